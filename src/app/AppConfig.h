@@ -1,0 +1,20 @@
+// What the App is built with: the parts of the command line the program itself reads.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/Platform.h"
+
+namespace cr {
+
+struct AppConfig {
+  std::uint64_t seed = 1;
+  PlatformId platform = PlatformId::Linux;
+  bool hmd = false;              // the head-mounted-display build configuration
+  std::string assetsDir;         // where the named resources are
+  std::string helpSite;          // base address of the help pages, without the page name
+  int screenWidth = 1920, screenHeight = 1080;
+};
+
+}  // namespace cr

@@ -1,0 +1,91 @@
+#include "app/Headless.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "app/App.h"
+#include "app/Script.h"
+
+namespace cr {
+
+RunFiles::~RunFiles() {
+  if (ownTrace_ && trace) std::fclose(trace);
+  else if (trace) std::fflush(trace);
+  if (ownLog_ && log) std::fclose(log);
+  else if (log) std::fflush(log);
+}
+
+bool RunFiles::open(const Settings& s, std::string& error) {
+  if (!s.traceFile.empty()) {
+    if (s.traceFile == "-") {
+      trace = stdout;
+    } else {
+      trace = std::fopen(s.traceFile.c_str(), "w");
+      ownTrace_ = trace != nullptr;
+      if (!trace) {
+        error = "trace file '" + s.traceFile + "' cannot be written";
+        return false;
+      }
+    }
+  }
+  if (!s.logFile.empty()) {
+    if (s.logFile == "-") {
+      log = stderr;
+    } else {
+      log = std::fopen(s.logFile.c_str(), "w");
+      ownLog_ = log != nullptr;
+      if (!log) {
+        error = "log file '" + s.logFile + "' cannot be written";
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+int runHeadless(const Settings& s, const AppConfig& config) {
+  std::vector<ScriptLine> lines;
+  if (!s.scriptFile.empty()) {
+    ScriptParse sp = loadScript(s.scriptFile);
+    if (!sp.error.empty()) {
+      std::fprintf(stderr, "chakra-room: %s\n", sp.error.c_str());
+      return 2;
+    }
+    lines = std::move(sp.lines);
+  }
+  RunFiles files;
+  std::string error;
+  if (!files.open(s, error)) {
+    std::fprintf(stderr, "chakra-room: %s\n", error.c_str());
+    return 2;
+  }
+
+  auto app = std::make_unique<App>(config);
+  Platform& p = app->platform;
+  p.trace.setFile(files.trace);
+  if (files.log) {
+    std::FILE* log = files.log;
+    p.setLogSink([log](std::string_view line) {
+      std::fwrite(line.data(), 1, line.size(), log);
+      std::fputc('\n', log);
+    });
+  }
+
+  ScriptPlayer player(std::move(lines));
+  p.trace.setClock(0, 0, 0);
+  app->start();
+
+  const float dt = 1.0f / static_cast<float>(s.fps);
+  for (long long frame = 1;; ++frame) {
+    if (s.frames && frame > *s.frames) break;
+    // Stop once the next frame would pass the time asked for (with a little slack for rounding).
+    if (s.seconds && p.time.unscaledTime() + dt > *s.seconds + 1e-6) break;
+    app->beginFrame(dt);
+    player.apply(p, p.time.unscaledTime());
+    app->step();
+    if (p.services.quitRequested()) break;
+  }
+  return 0;
+}
+
+}  // namespace cr

@@ -1,0 +1,48 @@
+// The command line. `parseSettings` never exits: it reports an error text, and main prints it and
+// exits with status 2.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/AppConfig.h"
+
+namespace cr {
+
+struct Settings {
+  bool help = false;
+  bool headless = false;
+  std::optional<double> seconds;   // unscaled seconds to run
+  std::optional<long long> frames; // frames to run
+  int fps = 60;                    // headless frame rate
+  std::optional<unsigned long long> seed;  // default: from the clock
+  std::string scriptFile;
+  std::string traceFile;           // "-" for standard output
+  std::string logFile;             // "-" for standard error
+  std::string assetsDir;           // empty: next to the executable, else the install prefix
+  PlatformId platform = PlatformId::Linux;
+  bool hmd = false;
+  std::string helpSite;            // empty: the help pages installed with the program
+  int windowWidth = 1280, windowHeight = 720;
+  bool fullscreen = false;
+  std::string screenshotFile;
+  std::optional<double> screenshotAt;
+};
+
+struct ParseResult {
+  Settings settings;
+  std::string error;  // empty when the command line is good
+};
+
+ParseResult parseSettings(const std::vector<std::string>& args);
+std::string usageText();
+
+// Where the assets are when --assets is not given: next to the executable, else the install prefix.
+std::string defaultAssetsDir(const std::string& executablePath);
+// Checks the chosen assets folder is a readable directory; an error text otherwise.
+std::string checkAssetsDir(const std::string& dir);
+// The AppConfig for these settings (seed from the clock when not given).
+AppConfig makeConfig(const Settings& s, const std::string& assetsDir);
+
+}  // namespace cr

@@ -1,0 +1,35 @@
+// chakra-room: parses the command line, then runs the desktop program or the headless runner.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/Headless.h"
+#include "app/Settings.h"
+#include "runtime/Desktop.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  cr::ParseResult pr = cr::parseSettings(args);
+  if (!pr.error.empty()) {
+    std::fprintf(stderr, "chakra-room: %s\n", pr.error.c_str());
+    return 2;
+  }
+  const cr::Settings& s = pr.settings;
+  if (s.help) {
+    std::fputs(cr::usageText().c_str(), stdout);
+    return 0;
+  }
+  std::string assets = s.assetsDir.empty() ? cr::defaultAssetsDir(argv[0]) : s.assetsDir;
+  if (!s.assetsDir.empty()) {
+    if (std::string err = cr::checkAssetsDir(assets); !err.empty()) {
+      std::fprintf(stderr, "chakra-room: %s\n", err.c_str());
+      return 2;
+    }
+  }
+  std::error_code ec;
+  std::filesystem::path abs = std::filesystem::absolute(assets, ec);
+  if (!ec) assets = abs.lexically_normal().string();
+  cr::AppConfig config = cr::makeConfig(s, assets);
+  return s.headless ? cr::runHeadless(s, config) : cr::runDesktop(s, config);
+}

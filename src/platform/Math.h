@@ -1,0 +1,122 @@
+// Small value types of the engine core: vectors, quaternions, colours and rectangles.
+// Single precision throughout; formulas are evaluated in the order they are written so results are
+// reproducible to the last bit.
+#pragma once
+
+#include <cmath>
+
+namespace cr {
+
+constexpr float kPi = 3.14159265358979f;
+constexpr float kDegToRad = kPi / 180.0f;
+constexpr float kRadToDeg = 180.0f / kPi;
+
+struct Vector2 {
+  float x = 0, y = 0;
+  friend bool operator==(Vector2, Vector2) = default;
+};
+
+struct Vector3 {
+  float x = 0, y = 0, z = 0;
+
+  friend Vector3 operator+(Vector3 a, Vector3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+  friend Vector3 operator-(Vector3 a, Vector3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+  friend Vector3 operator-(Vector3 a) { return {-a.x, -a.y, -a.z}; }
+  friend Vector3 operator*(Vector3 a, float s) { return {a.x * s, a.y * s, a.z * s}; }
+  friend Vector3 operator*(float s, Vector3 a) { return {s * a.x, s * a.y, s * a.z}; }
+  friend Vector3 operator/(Vector3 a, float s) { return {a.x / s, a.y / s, a.z / s}; }
+  Vector3& operator+=(Vector3 b) { return *this = *this + b; }
+  Vector3& operator-=(Vector3 b) { return *this = *this - b; }
+  friend bool operator==(Vector3, Vector3) = default;
+
+  float length() const { return std::sqrt(x * x + y * y + z * z); }
+  Vector3 normalized() const {
+    float l = length();
+    return l > 1e-12f ? *this / l : Vector3{};
+  }
+  // Component-wise product, as a scale is applied.
+  static Vector3 scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+  static float dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+  static Vector3 cross(Vector3 a, Vector3 b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+  }
+  static Vector3 lerp(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
+  static float distance(Vector3 a, Vector3 b) { return (a - b).length(); }
+};
+
+// A rotation. The world frame is left-handed (x right, y up, z forward); a positive turn about y
+// takes +z towards +x. Euler angles are in degrees and applied z first, then x, then y.
+struct Quaternion {
+  float x = 0, y = 0, z = 0, w = 1;
+
+  static Quaternion identity() { return {}; }
+  static Quaternion angleAxis(float degrees, Vector3 axis) {
+    Vector3 n = axis.normalized();
+    float h = degrees * kDegToRad * 0.5f;
+    float s = std::sin(h);
+    return {n.x * s, n.y * s, n.z * s, std::cos(h)};
+  }
+  static Quaternion euler(float xDeg, float yDeg, float zDeg) {
+    return angleAxis(yDeg, {0, 1, 0}) * angleAxis(xDeg, {1, 0, 0}) * angleAxis(zDeg, {0, 0, 1});
+  }
+  static Quaternion euler(Vector3 e) { return euler(e.x, e.y, e.z); }
+
+  friend Quaternion operator*(Quaternion a, Quaternion b) {
+    return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y + a.y * b.w + a.z * b.x - a.x * b.z,
+            a.w * b.z + a.z * b.w + a.x * b.y - a.y * b.x, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
+  }
+  friend Vector3 operator*(Quaternion q, Vector3 v) {
+    // v' = v + 2w(u x v) + 2 u x (u x v), u = (x, y, z)
+    Vector3 u{q.x, q.y, q.z};
+    Vector3 t = Vector3::cross(u, v) * 2.0f;
+    return v + t * q.w + Vector3::cross(u, t);
+  }
+  friend bool operator==(Quaternion, Quaternion) = default;
+
+  Quaternion conjugate() const { return {-x, -y, -z, w}; }
+  Quaternion normalized() const {
+    float l = std::sqrt(x * x + y * y + z * z + w * w);
+    return l > 1e-12f ? Quaternion{x / l, y / l, z / l, w / l} : identity();
+  }
+  // Euler angles in degrees, each in [0, 360), such that euler(result) == *this.
+  Vector3 eulerAngles() const;
+};
+
+struct Colour {
+  float r = 0, g = 0, b = 0, a = 0;
+  friend bool operator==(Colour, Colour) = default;
+  friend Colour operator*(Colour c, float s) { return {c.r * s, c.g * s, c.b * s, c.a * s}; }
+  static Colour lerp(Colour a, Colour b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+  }
+};
+
+// A rectangle in screen pixels, y up from the bottom edge.
+struct Rect {
+  float x = 0, y = 0, width = 0, height = 0;
+  friend bool operator==(Rect, Rect) = default;
+};
+
+inline Vector3 Quaternion::eulerAngles() const {
+  // Inverse of euler(): q = Ry * Rx * Rz.
+  Quaternion q = normalized();
+  float sinX = 2.0f * (q.w * q.x - q.y * q.z);
+  sinX = sinX > 1.0f ? 1.0f : (sinX < -1.0f ? -1.0f : sinX);
+  float ex, ey, ez;
+  if (std::fabs(sinX) > 0.99999f) {
+    ex = std::copysign(90.0f, sinX);
+    ey = std::atan2(2.0f * (q.w * q.y - q.x * q.z), 1.0f - 2.0f * (q.y * q.y + q.z * q.z)) * kRadToDeg;
+    ez = 0.0f;
+  } else {
+    ex = std::asin(sinX) * kRadToDeg;
+    ey = std::atan2(2.0f * (q.x * q.z + q.w * q.y), 1.0f - 2.0f * (q.x * q.x + q.y * q.y)) * kRadToDeg;
+    ez = std::atan2(2.0f * (q.x * q.y + q.w * q.z), 1.0f - 2.0f * (q.x * q.x + q.z * q.z)) * kRadToDeg;
+  }
+  auto wrap = [](float a) {
+    float r = std::fmod(a, 360.0f);
+    return r < 0 ? r + 360.0f : r;
+  };
+  return {wrap(ex), wrap(ey), wrap(ez)};
+}
+
+}  // namespace cr

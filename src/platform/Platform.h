@@ -1,0 +1,125 @@
+// The services every component reaches through `app.platform`: the scene, time, random numbers,
+// input, application services, resources, the trace and the diagnostic log. Nothing here reads a
+// clock or touches the machine; the headless runner and the desktop runtime drive it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "platform/Animator.h"
+#include "platform/Math.h"
+#include "platform/Resources.h"
+#include "platform/Scene.h"
+#include "platform/Trace.h"
+
+namespace cr {
+
+constexpr float kMaxFrameTimeSeconds = 1.0f / 3.0f;
+
+// Frame time = unscaled frame time (at most 1/3 s) x time scale. No component reads a clock.
+class Time {
+ public:
+  float deltaTime() const { return deltaTime_; }
+  float unscaledDeltaTime() const { return unscaledDeltaTime_; }
+  double time() const { return time_; }  // scaled seconds since start
+  double unscaledTime() const { return unscaledTime_; }
+  float timeScale() const { return timeScale_; }
+  long long frameCount() const { return frameCount_; }  // 1 in the first frame
+
+  void setTimeScale(float s);  // traced when it changes
+  // Starts a frame that took `unscaledSeconds` of real time.
+  void beginFrame(float unscaledSeconds);
+  void setTrace(Trace* t) { trace_ = t; }
+
+ private:
+  float deltaTime_ = 0, unscaledDeltaTime_ = 0, timeScale_ = 1;
+  double time_ = 0, unscaledTime_ = 0;
+  long long frameCount_ = 0;
+  Trace* trace_ = nullptr;
+};
+
+// One generator for the whole program, seedable; integer ranges are half-open [a, b).
+class Random {
+ public:
+  void seed(std::uint64_t s) { gen_.seed(s); }
+  int range(int a, int b);            // [a, b); a when b <= a
+  float range(float a, float b);      // [a, b]
+  float value() { return range(0.0f, 1.0f); }
+
+ private:
+  std::mt19937_64 gen_{1};
+};
+
+enum class Key { Escape, Back };
+enum class Axis { Horizontal, Vertical };
+
+class Input {
+ public:
+  bool keyDown(Key k) const { return down_[static_cast<int>(k)]; }
+  float axisRaw(Axis a) const { return axis_[static_cast<int>(a)]; }
+  float axisRaw(std::string_view name) const;  // "Horizontal" or "Vertical"; 0 otherwise
+  Vector3 acceleration() const { return acceleration_; }
+
+  // Fed by the runner or the runtime.
+  void pressKey(Key k) { down_[static_cast<int>(k)] = true; }
+  void setAxis(Axis a, float v) { axis_[static_cast<int>(a)] = v; }
+  void setAcceleration(Vector3 v) { acceleration_ = v; }
+  void endFrame() { down_[0] = down_[1] = false; }  // keys are down for one frame
+
+ private:
+  bool down_[2] = {false, false};
+  float axis_[2] = {0, 0};
+  Vector3 acceleration_{};
+};
+
+enum class PlatformId { Linux, Windows, MacOS, Android, IPhone, TvOS, Other };
+std::string_view platformName(PlatformId p);
+
+class Services {
+ public:
+  PlatformId platform = PlatformId::Linux;
+  int targetFrameRate = -1;
+  int vSyncCount = 1;
+  int screenWidth = 1920, screenHeight = 1080;
+  Rect safeArea{0, 0, 1920, 1080};
+  bool screenNeverSleeps = false;
+
+  void quit();
+  bool quitRequested() const { return quit_; }
+  // Asks the machine to open a web address (the runtime decides what it accepts).
+  void openUrl(std::string_view url);
+  void setOpenUrlHandler(std::function<void(const std::string&)> fn) { openUrl_ = std::move(fn); }
+  void setTrace(Trace* t) { trace_ = t; }
+
+ private:
+  bool quit_ = false;
+  std::function<void(const std::string&)> openUrl_;
+  Trace* trace_ = nullptr;
+};
+
+class Platform {
+ public:
+  Platform();
+  Platform(const Platform&) = delete;
+  Platform& operator=(const Platform&) = delete;
+
+  Scene scene;
+  Time time;
+  Random random;
+  Input input;
+  Services services;
+  Resources resources;
+  Trace trace;
+
+  // Diagnostic lines: to the log sink and the trace; never to the user.
+  void log(std::string_view line);
+  void setLogSink(std::function<void(std::string_view)> sink) { logSink_ = std::move(sink); }
+
+ private:
+  std::function<void(std::string_view)> logSink_;
+};
+
+}  // namespace cr

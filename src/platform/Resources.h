@@ -1,0 +1,80 @@
+// Named resources from the assets folder: audio clips (audio/NAME.wav, decoded with libsndfile),
+// pictures (sprites/NAME.png, decoded with libpng) and sky materials (data registered by the scene).
+// A missing or unreadable file is an empty resource, logged once as a diagnostic line.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Math.h"
+
+namespace cr {
+
+struct Picture {
+  std::string name;
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> rgba;  // width * height * 4 bytes, top row first
+};
+using Sprite = std::shared_ptr<const Picture>;  // empty: nothing to show
+
+struct ClipData {
+  std::string name;
+  int rate = 0;      // samples per second
+  int channels = 0;  // interleaved
+  std::vector<float> samples;
+  float length() const {
+    return rate > 0 && channels > 0 ? static_cast<float>(samples.size() / channels) / rate : 0.0f;
+  }
+};
+using AudioClip = std::shared_ptr<const ClipData>;  // empty: silence
+
+// Which tint property a sky material has; the sky's tint goes to the first it has.
+enum class TintProperty { Tint, SkyTint, None };
+
+// A sky material: data the renderer reads to draw a procedural sky, multiplied by its tint.
+struct SkyMaterial {
+  std::string name;
+  std::string look;                              // the kind of procedural sky, read by the renderer
+  std::vector<std::pair<std::string, float>> params;   // look parameters by name
+  std::vector<std::pair<std::string, Colour>> colours; // colour properties, tint among them
+  TintProperty tintProperty = TintProperty::None;
+
+  bool hasColour(std::string_view prop) const;
+  Colour colour(std::string_view prop) const;  // (0,0,0,0) when absent
+  void setColour(std::string_view prop, Colour c);
+  float param(std::string_view name, float fallback = 0.0f) const;
+};
+
+class Resources {
+ public:
+  using LogFn = std::function<void(const std::string&)>;
+
+  void setRoot(std::string root) { root_ = std::move(root); }
+  const std::string& root() const { return root_; }
+  void setLog(LogFn log) { log_ = std::move(log); }
+
+  Sprite sprite(std::string_view name);
+  AudioClip clip(std::string_view name);
+  // Sky materials are owned here; the scene registers them at build time.
+  SkyMaterial* addSkyMaterial(SkyMaterial m);
+  SkyMaterial* skyMaterial(std::string_view name);
+
+  // Decoders, public so tests and tools can use them on any path. Empty on any failure.
+  static Sprite loadPng(const std::string& path, std::string_view name);
+  static AudioClip loadWav(const std::string& path, std::string_view name);
+
+ private:
+  void missing(std::string_view kind, std::string_view name, const std::string& path);
+  std::string root_;
+  LogFn log_;
+  std::map<std::string, Sprite, std::less<>> sprites_;
+  std::map<std::string, AudioClip, std::less<>> clips_;
+  std::vector<std::unique_ptr<SkyMaterial>> skies_;
+};
+
+}  // namespace cr

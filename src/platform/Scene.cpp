@@ -1,0 +1,353 @@
+#include "platform/Scene.h"
+
+#include <cmath>
+
+#include "platform/Animator.h"
+#include "platform/Trace.h"
+
+namespace cr {
+
+namespace {
+const std::string kEmpty;
+
+void traceActive(NodeData* d, bool value) {
+  if (Trace* t = d->scene ? d->scene->trace() : nullptr)
+    if (auto e = t->event("active")) e.str("node", d->name).boolean("value", value);
+}
+}  // namespace
+
+NodeData::NodeData() = default;
+NodeData::~NodeData() = default;
+
+// ---- component handles ----
+
+void Drawable::setVisible(bool v) const {
+  if (n_) n_->drawable->visible = v;
+}
+
+Colour Drawable::colourProperty(std::string_view prop) const {
+  if (!n_) return {};
+  for (auto& [k, c] : n_->drawable->material.colours)
+    if (k == prop) return c;
+  return {};
+}
+
+void Drawable::setColourProperty(std::string_view prop, Colour c) const {
+  if (!n_) return;
+  for (auto& [k, v] : n_->drawable->material.colours)
+    if (k == prop) {
+      v = c;
+      return;
+    }
+  n_->drawable->material.colours.emplace_back(std::string(prop), c);
+}
+
+const std::string& AudioSource::name() const { return n_ ? n_->name : kEmpty; }
+
+void AudioSource::playOneShot(const AudioClip& clip, float scale) const {
+  if (!n_) return;
+  AudioSourceData& a = *n_->audio;
+  a.clip = clip;
+  a.scale = scale;
+  a.position = 0;
+  a.playing = clip != nullptr && clip->length() > 0;
+  if (Trace* t = n_->scene->trace())
+    if (auto e = t->event("play"))
+      e.str("source", n_->name).str("clip", clip ? std::string_view(clip->name) : std::string_view()).num("scale", scale);
+  if (auto* out = n_->scene->audioOut()) out->play(a, n_);
+}
+
+void AudioSource::play() const {
+  if (!n_) return;
+  playOneShot(n_->audio->clip, 1.0f);
+}
+
+void AudioSource::stop() const {
+  if (!n_) return;
+  n_->audio->playing = false;
+  if (Trace* t = n_->scene->trace())
+    if (auto e = t->event("stop")) e.str("source", n_->name);
+  if (auto* out = n_->scene->audioOut()) out->stop(n_);
+}
+
+void AudioSource::setVolume(float v) const {
+  if (!n_) return;
+  if (n_->audio->volume == v) return;
+  n_->audio->volume = v;
+  if (Trace* t = n_->scene->trace())
+    if (auto e = t->event("volume")) e.str("source", n_->name).num("value", v);
+  if (auto* out = n_->scene->audioOut()) out->volume(*n_->audio, n_);
+}
+
+void Button::click() const {
+  if (!n_) return;
+  // Copy: a listener may add listeners or rebuild the scene's bindings.
+  auto listeners = n_->button->onClick;
+  for (auto& fn : listeners)
+    if (fn) fn();
+}
+
+void Dropdown::setValue(int v) const {
+  if (!n_) return;
+  if (n_->dropdown->value == v) return;
+  n_->dropdown->value = v;
+  auto listeners = n_->dropdown->onValueChanged;
+  for (auto& fn : listeners)
+    if (fn) fn(v);
+}
+
+void Toggle::setIsOn(bool v) const {
+  if (!n_) return;
+  if (n_->toggle->isOn == v) return;
+  n_->toggle->isOn = v;
+  auto listeners = n_->toggle->onValueChanged;
+  for (auto& fn : listeners)
+    if (fn) fn(v);
+}
+
+const std::string& Text::text() const { return n_ ? n_->text->text : kEmpty; }
+
+void Text::setText(std::string_view s) const {
+  if (!n_) return;
+  if (n_->text->text == s) return;
+  n_->text->text.assign(s.data(), s.size());
+  if (Trace* t = n_->scene->trace())
+    if (auto e = t->event("text")) e.str("node", n_->name).str("value", s);
+}
+
+// ---- node ----
+
+const std::string& Node::name() const { return d_ ? d_->name : kEmpty; }
+
+Node Node::child(int i) const {
+  if (!d_ || i < 0 || i >= static_cast<int>(d_->children.size())) return {};
+  return Node(d_->children[i]);
+}
+
+Vector3 Node::position() const {
+  if (!d_) return {};
+  Vector3 p = d_->localPosition;
+  for (NodeData* a = d_->parent; a; a = a->parent)
+    p = a->localPosition + a->localRotation * Vector3::scale(a->localScale, p);
+  return p;
+}
+
+Quaternion Node::rotation() const {
+  if (!d_) return {};
+  Quaternion q = d_->localRotation;
+  for (NodeData* a = d_->parent; a; a = a->parent) q = a->localRotation * q;
+  return q;
+}
+
+Vector3 Node::lossyScale() const {
+  if (!d_) return {};
+  Vector3 s = d_->localScale;
+  for (NodeData* a = d_->parent; a; a = a->parent) s = Vector3::scale(a->localScale, s);
+  return s;
+}
+
+void Node::setPosition(Vector3 p) const {
+  if (!d_) return;
+  if (!d_->parent) {
+    d_->localPosition = p;
+    return;
+  }
+  Node parentNode(d_->parent);
+  Vector3 rel = parentNode.rotation().conjugate() * (p - parentNode.position());
+  Vector3 s = parentNode.lossyScale();
+  auto safeDiv = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
+  d_->localPosition = {safeDiv(rel.x, s.x), safeDiv(rel.y, s.y), safeDiv(rel.z, s.z)};
+}
+
+void Node::setRotation(Quaternion q) const {
+  if (!d_) return;
+  if (!d_->parent) {
+    d_->localRotation = q;
+    return;
+  }
+  d_->localRotation = Node(d_->parent).rotation().conjugate() * q;
+}
+
+void Node::rotate(Vector3 e) const {
+  if (!d_) return;
+  d_->localRotation = d_->localRotation * Quaternion::euler(e);
+}
+
+bool Node::activeInHierarchy() const {
+  for (NodeData* a = d_; a; a = a->parent)
+    if (!a->activeSelf) return false;
+  return d_ != nullptr;
+}
+
+void Node::setActive(bool on) const {
+  if (!d_ || d_->activeSelf == on) return;
+  d_->activeSelf = on;
+  traceActive(d_, on);
+}
+
+bool Node::reachable() const {
+  if (!activeInHierarchy()) return false;
+  for (NodeData* a = d_; a; a = a->parent)
+    if (a->group && !a->group->interactable) return false;
+  return true;
+}
+
+// ---- scene ----
+
+Scene::Scene() = default;
+Scene::~Scene() = default;
+
+Node Scene::create(std::string_view name, Node parent) {
+  auto d = std::make_unique<NodeData>();
+  d->scene = this;
+  d->name = std::string(name);
+  d->parent = parent.data();
+  if (d->parent) d->parent->children.push_back(d.get());
+  nodes_.push_back(std::move(d));
+  return Node(nodes_.back().get());
+}
+
+Node Scene::find(std::string_view name) const {
+  for (const auto& d : nodes_)
+    if (d->name == name) return Node(d.get());
+  return {};
+}
+
+std::vector<Node> Scene::roots() const {
+  std::vector<Node> r;
+  for (const auto& d : nodes_)
+    if (!d->parent) r.emplace_back(d.get());
+  return r;
+}
+
+template <class T>
+static T& attach(std::unique_ptr<T>& slot) {
+  if (!slot) slot = std::make_unique<T>();
+  return *slot;
+}
+
+DrawableData& Scene::addDrawable(Node n, int mesh) {
+  auto& d = attach(n.data()->drawable);
+  d.kind = MeshKind::Mesh;
+  d.mesh = mesh;
+  return d;
+}
+
+DrawableData& Scene::addSprite(Node n, Sprite s) {
+  auto& d = attach(n.data()->drawable);
+  d.kind = MeshKind::Sprite;
+  d.material.sprite = std::move(s);
+  return d;
+}
+
+LightData& Scene::addLight(Node n, LightKind kind) {
+  auto& l = attach(n.data()->light);
+  l.kind = kind;
+  return l;
+}
+
+CameraData& Scene::addCamera(Node n) { return attach(n.data()->camera); }
+AudioSourceData& Scene::addAudioSource(Node n) { return attach(n.data()->audio); }
+ButtonData& Scene::addButton(Node n) { return attach(n.data()->button); }
+
+DropdownData& Scene::addDropdown(Node n, std::vector<std::string> options) {
+  auto& d = attach(n.data()->dropdown);
+  d.options = std::move(options);
+  return d;
+}
+
+ToggleData& Scene::addToggle(Node n, bool on) {
+  auto& t = attach(n.data()->toggle);
+  t.isOn = on;
+  return t;
+}
+
+TextData& Scene::addText(Node n, std::string_view text) {
+  auto& t = attach(n.data()->text);
+  t.text = std::string(text);
+  return t;
+}
+
+ImageData& Scene::addImage(Node n, Sprite s) {
+  auto& i = attach(n.data()->image);
+  i.sprite = std::move(s);
+  return i;
+}
+
+ImageData& Scene::addRawImage(Node n, Sprite s) {
+  auto& i = attach(n.data()->rawImage);
+  i.sprite = std::move(s);
+  return i;
+}
+
+ScrollViewData& Scene::addScrollView(Node n) { return attach(n.data()->scrollView); }
+
+RectData& Scene::addRect(Node n, const RectData& r) {
+  auto& d = attach(n.data()->rect);
+  d = r;
+  return d;
+}
+
+GroupData& Scene::addGroup(Node n) { return attach(n.data()->group); }
+
+Animator& Scene::addAnimator(Node n) {
+  if (!n.data()->animator) n.data()->animator = std::make_unique<Animator>(n.data());
+  n.data()->animator->setTrace(trace_);
+  return *n.data()->animator;
+}
+
+int Scene::addMesh(MeshData m) {
+  meshes_.push_back(std::move(m));
+  return static_cast<int>(meshes_.size()) - 1;
+}
+
+void Scene::select(Node n) {
+  if (selected_ == n) return;
+  selected_ = n;
+  if (trace_)
+    if (auto e = trace_->event("select")) e.str("node", n.name());
+}
+
+void Scene::setSkyMaterial(SkyMaterial* m) {
+  sky_ = m;
+  if (trace_)
+    if (auto e = trace_->event("sky")) e.str("material", m ? std::string_view(m->name) : std::string_view());
+  refreshAmbient();
+}
+
+void Scene::setSkyColour(std::string_view prop, Colour c) {
+  if (!sky_) return;
+  sky_->setColour(prop, c);
+  if (trace_ && (prop == "_Tint" || prop == "_SkyTint"))
+    if (auto e = trace_->event("tint")) e.num("r", c.r).num("g", c.g).num("b", c.b).num("a", c.a);
+  refreshAmbient();
+}
+
+void Scene::refreshAmbient() {
+  // The ambient light follows the sky's tint: a soft base lifted by the tint's colour.
+  Colour tint{0.5f, 0.5f, 0.5f, 1};
+  if (sky_) {
+    if (sky_->tintProperty == TintProperty::Tint)
+      tint = sky_->colour("_Tint");
+    else if (sky_->tintProperty == TintProperty::SkyTint)
+      tint = sky_->colour("_SkyTint");
+  }
+  ambient_ = {0.25f + 0.5f * tint.r, 0.25f + 0.5f * tint.g, 0.25f + 0.5f * tint.b, 1};
+}
+
+void Scene::advanceAudio(float seconds) {
+  for (const auto& d : nodes_) {
+    AudioSourceData* a = d->audio.get();
+    if (!a || !a->playing) continue;
+    a->position += seconds;
+    float len = a->clip ? a->clip->length() : 0.0f;
+    if (a->position >= len) {
+      if (a->loop && len > 0)
+        a->position = std::fmod(a->position, len);
+      else
+        a->playing = false;
+    }
+  }
+}
+
+}  // namespace cr

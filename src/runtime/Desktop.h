@@ -1,0 +1,11 @@
+// The desktop program: a real window, renderer, UI, sound and input.
+#pragma once
+
+#include "app/AppConfig.h"
+#include "app/Settings.h"
+
+namespace cr {
+
+int runDesktop(const Settings& s, const AppConfig& config);
+
+}  // namespace cr

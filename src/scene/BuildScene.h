@@ -1,0 +1,27 @@
+// Builds the scene's content: every named scene object the components look up, the rooms, the
+// figures, the UI layout (in 1920 x 1080 reference pixels), the animator graphs and sky materials.
+#pragma once
+
+#include "app/AppConfig.h"
+#include "platform/Platform.h"
+
+namespace cr {
+
+void buildScene(Platform& p, const AppConfig& c);
+
+// The parts, each in its own source file, called by buildScene in this order.
+void buildEnvironmentContent(Platform& p, const AppConfig& c);  // room, ground, lights, skies
+void buildFiguresContent(Platform& p, const AppConfig& c);      // the two figures, props
+void buildChakraContent(Platform& p, const AppConfig& c);       // markers, glyphs, room pieces
+void buildCameraContent(Platform& p, const AppConfig& c);       // camera rig, "Canvas"
+void buildShellContent(Platform& p, const AppConfig& c);        // start screen, panels, menus
+void buildNarrationContent(Platform& p, const AppConfig& c);    // audio sources, captions, intro
+void buildRoutinesContent(Platform& p, const AppConfig& c);     // routine button and panels
+
+// Helpers shared by the content files.
+Node uiRoot(Platform& p);  // "Canvas", created on first use
+// A UI node under `parent` with a layout rectangle: anchors at `anchor` (0..1), centre offset `pos`
+// and size `size` in reference pixels.
+Node uiNode(Platform& p, std::string_view name, Node parent, Vector2 anchor, Vector2 pos, Vector2 size);
+
+}  // namespace cr

@@ -1,0 +1,11 @@
+// Which scene object carries each component: the class name, except where the object has a name
+// of its own.
+#pragma once
+
+#include <string_view>
+
+namespace cr {
+
+std::string_view hostNodeName(std::string_view className);
+
+}  // namespace cr

@@ -1,0 +1,39 @@
+// A fresh App over a fresh scene on the headless platform, with a fixed seed and the trace kept in
+// memory, plus helpers to step frames and read the trace back.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+
+namespace cr::test {
+
+AppConfig testConfig(std::uint64_t seed = 1);
+
+class TestApp {
+ public:
+  explicit TestApp(const AppConfig& config = testConfig(), bool start = true);
+  App& app() { return *app_; }
+  App* operator->() { return app_.get(); }
+  Platform& platform() { return app_->platform; }
+
+  // Runs `n` frames of `dt` seconds each (unscaled).
+  void frames(int n, float dt = 1.0f / 60.0f);
+  // Runs frames of `dt` until `seconds` of unscaled time have passed since now.
+  void run(double seconds, float dt = 1.0f / 60.0f);
+  // Presses a button as a user would; false if a user could not press it now.
+  bool press(const std::string& node);
+
+  // Trace lines with this event name (and, when given, containing `contains`).
+  std::vector<std::string> events(const std::string& ev, const std::string& contains = "") const;
+  void clearTrace() { app_->platform.trace.clearLines(); }
+
+ private:
+  std::unique_ptr<App> app_;
+};
+
+}  // namespace cr::test
