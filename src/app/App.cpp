@@ -62,8 +62,8 @@ void App::step() {
 
   // The animators step with the scaled frame time, calling their state hooks.
   const float dt = platform.time.deltaTime();
-  for (const auto& n : platform.scene.nodes())
-    if (n->animator && Node(n.get()).activeInHierarchy()) n->animator->update(dt);
+  for (NodeData* n : platform.scene.animatorNodes())
+    if (Node(n).activeInHierarchy()) n->animator->update(dt);
 
   // Audio runs in real time, whatever the time scale.
   platform.scene.advanceAudio(platform.time.unscaledDeltaTime());

@@ -247,7 +247,10 @@ LightData& Scene::addLight(Node n, LightKind kind) {
 }
 
 CameraData& Scene::addCamera(Node n) { return attach(n.data()->camera); }
-AudioSourceData& Scene::addAudioSource(Node n) { return attach(n.data()->audio); }
+AudioSourceData& Scene::addAudioSource(Node n) {
+  if (!n.data()->audio) audioNodes_.push_back(n.data());
+  return attach(n.data()->audio);
+}
 ButtonData& Scene::addButton(Node n) { return attach(n.data()->button); }
 
 DropdownData& Scene::addDropdown(Node n, std::vector<std::string> options) {
@@ -291,7 +294,10 @@ RectData& Scene::addRect(Node n, const RectData& r) {
 GroupData& Scene::addGroup(Node n) { return attach(n.data()->group); }
 
 Animator& Scene::addAnimator(Node n) {
-  if (!n.data()->animator) n.data()->animator = std::make_unique<Animator>(n.data());
+  if (!n.data()->animator) {
+    n.data()->animator = std::make_unique<Animator>(n.data());
+    animatorNodes_.push_back(n.data());
+  }
   n.data()->animator->setTrace(trace_);
   return *n.data()->animator;
 }
@@ -336,9 +342,9 @@ void Scene::refreshAmbient() {
 }
 
 void Scene::advanceAudio(float seconds) {
-  for (const auto& d : nodes_) {
+  for (NodeData* d : audioNodes_) {
     AudioSourceData* a = d->audio.get();
-    if (!a || !a->playing) continue;
+    if (!a->playing) continue;
     a->position += seconds;
     float len = a->clip ? a->clip->length() : 0.0f;
     if (a->position >= len) {

@@ -499,6 +499,8 @@ class Scene {
 
   // Advances every playing audio source by `seconds` (real time: audio ignores the time scale).
   void advanceAudio(float seconds);
+  // The nodes that carry an animator, in creation order (the App steps them each frame).
+  const std::vector<NodeData*>& animatorNodes() const { return animatorNodes_; }
 
   void setTrace(Trace* t) { trace_ = t; }
   Trace* trace() const { return trace_; }
@@ -516,6 +518,8 @@ class Scene {
  private:
   std::vector<std::unique_ptr<NodeData>> nodes_;
   std::vector<MeshData> meshes_;
+  std::vector<NodeData*> audioNodes_;
+  std::vector<NodeData*> animatorNodes_;
   Node selected_;
   SkyMaterial* sky_ = nullptr;
   Colour ambient_{0.5f, 0.5f, 0.5f, 1};

@@ -1,0 +1,118 @@
+// The cost of one headless frame of the whole App (every component, animators, transforms), and
+// the heap allocations a steady-state frame makes, counted by replacing the global allocator.
+//
+//   build/bench/frame_bench --benchmark_counters_tabular=true
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+
+#include "app/App.h"
+
+namespace {
+std::atomic<long long> gAllocations{0};
+}  // namespace
+
+void* operator new(std::size_t n) {
+  gAllocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(n ? n : 1)) return p;
+  throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) { return operator new(n); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+cr::AppConfig benchConfig() {
+  cr::AppConfig c;
+  c.seed = 1;
+  c.assetsDir = CHAKRA_BENCH_ASSETS_DIR;
+  c.helpSite = "https://help.example.org";
+  return c;
+}
+
+// A phase of the practice, reached by running the program from start-up with a few user actions.
+struct Phase {
+  const char* name;
+  double warmSeconds;                    // program time before measuring
+  void (*setup)(cr::App&);               // user actions after start-up (may be null)
+};
+
+void pressIfThere(cr::App& app, const char* node) {
+  cr::Node n = app.platform.scene.find(node);
+  if (n.reachable() && n.button().interactable()) n.button().click();
+}
+
+const Phase kPhases[] = {
+    {"introduction", 3.0, nullptr},
+    {"follow", 6.0, [](cr::App& a) { pressIfThere(a, "btnC4"); }},
+    {"tour", 20.0, [](cr::App& a) { pressIfThere(a, "btnCTour"); }},
+    {"qigong", 30.0,
+     [](cr::App& a) {
+       pressIfThere(a, "btnC2");
+       pressIfThere(a, "BtnAct");
+       pressIfThere(a, "BtnQiGong");
+     }},
+};
+
+std::unique_ptr<cr::App> makeApp(const Phase& ph) {
+  auto app = std::make_unique<cr::App>(benchConfig());
+  app->start();
+  for (int i = 0; i < 10; ++i) app->frame(1.0f / 60.0f);
+  if (ph.setup) ph.setup(*app);
+  const int warm = static_cast<int>(ph.warmSeconds * 60);
+  for (int i = 0; i < warm; ++i) app->frame(1.0f / 60.0f);
+  return app;
+}
+
+void BM_Frame(benchmark::State& state) {
+  const Phase& ph = kPhases[state.range(0)];
+  state.SetLabel(ph.name);
+  auto app = makeApp(ph);
+  long long frames = 0;
+  const long long before = gAllocations.load();
+  for (auto _ : state) {
+    app->frame(1.0f / 60.0f);
+    ++frames;
+  }
+  const long long allocs = gAllocations.load() - before;
+  // One diagnostic line per 12-second period (720 frames) may allocate; everything else must not.
+  state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0.0;
+  state.counters["program_minutes"] = app->platform.time.unscaledTime() / 60.0;
+}
+BENCHMARK(BM_Frame)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->Repetitions(3)
+    ->ReportAggregatesOnly(true)->ComputeStatistics("max", [](const std::vector<double>& v) {
+      double m = 0;
+      for (double x : v) m = x > m ? x : m;
+      return m;
+    });
+
+// Allocations over exactly one period of steady running, counted frame by frame.
+void BM_AllocationsPerPeriod(benchmark::State& state) {
+  auto app = makeApp(kPhases[1]);
+  long long worstFrame = 0, total = 0, framesAllocating = 0;
+  for (auto _ : state) {
+    for (int i = 0; i < 720; ++i) {
+      const long long b = gAllocations.load();
+      app->frame(1.0f / 60.0f);
+      const long long d = gAllocations.load() - b;
+      total += d;
+      worstFrame = d > worstFrame ? d : worstFrame;
+      framesAllocating += d > 0;
+    }
+  }
+  state.counters["allocs_per_period"] = static_cast<double>(total) / static_cast<double>(state.iterations());
+  state.counters["frames_allocating_per_period"] =
+      static_cast<double>(framesAllocating) / static_cast<double>(state.iterations());
+  state.counters["worst_frame_allocs"] = static_cast<double>(worstFrame);
+}
+BENCHMARK(BM_AllocationsPerPeriod)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
