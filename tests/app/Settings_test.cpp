@@ -1,0 +1,138 @@
+// The command line and the script format: good input is taken, bad input gives one clear error.
+#include <gtest/gtest.h>
+
+#include "app/Script.h"
+#include "app/Settings.h"
+
+namespace cr {
+namespace {
+
+TEST(Settings, ReadsEveryOption) {
+  ParseResult r = parseSettings({"--headless", "--seconds", "61", "--frames", "10", "--fps", "30", "--seed", "7",
+                                 "--script", "s.txt", "--trace", "-", "--log", "l.txt", "--assets", "a",
+                                 "--platform", "android", "--hmd", "--help-site", "https://example.org/help/",
+                                 "--window", "800x600", "--fullscreen", "--screenshot", "x.png",
+                                 "--screenshot-at", "2.5"});
+  ASSERT_EQ(r.error, "");
+  const Settings& s = r.settings;
+  EXPECT_TRUE(s.headless && s.hmd && s.fullscreen);
+  EXPECT_EQ(*s.seconds, 61);
+  EXPECT_EQ(*s.frames, 10);
+  EXPECT_EQ(s.fps, 30);
+  EXPECT_EQ(*s.seed, 7u);
+  EXPECT_EQ(s.platform, PlatformId::Android);
+  EXPECT_EQ(s.helpSite, "https://example.org/help");  // the page name is added to the base
+  EXPECT_EQ(s.windowWidth, 800);
+  EXPECT_EQ(*s.screenshotAt, 2.5);
+}
+
+TEST(Settings, BadOptionsGiveOneClearError) {
+  const std::vector<std::vector<std::string>> bad = {
+      {"--bogus"},
+      {"--seconds"},
+      {"--seconds", "abc"},
+      {"--seconds", "-1"},
+      {"--seconds", "nan"},
+      {"--frames", "0"},
+      {"--fps", "-5"},
+      {"--fps", "0"},
+      {"--fps", "100000"},
+      {"--fps", "60.5"},
+      {"--seed", "-3"},
+      {"--platform", "amiga"},
+      {"--help-site", ""},
+      {"--help-site", "ftp://example.org"},
+      {"--help-site", "javascript:alert(1)"},
+      {"--help-site", "https://"},
+      {"--help-site", "https://exa mple.org"},
+      {"--window", "big"},
+      {"--window", "10x10"},
+      {"--script", ""},
+      {"--screenshot", "x.png"},
+      {"--screenshot-at", "3"},
+  };
+  for (const auto& args : bad) {
+    ParseResult r = parseSettings(args);
+    EXPECT_NE(r.error, "") << args[0];
+    EXPECT_EQ(r.error.find('\n'), std::string::npos) << r.error;
+  }
+}
+
+TEST(Settings, UnreadableAssetsFolderIsAnError) {
+  EXPECT_NE(checkAssetsDir("/nonexistent/assets"), "");
+  EXPECT_NE(checkAssetsDir("/etc/hostname"), "");  // a file, not a folder
+  EXPECT_EQ(checkAssetsDir("/tmp"), "");
+}
+
+TEST(Script, ParsesTimedLinesAndComments) {
+  ScriptParse p = parseScript(
+      "# a comment\n"
+      "0.5 press btnC3   # trailing comment\n"
+      "\n"
+      "1 select DdownPosture 3\n"
+      "2 toggle TogMusic off\n"
+      "2 key Escape\n"
+      "3 axis Vertical -1\n"
+      "4 quit\n",
+      "s.txt");
+  ASSERT_EQ(p.error, "");
+  ASSERT_EQ(p.lines.size(), 6u);
+  EXPECT_EQ(p.lines[0].verb, "press");
+  EXPECT_EQ(p.lines[0].target, "btnC3");
+  EXPECT_EQ(p.lines[1].value, "3");
+  EXPECT_EQ(p.lines[4].value, "-1");
+  EXPECT_EQ(p.lines[5].lineNo, 8);
+}
+
+TEST(Script, BadLinesNameTheLine) {
+  struct Case {
+    const char* text;
+    const char* where;
+  } cases[] = {
+      {"x press a\n", "s.txt:1:"},
+      {"1 press a\n0.5 press b\n", "s.txt:2:"},
+      {"1 jump a\n", "s.txt:1:"},
+      {"1 press\n", "s.txt:1:"},
+      {"1 press a b\n", "s.txt:1:"},
+      {"1 select dd x\n", "s.txt:1:"},
+      {"1 toggle t maybe\n", "s.txt:1:"},
+      {"1 key Space\n", "s.txt:1:"},
+      {"1 axis Vertical 2\n", "s.txt:1:"},
+      {"1 axis Sideways 1\n", "s.txt:1:"},
+      {"-1 quit\n", "s.txt:1:"},
+      {"1\n", "s.txt:1:"},
+  };
+  for (const Case& c : cases) {
+    ScriptParse p = parseScript(c.text, "s.txt");
+    EXPECT_EQ(p.error.rfind(c.where, 0), 0u) << c.text << " -> " << p.error;
+    EXPECT_TRUE(p.lines.empty());
+  }
+  EXPECT_NE(loadScript("/nonexistent/script.txt").error, "");
+}
+
+TEST(Script, PressReachesOnlyWhatAUserCouldPress) {
+  Platform p;
+  p.trace.setCapture(true);
+  Node panel = p.scene.create("panel");
+  Node b = p.scene.create("b", panel);
+  p.scene.addButton(b);
+  int clicks = 0;
+  b.button().onClick([&] { ++clicks; });
+  ScriptPlayer player(parseScript("0 press b\n0 press missing\n1 press b\n2 press b\n3 press b\n", "s").lines);
+  player.apply(p, 0);
+  b.button().setInteractable(false);
+  player.apply(p, 1);
+  b.button().setInteractable(true);
+  panel.setActive(false);
+  player.apply(p, 2);
+  panel.setActive(true);
+  p.scene.addGroup(panel).interactable = false;
+  player.apply(p, 3);
+  EXPECT_EQ(clicks, 1);
+  int ignored = 0;
+  for (auto& l : p.trace.lines()) ignored += l.find("\"ignored\":true") != std::string::npos;
+  EXPECT_EQ(ignored, 4);
+}
+
+}  // namespace
+}  // namespace cr
