@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # Sets everything up on a fresh machine, builds, and runs every test: the unit and scenario tests,
-# the generated-asset checks, the desktop smoke test under a virtual display, the short fuzz run,
-# and the unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# the generated-asset checks, the desktop smoke test under a virtual display, the unit tests again
+# under AddressSanitizer and UndefinedBehaviorSanitizer, and a one-minute session fuzz run.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/setup.sh default
 ./scripts/setup.sh asan
+./scripts/setup.sh fuzz
 
 status=0
 echo "== sanitizer build: unit tests =="
 ctest --preset asan -j "${JOBS:-2}" --label-regex unit || status=1
+echo "== session fuzzing (one minute) =="
+ctest --preset fuzz --label-regex fuzz || status=1
 echo "== tests =="
 ctest --preset default -j "${JOBS:-2}" || status=1
 exit $status
