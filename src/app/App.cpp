@@ -12,6 +12,8 @@ App::SceneBuilt::SceneBuilt(Platform& p, const AppConfig& c) {
   p.services.safeArea = {0, 0, static_cast<float>(c.screenWidth), static_cast<float>(c.screenHeight)};
   p.resources.setRoot(c.assetsDir);
   buildScene(p, c);
+  for (const std::string& name : c.withoutNodes)
+    if (Node n = p.scene.find(name)) n.data()->name = "(left out) " + name;
 }
 
 App::App(const AppConfig& c) : config(c), sceneBuilt_(platform, config) {}

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/Platform.h"
 
@@ -15,6 +16,9 @@ struct AppConfig {
   std::string assetsDir;         // where the named resources are
   std::string helpSite;          // base address of the help pages, without the page name
   int screenWidth = 1920, screenHeight = 1080;
+  // Scene objects to leave out after the scene is built (tests of a scene with a piece missing):
+  // a node named here can no longer be found by its name.
+  std::vector<std::string> withoutNodes;
 };
 
 }  // namespace cr
