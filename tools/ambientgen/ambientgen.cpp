@@ -27,6 +27,7 @@ constexpr int kAmbientRate = 22050;
 constexpr int kLoopSeconds = 64;
 constexpr std::size_t kLoopSamples = std::size_t(kAmbientRate) * kLoopSeconds;
 constexpr double kTwoPi = 6.283185307179586;
+constexpr double kHighestPartialHz = 8000; // well below the 11 kHz limit of the sample rate
 
 // Deterministic generator, so that a rebuild gives the very same files.
 class Rng {
@@ -152,6 +153,7 @@ struct Soundscape {
     std::array<double, 4> octaves;    // weight of the note at x0.5, x1, x2, x4
     int harmonics;                    // harmonics per drone voice
     double rolloff;                   // harmonic h has amplitude h^-rolloff: high = dark
+    double brightnessHz;              // partials above it fade away (a gentle low-pass)
     std::vector<Interval> intervals;  // further drone voices above the note
     double noiseLowHz, noiseHighHz, noiseLevel, noiseQ;
     std::size_t noiseSweepCycles, noiseSwellCycles;
@@ -167,19 +169,19 @@ struct Soundscape {
 const std::vector<Soundscape>& soundscapes()
 {
     static const std::vector<Soundscape> list = {
-        {"jg01", 130.81, {0.95, 1.0, 0.30, 0.05}, 6, 1.9, {{1.5, 0.40}, {0.75, 0.25}},
+        {"jg01", 130.81, {0.95, 1.0, 0.30, 0.05}, 6, 1.9, 700, {{1.5, 0.40}, {0.75, 0.25}},
          55, 220, 0.55, 0.9, 2, 3, 2, 2.0, 0.10, 3.5, 101},
-        {"jg02", 146.83, {0.60, 1.0, 0.45, 0.10}, 7, 1.7, {{1.5, 0.40}, {2.25, 0.14}},
+        {"jg02", 146.83, {0.60, 1.0, 0.45, 0.10}, 7, 1.7, 900, {{1.5, 0.40}, {2.25, 0.14}},
          140, 650, 0.40, 1.3, 3, 7, 3, 4.0, 0.09, 3.0, 202},
-        {"jg03", 164.81, {0.35, 1.0, 0.55, 0.16}, 8, 1.5, {{1.5, 0.45}, {2.5, 0.20}},
+        {"jg03", 164.81, {0.35, 1.0, 0.55, 0.16}, 8, 1.5, 1200, {{1.5, 0.45}, {2.5, 0.20}},
          260, 1100, 0.30, 1.5, 4, 5, 4, 4.0, 0.08, 2.6, 303},
-        {"jg04", 174.61, {0.20, 0.9, 0.75, 0.25}, 8, 1.35, {{1.5, 0.42}, {1.6667, 0.18}, {2.5, 0.16}},
+        {"jg04", 174.61, {0.20, 0.9, 0.75, 0.25}, 8, 1.35, 1600, {{1.5, 0.42}, {1.6667, 0.18}, {2.5, 0.16}},
          450, 1800, 0.24, 1.6, 3, 4, 5, 4.0, 0.08, 2.8, 404},
-        {"jg05", 196.00, {0.00, 0.75, 1.0, 0.32}, 9, 1.2, {{1.5, 0.40}, {1.3333, 0.22}, {2.25, 0.14}},
+        {"jg05", 196.00, {0.00, 0.75, 1.0, 0.32}, 9, 1.2, 2200, {{1.5, 0.40}, {1.3333, 0.22}, {2.25, 0.14}},
          800, 3000, 0.19, 1.8, 5, 6, 6, 4.0, 0.07, 2.4, 505},
-        {"jg06", 220.00, {0.00, 0.50, 1.0, 0.45}, 10, 1.05, {{1.5, 0.42}, {2.25, 0.18}, {1.2, 0.12}},
+        {"jg06", 220.00, {0.00, 0.50, 1.0, 0.45}, 10, 1.05, 3000, {{1.5, 0.42}, {2.25, 0.18}, {1.2, 0.12}},
          1300, 4500, 0.15, 2.0, 4, 8, 7, 8.0, 0.06, 2.2, 606},
-        {"jg07", 246.94, {0.00, 0.35, 1.0, 0.60}, 12, 0.9, {{1.5, 0.40}, {2.5, 0.16}, {3.0, 0.12}},
+        {"jg07", 246.94, {0.00, 0.35, 1.0, 0.60}, 12, 0.9, 4000, {{1.5, 0.40}, {2.5, 0.16}, {3.0, 0.12}},
          2200, 7000, 0.12, 2.2, 6, 9, 8, 8.0, 0.055, 2.0, 707},
     };
     return list;
@@ -241,8 +243,9 @@ std::vector<float> renderSoundscape(const Soundscape& sc)
     // over the loop), each with a swell of its own.
     const auto addVoice = [&](double hz, double weight) {
         for (int h = 1; h <= sc.harmonics; ++h) {
-            const double amp = weight * std::pow(double(h), -sc.rolloff);
-            if (amp < 1e-3)
+            const double f = hz * h;
+            const double amp = weight * std::pow(double(h), -sc.rolloff) / (1 + std::pow(f / sc.brightnessHz, 2));
+            if (amp < 1e-3 || f > kHighestPartialHz)
                 continue;
             const std::size_t k = cyclesPerLoop(hz * h);
             const std::size_t detune = 1 + std::size_t(h % 3);
@@ -294,8 +297,9 @@ std::vector<float> renderSoundscape(const Soundscape& sc)
     std::vector<float> mix(kLoopSamples);
     for (std::size_t n = 0; n < kLoopSamples; ++n)
         mix[n] = drone[n] + float(sc.noiseLevel) * noise[n] + float(sc.chimeLevel) * chimes[n] * 4.0f;
-    // Soft under the narration: about -24 dBFS, peaks well below full scale.
-    normaliseTo(mix, 0.063, 0.5);
+    // Well under the narration (whose voiced parts sit near -20 dBFS): about -27 dBFS, so the
+    // ambient player can boost it and still leave the voices clear.
+    normaliseTo(mix, 0.045, 0.5);
     startAtQuietCrossing(mix);
     return mix;
 }

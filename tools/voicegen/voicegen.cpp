@@ -31,7 +31,7 @@ namespace {
 using chakra::tools::writeWav16;
 
 // Slower than flite's natural pace: calm, unhurried speech that is still easy to follow.
-constexpr float kDurationStretch = 1.25f;
+constexpr float kDurationStretch = 1.2f;
 constexpr double kSentenceGapSeconds = 0.55;
 constexpr double kLeadSilenceSeconds = 0.12;
 constexpr double kTailSilenceSeconds = 0.35;
@@ -91,11 +91,13 @@ std::string lowercase(std::string s)
     return s;
 }
 
-// What the synthesiser reads. Captions write "Spirit- Mind-" for a spoken pause, and "chi" as in
-// tai chi, which the lexicon would otherwise read as the Greek letter.
+// What the synthesiser reads. Captions write "Spirit- Mind-" for a spoken pause; a few words are
+// respelled because the lexicon misreads them ("chi" as the Greek letter, "chakra" with a weak
+// first vowel).
 std::string speechText(const std::string& words)
 {
-    static const std::map<std::string, std::string> respell = {{"chi", "chee"}};
+    static const std::map<std::string, std::string> respell = {
+        {"chi", "chee"}, {"chakra", "chockra"}, {"chakras", "chockras"}};
     std::string out;
     std::string word;
     auto flush = [&] {
