@@ -1,20 +1,31 @@
-// Stub: fields and operations that other components already use; filled in by its own subsystem.
+// The description button of the introduction and its panel: a few paragraphs on the practice in a
+// scroll view over the activity panel's background.
 #pragma once
 
-#include <string>
-#include <string_view>
-
 #include "app/Component.h"
-#include "platform/Math.h"
 
 namespace cr {
 
 class BtnIntro : public Component {
  public:
   explicit BtnIntro(App& app) : Component(app, "BtnIntro") {}
-  void start() {}
-  void update() {}
-  bool panelOpen = false;
+  void start();
+  // While the panel is open, keeps the text block against the viewport's left edge.
+  void update();
+
+  void pushButton() { showPanel(); }
+  void showPanel();
+  void hidePanel();  // back to the introduction
+
+  Button myButton;
+  Node myText;               // "txtIntroDescr", the description inside its scroll view
+  ScrollView scrollRect;
+  RectLayout rectTransform;   // the scroll view's viewport
+  RectLayout rectTransform2;  // the text block: first child of the first child of "txtIntroDescr"
+  bool panelOpen = false;     // the description panel is open; the chakra cycle holds meanwhile
+
+ private:
+  Node imgBgAct_;
 };
 
 }  // namespace cr

@@ -1,34 +1,142 @@
-// Stub: fields and operations that other components already use; filled in by its own subsystem.
+// The narration: the clip catalogue, playback in two alternating voices, the caption, the ambient
+// sound of the centre, the lines of the cycle, body places, ideas, exercises and poses, and the
+// introduction with its panel walk. One record for the whole program; other components call these
+// operations and read these fields directly.
+//
+// Every line that depends on the voice is chosen before pleaseSay switches the voice, so the caption
+// always matches the recording.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/Component.h"
-#include "platform/Math.h"
+#include "platform/Resources.h"
+#include "platform/Scene.h"
 
 namespace cr {
 
 class Explain : public Component {
  public:
   explicit Explain(App& app) : Component(app, "Explain") {}
-  void start() {}
-  void update() {}
-  bool sayingIntro = false;
-  bool showPanels = true;
-  bool poseSaid = false;
-  void chooseQuestion() {}
-  void sayFollow(int) {}
-  void sayMove() {}
-  void saySway() {}
-  void startIntro() {}
-  void stopIntro() {}
-  void sayCenter(int) {}
-  void chakraTextIfAppropriate() {}
+
+  void start();
+  // The phone time-out of the introduction, then the ambient fade of a tour step.
+  void update();
+
+  // Fills every list and single clip of the catalogue from `clipByName`, in the tables' index
+  // order; start() does it with the application's resources. A missing clip is an empty entry.
+  void loadCatalogue(const std::function<AudioClip(const std::string&)>& clipByName);
+
+  // ---- playback ----
+  // Speaks one pair in the current voice on the voice player, cutting off the clip before it, then
+  // switches the voice. An empty clip plays nothing; the voice still switches.
+  void pleaseSay(const AudioClip& myAudioFile, const AudioClip& myAudioFileM);
+  bool isUsingFemaleVoice() const { return useFemaleVoiceThisTime; }
+  void nextVoiceType() { useFemaleVoiceThisTime = !useFemaleVoiceThisTime; }
+  // Shows a line on the caption and its shadow; blank while the direction buttons are on screen or
+  // the sleep timer runs.
+  void showText(std::string_view thisText);
+  // Stops the voice, intro and ambient players; the music player plays on.
+  void stopSound();
+  void textColor();
+  void playEnvSound();  // the ambient clip of Chakra.centerNum
+  void playMusic() {}
+  void stopMusic();
+  void playLaugh();
+
+  // ---- centres and awareness ----
+  void sayCenter(int centerIx);  // centre number 1..7
+  void chooseQuestion();
+  void askAware(int axisNum);     // 0..4
+  void sayFollow(int myDirection);  // awareness direction 0..9; the caption only in follow mode
+  void sayMove();
+  void saySway();
+  void chakraTextIfAppropriate();
+  void chakraText();
+  void sayChakra(float whichChakra, bool male);  // `male` is not used: the voices alternate
+  void chakraBottomIdea();
+  void chakraTopIdea();
+  void returnToSequence();
+
+  // ---- exercises and poses ----
+  void explainExercise(int exNum);  // -1..10: an Act code, or 10 for the end of a routine
+  void explainExerciseDuringRoutine();
+  void sayPose(int poseNum);
+  void routineIntro();
+  void sayInstructions();
   void exerciseMantra() {}
-  void showText(std::string_view) {}
-  void stopSound() {}
-  void playEnvSound() {}
+  void sayMantra(int) {}
+
+  // ---- introduction ----
+  void startIntro();
+  void stopIntro();
+  void hideIntro();  // the description panel opens over the introduction
+  void showIntro();  // undoes hideIntro
+  void showOrDoNext();  // one step of the panel walk
+
+  // ---- state, in declared order ----
+  bool useFemaleVoiceThisTime = true;  // voice of the next clip
+  Text myText;                         // the caption, on "Text"
+  Text myTextShadow;                   // "TextShadow": the same line, as its shadow
+  std::vector<AudioClip> myQuestions;  // 5, male voice
+  std::vector<AudioClip> myCenter;     // 7, male voice
+  std::vector<AudioClip> myFollow;     // 10, male voice
+  std::vector<AudioClip> myMove;       // 2, male voice
+  std::vector<AudioClip> myQuestionsF;
+  std::vector<AudioClip> myCenterF;
+  std::vector<AudioClip> myFollowF;
+  std::vector<AudioClip> myMoveF;
+  std::vector<AudioClip> myEnvSound;   // 7, by centre number - 1
+  std::vector<float> myEnvSoundVol{3, 3, 3, 3, 3, 3, 3};
+  std::vector<AudioClip> myChakras;    // 13 body places, female voice
+  std::vector<AudioClip> myChakrasM;
+  std::vector<AudioClip> myTopIdeas;   // 7
+  std::vector<AudioClip> myTopIdeasM;
+  std::vector<AudioClip> myBottomIdeas;  // 6
+  std::vector<AudioClip> myBottomIdeasM;
+  std::vector<AudioClip> myPose;       // 24
+  std::vector<AudioClip> myPoseM;
+  std::vector<AudioClip> myRoutineInstr;  // 12, index 10 - exercise number
+  std::vector<AudioClip> myRoutineInstrM;
+  AudioClip myBell;                    // "bowl1"
+  AudioClip myInstr;                   // "instr": the spoken instructions, one recording for both voices
+  AudioClip myIntroAct;                // "introActF"
+  AudioClip myIntroActM;               // "introAct"
+  AudioSource myNoteSource;            // the voice player
+  AudioSource myLaughSource;           // the music player
+  AudioSource myEnvSource;             // the ambient player
+  AudioSource myIntroSource;           // the intro player; only stopped here
+  float myVolume = 1.5f;               // volume scale of male clips
+  float myfVolume = 1.5f;              // volume scale of female clips
+
+  int questNum = 0;  // the last awareness question asked, 0..4
+
+  bool poseSaid = false;             // a pose was announced since the last change of posture
+  int numTimesPoseSaid = 0;
+  int maxTaiChiPosesSaid = 10;       // the announcement that takes the count above it ends the naming
+  int maxYogaPosesSaid = 37;
+  bool stillSayingPoseNames = false; // while true (and posture below 4) the ideas stay silent
+
+  bool sayingIntro = false;  // the introduction, with its panel walk, is showing
+  Node imgBgIntro;
+  Node txtTitle;
+  Node myBtnIntroDescr;
+  Node myBtnCTour, myBtnCTourL;
+  Node myBtnC1, myBtnC2, myBtnC3, myBtnC4, myBtnC5, myBtnC6, myBtnC7;
+  int panelNum = 0;          // panel walk: 0 before, 1 left panel, 2 right panel, 3 done
+  bool showPanels = true;    // the end of the introduction is followed by the panel walk
+  float timeInIntro = 0;     // seconds (phones only)
+
+ private:
+  void setIntroButtonsActive(bool on);  // the two tour buttons and the seven chakra buttons
+  void endIntroWithoutPanels();
+  bool ideasPass() const;
+
+  Node btnUpObject_;          // the direction buttons are on screen while it is active
+  float ambientVolume_ = 1;   // the ambient player's own volume, as the scene set it
 };
 
 }  // namespace cr

@@ -3,13 +3,17 @@
 namespace cr {
 
 void buildScene(Platform& p, const AppConfig& c) {
+  buildNarrationCover(p, c);  // first: the controls draw in creation order, the cover under all
   buildEnvironmentContent(p, c);
   buildFiguresContent(p, c);
   buildChakraContent(p, c);
   buildCameraContent(p, c);
+  buildShellIntroContent(p, c);  // the shell's toolbar and quick modes: over the cover, under the start screen
+  buildNarrationIntro(p, c);  // under the shell's start buttons
   buildShellContent(p, c);
   buildNarrationContent(p, c);
   buildRoutinesContent(p, c);
+  buildShellOverlayContent(p, c);  // last: the exit-or-resume panel over everything
 }
 
 Node uiRoot(Platform& p) {

@@ -1,10 +1,163 @@
+// The narration's scene objects: the four audio players, the caption and its shadow, the
+// introduction screen (cover, background, title, description panel, its buttons), the start
+// screen's title and background, the help and sound buttons.
+//
+// Controls draw in creation order, so the narration builds in three layers: the cover and the
+// introduction's background before every other control (the centre and tour buttons sit on it);
+// the rest of the introduction and the start screen before the shell's start buttons (which sit on
+// the start screen); the caption and the players last, above everything.
+#include <string_view>
+
 #include "scene/BuildScene.h"
+#include "scene/ShellWidgets.h"
 
 namespace cr {
 
-void buildNarrationContent(Platform& p, const AppConfig& c) {
-  (void)p;
+using shellui::button;
+using shellui::stretch;
+using shellui::text;
+
+namespace {
+
+constexpr Colour kWhite{1, 1, 1, 1};
+constexpr Colour kCover{0.035f, 0.03f, 0.09f, 1};       // deep indigo behind the introduction
+constexpr Colour kCard{1, 1, 1, 0.06f};                 // the introduction's panel, barely there
+constexpr Colour kSoftInk{0.80f, 0.78f, 0.92f, 1};
+constexpr Colour kStartInk{0.18f, 0.14f, 0.32f, 1};
+
+constexpr std::string_view kDescription =
+    "<b>About the practice</b>\n\n"
+    "The chakras are seven centers of energy along the body, from the root at the base of the spine "
+    "to the crown at the top of the head. Each has its own color, element and theme: survival at the "
+    "root, comfort at the sacrum, power at the belly, feeling at the heart, expression at the throat, "
+    "vision at the head and knowing at the crown.\n\n"
+    "The practice moves in gentle periods of twelve seconds, and two voices take turns. First they "
+    "ask where your energy or focus is: more up or down, in front or back, centered or scattered. "
+    "Then they invite you to follow it in one direction while markers swing out from the center on "
+    "the figure and the room takes on its colors. Next you may choose a direction yourself with the "
+    "buttons along the bottom of the screen, and then you are invited to sway and relax. After a "
+    "full round this screen comes back.\n\n"
+    "<b>How to use the program</b>\n\n"
+    "Choose one of the seven centers to work with, or take a tour: the random tour moves from center "
+    "to center, and the grand tour visits every direction at every center. Spoken instructions "
+    "explain the controls. The pause button lets you rest, and restart brings you back here. From "
+    "the options you can change what the figures do and how many are shown, start a flow routine "
+    "of exercises, or set a sleep timer that ends the program.\n\n"
+    "Sit or stand comfortably, breathe slowly and let the voices guide your attention. There is "
+    "nothing to get right: simply notice what you feel.";
+
+}  // namespace
+
+// Layer 1, before every other control: the full-view cover and the introduction's background with
+// its title and its own buttons. The centre and tour buttons sit in its lower part (y 100..320).
+void buildNarrationCover(Platform& p, const AppConfig& c) {
+  Node canvas = uiRoot(p);
+  Node cover = uiNode(p, "ImgHide", canvas, {0.5f, 0.5f}, {}, {1920, 1080});
+  stretch(cover);
+  ImageData& coverImage = p.scene.addImage(cover);
+  coverImage.colour = kCover;
+  coverImage.enabled = !c.hmd;  // the head-mounted display never covers its view
+
+  Node panel = uiNode(p, "imgBgIntro", canvas, {0.5f, 0.5f}, {0, 22.5f}, {1560, 965});
+  p.scene.addImage(panel).colour = kCard;
+  Node title = uiNode(p, "txtTitle", panel, {0.5f, 1}, {0, -110}, {1400, 130});
+  TextData& t = p.scene.addText(title, "<b>Chakra Room</b>");
+  t.fontSize = 96;
+  t.colour = kWhite;
+  text(p, "txtSubtitle", title, {0.5f, 0}, {0, -40}, {1400, 60},
+       "<i>Choose a center below, take a tour, or begin where you are.</i>", 36, kSoftInk);
+
+  button(p, "btnIntroDescr", panel, {0.5f, 1}, {-250, -360}, {440, 88}, "About the Practice");
+  button(p, "BtnInstructions", panel, {0.5f, 1}, {250, -360}, {440, 88}, "Spoken Instructions");
+  // The close button comes and goes with the title, so the panel walk does not offer it again.
+  button(p, "BtnIntroClose", title, {0.5f, 0}, {0, -325}, {560, 100}, "Begin");
+}
+
+// Layer 2, after the centre and tour buttons and the information panel, before the shell's start
+// buttons: the description panel, the next button of the panel walk, the help button and the start
+// screen that covers all of it until the user starts.
+void buildNarrationIntro(Platform& p, const AppConfig& c) {
   (void)c;
+  Node canvas = uiRoot(p);
+  Scene& s = p.scene;
+
+  // The description sits on the activity panel's background when the figures provide one.
+  if (!s.find("imgBgAct")) {
+    Node bg = uiNode(p, "imgBgAct", canvas, {0.5f, 0.5f}, {0, 40}, {1300, 840});
+    s.addImage(bg).colour = {0.07f, 0.06f, 0.15f, 0.94f};
+    bg.setActive(false);
+  }
+  // The scroll view keeps the small layout of the description's viewport (238 x 190, set at
+  // start-up) and is scaled up to a comfortable reading size.
+  constexpr float kContentHeight = 860;
+  Node descr = uiNode(p, "txtIntroDescr", canvas, {0.5f, 0.5f}, {0, 60}, {266, 190});
+  descr.setLocalScale({2.6f, 2.6f, 1});
+  s.addScrollView(descr).contentHeight = kContentHeight;
+  Node viewport = uiNode(p, "Viewport", descr, {0.5f, 0.5f}, {}, {238, 190});
+  Node content = uiNode(p, "Content", viewport, {0, 1}, {0, 0}, {228, kContentHeight});
+  if (RectData* r = content.rect().data()) r->pivot = {0, 1};
+  TextData& d = s.addText(content, kDescription);
+  d.fontSize = 11;
+  d.align = TextAlign::TopLeft;
+  d.colour = kWhite;
+  descr.setActive(false);
+
+  button(p, "BtnIntroDescrClose", canvas, {0.5f, 0.5f}, {0, -340}, {320, 84}, "Close");
+  button(p, "BtnNext", canvas, {0.5f, 0}, {0, 120}, {320, 90}, "Next");
+  button(p, "BtnExplain", canvas, {1, 1}, {-150, -50}, {260, 64}, "Help");
+
+  // The start screen: a white page with the title, under the shell's start buttons.
+  Node white = uiNode(p, "WhiteBG", canvas, {0.5f, 0.5f}, {}, {1920, 1080});
+  stretch(white);
+  s.addRawImage(white).colour = {0.98f, 0.97f, 0.95f, 1};
+  Node band = uiNode(p, "TxtIntroBg", white, {0.5f, 0.66f}, {}, {1920, 320});
+  s.addImage(band).colour = {0.89f, 0.86f, 0.96f, 1};
+  Node intro = uiNode(p, "TxtIntro", canvas, {0.5f, 0.66f}, {0, 40}, {1600, 140});
+  TextData& it = s.addText(intro, "<b>Chakra Room</b>");
+  it.fontSize = 104;
+  it.colour = kStartInk;
+  text(p, "txtIntroSubtitle", intro, {0.5f, 0}, {0, -50}, {1600, 60},
+       "<i>A guided meditation through the seven energy centers</i>", 40, kStartInk);
+}
+
+// Layer 3, last: the players, the caption, and the controls nobody sees.
+void buildNarrationContent(Platform& p, const AppConfig& c) {
+  Scene& s = p.scene;
+  Node canvas = uiRoot(p);
+
+  // The four players. The ambient player loops its soundscape under the voices.
+  for (const char* name : {"myNoteSource", "myLaughSource", "myEnvSource", "myIntroSource", "myVoiceSource"}) {
+    AudioSourceData& a = s.addAudioSource(s.create(name));
+    if (std::string_view(name) == "myEnvSource") {
+      a.loop = true;
+      a.volume = 0.1f;  // the level a tour step fades from
+    }
+  }
+
+  // The caption is the scene's object named "Text" (the narration and the safe area find it by
+  // name). Button labels that earlier builders happened to call "Text" become "Label", so the
+  // lookup cannot land on one of them.
+  for (const auto& n : s.nodes())
+    if (n->name == "Text") n->name = "Label";
+
+  // The caption near the bottom: dark letters with a pale glow over a light copy, legible on the
+  // dark cover and on the coloured room alike.
+  constexpr Vector2 kCaptionPos{0, 84}, kCaptionSize{1400, 112}, kShadowOffset{2, -2};
+  text(p, "TextShadow", canvas, {0.5f, 0}, {kCaptionPos.x + kShadowOffset.x, kCaptionPos.y + kShadowOffset.y},
+       kCaptionSize, "", 46, kWhite);
+  text(p, "Text", canvas, {0.5f, 0}, kCaptionPos, kCaptionSize, "", 46, {0, 0, 0, 1}).shadow = true;
+
+  // The head-mounted display shows the line a second time, high in the view.
+  if (c.hmd) text(p, "ExplainSD", canvas, {0.5f, 1}, {0, -90}, {1400, 96}, "", 40, kWhite).shadow = true;
+
+  // The sound button lives outside the screen; its start-up moves it further out still.
+  button(p, "BtnSound", canvas, {1, 0.5f}, {10000, 0}, {120, 60}, "Sound");
+  // The music and voice toggles change nothing, so nobody is shown them.
+  for (const char* name : {"TogMusic", "TogVoice"}) {
+    Node n = uiNode(p, name, canvas, {0.5f, 0.5f}, {}, {60, 60});
+    s.addToggle(n, true);
+    n.setActive(false);
+  }
 }
 
 }  // namespace cr

@@ -1,0 +1,42 @@
+#include "narration/BtnExplain.h"
+
+#include <charconv>
+
+#include "app/App.h"
+
+namespace cr {
+
+void BtnExplain::start() {
+  Node self = gameObject();
+  myButton = self.button();
+  myButton.onClick([this] { pushButton(); });
+  for (int i = 0; i < self.childCount() && !myText; ++i) myText = self.child(i).text();
+  myText.setText("Feet Video");
+}
+
+std::string BtnExplain::anchor(float chakraNum) {
+  if (chakraNum == -2.0f) return "minus2";
+  if (chakraNum == -1.0f) return "minus1";
+  char buf[32];
+  auto res = std::to_chars(buf, buf + sizeof buf, chakraNum);  // shortest form that reads back exactly
+  return std::string(buf, res.ptr);
+}
+
+std::string BtnExplain::helpUrl() const {
+  return app.config.helpSite + "/tessaloom.html#" + anchor(app.chakra.chakraNum);
+}
+
+// The address goes to the platform's open-URL service as one string, never through a shell.
+void BtnExplain::pushButton() { app.platform.services.openUrl(helpUrl()); }
+
+void BtnExplain::changeLabel() {
+  static constexpr const char* kLabels[] = {"Knees Video",  "Tailbone Video", "Sacrum Video", "Belly Video",
+                                            "Heart Video",  "Throat Video",   "Eyes Video",   "Crown Video",
+                                            "Heaven Video", "Calming Video"};
+  const float n = app.chakra.chakraNum;
+  for (int i = 0; i < 10; ++i)
+    if (n == static_cast<float>(i)) label = kLabels[i];
+  myText.setText(label);
+}
+
+}  // namespace cr

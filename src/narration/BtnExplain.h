@@ -1,0 +1,29 @@
+// The help button: opens the help page at the section of the current chakra number.
+#pragma once
+
+#include <string>
+
+#include "app/Component.h"
+
+namespace cr {
+
+class BtnExplain : public Component {
+ public:
+  explicit BtnExplain(App& app) : Component(app, "BtnExplain") {}
+  void start();
+  void pushButton();
+  // Labels the button after the current chakra number (kept as it is for numbers without a video).
+  void changeLabel();
+
+  // The help page's section for a chakra number: "minus2", "minus1", else the number in its
+  // shortest decimal form ("3", "-3", "4.1").
+  static std::string anchor(float chakraNum);
+  // The help page's address: the help site, the page, the anchor.
+  std::string helpUrl() const;
+
+  Button myButton;
+  Text myText;  // the label among the button's children
+  std::string label;
+};
+
+}  // namespace cr

@@ -1,0 +1,14 @@
+// Ends the introduction at the current centre.
+#pragma once
+
+#include "narration/IntroButton.h"
+
+namespace cr {
+
+class BtnIntroClose : public IntroButton {
+ public:
+  explicit BtnIntroClose(App& app) : IntroButton(app, "BtnIntroClose", false) {}
+  void pushButton() override;
+};
+
+}  // namespace cr

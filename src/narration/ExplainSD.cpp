@@ -1,0 +1,12 @@
+#include "narration/ExplainSD.h"
+
+#include "app/App.h"
+
+namespace cr {
+
+void ExplainSD::start() { myText = gameObject().text(); }
+
+// Text::setText leaves an unchanged string alone, so a steady caption costs a comparison a frame.
+void ExplainSD::update() { myText.setText(app.explain.myText.text()); }
+
+}  // namespace cr

@@ -1,0 +1,26 @@
+// A button of the introduction (BtnIntroClose, BtnIntroDescrClose, BtnInstructions, BtnNext): a click
+// runs its one operation, and show and hide make its own scene object active or inactive.
+#pragma once
+
+#include <string_view>
+
+#include "app/Component.h"
+
+namespace cr {
+
+class IntroButton : public Component {
+ public:
+  IntroButton(App& app, std::string_view className, bool hiddenAtStart)
+      : Component(app, className), hiddenAtStart_(hiddenAtStart) {}
+  void start();
+  virtual void pushButton() = 0;
+  void show() { gameObject().setActive(true); }
+  void hide() { gameObject().setActive(false); }
+
+  Button myButton;
+
+ private:
+  bool hiddenAtStart_;
+};
+
+}  // namespace cr

@@ -1,0 +1,11 @@
+// What each introduction button does when clicked.
+#include "app/App.h"
+
+namespace cr {
+
+void BtnIntroClose::pushButton() { app.explain.stopIntro(); }
+void BtnIntroDescrClose::pushButton() { app.btnIntro.hidePanel(); }
+void BtnInstructions::pushButton() { app.explain.sayInstructions(); }
+void BtnNext::pushButton() { app.explain.showOrDoNext(); }
+
+}  // namespace cr

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "narration/InertToggle.h"
+
+namespace cr {
+
+class TogVoice : public InertToggle {
+ public:
+  explicit TogVoice(App& app) : InertToggle(app, "TogVoice") {}
+};
+
+}  // namespace cr

@@ -1,0 +1,198 @@
+// The introduction, its panel walk, the description panel, the phone time-out and the help button.
+#include "narration/NarrationFixture.h"
+
+namespace cr::test {
+namespace {
+
+// An App with the introduction showing, however the start-up reached it.
+class IntroTest : public NarrationTest {
+ protected:
+  explicit IntroTest(const AppConfig& config = testConfig()) : NarrationTest(config) {
+    t.frames(5);
+    if (!ex().sayingIntro) ex().startIntro();
+  }
+  bool active(const char* name) { return t.platform().scene.find(name).activeInHierarchy(); }
+  int periodEnds() { return static_cast<int>(t.events("log", "Chakra Update()").size()); }
+};
+
+TEST_F(IntroTest, StartShowsTheTitleScreenAndHoldsTheCycle) {
+  EXPECT_TRUE(active("imgBgIntro"));
+  EXPECT_TRUE(active("txtTitle"));
+  EXPECT_TRUE(active("btnIntroDescr"));
+  EXPECT_TRUE(active("BtnInstructions"));
+  for (const char* b : {"btnC1", "btnC4", "btnC7", "btnCTour", "btnCTourL"}) EXPECT_TRUE(active(b)) << b;
+  EXPECT_FALSE(active("BtnNext"));
+  EXPECT_TRUE(ex().myNoteSource.valid());
+  EXPECT_TRUE(t->imgHide.myImage.enabled());
+  EXPECT_EQ(t.platform().scene.find("ImgHide").localScale().x, 10000.0f);
+  const int before = periodEnds();
+  const float timeLeft = t->chakra.timeLeft;
+  t.run(30);
+  EXPECT_EQ(periodEnds(), before);
+  EXPECT_EQ(t->chakra.timeLeft, timeLeft);
+}
+
+TEST_F(IntroTest, CloseNamesTheCentreThenWalksThePanelsAndResumesAfterSixSeconds) {
+  ASSERT_TRUE(t.press("BtnIntroClose"));
+  EXPECT_FALSE(active("txtTitle"));
+  EXPECT_FALSE(active("btnC3"));
+  EXPECT_FALSE(active("BtnInstructions"));
+  EXPECT_TRUE(active("imgBgIntro"));
+  EXPECT_FALSE(t.events("log", "stopIntro() reached").empty());
+  // The centre line is spoken; its caption is cleared at once by the first panel step.
+  const std::string centre = lastSpoken();
+  EXPECT_EQ(centre.rfind("center", 0), 0u) << centre;
+  EXPECT_TRUE(ex().myNoteSource.isPlaying());
+  bool lineShown = false;
+  for (const auto& l : t.events("text", "\"node\":\"Text\"")) {
+    const std::string v = field(l, "value");
+    lineShown = lineShown || v.rfind("Return to", 0) == 0 || v.rfind("Try returning", 0) == 0;
+  }
+  EXPECT_TRUE(lineShown);
+  EXPECT_EQ(caption(), "");
+  EXPECT_TRUE(ex().sayingIntro);
+  EXPECT_EQ(ex().panelNum, 1);
+  EXPECT_TRUE(active("BtnNext"));
+  EXPECT_EQ(t.platform().scene.selected(), t.platform().scene.find("BtnNext"));
+
+  const int before = periodEnds();
+  t.run(20);  // the walk waits for the user
+  EXPECT_EQ(periodEnds(), before);
+  ASSERT_TRUE(t.press("BtnNext"));
+  EXPECT_EQ(ex().panelNum, 2);
+  EXPECT_TRUE(ex().sayingIntro);
+  const int leftBefore = t->chakra.chakrasLeftThisMode;
+  ASSERT_TRUE(t.press("BtnNext"));
+  EXPECT_FALSE(ex().sayingIntro);
+  EXPECT_FALSE(active("BtnNext"));
+  EXPECT_FALSE(active("imgBgIntro"));
+  EXPECT_FALSE(t->imgHide.myImage.enabled());
+  EXPECT_EQ(t->chakra.chakrasLeftThisMode, leftBefore - 1);
+  EXPECT_FLOAT_EQ(t->chakra.timeLeft, 6);
+  t.run(5.9);
+  EXPECT_EQ(periodEnds(), before);
+  t.run(0.2);
+  EXPECT_EQ(periodEnds(), before + 1);
+}
+
+TEST_F(IntroTest, EndingWithoutPanelsResumesAtOnceWithATwelveSecondPeriod) {
+  ex().showPanels = false;  // as a tour or a restart ends it
+  ex().stopIntro();
+  EXPECT_FALSE(ex().sayingIntro);
+  EXPECT_TRUE(ex().showPanels);
+  EXPECT_FALSE(active("imgBgIntro"));
+  EXPECT_FALSE(active("BtnNext"));
+  EXPECT_FLOAT_EQ(t->chakra.timeLeft, 12);
+  EXPECT_EQ(ex().panelNum, 0);
+}
+
+TEST_F(IntroTest, DescriptionPanelOpensOverTheIntroductionAndCloses) {
+  ASSERT_TRUE(t.press("btnIntroDescr"));
+  EXPECT_TRUE(t->btnIntro.panelOpen);
+  EXPECT_TRUE(active("txtIntroDescr"));
+  EXPECT_TRUE(active("imgBgAct"));
+  EXPECT_FALSE(active("btnC1"));
+  EXPECT_FALSE(active("BtnInstructions"));
+  EXPECT_EQ(t.platform().scene.selected(), t.platform().scene.find("BtnIntroDescrClose"));
+  EXPECT_FALSE(ex().myEnvSource.isPlaying());
+  EXPECT_FALSE(t->btnIntro.scrollRect.data() == nullptr);
+
+  // The viewport is pinned to its parent's top and right edges, 28 in from the right.
+  const RectData vp = t->btnIntro.rectTransform.get();
+  EXPECT_EQ(vp.anchorMin.x, 1.0f);
+  EXPECT_EQ(vp.anchorMin.y, 1.0f);
+  EXPECT_EQ(vp.sizeDelta.x, 238.0f);
+  EXPECT_EQ(vp.sizeDelta.y, 190.0f);
+  EXPECT_EQ(vp.anchoredPosition.x, -28.0f - 238.0f * (1 - vp.pivot.x));
+  EXPECT_EQ(vp.anchoredPosition.y, -190.0f * (1 - vp.pivot.y));
+  // The text block keeps to the left edge, 10 in, while the panel is open.
+  t->btnIntro.rectTransform2.data()->anchoredPosition.x = 500;
+  t.frames(1);
+  const RectData text = t->btnIntro.rectTransform2.get();
+  EXPECT_EQ(text.anchorMin.x, 0.0f);
+  EXPECT_EQ(text.sizeDelta.x, 228.0f);
+  EXPECT_EQ(text.anchoredPosition.x, 10.0f + 228.0f * text.pivot.x);
+
+  ASSERT_TRUE(t.press("BtnIntroDescrClose"));
+  EXPECT_FALSE(t->btnIntro.panelOpen);
+  EXPECT_FALSE(active("txtIntroDescr"));
+  EXPECT_FALSE(active("BtnIntroDescrClose"));
+  EXPECT_TRUE(active("btnC1"));
+  EXPECT_TRUE(active("BtnInstructions"));
+  EXPECT_TRUE(ex().sayingIntro);
+}
+
+TEST_F(IntroTest, InstructionsButtonSpeaksTheInstructions) {
+  ASSERT_TRUE(t.press("BtnInstructions"));
+  EXPECT_EQ(lastSpoken(), "instr");
+}
+
+// ---- the phone time-out ----
+
+AppConfig onPlatform(PlatformId p) {
+  AppConfig c = testConfig();
+  c.platform = p;
+  return c;
+}
+
+class PhoneTimeOut : public IntroTest, public ::testing::WithParamInterface<PlatformId> {
+ protected:
+  PhoneTimeOut() : IntroTest(onPlatform(GetParam())) {}
+};
+
+TEST_P(PhoneTimeOut, QuitsJustAfterFourMinutesOnPhonesOnly) {
+  const bool phone = GetParam() == PlatformId::Android || GetParam() == PlatformId::IPhone;
+  t.run(239.5);
+  EXPECT_FALSE(t.platform().services.quitRequested());
+  t.run(1.0);
+  EXPECT_EQ(t.platform().services.quitRequested(), phone);
+  t.run(300);
+  EXPECT_EQ(t.platform().services.quitRequested(), phone);
+}
+
+TEST_P(PhoneTimeOut, PanelWalkCountsAsIntroductionTime) {
+  const bool phone = GetParam() == PlatformId::Android || GetParam() == PlatformId::IPhone;
+  t.run(200);
+  ASSERT_TRUE(t.press("BtnIntroClose"));
+  ASSERT_TRUE(ex().sayingIntro);
+  t.run(41);
+  EXPECT_EQ(t.platform().services.quitRequested(), phone);
+}
+
+INSTANTIATE_TEST_SUITE_P(Platforms, PhoneTimeOut,
+                         ::testing::Values(PlatformId::Android, PlatformId::IPhone, PlatformId::Linux,
+                                           PlatformId::TvOS),
+                         [](const ::testing::TestParamInfo<PlatformId>& info) {
+                           return std::string(platformName(info.param));
+                         });
+
+// ---- the help button ----
+
+using HelpButton = NarrationTest;
+
+TEST_F(HelpButton, OpensTheHelpPageAtTheChakraNumbersAnchor) {
+  const struct {
+    float chakraNum;
+    const char* anchor;
+  } kCases[] = {{-2, "minus2"}, {-1, "minus1"}, {3, "3"}, {4.1f, "4.1"}, {-3, "-3"}, {0, "0"}};
+  for (const auto& k : kCases) {
+    t->chakra.chakraNum = k.chakraNum;
+    ASSERT_TRUE(t.press("BtnExplain"));
+    const auto urls = t.events("openUrl");
+    ASSERT_FALSE(urls.empty());
+    EXPECT_EQ(field(urls.back(), "url"), std::string("https://help.example.org/tessaloom.html#") + k.anchor);
+  }
+}
+
+TEST_F(HelpButton, LabelFollowsTheChakraNumberWhereThereIsAVideo) {
+  EXPECT_EQ(t->btnExplain.myText.text(), "Feet Video");
+  t->chakra.chakraNum = 4;
+  t->btnExplain.changeLabel();
+  EXPECT_EQ(t->btnExplain.myText.text(), "Heart Video");
+  t->chakra.chakraNum = 4.1f;  // no video of its own: the label stays
+  t->btnExplain.changeLabel();
+  EXPECT_EQ(t->btnExplain.myText.text(), "Heart Video");
+}
+
+}  // namespace
+}  // namespace cr::test
