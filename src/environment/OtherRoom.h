@@ -1,20 +1,30 @@
-// A second room surface that takes a darkened chakra colour.
+// A second room surface that can take a darkened chakra colour at once, with no fade. It holds its
+// own mesh and the mesh of the "room" object itself (not its children). Nothing calls its colour or
+// visibility operations during a session, so it keeps what the scene gives it.
 #pragma once
 
 #include "app/Component.h"
 #include "platform/Math.h"
+#include "platform/Scene.h"
 
 namespace cr {
 
 class OtherRoom : public Component {
  public:
   explicit OtherRoom(App& app) : Component(app, "OtherRoom") {}
-  void start() {}
+  void start();
   void update() {}
-  void changeChakra() {}
+  // Both meshes take modifyChakraColor() at once.
+  void changeChakra();
+  void show() { myRenderer.setVisible(true); }
+  void hide() { myRenderer.setVisible(false); }
 
   Colour modifyChakraColor();  // c / 3
 
+  Node myObject;
+  Drawable myRenderer;
+  Node myRoomObject;        // "room"
+  Drawable myRoomRenderer;  // the mesh of "room" itself
   float myRed = 0, myGreen = 0, myBlue = 0;
 };
 

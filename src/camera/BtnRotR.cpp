@@ -1,0 +1,20 @@
+#include "camera/BtnRotR.h"
+
+#include "app/App.h"
+
+namespace cr {
+
+void BtnRotR::start() {
+  takeParts(gameObject(), [this] { pushButton(); });
+  face = 2;
+  hide();
+}
+
+void BtnRotR::pushButton() {
+  BtnFrontBack& view = app.btnFrontBack;
+  view.face -= 1;
+  if (view.face < 0) view.face = 3;
+  view.adjustParams();
+}
+
+}  // namespace cr

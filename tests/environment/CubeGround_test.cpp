@@ -1,0 +1,226 @@
+// The room cube: which meshes show, the turn of the room pieces, the colour fade, the centre light
+// and the pause.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "support/TestApp.h"
+
+namespace cr {
+namespace {
+
+void expectSameTurn(Quaternion a, Quaternion b) {
+  // q and -q are the same turn.
+  const float dot = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+  EXPECT_NEAR(std::fabs(dot), 1.0f, 1e-5f);
+}
+
+class CubeGroundTest : public ::testing::Test {
+ protected:
+  test::TestApp t;
+  CubeGround& g = t->cubeGround;
+  Node roomF() { return t.platform().scene.find("roomF"); }
+};
+
+TEST_F(CubeGroundTest, OutsideTheHeadsetOnlyTheFrontPieceMeshOfTheCentreShows) {
+  for (const Drawable& d : g.myRoomRenderer) EXPECT_FALSE(d.visible());
+  for (int centre = 1; centre <= 7; ++centre) {
+    t->chakra.centerNum = centre;
+    g.changeRoom();
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(g.myRoomFRenderer[i].visible(), i == centre - 1) << centre;
+  }
+  // A centre outside 1..7 leaves the meshes as they are.
+  for (int centre : {0, 8}) {
+    t->chakra.centerNum = centre;
+    g.changeRoom();
+    EXPECT_TRUE(g.myRoomFRenderer[6].visible());
+  }
+}
+
+TEST(CubeGroundMeshes, ShowOnlyMeshLeavesTheEighthMeshUnlessAskedForIt) {
+  Scene s;
+  std::array<Drawable, 8> meshes;
+  for (int i = 0; i < 8; ++i) {
+    Node n = s.create("m");
+    s.addDrawable(n);
+    meshes[i] = n.drawable();
+  }
+  auto shown = [&] {
+    std::set<int> out;
+    for (int i = 0; i < 8; ++i)
+      if (meshes[i].visible()) out.insert(i);
+    return out;
+  };
+  CubeGround::showOnlyMesh(meshes, 2);
+  EXPECT_EQ(shown(), (std::set<int>{2, 7}));
+  CubeGround::showOnlyMesh(meshes, 7);
+  EXPECT_EQ(shown(), (std::set<int>{7}));
+  meshes[7].setVisible(false);
+  CubeGround::showOnlyMesh(meshes, 4);
+  EXPECT_EQ(shown(), (std::set<int>{4}));
+  CubeGround::showOnlyMesh(meshes, 9);
+  EXPECT_EQ(shown(), (std::set<int>{}));
+}
+
+TEST_F(CubeGroundTest, CentresThreeAndSevenTurnAboutZFromTheirOwnStart) {
+  const Quaternion zStart = Quaternion::euler(-90, 0, 0);
+  std::set<int> axesSeen;
+  std::set<float> ratesSeen;
+  for (int centre = 1; centre <= 7; ++centre)
+    for (int draw = 0; draw < 30; ++draw) {
+      t->chakra.centerNum = centre;
+      t.clearTrace();
+      g.chooseRotation();
+      // The logged index is the random draw, made before centres 3 and 7 fix the axis.
+      ASSERT_EQ(t.events("log", "Axis Index = ").size(), 1u);
+      ratesSeen.insert(g.rotRate);
+      if (centre == 3 || centre == 7) {
+        EXPECT_EQ(g.axisIx, 2);
+        expectSameTurn(roomF().rotation(), zStart);
+        g.rotateDown();  // about the piece's own z axis
+        expectSameTurn(roomF().rotation(), zStart * Quaternion::angleAxis(g.rotRate, {0, 0, 1}));
+      } else {
+        axesSeen.insert(g.axisIx);
+        expectSameTurn(roomF().rotation(), Quaternion::identity());
+      }
+    }
+  EXPECT_EQ(axesSeen, (std::set<int>{0, 1, 2}));
+  EXPECT_EQ(ratesSeen, (std::set<float>{-0.39f, -0.26f, -0.13f, 0.13f, 0.26f, 0.39f}));
+}
+
+TEST(CubeGroundTurn, TheTurnCountsFramesNotSeconds) {
+  // The same frames at two frame rates turn the front piece alike.
+  Quaternion turned[2];
+  const float frameTimes[2] = {1.0f / 60.0f, 1.0f / 10.0f};
+  for (int i = 0; i < 2; ++i) {
+    test::TestApp t;
+    t->cubeGround.axisIx = 1;
+    t->cubeGround.rotRate = 0.39f;
+    t.platform().scene.find("roomF").setRotation(Quaternion::identity());
+    t.frames(10, frameTimes[i]);
+    turned[i] = t.platform().scene.find("roomF").rotation();
+  }
+  expectSameTurn(turned[0], Quaternion::euler(0, 3.9f, 0));
+  expectSameTurn(turned[1], turned[0]);
+}
+
+TEST_F(CubeGroundTest, AFadeMakesNinetyNineStepsAndLeavesAlpha035) {
+  t->chakra.centerNum = 5;
+  t->chakra.chakraColor = {0.2f, 0.4f, 1.0f, 1};
+  g.groundLevel = false;
+  const Drawable ground = g.myRenderer, front = g.myRoomFRenderer[4];
+  const Colour groundStart = ground.colour(), frontStart = front.colour();
+  g.changeChakra();
+  for (int i = 0; i < 150; ++i) g.update();
+  EXPECT_FALSE(g.isTransitioning);
+  const float left = std::pow(0.95f, 99.0f);  // share of the distance still to go
+  EXPECT_NEAR(ground.colour().r, 0.1f + (groundStart.r - 0.1f) * left, 1e-4f);
+  EXPECT_NEAR(ground.colour().b, 0.5f + (groundStart.b - 0.5f) * left, 1e-4f);
+  EXPECT_EQ(ground.colour().a, 0.35f);
+  EXPECT_NEAR(front.colour().r, 0.2f + (frontStart.r - 0.2f) * left, 1e-4f);
+  EXPECT_EQ(front.colour().a, 0.35f);  // the chakra colour's own alpha is not kept
+}
+
+TEST_F(CubeGroundTest, ChangeChakraDuringAFadeRestartsItWithTheLatestGoals) {
+  t->chakra.centerNum = 1;
+  t->chakra.chakraColor = {1, 0, 0, 1};
+  g.changeChakra();
+  for (int i = 0; i < 40; ++i) g.update();
+  EXPECT_EQ(g.transStepsLeft, 60);
+  t->chakra.chakraColor = {0, 1, 0, 1};
+  g.changeChakra();
+  EXPECT_EQ(g.transStepsLeft, 100);
+  EXPECT_EQ(g.colorGoalRoomOther, (Colour{0, 1, 0, 1}));
+  EXPECT_EQ(g.colorGoalRoom, (Colour{1, 0, 1, 1}));
+  const Colour before = g.myRoomFRenderer[0].colour();
+  g.update();
+  EXPECT_GT(g.myRoomFRenderer[0].colour().g, before.g);
+}
+
+TEST_F(CubeGroundTest, TheCentreLightPulsesWithTheCycleTimer) {
+  const struct {
+    float timeLeft, intensity;
+  } kCases[] = {{12, 0}, {10.5f, 0.25f}, {9, 0.5f}, {6, 0}, {3, 0.5f}, {0, 0}};
+  for (auto c : kCases) {
+    t->chakra.timeLeft = c.timeLeft;
+    g.update();
+    EXPECT_NEAR(g.centerLight.intensity(), c.intensity, 1e-5f) << c.timeLeft;
+  }
+}
+
+TEST_F(CubeGroundTest, WhilePausedNothingTurnsPulsesOrFadesAndTheFadeResumes) {
+  t->chakra.centerNum = 2;
+  t->chakra.chakraColor = {0.1f, 0.8f, 0.3f, 1};
+  g.axisIx = 0;
+  g.rotRate = 0.26f;
+  g.changeChakra();
+  t->chakra.timeLeft = 9;
+  for (int i = 0; i < 10; ++i) g.update();
+
+  t->btnPause.isPaused = true;
+  const Quaternion turn = roomF().rotation();
+  const Colour colour = g.myRoomFRenderer[1].colour();
+  const int stepsLeft = g.transStepsLeft;
+  t->chakra.timeLeft = 6;  // would put the light out
+  for (int i = 0; i < 30; ++i) g.update();
+  EXPECT_EQ(roomF().rotation(), turn);
+  EXPECT_NEAR(g.centerLight.intensity(), 0.5f, 1e-5f);
+  EXPECT_EQ(g.myRoomFRenderer[1].colour(), colour);
+  EXPECT_EQ(g.transStepsLeft, stepsLeft);
+
+  t->btnPause.isPaused = false;
+  g.update();
+  EXPECT_EQ(g.transStepsLeft, stepsLeft - 1);
+  EXPECT_EQ(g.myRoomFRenderer[1].colour(), g.colorStep(colour, g.colorGoalRoomOther));
+  EXPECT_NE(roomF().rotation(), turn);
+}
+
+// The head-mounted-display room: all fourteen pieces and the eight "room" meshes.
+class CubeGroundHmdTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    AppConfig c = test::testConfig();
+    c.hmd = true;
+    t = std::make_unique<test::TestApp>(c);
+    (*t)->isOculus.isOculus = true;
+    (*t)->isOculus.numOthers = 2;
+    g().start();  // take the pieces with the configuration in force
+  }
+  CubeGround& g() { return (*t)->cubeGround; }
+  std::unique_ptr<test::TestApp> t;
+};
+
+TEST_F(CubeGroundHmdTest, AtGroundLevelOnlyRoomMeshSevenShowsAndFades) {
+  (*t)->chakra.centerNum = 4;
+  (*t)->chakra.chakraColor = {0.2f, 0.6f, 0.2f, 1};
+  g().groundLevel = true;
+  g().changeRoom();
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(g().myRoomRenderer[i].visible(), i == 7) << i;
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(g().myRoomBRDRenderer[i].visible(), i == 3) << i;
+
+  const Colour meshThree = g().myRoomRenderer[3].colour();
+  g().changeChakra();
+  for (int i = 0; i < 100; ++i) g().update();
+  EXPECT_NEAR(g().myRoomRenderer[7].colour().r, 0.8f, 0.01f);  // the opposite of the chakra colour
+  EXPECT_EQ(g().myRoomRenderer[7].colour().a, 0.35f);
+  EXPECT_EQ(g().myRoomRenderer[3].colour(), meshThree);
+  // Every other piece wears the front piece's colour.
+  EXPECT_EQ(g().myRoomURenderer[3].colour(), g().myRoomFRenderer[3].colour());
+
+  g().groundLevel = false;
+  g().changeRoom();
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(g().myRoomRenderer[i].visible(), i == 3) << i;
+}
+
+TEST_F(CubeGroundHmdTest, EveryPieceTurnsWithTheFrontPiece) {
+  (*t)->chakra.centerNum = 3;
+  g().chooseRotation();
+  expectSameTurn(g().myRoomBRDObject.rotation(), Quaternion::euler(-90, 0, 0));
+  for (int i = 0; i < 5; ++i) g().update();
+  for (Node n : {g().myRoomBObject, g().myRoomDObject, g().myRoomFLUObject, g().myRoomBRDObject})
+    expectSameTurn(n.rotation(), g().myRoomFObject.rotation());
+}
+
+}  // namespace
+}  // namespace cr
