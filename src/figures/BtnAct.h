@@ -1,21 +1,26 @@
-// Stub: fields and operations that other components already use; filled in by its own subsystem.
+// The activity button and its panel ("imgBgAct", "txtAct" and the nine activity buttons).
 #pragma once
 
-#include <string>
-#include <string_view>
-
-#include "app/Component.h"
-#include "platform/Math.h"
+#include "figures/FigureButton.h"
 
 namespace cr {
 
-class BtnAct : public Component {
+class BtnAct : public FigureButton {
  public:
-  explicit BtnAct(App& app) : Component(app, "BtnAct") {}
-  void start() {}
+  explicit BtnAct(App& app) : FigureButton(app, "BtnAct") {}
+  void start();
   void update() {}
-  bool panelOpen = false;
-  bool activityChanged = false;
+
+  // Brings a figure back first when none is shown; then opens or closes the panel.
+  void pushButton();
+  void showPanel();
+  void hidePanel();
+
+  // ---- state ----
+  Node myBg;    // "imgBgAct"
+  Node myText;  // "txtAct"
+  bool panelOpen = false;        // the activity panel is showing
+  bool activityChanged = false;  // set when the panel opens
 };
 
 }  // namespace cr

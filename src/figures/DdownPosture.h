@@ -1,25 +1,41 @@
-// Stub: fields and operations that other components already use; filled in by its own subsystem.
+// The posture dropdown: entries 0..8 stand for posture numbers 1..9 (introduction, yoga, tai chi,
+// qi gong, walking backwards, walking, standing, seated, praying). Applying a posture sets both
+// figures' "qCode" and "sit", resets their step code once the introduction posture has been applied,
+// restarts the posture narration and records the activity as an Act code.
 #pragma once
 
-#include <string>
-#include <string_view>
-
 #include "app/Component.h"
-#include "platform/Math.h"
+#include "platform/Scene.h"
 
 namespace cr {
 
 class DdownPosture : public Component {
  public:
   explicit DdownPosture(App& app) : Component(app, "DdownPosture") {}
-  void start() {}
+  void start();
   void update() {}
-  int value = 0;
-  bool postureChangedtoTaiChiYogaUpBodyLowBody = false;
-  bool startedOnce = false;
-  int exercise = 0;
+
+  // Applies the posture of the dropdown's entry, or in random mode a random step from the last
+  // posture. Bound to the dropdown, so an operation that sets a new entry and then calls it applies
+  // a posture twice.
+  void valueChanged(int ignored = 0);
+  // `newValue` is a dropdown entry (posture number - 1).
+  void changeValueProgrammatically(int newValue);
+  // Entry Act::stand, which is posture 8: seated.
+  void neutralPosture();
+  void show();
+  void hide();
+
+  // ---- state, in declared order ----
+  int value = 0;  // posture number 1..9 of the current posture; 0 before the first
+  Image myImage;
+  Node myLabel;  // child 0
+  Node myArrow;  // child 1
+  Dropdown myDropdown;
+  bool postureChangedtoTaiChiYogaUpBodyLowBody = false;  // cleared on every change
+  bool startedOnce = false;  // the introduction posture has been applied
+  int exercise = 0;          // Act code of the current activity
   bool randomPosture = false;
-  void valueChanged(int) {}
 };
 
 }  // namespace cr

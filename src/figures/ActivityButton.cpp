@@ -1,0 +1,18 @@
+#include "figures/ActivityButton.h"
+
+#include "app/App.h"
+
+namespace cr {
+
+void ActivityButton::start() { bindAndHide([this] { pushButton(); }); }
+
+void ActivityButton::pushButton() {
+  DdownPosture& posture = app.ddownPosture;
+  // Setting a new entry applies a posture through the dropdown before random mode is set here.
+  if (entry_ >= 0) posture.myDropdown.setValue(entry_);
+  if (random_ == Random::SetFalse) posture.randomPosture = false;
+  if (random_ == Random::SetTrue) posture.randomPosture = true;
+  posture.valueChanged(entry_);
+}
+
+}  // namespace cr

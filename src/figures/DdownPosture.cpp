@@ -1,0 +1,117 @@
+#include "figures/DdownPosture.h"
+
+#include <cstdio>
+
+#include "app/App.h"
+#include "figures/DropdownParts.h"
+
+namespace cr {
+
+namespace {
+
+// What a posture number sets: its Act code and both figures' "qCode" and "sit".
+struct Posture {
+  int exercise;
+  int qCode;
+  bool sit;
+};
+constexpr Posture kPostures[10] = {
+    {0, 0, false},
+    {Act::intro, 8, true},     {Act::yoga, 14, false},  {Act::taiChi, 13, false},
+    {Act::qiGong, 12, false},  {Act::walkBack, 9, false}, {Act::walk, 11, false},
+    {Act::stand, 10, false},   {Act::sit, 8, true},     {Act::pray, 21, false},
+};
+
+// Figure A first, "qCode" before "sit" on each.
+void setFigures(App& app, int qCode, bool sit) {
+  for (Animator* a : {app.default0Change.anim, app.default0bChange.anim})
+    if (a) {
+      a->setInteger("qCode", qCode);
+      a->setBool("sit", sit);
+    }
+}
+
+}  // namespace
+
+void DdownPosture::start() {
+  Node own = gameObject();
+  myImage = own.image();
+  myLabel = own.child(0);
+  myArrow = own.child(1);
+  myDropdown = own.dropdown();
+  myDropdown.onValueChanged([this](int v) { valueChanged(v); });
+  hide();
+}
+
+void DdownPosture::valueChanged(int) {
+  if (randomPosture) {
+    value += app.platform.random.range(1, 4);
+    if (value > 9) value -= 8;
+  } else {
+    value = myDropdown.value() + 1;
+  }
+  char line[48];
+  std::snprintf(line, sizeof line, "DdownPosture.value=%d", value);
+  app.platform.log(line);
+
+  if (startedOnce)
+    for (Animator* a : {app.default0Change.anim, app.default0bChange.anim})
+      if (a) a->setInteger("sCode", 0);
+
+  Explain& explain = app.explain;
+  Chakra& chakra = app.chakra;
+  explain.stillSayingPoseNames = true;
+  explain.poseSaid = false;
+  postureChangedtoTaiChiYogaUpBodyLowBody = false;
+  chakra.qiGongRotated = false;
+  if (!randomPosture) {  // a change the user made cuts the narration; random changes let it run
+    explain.stopSound();
+    explain.showText("");
+  }
+
+  if (value == 1) {
+    if (!app.btnOptions.optionsChanged || app.btnRestart.restartPressed) {
+      exercise = Act::intro;
+      setFigures(app, kPostures[1].qCode, kPostures[1].sit);
+      app.ddownAvatar.startMale();
+      app.btnRestart.restartPressed = false;
+    }
+    explain.showPanels = true;
+    chakra.doingTour = false;
+    chakra.deltaChakra = 0;
+    chakra.chakraNum = -2;
+    chakra.hideMoveButtons();
+    chakra.hideOptionButtons();
+    startedOnce = true;
+    explain.showText("");
+    // The cycle's last sway period, run out: the introduction opens on the cycle's next frame.
+    chakra.chakraMode = 3;
+    chakra.chakrasLeftThisMode = 2;
+    chakra.timeLeft = 0;
+    explain.pleaseSay(explain.myInstr, explain.myInstr);
+  } else if (value >= 2 && value <= 9) {
+    const Posture& p = kPostures[value];
+    exercise = p.exercise;
+    setFigures(app, p.qCode, p.sit);
+    if (value == Act::yoga || value == Act::taiChi) explain.numTimesPoseSaid = 0;
+  }
+  // Postures outside 1..9 (a dropdown entry beyond the list) keep the figures' activity, and have
+  // no announcement to make.
+  if (value >= 2 && value <= 9) explain.explainExercise(value);
+  if (app.btnAct.panelOpen) app.btnAct.hidePanel();
+}
+
+void DdownPosture::changeValueProgrammatically(int newValue) {
+  char line[64];
+  std::snprintf(line, sizeof line, "changeValueProgrammatically(%d)", newValue);
+  app.platform.log(line);
+  myDropdown.setValue(newValue);
+  valueChanged(newValue);
+}
+
+void DdownPosture::neutralPosture() { changeValueProgrammatically(Act::stand); }
+
+void DdownPosture::show() { setDropdownShown(myImage, {myLabel, myArrow}, myDropdown, true); }
+void DdownPosture::hide() { setDropdownShown(myImage, {myLabel, myArrow}, myDropdown, false); }
+
+}  // namespace cr

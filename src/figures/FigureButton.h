@@ -1,0 +1,31 @@
+// Base of the figures' buttons whose show and hide are their own scene object's active flag, and
+// whose press runs one of their operations.
+#pragma once
+
+#include <string_view>
+#include <utility>
+
+#include "app/Component.h"
+#include "platform/Scene.h"
+
+namespace cr {
+
+class FigureButton : public Component {
+ public:
+  void show() { gameObject().setActive(true); }
+  void hide() { gameObject().setActive(false); }
+
+  Button myButton;  // the button on the own scene object
+
+ protected:
+  FigureButton(App& app, std::string_view className) : Component(app, className) {}
+  // Takes the own button, runs `onPress` on every press, then hides the button.
+  template <class F>
+  void bindAndHide(F&& onPress) {
+    myButton = gameObject().button();
+    myButton.onClick(std::forward<F>(onPress));
+    hide();
+  }
+};
+
+}  // namespace cr

@@ -1,0 +1,83 @@
+// What the two figure drivers share: binding a figure's rig by child index, blinking, sampling the
+// bones' world positions every frame, where a centre lies on the body, the body switching and the
+// built-in chakra marker. Default0Change (figure A) and Default0bChange (figure B) differ in their
+// size factor, the final adjustment of myChakraPos and how they are placed.
+#pragma once
+
+#include <string_view>
+
+#include "app/Component.h"
+#include "platform/Animator.h"
+#include "platform/Math.h"
+#include "platform/Scene.h"
+
+namespace cr {
+
+class FigureDriver : public Component {
+ public:
+  void start();
+  void update();
+
+  Vector3 myChakraPos(float whichChakra, int left);
+  Vector3 myChakraCamPos(Vector3 chakraPos) const { return chakraPos + Vector3{0, 0.4f, 0}; }
+  void personOn();
+  void changeGender();
+  void changeGenderRender();
+  void changeGenderRenderPersonOnOff(bool show);
+  void showChakra();
+  void hideChakra();
+  void changeSit() {}
+  void doBlinkOn();
+  void doBlinkOff();
+
+  // ---- state, in declared order (figure A's scale sits in Default0Change) ----
+  Animator* anim = nullptr;  // on the figure's own object
+  Node myObject;
+  Node myMesh, myMeshMale, myMeshShirt, myMeshShirtMale, myMeshShoes, myMeshPants, myMeshPantsMale,
+      myMeshScalp, myMeshHair;
+  Node myHipsRoot;
+  Node myLLeg;
+  Vector3 myLLegPos{};
+  Node myRLeg;
+  Vector3 myRLegPos{};
+  Node mySpine;
+  Vector3 mySpinePos{};
+  Node mySpine1;
+  Vector3 mySpine1Pos{};
+  Node mySpine2;  // the neck's base, parent of the head
+  Vector3 mySpine2Pos{};
+  Node myHead;
+  Vector3 myHeadPos{};
+  Vector3 myHipsPos{};
+  Node myLFBall;
+  Vector3 myLFBallPos{};
+  Node myRFBall;
+  Vector3 myRFBallPos{};
+  Node myLKnee;
+  Vector3 myLKneePos{};
+  Node myRKnee;
+  Vector3 myRKneePos{};
+  int chakra = 0;             // centre shown by the built-in marker
+  bool chakraVisible = true;
+  Node myChakra;              // the built-in marker: first child of the hips
+  Drawable meshRender, meshRenderMale, meshRenderShirt, meshRenderShirtMale, meshRenderShoes,
+      meshRenderPants, meshRenderPantsMale, meshRenderScalp, meshRenderHair;
+  Drawable chakraRender;
+  Colour myLidColor{0.5f, 0.4f, 0.2f, 1};  // the eyes' colour while closed
+  Colour myEyeColor{0.9f, 0.9f, 0.9f, 1};
+  Node myLEye, myREye;
+  Quaternion myLEyeOrigRotation{}, myREyeOrigRotation{};    // world rotations at start-up
+  Quaternion myLEyeBlinkRotation{}, myREyeBlinkRotation{};  // (x + 180, y, z, w), normalised when applied
+  Drawable lEyeRender, rEyeRender;
+  int blinkOn = 0;  // frames: 50 when a blink starts, counting down; 0 eyes open
+  bool genderMale = true;
+  Vector3 result{};  // the last answer of myChakraPos, kept between calls
+
+ protected:
+  FigureDriver(App& app, std::string_view className) : Component(app, className) {}
+  virtual float figureScale() const = 0;
+  // The last step of myChakraPos, on the answer before it is kept.
+  virtual void finalAdjustment(Vector3& p) const = 0;
+};
+
+}  // namespace cr

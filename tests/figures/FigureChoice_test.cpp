@@ -1,0 +1,79 @@
+// The figure choice: its four entries through the figure button, the gender button's three, and a
+// body chosen while no figure is shown.
+#include <gtest/gtest.h>
+
+#include "support/TestApp.h"
+
+namespace cr {
+namespace {
+
+bool figureAShown(App& app) {
+  const Default0Change& a = app.default0Change;
+  return a.lEyeRender.visible() && a.meshRenderShoes.visible() &&
+         (a.meshRenderMale.visible() || a.meshRender.visible());
+}
+
+TEST(FigureChoice, FigureButtonStepsThroughAllFourEntries) {
+  struct Step {
+    int entry;
+    bool personOn, aMale, aShown;
+    float aX, bX;
+    int femaleVoice;
+  };
+  const Step kSteps[] = {
+      {1, true, false, true, 0, 10000, 1},
+      {2, true, false, true, 0.4f, -0.4f, -1},
+      {3, false, true, false, 0.4f, 10000, 0},
+      {0, true, true, true, 0, 10000, 0},
+  };
+  test::TestApp t;
+  App& app = t.app();
+  for (const Step& s : kSteps) {
+    app.btnPerson.pushButton();
+    EXPECT_EQ(app.ddownAvatar.value, s.entry);
+    EXPECT_EQ(app.btnPerson.personOn, s.personOn) << s.entry;
+    EXPECT_EQ(app.default0Change.genderMale, s.aMale) << s.entry;
+    EXPECT_EQ(app.default0Change.meshRenderMale.visible(), s.aMale && s.aShown) << s.entry;
+    EXPECT_EQ(figureAShown(app), s.aShown) << s.entry;
+    EXPECT_NEAR(app.default0Change.myObject.position().x, s.aX, 1e-5) << s.entry;
+    EXPECT_NEAR(app.default0bChange.myObject.position().x, s.bX, 1e-5) << s.entry;
+    EXPECT_EQ(app.ddownAvatar.femaleVoice, s.femaleVoice) << s.entry;
+  }
+  // Figure B shown beside figure A with the male body.
+  app.btnPerson.pushButton();
+  app.btnPerson.pushButton();
+  EXPECT_TRUE(app.default0bChange.genderMale);
+  EXPECT_TRUE(app.default0bChange.meshRenderMale.visible());
+  EXPECT_FALSE(app.default0bChange.meshRender.visible());
+  EXPECT_FALSE(app.explain.useFemaleVoiceThisTime);
+}
+
+TEST(FigureChoice, GenderButtonStepsThroughTheFirstThreeAndClosesThePanel) {
+  test::TestApp t;
+  App& app = t.app();
+  for (int expected : {1, 2, 0}) {
+    app.btnAct.showPanel();
+    app.btnGender.pushButton();
+    EXPECT_EQ(app.ddownAvatar.value, expected);
+    EXPECT_FALSE(app.btnAct.panelOpen);
+  }
+  app.ddownAvatar.myDropdown.setValue(3);
+  app.btnGender.pushButton();
+  EXPECT_EQ(app.ddownAvatar.value, 0);
+  EXPECT_TRUE(app.btnPerson.personOn);
+  EXPECT_TRUE(figureAShown(app));
+}
+
+TEST(FigureChoice, ABodyChosenWhileNoFigureIsShownStaysHidden) {
+  test::TestApp t;
+  App& app = t.app();
+  app.ddownAvatar.myDropdown.setValue(3);
+  app.ddownAvatar.myDropdown.setValue(1);
+  EXPECT_FALSE(app.btnPerson.personOn);
+  EXPECT_FALSE(app.default0Change.genderMale);
+  EXPECT_FALSE(figureAShown(app));
+  EXPECT_FALSE(app.default0Change.meshRender.visible());
+}
+
+}  // namespace
+}  // namespace cr

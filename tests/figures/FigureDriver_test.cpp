@@ -1,0 +1,146 @@
+// The figure drivers over the figures' rigs: binding by child index, blinking, where the centres
+// lie, and the body switching.
+#include <gtest/gtest.h>
+
+#include "support/TestApp.h"
+
+namespace cr {
+namespace {
+
+TEST(FigureDriver, BindsEveryPartOfBothFiguresByChildIndex) {
+  test::TestApp t;
+  for (FigureDriver* f : std::initializer_list<FigureDriver*>{&t->default0Change, &t->default0bChange}) {
+    ASSERT_NE(f->anim, nullptr);
+    EXPECT_EQ(f->myHipsRoot.name(), "Hips");
+    EXPECT_EQ(f->myChakra.name(), "ChakraMarker");
+    EXPECT_EQ(f->myLLeg.name(), "LeftUpLeg");
+    EXPECT_EQ(f->myRLeg.name(), "RightUpLeg");
+    EXPECT_EQ(f->mySpine1.name(), "Spine1");
+    EXPECT_EQ(f->mySpine2.name(), "Spine2");
+    EXPECT_EQ(f->myHead.name(), "Head");
+    EXPECT_EQ(f->myMeshHair.name(), "Hair");
+    EXPECT_EQ(f->myREye.name(), "RightEye");
+    EXPECT_EQ(f->myLKnee.name(), "LeftLeg");
+    EXPECT_EQ(f->myRFBall.name(), "RightToeBase");
+    EXPECT_EQ(f->myMeshMale.name(), "MaleBody");
+    EXPECT_EQ(f->myMeshPantsMale.name(), "MalePants");
+    EXPECT_EQ(f->myMeshShoes.name(), "Shoes");
+    EXPECT_EQ(f->myMesh.name(), "FemaleBody");
+    EXPECT_EQ(f->myMeshScalp.name(), "Scalp");
+    EXPECT_TRUE(f->lEyeRender && f->meshRenderShirt && f->chakraRender);
+  }
+  // The rest pose is a standing 1.8-unit figure: hips near 0.95, the crown centre near 2.0.
+  t->default0Change.update();
+  EXPECT_NEAR(t->default0Change.myHipsPos.y, 0.95f, 0.01f);
+  EXPECT_NEAR(t->default0Change.myChakraPos(7, 0).y, 2.0f, 0.06f);
+  EXPECT_EQ(t->default0bChange.myObject.position().x, 10000);  // figure B starts parked
+}
+
+TEST(FigureDriver, BlinkKeepsTheEyesClosedFor49FramesAndARestartCountsFrom50) {
+  test::TestApp t;
+  Default0Change& a = t->default0Change;
+  t->ddownPosture.exercise = Act::yoga;  // no blink starts by itself
+  const Quaternion open = a.myLEye.rotation();
+  auto closed = [&] { return a.lEyeRender.colour() == a.myLidColor && a.rEyeRender.colour() == a.myLidColor; };
+
+  a.doBlinkOn();  // frame n
+  EXPECT_TRUE(closed());
+  EXPECT_NEAR((a.myLEye.rotation() * Vector3{0, 1, 0}).y, -1, 1e-3);  // a half turn about x
+  for (int i = 0; i < 48; ++i) a.update();
+  EXPECT_TRUE(closed());
+  a.update();  // frame n + 49
+  EXPECT_FALSE(closed());
+  EXPECT_EQ(a.lEyeRender.colour(), a.myEyeColor);
+  EXPECT_EQ(a.myLEye.rotation(), open);
+
+  a.doBlinkOn();
+  for (int i = 0; i < 20; ++i) a.update();
+  a.doBlinkOn();  // restarts at 50
+  for (int i = 0; i < 48; ++i) a.update();
+  EXPECT_TRUE(closed());
+  a.update();
+  EXPECT_FALSE(closed());
+}
+
+TEST(FigureDriver, NoBlinkStartsDuringYogaButOneRunningStillEnds) {
+  test::TestApp t;
+  Default0Change& a = t->default0Change;
+  t->ddownPosture.exercise = Act::yoga;
+  a.doBlinkOn();
+  for (int i = 0; i < 3000; ++i) {
+    a.update();
+    if (i >= 48) {
+      ASSERT_EQ(a.blinkOn, 0) << "frame " << i;
+    }
+  }
+  t->ddownPosture.exercise = Act::stand;
+  int blinks = 0;
+  for (int i = 0; i < 5000; ++i) {
+    a.update();
+    blinks += a.blinkOn == 50;
+  }
+  EXPECT_GT(blinks, 0);  // about one in 500 frames
+}
+
+TEST(FigureDriver, CentrePositionsTakeTheFinalAdjustmentOfEachFigure) {
+  test::TestApp t;
+  t.frames(5);
+  Default0Change& a = t->default0Change;
+  Default0bChange& b = t->default0bChange;
+
+  // One figure chosen: x divided by 1.3, and again on an answer kept from before.
+  ASSERT_EQ(t->ddownAvatar.myDropdown.value(), 0);
+  const Vector3 knee = a.myChakraPos(0, 0);
+  EXPECT_FLOAT_EQ(knee.x, a.myRKneePos.x / 1.3f);
+  EXPECT_FLOAT_EQ(knee.y, a.myRKneePos.y);
+  const Vector3 kept = a.myChakraPos(2.5f, 0);
+  EXPECT_FLOAT_EQ(kept.x, knee.x / 1.3f);
+  EXPECT_FLOAT_EQ(kept.z, knee.z);
+  EXPECT_FLOAT_EQ(a.myChakraPos(0, 7).y, knee.y);  // a `left` that is neither 0 nor 1: the last answer
+
+  // Both figures: the plain body positions.
+  t->ddownAvatar.myDropdown.setValue(2);
+  t.frames(2);
+  const Vector3 heart = a.myChakraPos(4, 0);
+  EXPECT_EQ(heart, (a.mySpine1Pos + Vector3{0, 0.12f, 0}));
+  EXPECT_GT(heart.x, 0.3f);  // figure A moved to 0.4
+  EXPECT_EQ(b.myChakraPos(5, 0), (b.myHeadPos + Vector3{0, -0.05f, 0}));
+
+  // No figure: figure B's positions stand at x = 0.
+  t->btnPerson.personOn = false;
+  EXPECT_EQ(b.myChakraPos(4, 0).x, 0);
+}
+
+TEST(FigureDriver, HidingAFigureHidesEyesAndShoesAndShowingBringsThemBack) {
+  test::TestApp t;
+  Default0Change& a = t->default0Change;
+  a.changeGenderRenderPersonOnOff(false);
+  for (const Drawable& d :
+       {a.meshRenderMale, a.meshRender, a.lEyeRender, a.rEyeRender, a.meshRenderShoes, a.meshRenderHair})
+    EXPECT_FALSE(d.visible());
+  a.genderMale = false;
+  a.changeGenderRender();
+  for (const Drawable& d : {a.meshRender, a.meshRenderShirt, a.meshRenderPants, a.meshRenderScalp, a.meshRenderHair,
+                            a.lEyeRender, a.rEyeRender, a.meshRenderShoes})
+    EXPECT_TRUE(d.visible());
+  for (const Drawable& d : {a.meshRenderMale, a.meshRenderShirtMale, a.meshRenderPantsMale}) EXPECT_FALSE(d.visible());
+}
+
+TEST(FigureDriver, BuiltInMarkerTakesThePlaceAndColourOfItsCentre) {
+  test::TestApp t;
+  Default0Change& a = t->default0Change;
+  a.chakra = 7;
+  a.showChakra();
+  EXPECT_TRUE(a.chakraRender.visible());
+  EXPECT_NEAR(a.myChakra.position().y, 2, 1e-5);
+  EXPECT_EQ(a.chakraRender.colour(), (Colour{0.6f, 0, 1, 1}));
+  a.chakra = -1;  // the feet: one unit below the hips, in the hips' frame
+  a.showChakra();
+  EXPECT_NEAR(a.myChakra.localPosition().y, -1, 1e-6);
+  a.hideChakra();
+  EXPECT_FALSE(a.chakraRender.visible());
+  EXPECT_FALSE(a.chakraVisible);
+}
+
+}  // namespace
+}  // namespace cr
