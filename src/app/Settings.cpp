@@ -1,5 +1,6 @@
 #include "app/Settings.h"
 
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -181,6 +182,23 @@ std::string checkAssetsDir(const std::string& dir) {
   return {};
 }
 
+// A local folder as a file address: every byte outside the unreserved set and "/" is
+// percent-encoded, so a space or a "#" in a folder name cannot change what the address means.
+std::string fileUrl(const std::string& path) {
+  static const char* kHex = "0123456789ABCDEF";
+  std::string out = "file://";
+  for (unsigned char ch : path) {
+    if (std::isalnum(ch) || ch == '/' || ch == '-' || ch == '_' || ch == '.' || ch == '~') {
+      out += static_cast<char>(ch);
+    } else {
+      out += '%';
+      out += kHex[ch >> 4];
+      out += kHex[ch & 15];
+    }
+  }
+  return out;
+}
+
 AppConfig makeConfig(const Settings& s, const std::string& assetsDir) {
   AppConfig c;
   c.seed = s.seed ? *s.seed
@@ -188,7 +206,7 @@ AppConfig makeConfig(const Settings& s, const std::string& assetsDir) {
   c.platform = s.platform;
   c.hmd = s.hmd;
   c.assetsDir = assetsDir;
-  c.helpSite = s.helpSite.empty() ? "file://" + assetsDir + "/help" : s.helpSite;
+  c.helpSite = s.helpSite.empty() ? fileUrl(assetsDir + "/help") : s.helpSite;
   return c;
 }
 

@@ -42,6 +42,8 @@ std::string usageText();
 std::string defaultAssetsDir(const std::string& executablePath);
 // Checks the chosen assets folder is a readable directory; an error text otherwise.
 std::string checkAssetsDir(const std::string& dir);
+// A local folder's file address, percent-encoded.
+std::string fileUrl(const std::string& path);
 // The AppConfig for these settings (seed from the clock when not given).
 AppConfig makeConfig(const Settings& s, const std::string& assetsDir);
 

@@ -58,6 +58,13 @@ TEST(Settings, BadOptionsGiveOneClearError) {
   }
 }
 
+TEST(Settings, DefaultHelpSiteIsTheInstalledPagesAsAnEncodedFileAddress) {
+  Settings s;
+  EXPECT_EQ(makeConfig(s, "/opt/chakra room/assets#1").helpSite, "file:///opt/chakra%20room/assets%231/help");
+  s.helpSite = "https://example.org";
+  EXPECT_EQ(makeConfig(s, "/x").helpSite, "https://example.org");
+}
+
 TEST(Settings, UnreadableAssetsFolderIsAnError) {
   EXPECT_NE(checkAssetsDir("/nonexistent/assets"), "");
   EXPECT_NE(checkAssetsDir("/etc/hostname"), "");  // a file, not a folder
