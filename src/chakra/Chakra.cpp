@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/App.h"
+#include "chakra/ChakraCatalogue.h"
 
 namespace cr {
 
@@ -63,14 +64,15 @@ void Chakra::start() {
 
   chooseRandomCenter();
   chooseCenter();
-  // ChakraGlyph.changeChakra() and ChakraGlyphb.changeChakra() follow here once the glyphs exist.
+  app.chakraGlyph.changeChakra();
+  app.chakraGlyphb.changeChakra();
 
   chakraMode = 1;
   chakrasLeftThisMode = chakrasPerMode;
 
   hideButtons();
-  // The six panel parts start hidden (TextChakraL, its shadow, SpriteCrystal, TextChakraR, its
-  // shadow, SpriteElement) once the panel exists.
+  hideLSideInfo();  // TextChakraL, its shadow, SpriteCrystal
+  hideRSideInfo();  // TextChakraR, its shadow, SpriteElement
 }
 
 void Chakra::update() {
@@ -255,30 +257,425 @@ void Chakra::countChakraCyclesFlow() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Centre choice, awareness moves, tours and bounds: filled in with the centres and markers.
+// The centre table and the direction table
 // ---------------------------------------------------------------------------------------------
 
-void Chakra::chooseCenter() { app.platform.log("Chakra.centerNum = " + std::to_string(centerNum)); }
-void Chakra::moveAwareness() {}
-void Chakra::setGlyph() {}
-void Chakra::showMoveButtons() {}
-void Chakra::hideMoveButtons() {}
+namespace {
+
+// Chakra number 0..9: glyph, displacement before the figure scale (a multiple of one of the
+// record's direction vectors) and the colour pair.
+struct DirectionRow {
+  int glyphIx;
+  Vector3 Chakra::*base;
+  float factor;
+  Colour colour, lighter;
+};
+
+const DirectionRow kDirections[10] = {
+    {20, &Chakra::vec3Up, 2, Colors::ColorUp, Colors::ColorUpLighter},                // Up: "glyphU"
+    {3, &Chakra::vec3Down, 3, Colors::ColorDown, Colors::ColorDownLighter},           // Down: "glyphD"
+    {5, &Chakra::vec3Front, -5, Colors::ColorFront, Colors::ColorFrontLighter},       // Front: "glyphF", +z
+    {1, &Chakra::vec3Back, -5, Colors::ColorBack, Colors::ColorBackLighter},          // Back: "glyphB", -z
+    {17, &Chakra::vec3Right, 1, Colors::ColorRight, Colors::ColorRightLighter},       // Right: "glyphR"
+    {11, &Chakra::vec3Left, 1, Colors::ColorLeft, Colors::ColorLeftLighter},          // Left: "glyphL"
+    {2, &Chakra::vec30, 1, Colors::ColorCenter, Colors::ColorCenterLighter},          // Center: "glyphC"
+    {18, &Chakra::vec30, 1, Colors::ColorScatter, Colors::ColorScatterLighter},       // Scatter: "glyphS"
+    {12, &Chakra::vec30, 1, Colors::ColorSelf, Colors::ColorSelfLighter},             // Self: "glyphM"
+    {14, &Chakra::vec30, 1, Colors::ColorOthers, Colors::ColorOthersLighter},         // Other: "glyphO"
+};
+
+float signOf(float x) { return x >= 0 ? 1.0f : -1.0f; }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Centre choice and awareness moves
+// ---------------------------------------------------------------------------------------------
+
+// The order matters to the room, sky, camera and sound: they are told the centre number before
+// the centre's colours are taken.
+void Chakra::chooseCenter() {
+  app.cubeGround.chooseRotation();
+  app.btnSkybox.randomizeIt();
+  app.platform.log("Chakra.centerNum = " + std::to_string(centerNum));
+
+  chakraCameraPos = app.default0Change.myChakraPos(static_cast<float>(centerNum), 0);
+  chakraCameraPos.z += 0.4f;
+  app.circleCamera.setNewCameraGoalHeight();
+  app.cubeGround.changeRoom();
+
+  // A centre outside 1..7 (a tour state loaded before any was saved) keeps the previous centre's
+  // colours, texts and pictures rather than reading past the tables.
+  const bool known = centerNum >= 1 && centerNum <= 7;
+  if (known) {
+    const CentreEntry& row = kCentres[centerNum - 1];
+    chakraColor = row.colour;
+    chakraDescr = std::string(row.title) + "\n\n<b><i>CLOSED:</i></b>  " + row.closed + "\n\n<b><i>OPEN:</i></b>  " + row.open;
+    chakraDescr2 = row.location;
+    chakraDescr3 = row.idea;
+    strCrystal = row.crystal;
+    strElement = row.element;
+  }
+
+  app.cubeGround.changeChakra();
+  app.explain.playEnvSound();
+
+  if (known) {
+    changeChakraText(chakraDescr2 + "\n\n" + chakraDescr3 + "\n\n<b><i>CRYSTAL</i></b> - " + strCrystal,
+                     chakraDescr + "\n\n<b>ELEMENT:</b>  " + strElement);
+    app.spriteCrystal.myImage.setSprite(crystalImage[centerNum - 1]);
+    app.spriteElement.myImage.setSprite(elementImage[centerNum - 1]);
+  }
+
+  // On the head-mounted display both columns show at once; elsewhere the introduction's panel
+  // walk shows them one side at a time.
+  if (app.isOculus.isOculus) {
+    showLSideInfo();
+    showRSideInfo();
+  } else {
+    hideLSideInfo();
+    hideRSideInfo();
+  }
+}
+
+void Chakra::moveAwareness() {
+  setGlyph();
+  app.explain.sayFollow(static_cast<int>(chakraNum));
+}
+
+void Chakra::setGlyph() {
+  for (int n = 0; n < 10; ++n) {
+    if (chakraNum != static_cast<float>(n)) continue;
+    const DirectionRow& row = kDirections[n];
+    glyphIx = row.glyphIx;
+    myLbDisplacement = this->*row.base * row.factor;
+    dirColor = row.colour;
+    dirColorL = row.lighter;
+  }
+  myLbDisplacement = myLbDisplacement * app.default0Change.scale;
+
+  // Turned about the vertical axis by the camera angle: +90 degrees takes (0, 0, 1) to (1, 0, 0).
+  const float theta = static_cast<float>(app.circleCamera.currentAngle) * kDegToRad;
+  const float c = std::cos(theta), s = std::sin(theta);
+  const Vector3 d = myLbDisplacement;
+  myLbDisplacementRotated = {d.x * c + d.z * s, d.y, -d.x * s + d.z * c};
+
+  showGlyphOnMarkers(glyphSprite[glyphIx]);
+  myTime = 0;  // the swing starts again from its rest position
+}
+
+void Chakra::showGlyphOnMarkers(const Sprite& glyph) const {
+  myRenderer.setSprite(glyph);
+  app.chakrab.myRenderer.setSprite(glyph);
+  app.chakraSpriteL.myRenderer.setSprite(glyph);
+  app.chakraSpriteLb.myRenderer.setSprite(glyph);
+}
+
+// The order in which the direction buttons are shown and hidden: Left before Right.
+std::array<BtnDirection*, 10> Chakra::moveButtons() {
+  return {&app.btnUp,     &app.btnDown,    &app.btnFront, &app.btnBack, &app.btnLeft,
+          &app.btnRight,  &app.btnCenter,  &app.btnScatter, &app.btnSelf, &app.btnOther};
+}
+
+void Chakra::showMoveButtons() {
+  for (BtnDirection* b : moveButtons()) b->show();
+}
+
+void Chakra::hideMoveButtons() {
+  for (BtnDirection* b : moveButtons()) b->hide();
+}
+
 void Chakra::hideButtons() { hideMoveButtons(); }
-void Chakra::showOptionButtons() {}
+
+// The posture dropdown is selected last, so it holds the keyboard and controller selection.
+void Chakra::showOptionButtons() {
+  app.ddownPosture.show();
+  app.btnSkybox.show();
+  app.platform.scene.select(app.btnSkybox.gameObject());
+  app.platform.scene.select(app.ddownPosture.gameObject());
+}
+
 void Chakra::hideOptionButtons() {}
-void Chakra::startTour() {}
-void Chakra::startTourL() {}
-void Chakra::nextTourStep() {}
-void Chakra::doTourStep() {}
-void Chakra::stopTour() {}
-void Chakra::saveTourState() {}
-void Chakra::loadTourState() {}
-bool Chakra::showChakraQuery(bool, bool) { return false; }
-bool Chakra::showHideChakra(bool, bool, Drawable) { return false; }
-void Chakra::showBounds(Node, Drawable, bool, int) {}
-void Chakra::resetOtherRooms() {}
-void Chakra::resetEnvironmentColors() {}
-void Chakra::transitionScaleOthers() {}
-void Chakra::transitionPositionOthers() {}
+
+// ---------------------------------------------------------------------------------------------
+// Tours
+// ---------------------------------------------------------------------------------------------
+
+void Chakra::startTour() {
+  doingTour = true;
+  if (tourMode == 1) {
+    tourStep = 1;
+    tourUp = true;
+  } else if (tourMode == 0) {
+    tourStep = app.platform.random.range(1, 8);
+  } else if (tourMode == -1) {
+    tourStep = 7;
+    tourUp = false;
+  }
+  grandTour = false;
+  centerNum = tourStep;
+  app.explain.showPanels = false;
+  app.explain.stopIntro();
+}
+
+void Chakra::startTourL() {
+  doingTour = true;
+  tourStep = 1;
+  tourUp = true;
+  grandTour = true;
+  tourSubStep = 0;
+  centerNum = 1;
+  app.explain.showPanels = false;
+  app.explain.stopIntro();
+}
+
+// One step per period. The end values 0 and 8 (or anything beyond them, from a loaded state)
+// stop the tour before a step could use them as a centre.
+void Chakra::nextTourStep() {
+  bool ends = false;
+  if (tourMode == 1 && grandTour) {
+    tourSubStep += 1;
+    if (tourSubStep >= 11) {
+      tourStep += 1;
+      tourSubStep = 0;
+    }
+    ends = tourStep >= 8;
+  } else if (tourMode == 1) {
+    tourStep += 1;
+    ends = tourStep >= 8;
+  } else if (tourMode == -1) {
+    tourStep -= 1;
+    ends = tourStep <= 0;
+  } else {
+    tourStep = app.platform.random.range(1, 8);
+  }
+  if (ends)
+    stopTour();
+  else
+    doTourStep();
+}
+
+void Chakra::doTourStep() {
+  centerNum = tourStep;
+  if (grandTour && tourSubStep >= 1 && tourSubStep <= 10) {
+    // A direction step: the sub-steps 1..10 walk the directions Up .. Other.
+    resetOtherRooms();
+    chakraNum = static_cast<float>(tourSubStep - 1);
+    moveAwareness();
+  } else {
+    chakraNum = -2;
+    chooseCenter();
+    app.explain.sayCenter(centerNum);
+    app.chakraGlyph.changeChakra();
+    app.chakraGlyphb.changeChakra();
+  }
+}
+
+void Chakra::stopTour() {
+  doingTour = false;
+  grandTour = false;
+  tourStep = 0;
+  tourSubStep = 0;
+  app.btnRestart.pushButton();
+}
+
+void Chakra::saveTourState() {
+  savedDoingTour = doingTour;
+  savedGrandTour = grandTour;
+  savedTourStep = tourStep;
+  savedTourUp = tourUp;
+  savedTourSubStep = tourSubStep;
+  savedCenterNum = centerNum;
+  tourStateLoaded = false;
+}
+
+void Chakra::loadTourState() {
+  doingTour = savedDoingTour;
+  grandTour = savedGrandTour;
+  tourStep = savedTourStep;
+  tourUp = savedTourUp;
+  tourSubStep = savedTourSubStep;
+  centerNum = savedCenterNum;
+  tourStateLoaded = true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Bounds: the markers' swing, the room pieces and the glide back
+// ---------------------------------------------------------------------------------------------
+
+bool Chakra::showChakraQuery(bool isLeft, bool isB) {
+  if (isB && app.ddownAvatar.myDropdown.value() <= 1) return false;
+  if (chakraNum < -1 || chakraNum > 9) return false;
+  if (isB && (app.btnFrontBack.face == 1 || app.btnFrontBack.face == 3)) {
+    // Seen from the side, figure B stands behind figure A: only the lying view shows its markers.
+    if (!app.circleCamera.isGrassView) return false;
+    if (!isLeft) return true;
+  } else if (!isLeft) {
+    return true;
+  }
+  return chakraNum < 2;  // second markers: the ground, Up and Down only
+}
+
+bool Chakra::showHideChakra(bool isLeft, bool isB, Drawable renderer) {
+  const bool shown = showChakraQuery(isLeft, isB);
+  if (!shown) renderer.setVisible(false);
+  return shown;
+}
+
+std::array<RoomPiece*, 13> Chakra::otherRooms() {
+  return {&myRoomB,   &myRoomL,   &myRoomR,   &myRoomU,   &myRoomD,   &myRoomFLU, &myRoomFRU,
+          &myRoomFLD, &myRoomFRD, &myRoomBLU, &myRoomBRU, &myRoomBLD, &myRoomBRD};
+}
+
+void Chakra::showBounds(Node obj, Drawable renderer, bool isSideA, int isLeft) {
+  if (!showHideChakra(isLeft == 1, !isSideA, renderer)) return;
+
+  // Swing: |v| goes out from 0 to 22.5 and back in about 6 seconds after each change of direction.
+  const float v = newPingPong() * 22.5f;
+  myPingPongValue = v;
+  const float swing = std::fabs(v);
+  const float c = swing / 22.5f;
+  myPingPongColor = c;
+
+  // Anchor: 1.5 in front of the current centre on the marker's figure.
+  const float centre = static_cast<float>(centerNum);
+  chakraCameraPos = isSideA ? app.default0Change.myChakraPos(centre, 0) : app.default0bChange.myChakraPos(centre, 0);
+  chakraCameraPos.z += 1.5f;
+  if (app.ddownAvatar.myDropdown.value() == 2) chakraCameraPos.x -= chakraCameraPos.z * xzFactor * signOf(chakraCameraPos.x);
+  if (!app.btnPerson.personOn) chakraCameraPos.x = 0;
+
+  const float angle = static_cast<float>(app.circleCamera.currentAngle);
+  obj.setPosition(chakraCameraPos + myLbDisplacementRotated * 0.01f * swing);
+  obj.setRotation(Quaternion::euler(0, angle, 0));
+
+  // The room swings with the marker, 150 times as far.
+  const bool wholeRoom = app.isOculus.numOthers >= 2;
+  const Vector3 roomSwing = myLbDisplacementRotated * 1.5f * swing;
+  myRoomF.node.setPosition(myRoomF.origPos + roomSwing);
+  if (wholeRoom)
+    for (RoomPiece* piece : otherRooms()) piece->node.setPosition(piece->origPos + roomSwing);
+
+  const float s = app.default0Change.scale;
+  const Vector3 markerScale = Vector3{0.07f, 0.07f, 0.07f} * s;
+  obj.setLocalScale(markerScale);
+
+  // From mid grey at rest to the direction's colour at the far end of the swing.
+  newR = dirColor.r - (dirColor.r - 0.5f) * (1 - c);
+  newG = dirColor.g - (dirColor.g - 0.5f) * (1 - c);
+  newB = dirColor.b - (dirColor.b - 0.5f) * (1 - c);
+  changingColor = {newR, newG, newB, 1};
+
+  // The directions without displacement pulse instead: the marker grows or shrinks, the front
+  // piece with it.
+  float markerFactor = 0, roomFactor = 0;
+  if (chakraNum == 6) {
+    markerFactor = 2 - c;
+    roomFactor = 1 - 0.5f * c;
+  } else if (chakraNum == 8) {
+    markerFactor = 1 + 2 * c;
+    roomFactor = 1 - 0.5f * c;
+  } else if (chakraNum == 7 || chakraNum == 9) {
+    markerFactor = 1 + 2 * c;
+    roomFactor = 1 + 0.5f * c;
+  }
+  if (markerFactor != 0) {
+    obj.setLocalScale(markerScale * markerFactor);
+    const Vector3 roomScale = myRoomF.origScale * roomFactor;
+    myRoomF.node.setLocalScale(roomScale);
+    if (wholeRoom)
+      for (RoomPiece* piece : otherRooms()) piece->node.setLocalScale(roomScale);
+  }
+
+  renderer.setColour(changingColor);
+  renderer.setVisible(true);
+  app.btnSkybox.changeTintPartial(changingColor);
+}
+
+void Chakra::startTransition() {
+  transStepsLeft = BtnSkybox::numTransSteps;
+  isTransitioning = true;
+}
+
+void Chakra::stopTransition() {
+  transStepsLeft = 0;
+  isTransitioning = false;
+}
+
+Vector3 Chakra::scaleStep(Vector3 oldScale, Vector3 scaleGoal) const {
+  const float s = oldScale.x + (scaleGoal.x - oldScale.x) * BtnSkybox::stepSize;
+  return {s, s, s};
+}
+
+Vector3 Chakra::posStep(Vector3 oldPos, Vector3 posGoal) const {
+  return {oldPos.x + (posGoal.x - oldPos.x) * BtnSkybox::stepSize, oldPos.y + (posGoal.y - oldPos.y) * BtnSkybox::stepSize,
+          oldPos.z + (posGoal.z - oldPos.z) * BtnSkybox::stepSize};
+}
+
+// All fourteen pieces end the step with the same scale: the faces take the front's, the corners
+// the first corner's.
+void Chakra::transitionScaleOthers() {
+  myRoomF.node.setLocalScale(scaleStep(myRoomF.node.localScale(), myRoomF.origScale));
+  if (app.isOculus.numOthers < 2) return;
+  const Vector3 front = myRoomF.node.localScale();
+  for (RoomPiece* face : {&myRoomB, &myRoomL, &myRoomR, &myRoomU, &myRoomD, &myRoomFLU}) face->node.setLocalScale(front);
+  const Vector3 corner = myRoomFLU.node.localScale();
+  for (RoomPiece* piece : {&myRoomFRU, &myRoomFLD, &myRoomFRD, &myRoomBLU, &myRoomBRU, &myRoomBLD, &myRoomBRD})
+    piece->node.setLocalScale(corner);
+}
+
+void Chakra::transitionPositionOthers() {
+  myRoomF.node.setPosition(posStep(myRoomF.node.position(), myRoomF.origPos));
+  if (app.isOculus.numOthers < 2) return;
+  for (RoomPiece* piece : otherRooms()) piece->node.setPosition(posStep(piece->node.position(), piece->origPos));
+}
+
+void Chakra::resetOtherRooms() {
+  startTransition();
+  app.cubeGround.changeChakra();
+}
+
+void Chakra::resetEnvironmentColors() {
+  app.btnSkybox.resetSkyboxColor();
+  app.cubeGround.defaultColors();
+  app.cubeGround.startTransition();
+  startTransition();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Glyphs and the information panel
+// ---------------------------------------------------------------------------------------------
+
+void Chakra::changeChakraText(const std::string& myTextL, const std::string& myTextR) {
+  app.textChakraL.myText.setText(myTextL);
+  app.textChakraLShadow.myText.setText(myTextL);
+  app.textChakraR.myText.setText(myTextR);
+  app.textChakraRShadow.myText.setText(myTextR);
+}
+
+void Chakra::showLSideInfo() {
+  app.textChakraL.show();
+  app.textChakraLShadow.show();
+  app.spriteCrystal.show();
+}
+
+void Chakra::hideLSideInfo() {
+  app.textChakraL.hide();
+  app.textChakraLShadow.hide();
+  app.spriteCrystal.hide();
+}
+
+void Chakra::showRSideInfo() {
+  app.textChakraR.show();
+  app.textChakraRShadow.show();
+  app.spriteElement.show();
+}
+
+void Chakra::hideRSideInfo() {
+  app.textChakraR.hide();
+  app.textChakraRShadow.hide();
+  app.spriteElement.hide();
+}
+
+void Chakra::chooseRandomGlyph() { showGlyphOnMarkers(glyphSprite[app.platform.random.range(0, 42)]); }
 
 }  // namespace cr

@@ -13,6 +13,8 @@
 
 namespace cr {
 
+class BtnDirection;
+
 // One room piece with its world position and local scale at start-up.
 struct RoomPiece {
   Node node;
@@ -66,6 +68,19 @@ class Chakra : public Component {
   void resetEnvironmentColors();
   void transitionScaleOthers();
   void transitionPositionOthers();
+  void startTransition();
+  void stopTransition();
+  // One glide step: a uniform scale from the x components only, and a position component by component.
+  Vector3 scaleStep(Vector3 oldScale, Vector3 scaleGoal) const;
+  Vector3 posStep(Vector3 oldPos, Vector3 posGoal) const;
+
+  // Glyphs and the information panel
+  void changeChakraText(const std::string& myTextL, const std::string& myTextR);
+  void showLSideInfo();
+  void hideLSideInfo();
+  void showRSideInfo();
+  void hideRSideInfo();
+  void chooseRandomGlyph();
 
   // The diagnostic line logged at each period end.
   std::string periodLine() const;
@@ -130,9 +145,17 @@ class Chakra : public Component {
   int savedCenterNum = 0;
   bool tourStateLoaded = false;
   bool checkedMidTime = false;
+  float sitDelta = 0.05f;     // how far the seated figure sinks; read by the chakra light
 
   // The glyph table's resource names, in its order.
   static std::string glyphName(int index);
+
+ private:
+  // All four markers show the same glyph.
+  void showGlyphOnMarkers(const Sprite& glyph) const;
+  // The thirteen room pieces other than "roomF", in the order they are placed and glided.
+  std::array<RoomPiece*, 13> otherRooms();
+  std::array<BtnDirection*, 10> moveButtons();
 };
 
 }  // namespace cr

@@ -1,20 +1,20 @@
-// Stub: fields and operations that other components already use; filled in by its own subsystem.
+// Figure B's main chakra marker. Shown only while both figures stand side by side.
 #pragma once
 
-#include <string>
-#include <string_view>
-
-#include "app/Component.h"
-#include "platform/Math.h"
+#include "chakra/ChakraMarker.h"
 
 namespace cr {
 
-class Chakrab : public Component {
+class Chakrab final : public ChakraMarker {
  public:
-  explicit Chakrab(App& app) : Component(app, "Chakrab") {}
-  void start() {}
-  void update() {}
-  void changeChakra() {}
+  explicit Chakrab(App& app) : ChakraMarker(app, "Chakrab") {}
+
+  // Off unless the figure choice holds both figures; otherwise placed like figure A's marker.
+  void changeChakra() override;
+  void show();
+  void hide();
+
+  int oneIfMale = 0;  // set by the figure choice; nothing reads it
 };
 
 }  // namespace cr

@@ -2,6 +2,7 @@
 // mid-period check. The cycle's own step is driven directly so other components cannot interfere.
 #include <gtest/gtest.h>
 
+#include "chakra/ChakraCatalogue.h"
 #include "support/TestApp.h"
 
 namespace cr {
@@ -36,8 +37,14 @@ TEST_F(ChakraCycle, StartUpPicksACentreAndEntersFollowMode) {
   EXPECT_LE(c.centerNum, 7);
   EXPECT_EQ(c.chakraMode, 1);
   EXPECT_EQ(c.chakrasLeftThisMode, 3);
-  EXPECT_EQ(c.myObject.localScale(), (Vector3{0.02f, 0.02f, 0.02f}));
-  EXPECT_EQ(c.chakraColor, (Colour{1, 1, 1, 1}));
+  // White first, then the first centre's colour from the centre choice.
+  EXPECT_EQ(c.chakraColor, kCentres[c.centerNum - 1].colour);
+
+  // The cycle's own start-up gives the marker its small scale; the camera's start-up, which comes
+  // later, re-places the markers at their working size.
+  test::TestApp fresh(test::testConfig(), /*start=*/false);
+  fresh->chakra.start();
+  EXPECT_EQ(fresh->chakra.myObject.localScale(), (Vector3{0.02f, 0.02f, 0.02f}));
 }
 
 TEST_F(ChakraCycle, RhythmIsThreeQuestionThreeFollowThreeMoveOneSwayThenIntroduction) {

@@ -1,0 +1,47 @@
+#include "chakra/ChakraGlyph.h"
+
+#include "app/App.h"
+
+namespace cr {
+
+namespace {
+// The digits start at this entry of the glyph table: centre 1 shows "glyph1".
+constexpr int kFirstDigitGlyph = 26;
+}  // namespace
+
+void CentreGlyph::start() {
+  myObject = gameObject();
+  myRenderer = myObject.drawable();
+  hide();
+}
+
+void CentreGlyph::update() {
+  if (started) place();
+}
+
+void CentreGlyph::changeChakra() {
+  const int ix = app.chakra.centerNum + kFirstDigitGlyph;
+  if (ix >= 0 && ix < static_cast<int>(app.chakra.glyphSprite.size())) myRenderer.setSprite(app.chakra.glyphSprite[ix]);
+  place();
+  show();
+  started = true;
+}
+
+void CentreGlyph::show() {
+  if (app.btnPerson.personOn) myRenderer.setVisible(true);
+}
+
+void CentreGlyph::hide() { myRenderer.setVisible(false); }
+
+// 1.0 in front of the centre, nearer the figure than the markers; pulled inwards a little when the
+// two figures stand side by side, as the markers are.
+void CentreGlyph::place() {
+  const float centre = static_cast<float>(app.chakra.centerNum);
+  Vector3 p = isB_ ? app.default0bChange.myChakraPos(centre, 0) : app.default0Change.myChakraPos(centre, 0);
+  p.z += 1.0f;
+  if (app.ddownAvatar.myDropdown.value() == 2) p.x -= p.z * app.chakra.xzFactor * (p.x >= 0 ? 1.0f : -1.0f);
+  chakraCameraPos = p;
+  myObject.setPosition(p);
+}
+
+}  // namespace cr

@@ -1,0 +1,49 @@
+// The centre glyphs: the current centre's digit floating in front of each figure at the centre's
+// height, following the figure from its first change on. ChakraGlyph stands before figure A,
+// ChakraGlyphb before figure B; they differ only in the figure.
+#pragma once
+
+#include <string_view>
+
+#include "app/Component.h"
+#include "platform/Math.h"
+#include "platform/Scene.h"
+
+namespace cr {
+
+class CentreGlyph : public Component {
+ public:
+  void start();
+  // Follows the figure once the glyph has been set; the sprite stays as it is.
+  void update();
+  // Shows the current centre's digit in front of the figure and starts following it.
+  void changeChakra();
+  // On only while a figure is shown at all; otherwise does nothing.
+  void show();
+  void hide();
+
+  Node myObject;
+  Drawable myRenderer;
+  Vector3 chakraCameraPos{};  // where the glyph stands this frame
+  bool started = false;       // set by the first change; until then the glyph does not follow
+
+ protected:
+  CentreGlyph(App& app, std::string_view className, bool figureB)
+      : Component(app, className), isB_(figureB) {}
+
+ private:
+  void place();
+  bool isB_;
+};
+
+class ChakraGlyph final : public CentreGlyph {
+ public:
+  explicit ChakraGlyph(App& app) : CentreGlyph(app, "ChakraGlyph", false) {}
+};
+
+class ChakraGlyphb final : public CentreGlyph {
+ public:
+  explicit ChakraGlyphb(App& app) : CentreGlyph(app, "ChakraGlyphb", true) {}
+};
+
+}  // namespace cr

@@ -1,0 +1,11 @@
+#include "chakra/ChakraSpriteL.h"
+
+#include "app/App.h"
+
+namespace cr {
+
+void SecondChakraMarker::changeChakra() {
+  if (app.chakra.showHideChakra(true, isB_, myRenderer)) app.chakra.showBounds(myObject, myRenderer, !isB_, 1);
+}
+
+}  // namespace cr

@@ -1,0 +1,32 @@
+// The second chakra markers, one per figure: shown only for the ground, Up and Down.
+// ChakraSpriteL belongs to figure A, ChakraSpriteLb to figure B; they differ only in the figure.
+#pragma once
+
+#include "chakra/ChakraMarker.h"
+
+namespace cr {
+
+class SecondChakraMarker : public ChakraMarker {
+ public:
+  // Placed when the visibility rule lets a second marker of this figure show; switched off otherwise.
+  void changeChakra() override;
+
+ protected:
+  SecondChakraMarker(App& app, std::string_view className, bool figureB)
+      : ChakraMarker(app, className), isB_(figureB) {}
+
+ private:
+  bool isB_;
+};
+
+class ChakraSpriteL final : public SecondChakraMarker {
+ public:
+  explicit ChakraSpriteL(App& app) : SecondChakraMarker(app, "ChakraSpriteL", false) {}
+};
+
+class ChakraSpriteLb final : public SecondChakraMarker {
+ public:
+  explicit ChakraSpriteLb(App& app) : SecondChakraMarker(app, "ChakraSpriteLb", true) {}
+};
+
+}  // namespace cr
