@@ -1,26 +1,80 @@
-// Stub: fields and operations that other components already use; filled in by its own subsystem.
+// The routines: the guided and the flow routine (timed sequences of exercises on top of the chakra
+// cycle) and the sleep timer, with their count-downs on the routine button's label; the timer
+// options panel, four info pictures and the video mode.
+//
+// The routine button is shown exactly while a routine or the sleep timer runs, so its count-down
+// can be read and a press cancels.
 #pragma once
 
-#include <string>
 #include <string_view>
 
-#include "app/Component.h"
-#include "platform/Math.h"
+#include "shell/ButtonComponent.h"
 
 namespace cr {
 
-class BtnRoutine : public Component {
+class BtnRoutine : public ButtonComponent {
  public:
-  explicit BtnRoutine(App& app) : Component(app, "BtnRoutine") {}
-  void start() {}
-  void update() {}
-  bool doingRoutineIntro = false;
-  bool doingRoutine = false;
-  bool doingFlow = false;
-  bool doingTimer = false;
-  bool doingVideo = false;
-  void doRoutineExercise() {}
-  void doNextExercise() {}
+  explicit BtnRoutine(App& app) : ButtonComponent(app, "BtnRoutine") {}
+  void start();
+  void update();  // counts the running count-down by the frame time, unless the options show
+
+  // ---- routine driver ----
+  void startRoutine();  // the guided routine, 2043 s
+  void startFlow();     // the flow routine, 891 s
+  void calcFlowRoutineLength();
+  void startTimer();  // the sleep timer of the hours and minutes dropdowns, plus five minutes
+  void changeLabel();
+  void changeLabelTimer();
+  void doNextExercise();
+  void doRoutineExercise();
+  void stopRoutine(int pauseBeforeNext);
+  void stopRoutineDontSit();
+  void pushButton();
+
+  // ---- options panel, info pictures and video ----
+  void show();
+  void hide();
+  void hideOptions();
+  void showOptionsTimer();
+  void showOptions() {}
+  void hideInfo();
+  void showPostureInfo();
+  void showViewInfo();
+  void showAvatarInfo();
+  void showRoutineInfo();
+  void hideRoutineInfo() {}
+  void startVideo();
+  void stopVideo() {}
+  void myHideUIElements();
+  void myShowUIElements();
+
+  // ---- state, in declared order ----
+  Text myText;                     // the routine label: the text among the button's children
+  bool doingRoutine = false;       // a guided or flow routine runs
+  bool doingRoutineIntro = false;  // never set
+  bool doingFlow = false;          // the running routine is a flow routine
+  bool doingTimer = false;         // sleep-timer mode: its options shown, or the timer running
+  bool doingVideo = false;         // video mode; the routine button then does nothing
+  int routineExercise = 7;         // current exercise 0..10 (10: the routine is complete)
+  float routineLength = 0;         // seconds
+  float hoursLeft = 0;
+  float secsLeft = 0;  // seconds left on the running count-down
+  float minLeft = 0;
+  float minLeftThisHour = 0;
+  int secsLeftThisMin = 0;
+  bool showingOptions = false;  // the timer options panel is shown; the count-downs stand still
+
+  Image myImage;  // the routine button's own image
+  Node myLabel;   // the button's first child
+  // The timer options panel, always shown and hidden together.
+  Node myBtnBackground, myBgTextTimer, myDdownHours, myDdownMins, myBtnCancel, myBtnStartRoutine;
+  Node myPostureInfo, myViewInfo, myAvatarInfo, myRoutineInfo;
+  Node myBgBehindVideo;  // "bgPlaneBehindVideo"
+  Node myVideoPlayer;    // the object of the video player; none in this program
+
+ private:
+  void showWhileRunning();
+  void setLabel(std::string_view s) { myText.setText(s); }
 };
 
 }  // namespace cr

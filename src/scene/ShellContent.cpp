@@ -1,10 +1,128 @@
+// The shell's scene objects, in three layers, since controls draw in creation order:
+//  - on the introduction (over its cover, under the start screen): the corner toolbar with the
+//    options menu, quick start and quick calm, the desktop quit button, all on the safe-area panel;
+//  - on the start screen: the start and guided-start buttons and the rules picture;
+//  - over everything: the exit-or-resume panel.
+#include <string>
+
 #include "scene/BuildScene.h"
+#include "scene/ShellWidgets.h"
 
 namespace cr {
 
+namespace shellui {
+
+void stretch(Node n) {
+  if (RectData* r = n.rect().data()) {
+    r->anchorMin = {0, 0};
+    r->anchorMax = {1, 1};
+    r->anchoredPosition = {0, 0};
+    r->sizeDelta = {0, 0};
+  }
+}
+
+TextData& text(Platform& p, std::string_view name, Node parent, Vector2 anchor, Vector2 pos, Vector2 size,
+               std::string_view value, float fontSize, Colour colour) {
+  TextData& t = p.scene.addText(uiNode(p, name, parent, anchor, pos, size), value);
+  t.fontSize = fontSize;
+  t.colour = colour;
+  return t;
+}
+
+ImageData& card(Platform& p, std::string_view name, Node parent, Vector2 anchor, Vector2 pos, Vector2 size,
+                Colour colour) {
+  ImageData& i = p.scene.addImage(uiNode(p, name, parent, anchor, pos, size));
+  i.colour = colour;
+  return i;
+}
+
+Node button(Platform& p, std::string_view name, Node parent, Vector2 anchor, Vector2 pos, Vector2 size,
+            std::string_view label, float fontSize, Colour colour) {
+  Node b = uiNode(p, name, parent, anchor, pos, size);
+  ButtonData& d = p.scene.addButton(b);
+  d.colours.normal = colour;
+  // Lit: a quarter of the way to white, and half way to solid.
+  Colour lit = Colour::lerp(colour, {1, 1, 1, 1}, 0.25f);
+  lit.a = colour.a + (1 - colour.a) * 0.5f;
+  d.colours.highlighted = d.colours.selected = lit;
+  p.scene.addImage(b).colour = colour;
+  // Named after its button, so the trace tells the labels apart.
+  text(p, std::string(name) + "Label", b, {0.5f, 0.5f}, {}, {size.x - 12, size.y - 8}, label, fontSize);
+  return b;
+}
+
+}  // namespace shellui
+
+namespace {
+
+using namespace shellui;
+
+constexpr Vector2 kTopLeft{0, 1};
+constexpr Vector2 kCornerButton{240, 64};
+constexpr float kColumnX = 140;  // the options menu hangs under the options button
+
+bool isDesktop(PlatformId id) {
+  return id == PlatformId::Linux || id == PlatformId::Windows || id == PlatformId::MacOS;
+}
+
+}  // namespace
+
+void buildShellIntroContent(Platform& p, const AppConfig& c) {
+  Scene& s = p.scene;
+  // The panel that holds the shell's controls; its anchors follow the screen's safe area.
+  Node panel = uiNode(p, "SafeArea", {}, {0.5f, 0.5f}, {}, {1920, 1080});
+  stretch(panel);
+
+  // Top left: options, pause, restart. The sky button (and the menu's entries under it) drop
+  // down from the options button.
+  button(p, "BtnOptions", panel, kTopLeft, {kColumnX, -50}, kCornerButton, "Options");
+  button(p, "BtnPause", panel, kTopLeft, {kColumnX + 260, -50}, kCornerButton, "Pause");
+  button(p, "BtnRestart", panel, kTopLeft, {kColumnX + 520, -50}, kCornerButton, "Restart");
+
+  // The options menu's own entries, a list that a remote can scroll through; the sky button sits
+  // at -150 above them.
+  Node menu = uiNode(p, "OptionsMenu", panel, kTopLeft, {kColumnX, -302}, {kCornerButton.x, 228});
+  s.addScrollView(menu);
+  const struct {
+    const char* name;
+    const char* label;
+  } kEntries[] = {
+      {"BtnSleepTimer", "Sleep Timer"}, {"BtnStartFlow", "Flow Routine"}, {"BtnGuidedRoutine", "Guided Routine"}};
+  for (int i = 0; i < 3; ++i)
+    button(p, kEntries[i].name, menu, {0.5f, 1}, {0, -38.0f - 76.0f * static_cast<float>(i)}, kCornerButton,
+           kEntries[i].label);
+
+  // Quick start and quick calm flank the introduction's tour buttons.
+  button(p, "BtnQuickstart", panel, {0.5f, 0}, {-520, 150}, {310, 80}, "Quick Start", 30, kVioletButton);
+  button(p, "BtnQuickCalm", panel, {0.5f, 0}, {520, 150}, {310, 80}, "Quick Calm", 30, kVioletButton);
+
+  // Only a desktop has a quit button; phones and the television box leave through the system.
+  if (isDesktop(c.platform)) button(p, "BtnMacQuit", panel, {1, 1}, {-400, -50}, {180, 64}, "Quit");
+}
+
 void buildShellContent(Platform& p, const AppConfig& c) {
-  (void)p;
   (void)c;
+  Scene& s = p.scene;
+  // On the start screen, under its title band: the rules picture on the left, the two ways to
+  // begin on the right. The picture belongs to the white page and goes with it.
+  Node white = s.find("WhiteBG");
+  Node rules = uiNode(p, "Rules", white, {0.5f, 0}, {-330, 290}, {500, 500});
+  s.addImage(rules);
+  button(p, "BtnStart", {}, {0.5f, 0}, {330, 350}, {440, 100}, "Start", 40, kVioletButton);
+  button(p, "BtnStartGuided", {}, {0.5f, 0}, {330, 220}, {440, 100}, "Guided Start", 40, kVioletButton);
+  // Put away at start-up.
+  uiNode(p, "BtnStartHide", {}, {0.5f, 0}, {330, 90}, {440, 80});
+}
+
+void buildShellOverlayContent(Platform& p, const AppConfig& c) {
+  (void)c;
+  // The exit-or-resume panel, over everything; its component hides it at start-up.
+  card(p, "ImgBgExitResume", {}, {0.5f, 0.5f}, {}, {840, 380});
+  TextData& t = text(p, "txtExitResume", {}, {0.5f, 0.5f}, {0, 70}, {760, 150},
+                     "Would you like to leave,\nor resume your practice?", 44);
+  t.shadow = true;
+  button(p, "btnExit", {}, {0.5f, 0.5f}, {-180, -95}, {300, 90}, "Exit", 36, kVioletButton);
+  button(p, "btnResume", {}, {0.5f, 0.5f}, {180, -95}, {300, 90}, "Resume", 36, kVioletButton);
 }
 
 }  // namespace cr

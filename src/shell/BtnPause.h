@@ -1,20 +1,23 @@
-// Stub: fields and operations that other components already use; filled in by its own subsystem.
+// The pause button and the program-wide pause flag. While paused the chakra cycle and the room
+// cube skip their per-frame work, and the time scale is 0, so every frame-time count stands still.
 #pragma once
 
-#include <string>
-#include <string_view>
-
-#include "app/Component.h"
-#include "platform/Math.h"
+#include "shell/ButtonComponent.h"
 
 namespace cr {
 
-class BtnPause : public Component {
+class BtnPause : public ButtonComponent {
  public:
-  explicit BtnPause(App& app) : Component(app, "BtnPause") {}
-  void start() {}
-  void update() {}
-  bool isPaused = false;
+  explicit BtnPause(App& app) : ButtonComponent(app, "BtnPause") {}
+  void start();
+
+  void pushButton();  // toggles the pause, the time scale and the label
+  void resume();      // ends a pause; does nothing when not paused
+  void show() { activateSelf(); }
+  void hide() { deactivateSelf(); }
+
+  Text myText;            // the label: the text of the button's first child
+  bool isPaused = false;  // read by the chakra cycle and the room cube every frame
 };
 
 }  // namespace cr

@@ -1,21 +1,23 @@
-// Stub: fields and operations that other components already use; filled in by its own subsystem.
+// The restart button: back to the introduction, from wherever the practice stands.
 #pragma once
 
-#include <string>
-#include <string_view>
-
-#include "app/Component.h"
-#include "platform/Math.h"
+#include "shell/ButtonComponent.h"
 
 namespace cr {
 
-class BtnRestart : public Component {
+class BtnRestart : public ButtonComponent {
  public:
-  explicit BtnRestart(App& app) : Component(app, "BtnRestart") {}
-  void start() {}
-  void update() {}
+  explicit BtnRestart(App& app) : ButtonComponent(app, "BtnRestart") {}
+  void start();
+
+  // Resumes a pause, ends the introduction or tour and sets the cycle so that its next unpaused
+  // frame starts the introduction again.
+  void pushButton();
+  void show() { activateSelf(); }
+  void hide() { deactivateSelf(); }
+
+  // Set by a restart until consumed by the first posture or the introduction's start.
   bool restartPressed = false;
-  void pushButton() {}
 };
 
 }  // namespace cr

@@ -1,21 +1,19 @@
-// Stub: fields and operations that other components already use; filled in by its own subsystem.
+// The build configuration: the phone and desktop build, or the head-mounted-display build with the
+// whole room around the figures. Fixed when the program starts and never changed while it runs.
 #pragma once
 
-#include <string>
-#include <string_view>
-
 #include "app/Component.h"
-#include "platform/Math.h"
 
 namespace cr {
 
 class IsOculus : public Component {
  public:
-  explicit IsOculus(App& app) : Component(app, "IsOculus") {}
-  void start() {}
-  void update() {}
-  bool isOculus = false;
-  int numOthers = 1;
+  // Set when the App is built, so every component sees it from its own start-up on; there is no
+  // start-up or per-frame work.
+  explicit IsOculus(App& app);
+
+  int numOthers = 1;      // 2 or more: the thirteen further room pieces exist and move
+  bool isOculus = false;  // the head-mounted-display configuration (always with numOthers >= 2)
 };
 
 }  // namespace cr

@@ -1,0 +1,344 @@
+#include "routines/BtnRoutine.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "app/App.h"
+#include "shell/NumberText.h"
+
+namespace cr {
+
+namespace {
+
+constexpr int kRoutineComplete = 10;  // the exercise number that ends a routine
+constexpr int kGuidedPeriods = 170;   // periods of a guided routine from exercise 0
+constexpr int kGuidedPeriodsPerStep = 17;
+constexpr float kRoutineSlackSeconds = 3;  // added to every routine length
+constexpr float kSleepStepSeconds = 300;   // one option of the minutes dropdown: five minutes
+constexpr float kSleepExtraSeconds = 300;  // always added to the sleep timer
+constexpr float kHourSeconds = 3600;
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Start-up, the routine button and the per-frame count-downs
+// ---------------------------------------------------------------------------------------------
+
+void BtnRoutine::start() {
+  bindButton([this] { pushButton(); });
+  myImage = gameObject().image();
+  myLabel = gameObject().child(0);
+  myText = childText();
+  setLabel("Start Routine");
+
+  Scene& scene = app.platform.scene;
+  myBtnBackground = scene.find("BtnBackground");
+  myBgTextTimer = scene.find("BgTextTimer");
+  myDdownHours = scene.find("DdownHours");
+  myDdownMins = scene.find("DdownMins");
+  myBtnCancel = scene.find("BtnCancel");
+  myBtnStartRoutine = scene.find("BtnStartRoutine");
+  myPostureInfo = scene.find("RawImagePostureInfo");
+  myViewInfo = scene.find("RawImageViewInfo");
+  myAvatarInfo = scene.find("RawImageAvatarInfo");
+  myRoutineInfo = scene.find("RawImageRoutineInfo");
+  myBgBehindVideo = scene.find("bgPlaneBehindVideo");
+  myVideoPlayer = {};
+
+  hideOptions();
+  hideInfo();
+  hide();
+}
+
+void BtnRoutine::show() {
+  myImage.setEnabled(true);
+  myLabel.setActive(true);
+  myButton.setInteractable(true);
+}
+
+void BtnRoutine::hide() {
+  myImage.setEnabled(false);
+  myLabel.setActive(false);
+  myButton.setInteractable(false);
+}
+
+void BtnRoutine::showWhileRunning() {
+  if (doingRoutine || (doingTimer && !showingOptions))
+    show();
+  else
+    hide();
+}
+
+void BtnRoutine::update() {
+  if (showingOptions) return;
+  if (doingRoutine) changeLabel();
+  if (doingTimer) changeLabelTimer();
+}
+
+void BtnRoutine::changeLabel() {
+  secsLeft -= app.platform.time.deltaTime();
+  minLeft = std::floor(secsLeft / 60.0f);
+  secsLeftThisMin = static_cast<int>(secsLeft - minLeft * 60.0f);
+  // Past zero the label stays at 0:00; the routine itself goes on until it is stopped. The label
+  // is written into a buffer: it is redone every frame and must not allocate.
+  char label[48];
+  if (minLeft < 0 || secsLeftThisMin < 0)
+    std::snprintf(label, sizeof label, "Routine 0:00");
+  else
+    std::snprintf(label, sizeof label, "Routine %lld:%02d", static_cast<long long>(minLeft), secsLeftThisMin);
+  myText.setText(label);
+}
+
+void BtnRoutine::changeLabelTimer() {
+  secsLeft -= app.platform.time.deltaTime();
+  if (secsLeft <= 0) {
+    // The routine state is cleared first; nothing else is kept between runs.
+    stopRoutineDontSit();
+    app.platform.services.quit();
+    return;
+  }
+  hoursLeft = std::floor(secsLeft / kHourSeconds);
+  minLeftThisHour = std::floor((secsLeft - hoursLeft * kHourSeconds) / 60.0f);
+  secsLeftThisMin = static_cast<int>(secsLeft - hoursLeft * kHourSeconds - minLeftThisHour * 60.0f);
+  const int mins = static_cast<int>(minLeftThisHour);
+  char label[48];
+  if (hoursLeft > 0)
+    std::snprintf(label, sizeof label, "Sleep in %lld:%02d:%02d", static_cast<long long>(hoursLeft), mins,
+                  secsLeftThisMin);
+  else
+    std::snprintf(label, sizeof label, "Sleep in %d:%02d", mins, secsLeftThisMin);
+  myText.setText(label);
+}
+
+void BtnRoutine::pushButton() {
+  if (doingVideo) return;
+  if (doingTimer && !showingOptions) {
+    stopRoutineDontSit();  // a running sleep timer is cancelled
+    return;
+  }
+  if (doingTimer) {
+    doingTimer = false;  // the timer options stay open
+  } else if (showingOptions) {
+    stopRoutine(4);
+    return;
+  }
+  if (doingRoutine) {
+    stopRoutine(4);
+    return;
+  }
+  // Nothing runs.
+  app.vectorChange.firstUpdate = false;
+  if (app.explain.sayingIntro) app.explain.stopIntro();
+  app.explain.stopSound();
+  app.explain.showText("");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Starting and stopping
+// ---------------------------------------------------------------------------------------------
+
+void BtnRoutine::startRoutine() {
+  hideOptions();
+  app.explain.stopSound();
+  app.explain.showText("");
+  doingRoutine = true;
+  doingFlow = false;
+  routineExercise = 0;
+  // Counted from zero, as the flow routine's count is: a count left over from a cancelled routine
+  // could already be past the first exercise's limit and would then never meet it.
+  app.chakra.chakraCycleCount = 0;
+  Chakra& chakra = app.chakra;
+  routineLength =
+      chakra.delayTimeChakra * static_cast<float>(kGuidedPeriods - kGuidedPeriodsPerStep * routineExercise) +
+      kRoutineSlackSeconds;
+  secsLeft = routineLength;
+  chakra.stopRandomMode(4);
+  chakra.chakraNum = -3;
+  chakra.deltaChakra = 0;
+  chakra.timeLeft = chakra.delayTimeChakra;
+  app.explain.chakraTextIfAppropriate();  // announces the first exercise
+  showWhileRunning();
+}
+
+void BtnRoutine::startFlow() {
+  app.ddownPosture.changeValueProgrammatically(Act::stand);
+  app.explain.stopSound();
+  app.explain.showText("");
+  routineExercise = 0;
+  hideOptions();
+  doingFlow = true;
+  Chakra& chakra = app.chakra;
+  chakra.chakraCycleCount = 0;
+  doingRoutine = true;
+  calcFlowRoutineLength();
+  secsLeft = routineLength;
+  chakra.stopRandomMode(4);
+  chakra.timeLeft = 1;  // the first period ends after one second
+  chakra.chakraNum = -3;
+  chakra.deltaChakra = 0;
+  app.explain.chakraTextIfAppropriate();  // silent until the first period has been counted
+  showWhileRunning();
+}
+
+void BtnRoutine::calcFlowRoutineLength() {
+  // Periods left from each exercise to the end of the flow; none from any other.
+  constexpr struct {
+    int exercise, periods;
+  } kPeriodsLeft[] = {{Act::lowerBody, 74}, {Act::yoga, 60}, {Act::taiChi, 49}, {Act::qiGong, 42},
+                      {Act::walkBack, 37},  {Act::walk, 32}, {Act::stand, 27},  {Act::sit, 22}};
+  int periods = 0;
+  for (const auto& row : kPeriodsLeft)
+    if (row.exercise == routineExercise) periods = row.periods;
+  routineLength = static_cast<float>(periods) * app.chakra.delayTimeChakra + kRoutineSlackSeconds;
+}
+
+void BtnRoutine::startTimer() {
+  hideOptions();
+  app.explain.stopSound();
+  app.explain.showText("");
+  secsLeft = static_cast<float>(app.ddownMins.value) * kSleepStepSeconds +
+             static_cast<float>(app.ddownHours.value) * kHourSeconds + kSleepExtraSeconds;
+  app.platform.log("secsLeft=" + shortestNumber(secsLeft));
+  Chakra& chakra = app.chakra;
+  chakra.stopRandomMode(4);
+  chakra.chakraNum = -3;
+  chakra.deltaChakra = 0;
+  chakra.timeLeft = chakra.delayTimeChakra;
+  app.explain.chakraTextIfAppropriate();
+  showWhileRunning();
+}
+
+void BtnRoutine::doNextExercise() {
+  if (routineExercise == kRoutineComplete) {
+    stopRoutine(12);
+    return;
+  }
+  if (!doingFlow) doRoutineExercise();
+  routineExercise += 1;
+}
+
+void BtnRoutine::doRoutineExercise() {
+  // Exercise 0, the body exercises, has no posture of its own: dropdown entry 0 is the
+  // introduction's posture, which would reopen the introduction in the middle of the routine.
+  // The figures keep the neutral posture the routine has just given them.
+  if (routineExercise <= 0) return;
+  app.ddownPosture.changeValueProgrammatically(routineExercise);
+}
+
+void BtnRoutine::stopRoutine(int pauseBeforeNext) {
+  if (doingTimer) {
+    stopRoutineDontSit();
+    return;
+  }
+  if (showingOptions) hideOptions();
+  doingRoutine = doingFlow = doingTimer = false;
+  app.explain.myNoteSource.stop();
+  app.explain.showText("");
+  setLabel("Start Routine");
+  app.chakra.stopRandomMode(pauseBeforeNext);
+  app.ddownPosture.changeValueProgrammatically(Act::sit);
+  app.btnFrontBack.goToFace(0);
+  showWhileRunning();
+}
+
+void BtnRoutine::stopRoutineDontSit() {
+  // The posture and the view are left as they are.
+  if (showingOptions) hideOptions();
+  doingRoutine = doingFlow = doingTimer = false;
+  app.explain.myNoteSource.stop();
+  app.explain.showText("");
+  setLabel("Start Routine");
+  app.chakra.stopRandomMode(4);
+  showWhileRunning();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Timer options panel, info pictures and video
+// ---------------------------------------------------------------------------------------------
+
+void BtnRoutine::hideOptions() {
+  app.platform.time.setTimeScale(1);
+  showingOptions = false;
+  for (Node n : {myBtnBackground, myBtnCancel, myBtnStartRoutine, myBgTextTimer, myDdownHours, myDdownMins})
+    n.setActive(false);
+  app.explain.stopSound();
+}
+
+void BtnRoutine::showOptionsTimer() {
+  app.chakra.hideButtons();
+  app.explain.showText("");
+  app.platform.time.setTimeScale(0);  // everything that runs by the frame time stands still
+  showingOptions = true;
+  doingRoutine = false;
+  doingFlow = false;
+  doingTimer = true;
+  setLabel("Start Routine");
+  myBtnBackground.setActive(true);
+  app.btnRtnCancel.myText.setText("Don't Use Timer");
+  myBtnCancel.setActive(true);
+  app.btnStartRoutine.myText.setText("Start");
+  myBtnStartRoutine.setActive(true);
+  myBgTextTimer.setActive(true);
+  myDdownHours.setActive(true);
+  myDdownMins.setActive(true);
+  showWhileRunning();
+}
+
+void BtnRoutine::hideInfo() {
+  for (Node n : {myPostureInfo, myViewInfo, myAvatarInfo}) n.setActive(false);
+}
+
+void BtnRoutine::showPostureInfo() {
+  hideInfo();
+  myPostureInfo.setActive(true);
+}
+
+void BtnRoutine::showViewInfo() {
+  hideInfo();
+  myViewInfo.setActive(true);
+}
+
+void BtnRoutine::showAvatarInfo() {
+  hideInfo();
+  myAvatarInfo.setActive(true);
+}
+
+void BtnRoutine::showRoutineInfo() { myRoutineInfo.setActive(true); }
+
+void BtnRoutine::startVideo() {
+  doingVideo = true;
+  myBgBehindVideo.setActive(true);
+  app.explain.stopSound();
+  app.explain.showText("");
+  hideOptions();
+  doingFlow = false;
+  doingRoutine = false;
+  setLabel("Stop Video");
+  myHideUIElements();
+  // With a player its object would be made active and play from the start; this program has
+  // none, so video mode plays nothing.
+  if (myVideoPlayer) myVideoPlayer.setActive(true);
+}
+
+namespace {
+constexpr const char* kVideoHiddenControls[] = {"DdownPosture", "DdownAvatar", "BtnFrontBack"};
+}  // namespace
+
+void BtnRoutine::myHideUIElements() {
+  // The controls stay active: only their opacity and interactivity go.
+  for (const char* name : kVideoHiddenControls) {
+    Group g = app.platform.scene.find(name).group();
+    g.setAlpha(0);
+    g.setInteractable(false);
+  }
+}
+
+void BtnRoutine::myShowUIElements() {
+  for (const char* name : kVideoHiddenControls) {
+    Group g = app.platform.scene.find(name).group();
+    g.setAlpha(1);
+    g.setInteractable(true);
+  }
+}
+
+}  // namespace cr

@@ -1,0 +1,14 @@
+#include "routines/BtnRtnCancel.h"
+
+#include "app/App.h"
+
+namespace cr {
+
+void BtnRtnCancel::start() {
+  bindButton([this] { pushButton(); });
+  myText = childText();
+}
+
+void BtnRtnCancel::pushButton() { app.btnRoutine.stopRoutine(4); }
+
+}  // namespace cr

@@ -1,0 +1,19 @@
+#include "routines/BtnStartRoutine.h"
+
+#include "app/App.h"
+
+namespace cr {
+
+void BtnStartRoutine::start() {
+  bindButton([this] { pushButton(); });
+  myText = childText();
+}
+
+void BtnStartRoutine::pushButton() {
+  if (app.btnRoutine.doingTimer)
+    app.btnRoutine.startTimer();
+  else
+    app.btnRoutine.startVideo();
+}
+
+}  // namespace cr

@@ -1,0 +1,9 @@
+#include "routines/FlowButtons.h"
+
+#include "app/App.h"
+
+namespace cr {
+
+void FlowButton::pushButton() { app.btnRoutine.startFlow(); }
+
+}  // namespace cr

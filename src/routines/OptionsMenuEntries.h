@@ -1,0 +1,27 @@
+// The options menu's routine entries besides the flow routine: the sleep timer, which opens the
+// timer options panel, and the guided routine.
+#pragma once
+
+#include "shell/ButtonComponent.h"
+
+namespace cr {
+
+class BtnSleepTimer : public ButtonComponent {
+ public:
+  explicit BtnSleepTimer(App& app) : ButtonComponent(app, "BtnSleepTimer") {}
+  void start() {
+    bindButton([this] { pushButton(); });
+  }
+  void pushButton();
+};
+
+class BtnGuidedRoutine : public ButtonComponent {
+ public:
+  explicit BtnGuidedRoutine(App& app) : ButtonComponent(app, "BtnGuidedRoutine") {}
+  void start() {
+    bindButton([this] { pushButton(); });
+  }
+  void pushButton();
+};
+
+}  // namespace cr

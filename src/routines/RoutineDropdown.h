@@ -1,0 +1,34 @@
+// The dropdowns of the routines: each keeps the index of its chosen option. The hours dropdown
+// counts hours of the sleep timer, the minutes dropdown steps of five minutes.
+#pragma once
+
+#include <string_view>
+
+#include "app/Component.h"
+
+namespace cr {
+
+class RoutineDropdown : public Component {
+ public:
+  RoutineDropdown(App& app, std::string_view className) : Component(app, className) {}
+  void start() {
+    myDropdown = gameObject().dropdown();
+    myDropdown.onValueChanged([this](int v) { valueChanged(v); });
+  }
+  void valueChanged(int) { value = myDropdown.value(); }
+
+  int value = 0;  // the chosen option index
+  Dropdown myDropdown;
+};
+
+class DdownHours : public RoutineDropdown {
+ public:
+  explicit DdownHours(App& app) : RoutineDropdown(app, "DdownHours") {}
+};
+
+class DdownMins : public RoutineDropdown {
+ public:
+  explicit DdownMins(App& app) : RoutineDropdown(app, "DdownMins") {}
+};
+
+}  // namespace cr

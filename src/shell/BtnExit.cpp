@@ -1,0 +1,16 @@
+#include "shell/BtnExit.h"
+
+#include "app/App.h"
+
+namespace cr {
+
+void BtnExit::start() {
+  bindButton([this] { pushButton(); });
+}
+
+void BtnExit::pushButton() {
+  app.exitResumeCode.hide();
+  app.platform.services.quit();
+}
+
+}  // namespace cr

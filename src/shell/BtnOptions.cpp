@@ -1,0 +1,42 @@
+#include "shell/BtnOptions.h"
+
+#include "app/App.h"
+
+namespace cr {
+
+void BtnOptions::start() {
+  bindButton([this] { pushButton(); });
+  myMenu = app.platform.scene.find("OptionsMenu");
+  // Choosing any entry of the menu also closes it.
+  for (int i = 0; i < myMenu.childCount(); ++i) myMenu.child(i).button().onClick([this] { closePanel(); });
+  closePanel();
+}
+
+void BtnOptions::pushButton() {
+  if (panelOpen)
+    closePanel();
+  else
+    openPanel();
+}
+
+void BtnOptions::openPanel() {
+  optionsChanged = true;
+  if (app.explain.sayingIntro) {
+    // The introduction ends at a random centre, without the walk through the information panel.
+    app.explain.showPanels = false;
+    if (!app.isOculus.isOculus) app.btnNext.hide();
+    app.btnC0.pushButton();
+  }
+  panelOpen = true;
+  myMenu.setActive(true);
+  app.optionsMenuScroll.onEnable();
+  app.chakra.showOptionButtons();  // the posture dropdown and the sky button, the dropdown selected
+}
+
+void BtnOptions::closePanel() {
+  app.btnSkybox.hide();
+  panelOpen = false;
+  myMenu.setActive(false);
+}
+
+}  // namespace cr

@@ -1,0 +1,26 @@
+// The options button and its menu: the posture dropdown and the sky button, with the sleep timer,
+// the flow routine and the guided routine. Opening the menu during the introduction ends the
+// introduction at a random centre.
+#pragma once
+
+#include "shell/ButtonComponent.h"
+
+namespace cr {
+
+class BtnOptions : public ButtonComponent {
+ public:
+  explicit BtnOptions(App& app) : ButtonComponent(app, "BtnOptions") {}
+  void start();
+
+  void pushButton();  // closes the menu when open, opens it otherwise
+  void openPanel();
+  void closePanel();
+  void show() { activateSelf(); }
+  void hide() { deactivateSelf(); }
+
+  bool panelOpen = false;       // the menu is open
+  bool optionsChanged = false;  // the menu has been opened at least once; never cleared
+  Node myMenu;                  // "OptionsMenu", the list of the menu's own entries
+};
+
+}  // namespace cr

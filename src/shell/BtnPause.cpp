@@ -1,0 +1,29 @@
+#include "shell/BtnPause.h"
+
+#include "app/App.h"
+
+namespace cr {
+
+void BtnPause::start() {
+  bindButton([this] { pushButton(); });
+  myText = gameObject().child(0).text();
+  hide();
+}
+
+void BtnPause::pushButton() {
+  if (isPaused) {
+    isPaused = false;
+    app.platform.time.setTimeScale(1);
+    myText.setText("Pause");
+  } else {
+    isPaused = true;
+    app.platform.time.setTimeScale(0);
+    myText.setText("Resume");
+  }
+}
+
+void BtnPause::resume() {
+  if (isPaused) pushButton();
+}
+
+}  // namespace cr

@@ -1,0 +1,39 @@
+#include "shell/BtnRestart.h"
+
+#include "app/App.h"
+
+namespace cr {
+
+void BtnRestart::start() {
+  bindButton([this] { pushButton(); });
+  hide();
+}
+
+void BtnRestart::pushButton() {
+  // The order matters: the tour is saved before anything ends it, and the pause is lifted before
+  // the introduction is ended so that the cycle can run on the next frame.
+  restartPressed = true;
+  Chakra& chakra = app.chakra;
+  if (chakra.doingTour) chakra.saveTourState();
+  app.btnPause.resume();
+
+  Explain& explain = app.explain;
+  explain.showPanels = false;
+  explain.stopIntro();
+  explain.showPanels = true;
+
+  chakra.doingTour = false;
+  chakra.deltaChakra = 0;
+  chakra.chakraNum = -2;
+  chakra.hideMoveButtons();
+
+  explain.showText("");
+  explain.stopSound();
+
+  // The last sway period with its timer run out: the next cycle frame opens the introduction.
+  chakra.chakraMode = 3;
+  chakra.chakrasLeftThisMode = 2;
+  chakra.timeLeft = 0;
+}
+
+}  // namespace cr

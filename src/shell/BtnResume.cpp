@@ -1,0 +1,13 @@
+#include "shell/BtnResume.h"
+
+#include "app/App.h"
+
+namespace cr {
+
+void BtnResume::start() {
+  bindButton([this] { pushButton(); });
+}
+
+void BtnResume::pushButton() { app.exitResumeCode.hide(); }
+
+}  // namespace cr

@@ -1,0 +1,20 @@
+// The start screen's start button: leaves the start screen for the practice.
+#pragma once
+
+#include "shell/ButtonComponent.h"
+
+namespace cr {
+
+class BtnStart : public ButtonComponent {
+ public:
+  explicit BtnStart(App& app) : ButtonComponent(app, "BtnStart") {}
+  void start();
+
+  void pushButton();  // also the guided start's second half
+  void show();        // shows the button and clears `started`
+  void hide() { deactivateSelf(); }
+
+  bool started = false;  // the start button has been pressed
+};
+
+}  // namespace cr

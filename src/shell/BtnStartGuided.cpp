@@ -1,0 +1,21 @@
+#include "shell/BtnStartGuided.h"
+
+#include "app/App.h"
+
+namespace cr {
+
+void BtnStartGuided::start() {
+  bindButton([this] { pushButton(); });
+}
+
+void BtnStartGuided::pushButton() {
+  guided = true;
+  app.btnStart.pushButton();
+}
+
+void BtnStartGuided::show() {
+  activateSelf();
+  guided = false;
+}
+
+}  // namespace cr

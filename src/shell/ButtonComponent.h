@@ -1,0 +1,37 @@
+// Base of the controls whose component takes the button on its own scene object at start-up and
+// binds the button's press to one of its operations.
+#pragma once
+
+#include <string_view>
+#include <utility>
+
+#include "app/Component.h"
+
+namespace cr {
+
+class ButtonComponent : public Component {
+ public:
+  ButtonComponent(App& app, std::string_view className) : Component(app, className) {}
+
+  Button myButton;  // the button on this component's own scene object
+
+ protected:
+  // Takes the button on the own scene object and runs `onPress` on every press.
+  template <class F>
+  void bindButton(F&& onPress) {
+    myButton = gameObject().button();
+    myButton.onClick(std::forward<F>(onPress));
+  }
+  // The text display among the own object's children (the button's label); empty when none.
+  Text childText() const {
+    const Node self = gameObject();
+    for (int i = 0; i < self.childCount(); ++i)
+      if (Text t = self.child(i).text()) return t;
+    return {};
+  }
+  // Show and hide for the controls whose visibility is their own scene object's active flag.
+  void activateSelf() const { gameObject().setActive(true); }
+  void deactivateSelf() const { gameObject().setActive(false); }
+};
+
+}  // namespace cr

@@ -1,0 +1,28 @@
+#include "shell/PS4TouchPadFix.h"
+
+#include "app/App.h"
+
+namespace cr {
+
+void PS4TouchPadFix::update() {
+  const Services& svc = app.platform.services;
+  if (svc.platform != PlatformId::TvOS) return;
+  Scene& scene = app.platform.scene;
+  selObject = scene.selected();
+  if (selObject && selObject.activeSelf()) {
+    const Vector3 p = selObject.position();
+    if (p.x <= static_cast<float>(svc.screenWidth) && p.y <= static_cast<float>(svc.screenHeight)) return;
+  }
+  Button fallback;
+  if (app.btnAct.panelOpen)
+    fallback = app.btnYoga.myButton;
+  else if (app.btnIntro.panelOpen)
+    fallback = app.btnIntroDescrClose.myButton;
+  else if (app.explain.sayingIntro)
+    fallback = app.btnQuickCalm.myButton;
+  else
+    fallback = app.btnRestart.myButton;
+  scene.select(Node(fallback.node()));
+}
+
+}  // namespace cr

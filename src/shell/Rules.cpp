@@ -1,0 +1,69 @@
+#include "shell/Rules.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+
+#include "app/App.h"
+
+namespace cr {
+
+namespace {
+
+constexpr std::array<std::string_view, 5> kPictures{"zuvo_rules_MOB", "zuvo_rules_ATV", "zuvo_rules_PS",
+                                                    "zuvo_rules_WIN", "zuvo_rules_OSX"};
+constexpr int kPictureSide = 800;  // the picture is the square (0, 0, 800, 800) of the texture
+
+// The square of `side` pixels at the texture's bottom-left corner (texture rectangles are measured
+// from the bottom edge). A texture smaller than that is shown whole rather than not at all.
+Sprite bottomLeftSquare(const Sprite& texture, int side) {
+  if (!texture || texture->width < side || texture->height < side) return texture;
+  if (texture->width == side && texture->height == side) return texture;
+  auto pic = std::make_shared<Picture>();
+  pic->name = texture->name;
+  pic->width = pic->height = side;
+  pic->rgba.resize(static_cast<size_t>(side) * side * 4);
+  const int firstRow = texture->height - side;  // rows are stored top row first
+  for (int y = 0; y < side; ++y) {
+    const auto* src = &texture->rgba[(static_cast<size_t>(firstRow + y) * texture->width) * 4];
+    std::copy(src, src + static_cast<size_t>(side) * 4, &pic->rgba[static_cast<size_t>(y) * side * 4]);
+  }
+  return pic;
+}
+
+}  // namespace
+
+int Rules::platformKind(PlatformId platform, int previous) {
+  switch (platform) {
+    case PlatformId::Android:
+    case PlatformId::IPhone:
+      return 0;
+    case PlatformId::TvOS:
+      return 1;
+    case PlatformId::Linux:
+      return 3;
+    case PlatformId::MacOS:
+      return 4;
+    case PlatformId::Windows:  // the Windows desktop player is not in the table
+    case PlatformId::Other:
+      break;
+  }
+  return previous;
+}
+
+std::string_view Rules::pictureName(int kind) {
+  return kind >= 0 && kind < static_cast<int>(kPictures.size()) ? kPictures[kind] : kPictures[0];
+}
+
+void Rules::start() {
+  myPlatform = platformKind(app.platform.services.platform, myPlatform);
+  myPath = pictureName(myPlatform);
+  myPlatformIsMobile = false;  // tilt input is off on every platform, phones included
+  app.vectorChange.isAccelInput = myPlatformIsMobile;
+
+  mySprite = bottomLeftSquare(app.platform.resources.sprite(myPath), kPictureSide);
+  myImage = gameObject().image();
+  myImage.setSprite(mySprite);
+}
+
+}  // namespace cr

@@ -1,0 +1,32 @@
+// Fits the user-interface panel into the screen's safe area (the part not covered by a notch or
+// rounded corners) and moves the caption, its shadow, the routine button and the quit button with
+// it. Checked every frame, so a rotation of the device is applied on the next frame.
+#pragma once
+
+#include "app/Component.h"
+#include "platform/Math.h"
+
+namespace cr {
+
+class SafeArea : public Component {
+ public:
+  explicit SafeArea(App& app) : Component(app, "SafeArea") {}
+  void start();
+  void update() { Refresh(); }
+
+  void Refresh();            // applies the current safe area if it differs from the last applied
+  Rect GetSafeArea() const;  // in screen pixels, y up from the bottom edge
+  void ApplySafeArea(Rect r);
+
+  // Per panel
+  RectLayout Panel;     // this object's layout rectangle
+  Rect LastSafeArea{};  // the safe area last applied; all 0 until the first
+
+  Node myText, myTextShadow, myBtnRoutine, myBtnQuit;  // "Text", "TextShadow", "BtnRoutine", "BtnMacQuit"
+  RectLayout myTextRectTransform;
+  Vector2 myTextRectSizeDelta{};
+  // Where the four objects were put, world positions read as screen pixels.
+  Vector3 myNewTextPosn{}, myNewTextShadowPosn{}, myNewBtnRoutinePosn{}, myNewBtnQuitPosn{};
+};
+
+}  // namespace cr

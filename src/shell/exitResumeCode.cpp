@@ -1,0 +1,41 @@
+#include "shell/exitResumeCode.h"
+
+#include "app/App.h"
+#include "shell/MenuKey.h"
+
+namespace cr {
+
+void exitResumeCode::start() {
+  Scene& scene = app.platform.scene;
+  bg = scene.find("ImgBgExitResume");
+  text = scene.find("txtExitResume");
+  btnExit = scene.find("btnExit");
+  btnResume = scene.find("btnResume");
+  hide();
+}
+
+void exitResumeCode::update() {
+  Scene& scene = app.platform.scene;
+  if (exitResumePanelOn) {
+    curSelected = scene.selected();
+    const std::string& name = curSelected.name();
+    if (name != "btnExit" && name != "btnResume") scene.select(Node(app.btnExit.myButton.node()));
+  } else if (menuKeyWentDown(app.platform)) {
+    show();
+  }
+}
+
+void exitResumeCode::show() {
+  exitResumePanelOn = true;
+  app.platform.time.setTimeScale(0);
+  for (Node n : {bg, text, btnExit, btnResume}) n.setActive(true);
+  app.platform.scene.select(Node(app.btnExit.myButton.node()));
+}
+
+void exitResumeCode::hide() {
+  exitResumePanelOn = false;
+  app.platform.time.setTimeScale(1);
+  for (Node n : {bg, text, btnExit, btnResume}) n.setActive(false);
+}
+
+}  // namespace cr

@@ -1,0 +1,149 @@
+// The routine driver: the count-downs and their labels, the lengths of the two routines, the step
+// from exercise to exercise, the stops, and the routine button.
+#include <string>
+
+#include "shell/ShellFixture.h"
+
+namespace cr {
+namespace {
+
+class Routines : public test::ShellTest {
+ protected:
+  BtnRoutine& r = t->btnRoutine;
+  std::string label() { return r.myText.text(); }
+  bool buttonShown() { return r.myImage.enabled() && r.myLabel.activeSelf() && r.myButton.interactable(); }
+  void startSleepTimer(int hours, int minutesOption) {
+    r.showOptionsTimer();
+    t->ddownHours.myDropdown.setValue(hours);
+    t->ddownMins.myDropdown.setValue(minutesOption);
+    ASSERT_TRUE(t.press("BtnStartRoutine"));
+  }
+};
+
+TEST_F(Routines, SleepTimerLengthsAndTheirLabelsAfterOneSecond) {
+  const struct {
+    int hours, minutesOption;
+    float seconds;
+    const char* label;
+  } kCases[] = {{0, 0, 300, "Sleep in 4:59"}, {1, 1, 4200, "Sleep in 1:09:59"}, {23, 11, 86400, "Sleep in 23:59:59"}};
+  for (const auto& k : kCases) {
+    SCOPED_TRACE(k.label);
+    startSleepTimer(k.hours, k.minutesOption);
+    EXPECT_EQ(r.secsLeft, k.seconds);
+    EXPECT_EQ(t.events("log", "\"secsLeft=" + std::to_string(static_cast<int>(k.seconds)) + "\"").size(), 1u);
+    EXPECT_TRUE(r.doingTimer);
+    EXPECT_TRUE(buttonShown());  // its count-down shows, and a press cancels
+    t.frames(4, 0.25f);
+    EXPECT_EQ(label(), k.label);
+    ASSERT_TRUE(t.press("BtnRoutine"));
+    EXPECT_FALSE(r.doingTimer);
+    EXPECT_EQ(label(), "Start Routine");
+    EXPECT_FALSE(buttonShown());
+  }
+}
+
+TEST_F(Routines, TheSleepTimersEndClearsTheRoutineStateAndQuits) {
+  startSleepTimer(0, 0);
+  t.run(299.5);
+  EXPECT_FALSE(t.platform().services.quitRequested());
+  t.run(1);
+  EXPECT_TRUE(t.platform().services.quitRequested());
+  EXPECT_FALSE(r.doingTimer);
+  EXPECT_FALSE(r.doingRoutine);
+  EXPECT_EQ(label(), "Start Routine");
+}
+
+TEST_F(Routines, RoutineLabelsRoundDownAndStopAtZero) {
+  const struct {
+    float secsLeft;
+    const char* label;
+  } kCases[] = {{65.5f, "Routine 1:05"},
+                {9, "Routine 0:09"},
+                {0.4f, "Routine 0:00"},
+                {-0.5f, "Routine 0:00"},
+                {-75, "Routine 0:00"}};
+  r.doingRoutine = true;
+  for (const auto& k : kCases) {
+    r.secsLeft = k.secsLeft;
+    t->beginFrame(0);  // no time passes: the label shows exactly this many seconds
+    r.changeLabel();
+    EXPECT_EQ(label(), k.label) << k.secsLeft;
+  }
+}
+
+TEST_F(Routines, TheFlowRoutineLastsEightHundredNinetyOneSecondsWhateverTheRoutineDropdownSays) {
+  t->ddownRoutine.myDropdown.setValue(5);
+  EXPECT_EQ(r.routineExercise, 5);
+  r.startFlow();
+  EXPECT_EQ(r.routineExercise, 0);
+  EXPECT_EQ(r.routineLength, 891.0f);
+  EXPECT_EQ(r.secsLeft, 891.0f);
+  EXPECT_TRUE(r.doingFlow);
+  EXPECT_EQ(t->chakra.timeLeft, 1.0f);  // the first period ends after one second
+  EXPECT_TRUE(buttonShown());
+  t.frames(30);
+  EXPECT_EQ(label(), "Routine 14:50");
+  ASSERT_TRUE(t.press("BtnRoutine"));  // a press cancels
+  EXPECT_FALSE(r.doingRoutine);
+  EXPECT_FALSE(buttonShown());
+
+  r.startRoutine();
+  EXPECT_EQ(r.routineLength, 2043.0f);
+  EXPECT_FALSE(r.doingFlow);
+  EXPECT_TRUE(r.doingRoutine);
+}
+
+TEST_F(Routines, TheStepAfterExerciseNineCompletesAndTheNextStopsWithATwelveSecondPause) {
+  r.startRoutine();
+  r.routineExercise = 9;
+  t.clearTrace();
+  r.doNextExercise();
+  EXPECT_EQ(t.events("log", "changeValueProgrammatically(9)").size(), 1u);
+  EXPECT_EQ(r.routineExercise, 10);
+  EXPECT_TRUE(r.doingRoutine);
+
+  r.doNextExercise();
+  EXPECT_FALSE(r.doingRoutine);
+  EXPECT_EQ(t->chakra.timeLeft, 12.0f);
+  EXPECT_EQ(t->ddownPosture.value, 9);  // Act.sit as a dropdown entry: praying
+  EXPECT_EQ(t->btnFrontBack.face, 0);
+  EXPECT_EQ(label(), "Start Routine");
+  EXPECT_FALSE(buttonShown());
+}
+
+TEST_F(Routines, StoppingTheSleepTimerKeepsThePostureAndViewStoppingARoutineSitsAndFacesFront) {
+  endIntroduction();
+  t->ddownPosture.changeValueProgrammatically(5);  // walking
+  t->btnFrontBack.goToFace(2);
+  startSleepTimer(0, 0);
+  r.stopRoutine(4);
+  EXPECT_EQ(t->ddownPosture.value, 6);
+  EXPECT_EQ(t->btnFrontBack.face, 2);
+  EXPECT_FALSE(r.doingTimer);
+
+  r.startFlow();
+  r.stopRoutine(4);
+  EXPECT_EQ(t->ddownPosture.value, 9);
+  EXPECT_EQ(t->btnFrontBack.face, 0);
+  EXPECT_EQ(t->chakra.timeLeft, 4.0f);
+}
+
+TEST_F(Routines, TheRoutineButtonWithTheTimerPanelShownGivesUpTheTimerAndLeavesThePanelOpen) {
+  r.showOptionsTimer();
+  EXPECT_FALSE(buttonShown());  // nothing runs yet
+  r.pushButton();
+  EXPECT_FALSE(r.doingTimer);
+  EXPECT_TRUE(r.showingOptions);
+  EXPECT_TRUE(node("BtnBackground").activeSelf());
+  EXPECT_EQ(t->explain.myText.text(), "");
+}
+
+TEST_F(Routines, TheRoutineButtonWhileNothingRunsEndsTheIntroduction) {
+  ASSERT_TRUE(t->explain.sayingIntro);
+  r.pushButton();
+  EXPECT_FALSE(node("txtTitle").activeSelf());  // on to the walk through the information panel
+  EXPECT_FALSE(t->vectorChange.firstUpdate);
+}
+
+}  // namespace
+}  // namespace cr

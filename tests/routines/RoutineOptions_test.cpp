@@ -1,0 +1,86 @@
+// The routine button's start-up state, the timer options panel, the flow buttons and video mode.
+#include "shell/ShellFixture.h"
+
+namespace cr {
+namespace {
+
+using RoutineOptions = test::ShellTest;
+
+TEST_F(RoutineOptions, AfterStartUpTheButtonThePanelAndTheInfoPicturesAreAway) {
+  const BtnRoutine& r = t->btnRoutine;
+  EXPECT_FALSE(r.myImage.enabled());
+  EXPECT_FALSE(r.myLabel.activeSelf());
+  EXPECT_FALSE(t.press("BtnRoutine"));
+  EXPECT_EQ(r.myText.text(), "Start Routine");
+  for (const char* n : {"BtnBackground", "BtnCancel", "BtnStartRoutine", "BgTextTimer", "DdownHours", "DdownMins",
+                        "RawImagePostureInfo", "RawImageViewInfo", "RawImageAvatarInfo", "bgPlaneBehindVideo"})
+    EXPECT_FALSE(node(n).activeSelf()) << n;
+  EXPECT_EQ(r.routineExercise, 0);  // the routine dropdown's start-up
+}
+
+TEST_F(RoutineOptions, TheTimerPanelStopsTimeUntilItIsGivenUp) {
+  endIntroduction();
+  ASSERT_TRUE(t.press("BtnOptions"));
+  ASSERT_TRUE(t.press("BtnSleepTimer"));
+  const BtnRoutine& r = t->btnRoutine;
+  EXPECT_TRUE(r.showingOptions);
+  EXPECT_TRUE(r.doingTimer);
+  EXPECT_EQ(timeScale(), 0.0f);
+  EXPECT_EQ(t->btnRtnCancel.myText.text(), "Don't Use Timer");
+  EXPECT_EQ(t->btnStartRoutine.myText.text(), "Start");
+  for (const char* n : {"BtnBackground", "BtnCancel", "BtnStartRoutine", "BgTextTimer", "DdownHours", "DdownMins"})
+    EXPECT_TRUE(node(n).reachable()) << n;
+  const float timeLeft = t->chakra.timeLeft;
+  t.run(5);
+  EXPECT_EQ(t->chakra.timeLeft, timeLeft);
+
+  ASSERT_TRUE(t.press("BtnCancel"));
+  EXPECT_FALSE(r.showingOptions);
+  EXPECT_FALSE(r.doingTimer);
+  EXPECT_EQ(timeScale(), 1.0f);
+  EXPECT_FALSE(node("BgTextTimer").activeSelf());
+}
+
+TEST_F(RoutineOptions, YesAndNoBothStartTheFlowRoutine) {
+  for (const char* b : {"BtnYes", "BtnNo"}) {
+    t->btnRoutine.stopRoutine(4);
+    node(b).setActive(true);
+    ASSERT_TRUE(t.press(b)) << b;
+    EXPECT_TRUE(t->btnRoutine.doingFlow) << b;
+  }
+}
+
+TEST_F(RoutineOptions, StartVideoWithoutAPlayerHidesThreeControlsAndThenIgnoresTheRoutineButton) {
+  BtnRoutine& r = t->btnRoutine;
+  r.startVideo();
+  EXPECT_TRUE(r.doingVideo);
+  EXPECT_TRUE(node("bgPlaneBehindVideo").activeSelf());
+  EXPECT_EQ(r.myText.text(), "Stop Video");
+  for (const char* n : {"DdownPosture", "DdownAvatar", "BtnFrontBack"}) {
+    ASSERT_TRUE(node(n).valid()) << n;
+    EXPECT_EQ(node(n).group().alpha(), 0.0f) << n;
+    EXPECT_FALSE(node(n).reachable()) << n;
+    EXPECT_TRUE(node(n).activeSelf()) << n;  // still there, only faded out
+  }
+  r.pushButton();
+  EXPECT_TRUE(r.doingVideo);
+  EXPECT_EQ(r.myText.text(), "Stop Video");
+  r.myShowUIElements();
+  EXPECT_EQ(node("DdownAvatar").group().alpha(), 1.0f);
+}
+
+TEST_F(RoutineOptions, EachInfoPictureComesAloneTheRoutinePictureBesideThem) {
+  BtnRoutine& r = t->btnRoutine;
+  r.showRoutineInfo();
+  r.showPostureInfo();
+  r.showViewInfo();
+  EXPECT_FALSE(node("RawImagePostureInfo").activeSelf());
+  EXPECT_TRUE(node("RawImageViewInfo").activeSelf());
+  EXPECT_TRUE(node("RawImageRoutineInfo").activeSelf());
+  r.showAvatarInfo();
+  EXPECT_FALSE(node("RawImageViewInfo").activeSelf());
+  EXPECT_TRUE(node("RawImageAvatarInfo").activeSelf());
+}
+
+}  // namespace
+}  // namespace cr

@@ -1,0 +1,81 @@
+// A routine left to itself: the period ends of the chakra cycle move it from exercise to exercise
+// until it is complete, without the introduction coming back and without stalling at prayer.
+#include <set>
+#include <string>
+#include <vector>
+
+#include "shell/ShellFixture.h"
+
+namespace cr {
+namespace {
+
+class RoutineRun : public test::ShellTest {
+ protected:
+  struct Walk {
+    std::vector<int> exercises;  // each exercise number the routine went through, in order
+    std::set<int> postures;      // every posture number taken on the way
+    bool introduction = false;   // the introduction came back
+    double seconds = 0;          // until the routine stopped
+  };
+
+  Walk walk(double limitSeconds) {
+    Walk w;
+    const double start = t.platform().time.unscaledTime();
+    while (t->btnRoutine.doingRoutine && t.platform().time.unscaledTime() - start < limitSeconds) {
+      t.frames(1, 1.0f / 30);
+      if (w.exercises.empty() || w.exercises.back() != t->btnRoutine.routineExercise)
+        w.exercises.push_back(t->btnRoutine.routineExercise);
+      w.postures.insert(t->ddownPosture.value);
+      w.introduction |= t->explain.sayingIntro;
+    }
+    w.seconds = t.platform().time.unscaledTime() - start;
+    return w;
+  }
+};
+
+TEST_F(RoutineRun, AFlowRoutineFromTheOptionsMenuRunsThroughItsExercisesToTheEnd) {
+  ASSERT_TRUE(t.press("BtnOptions"));
+  ASSERT_TRUE(t.press("BtnStartFlow"));
+  ASSERT_TRUE(t->btnRoutine.doingFlow);
+  t.clearTrace();
+  const Walk w = walk(1200);
+
+  EXPECT_FALSE(t->btnRoutine.doingRoutine) << "still at exercise " << t->btnRoutine.routineExercise;
+  EXPECT_EQ(w.exercises, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  for (int posture = 2; posture <= 9; ++posture) EXPECT_TRUE(w.postures.count(posture)) << posture;
+  EXPECT_FALSE(w.postures.count(1)) << "the introduction's posture";
+  EXPECT_FALSE(w.introduction);
+  EXPECT_EQ(t.events("text", "\"node\":\"Text\",\"value\":\"You Completed the Routine!\"").size(), 1u);
+  EXPECT_LT(w.seconds, 891);  // within its count-down
+  EXPECT_EQ(t->btnRoutine.myText.text(), "Start Routine");
+}
+
+TEST_F(RoutineRun, AGuidedRoutineFromTheOptionsMenuAlsoEndsByItself) {
+  ASSERT_TRUE(t.press("BtnOptions"));
+  ASSERT_TRUE(t.press("BtnGuidedRoutine"));
+  ASSERT_TRUE(t->btnRoutine.doingRoutine);
+  ASSERT_FALSE(t->btnRoutine.doingFlow);
+  const Walk w = walk(2100);
+  EXPECT_FALSE(t->btnRoutine.doingRoutine);
+  EXPECT_EQ(w.exercises.back(), 10);
+  EXPECT_FALSE(w.introduction);
+  for (int posture = 2; posture <= 9; ++posture) EXPECT_TRUE(w.postures.count(posture)) << posture;
+}
+
+TEST_F(RoutineRun, EachPeriodEndIsCountedOnceAndOnlyWhileARoutineRuns) {
+  endIntroduction();
+  t.run(30);
+  EXPECT_EQ(t->chakra.chakraCycleCount, 0);
+  t->btnRoutine.startFlow();
+  t.run(1.1);  // the first period ends after one second
+  EXPECT_EQ(t->chakra.chakraCycleCount, 1);
+  ASSERT_TRUE(t.press("BtnPause"));
+  t.run(30);
+  EXPECT_EQ(t->chakra.chakraCycleCount, 1);
+  ASSERT_TRUE(t.press("BtnPause"));
+  t.run(12);
+  EXPECT_EQ(t->chakra.chakraCycleCount, 2);
+}
+
+}  // namespace
+}  // namespace cr

@@ -1,0 +1,113 @@
+// Pause, restart, the exit-or-resume panel and the options menu's key.
+#include "shell/ShellFixture.h"
+
+namespace cr {
+namespace {
+
+using test::ShellTest;
+
+class PauseAndExit : public ShellTest {
+ protected:
+  void SetUp() override { endIntroduction(); }
+  std::string pauseLabel() { return t->btnPause.myText.text(); }
+};
+
+TEST_F(PauseAndExit, PauseFreezesTheCycleUntilPressedAgain) {
+  ASSERT_TRUE(t.press("BtnPause"));
+  EXPECT_TRUE(t->btnPause.isPaused);
+  EXPECT_EQ(timeScale(), 0.0f);
+  EXPECT_EQ(pauseLabel(), "Resume");
+  const float timeLeft = t->chakra.timeLeft, swing = t->chakra.myTime;
+  t.run(20);
+  EXPECT_EQ(t->chakra.timeLeft, timeLeft);
+  EXPECT_EQ(t->chakra.myTime, swing);
+
+  ASSERT_TRUE(t.press("BtnPause"));
+  EXPECT_FALSE(t->btnPause.isPaused);
+  EXPECT_EQ(timeScale(), 1.0f);
+  EXPECT_EQ(pauseLabel(), "Pause");
+  t.run(1);
+  EXPECT_NE(t->chakra.timeLeft, timeLeft);
+}
+
+TEST_F(PauseAndExit, RestartWhilePausedResumesFirstThenOpensTheIntroduction) {
+  ASSERT_TRUE(t.press("BtnPause"));
+  ASSERT_TRUE(t.press("BtnRestart"));
+  EXPECT_FALSE(t->btnPause.isPaused);
+  EXPECT_EQ(timeScale(), 1.0f);
+  EXPECT_EQ(pauseLabel(), "Pause");
+  EXPECT_TRUE(t->btnRestart.restartPressed);
+  EXPECT_EQ(t->chakra.chakraMode, 3);
+  EXPECT_EQ(t->chakra.chakrasLeftThisMode, 2);
+  EXPECT_EQ(t->chakra.timeLeft, 0.0f);
+  t.frames(1);
+  EXPECT_TRUE(t->explain.sayingIntro);
+  EXPECT_FALSE(t->btnRestart.restartPressed);
+}
+
+TEST_F(PauseAndExit, EscapeCallsUpThePanelWhichStopsTimeAndKeepsTheSelection) {
+  keyFrame(Key::Escape);
+  ASSERT_TRUE(t->exitResumeCode.exitResumePanelOn);
+  EXPECT_EQ(timeScale(), 0.0f);
+  for (const char* n : {"ImgBgExitResume", "txtExitResume", "btnExit", "btnResume"})
+    EXPECT_TRUE(node(n).activeSelf()) << n;
+  Scene& s = t.platform().scene;
+  EXPECT_EQ(s.selected().name(), "btnExit");
+  EXPECT_TRUE(t->contextMenuCode.menuOn);  // the options menu answers the same key
+
+  s.select(node("btnResume"));
+  t.frames(1);
+  EXPECT_EQ(s.selected().name(), "btnResume");
+  s.select(node("BtnOptions"));  // a controller moving out of the panel
+  t.frames(1);
+  EXPECT_EQ(s.selected().name(), "btnExit");
+
+  keyFrame(Key::Escape);  // does not close the panel; the menu toggles off
+  EXPECT_TRUE(t->exitResumeCode.exitResumePanelOn);
+  EXPECT_FALSE(t->contextMenuCode.menuOn);
+}
+
+TEST_F(PauseAndExit, ClosingThePanelWhilePausedRunsTimeButTheCycleStaysPaused) {
+  ASSERT_TRUE(t.press("BtnPause"));
+  keyFrame(Key::Escape);
+  ASSERT_TRUE(t.press("btnResume"));
+  EXPECT_FALSE(t->exitResumeCode.exitResumePanelOn);
+  EXPECT_FALSE(node("btnExit").activeSelf());
+  EXPECT_EQ(timeScale(), 1.0f);
+  EXPECT_TRUE(t->btnPause.isPaused);
+  EXPECT_EQ(pauseLabel(), "Resume");
+  const float timeLeft = t->chakra.timeLeft;
+  t.run(15);
+  EXPECT_EQ(t->chakra.timeLeft, timeLeft);
+}
+
+TEST_F(PauseAndExit, TheExitButtonClosesThePanelAndQuits) {
+  keyFrame(Key::Escape);
+  ASSERT_TRUE(t.press("btnExit"));
+  EXPECT_TRUE(t.platform().services.quitRequested());
+  EXPECT_FALSE(t->exitResumeCode.exitResumePanelOn);
+}
+
+TEST_F(PauseAndExit, TheDesktopQuitButtonQuits) {
+  ASSERT_TRUE(t.press("BtnMacQuit"));
+  EXPECT_TRUE(t.platform().services.quitRequested());
+}
+
+TEST(MenuKey, BackCallsUpThePanelOnPhonesOnly) {
+  for (auto [platform, shown] : {std::pair{PlatformId::Android, true}, std::pair{PlatformId::IPhone, true},
+                                 std::pair{PlatformId::Linux, false}, std::pair{PlatformId::TvOS, false}}) {
+    SCOPED_TRACE(platformName(platform));
+    AppConfig c = test::testConfig();
+    c.platform = platform;
+    test::TestApp t(c);
+    t.platform().input.pressKey(Key::Back);
+    t.frames(1);
+    EXPECT_EQ(t->exitResumeCode.exitResumePanelOn, shown);
+    EXPECT_EQ(t->contextMenuCode.menuOn, shown);
+    // Phones and the television box have no quit button of their own.
+    EXPECT_EQ(t.platform().scene.find("BtnMacQuit").valid(), platform == PlatformId::Linux);
+  }
+}
+
+}  // namespace
+}  // namespace cr
