@@ -1,6 +1,156 @@
+// The desktop run loop: the App frame by frame on the real clock, in a window.
+//
+// A build without the desktop libraries (CHAKRA_DESKTOP off) compiles this file alone, without
+// CHAKRA_HAVE_DESKTOP, and gets the stub at the end, which points the user to --headless.
 #include "runtime/Desktop.h"
 
 #include <cstdio>
+
+#ifdef CHAKRA_HAVE_DESKTOP
+
+#include <csignal>
+#include <memory>
+
+#include "app/App.h"
+#include "app/Headless.h"
+#include "app/Script.h"
+#include "runtime/Screenshot.h"
+#include "runtime/Session.h"
+
+namespace cr {
+
+namespace {
+
+constexpr int kDefaultFrameRate = 60;
+constexpr double kMinimisedWaitSeconds = 0.1;  // a hidden window wakes ten times a second, no more
+constexpr double kSleepSlackSeconds = 0.0015;  // shorter waits are not worth a sleep
+
+// Set by SIGINT and SIGTERM; the loop ends the frame and quits cleanly. A signal handler can only
+// reach a flag like this, which is why it lives at file scope.
+volatile std::sig_atomic_t gStopSignal = 0;
+extern "C" void onStopSignal(int) { gStopSignal = 1; }
+
+struct SignalGuard {
+  struct sigaction oldInt {}, oldTerm {};
+  SignalGuard() {
+    gStopSignal = 0;
+    struct sigaction sa {};
+    sa.sa_handler = onStopSignal;
+    sigemptyset(&sa.sa_mask);
+    sigaction(SIGINT, &sa, &oldInt);
+    sigaction(SIGTERM, &sa, &oldTerm);
+  }
+  ~SignalGuard() {
+    sigaction(SIGINT, &oldInt, nullptr);
+    sigaction(SIGTERM, &oldTerm, nullptr);
+  }
+};
+
+}  // namespace
+
+int runDesktop(const Settings& s, const AppConfig& config) {
+  std::vector<ScriptLine> lines;
+  if (!s.scriptFile.empty()) {
+    ScriptParse sp = loadScript(s.scriptFile);
+    if (!sp.error.empty()) {
+      std::fprintf(stderr, "chakra-room: %s\n", sp.error.c_str());
+      return 2;
+    }
+    lines = std::move(sp.lines);
+  }
+  RunFiles files;
+  std::string error;
+  if (!files.open(s, error)) {
+    std::fprintf(stderr, "chakra-room: %s\n", error.c_str());
+    return 2;
+  }
+
+  DesktopSession session;
+  SessionOptions options;
+  options.width = s.windowWidth;
+  options.height = s.windowHeight;
+  options.fullscreen = s.fullscreen;
+  if (!session.open(options, error)) {
+    std::fprintf(stderr, "chakra-room: %s (use --headless to run without a display)\n", error.c_str());
+    return 1;
+  }
+
+  // The program sees the real screen: the camera's lying distance and the safe area depend on it.
+  AppConfig cfg = config;
+  int w = 0, h = 0;
+  session.drawableSize(w, h);
+  if (w > 0 && h > 0) {
+    cfg.screenWidth = w;
+    cfg.screenHeight = h;
+  }
+  auto app = std::make_unique<App>(cfg);
+  Platform& p = app->platform;
+  p.trace.setFile(files.trace);
+  if (files.log) {
+    std::FILE* log = files.log;
+    p.setLogSink([log](std::string_view line) {
+      std::fwrite(line.data(), 1, line.size(), log);
+      std::fputc('\n', log);
+    });
+  }
+  session.attach(*app);
+
+  SignalGuard signals;
+  ScriptPlayer player(std::move(lines));
+  p.trace.setClock(0, 0, 0);
+  app->start();
+  session.setVSync(p.services.vSyncCount);
+
+  int status = 0;
+  double last = session.now();
+  while (true) {
+    session.pollEvents();
+    if (gStopSignal || session.closeRequested()) {
+      p.services.quit();
+      break;
+    }
+    const double frameStart = session.now();
+    app->beginFrame(static_cast<float>(frameStart - last));
+    last = frameStart;
+    session.feedInput();
+    player.apply(p, p.time.unscaledTime());
+    app->step();
+    if (p.services.quitRequested()) break;
+    session.setVSync(p.services.vSyncCount);
+
+    if (!session.drawable()) {
+      // Minimised or zero-sized: nothing to draw; sleep until an event or a tenth of a second.
+      session.pollEvents(kMinimisedWaitSeconds);
+      continue;
+    }
+    // The picture is taken at unscaled time, the script's clock, so a paused program still gets it;
+    // its frame is drawn at the window's full size with the best multisampling there is.
+    const bool shoot = s.screenshotAt && p.time.unscaledTime() >= *s.screenshotAt;
+    session.render(shoot);
+    if (shoot) {
+      std::vector<std::uint8_t> pixels;
+      int pw = 0, ph = 0;
+      if (!session.readPixels(pixels, pw, ph) || !writePng(s.screenshotFile, pixels, pw, ph, error)) {
+        std::fprintf(stderr, "chakra-room: screenshot: %s\n", error.empty() ? "cannot read the frame" : error.c_str());
+        status = 1;
+      }
+      p.services.quit();
+      break;
+    }
+    session.present();
+
+    // Keep to the frame rate asked for even where vertical sync does nothing (a virtual display).
+    const int fps = p.services.targetFrameRate > 0 ? p.services.targetFrameRate : kDefaultFrameRate;
+    const double rest = frameStart + 1.0 / fps - session.now();
+    if (rest > kSleepSlackSeconds) session.sleep(rest);
+  }
+  session.detach();
+  return status;
+}
+
+}  // namespace cr
+
+#else  // no desktop libraries in this build
 
 namespace cr {
 
@@ -10,3 +160,5 @@ int runDesktop(const Settings&, const AppConfig&) {
 }
 
 }  // namespace cr
+
+#endif

@@ -1,0 +1,203 @@
+#include "runtime/Audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace cr {
+
+namespace {
+// Converted clips are kept while they fit this budget; the least recently played that is not
+// playing goes first. The narration's many short lines and the long ambient loops fit easily.
+constexpr size_t kChunkBudgetBytes = size_t(48) << 20;
+// The program's voices and soundscapes are mono recordings: a mono device at CD rate plays them
+// as they are, at half the memory of stereo (a stereo file a user puts in is mixed down).
+constexpr int kDeviceRate = 44100;
+constexpr int kDeviceChannels = 1;
+}  // namespace
+
+struct MixerAudio::Impl {
+  Platform* platform = nullptr;
+  bool open = false;
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+
+  struct Entry {
+    AudioClip keep;  // keeps the pointer we key on from being reused by another clip
+    std::vector<Uint8> pcm;
+    Mix_Chunk* chunk = nullptr;
+    std::uint64_t lastUse = 0;
+  };
+  std::unordered_map<const ClipData*, Entry> chunks;
+  size_t bytes = 0;
+  std::uint64_t clock = 0;
+  std::unordered_map<const NodeData*, int> channelOf;
+  std::vector<const ClipData*> playingOn;  // per channel, the clip last started on it
+
+  int channel(const NodeData* node) {
+    auto it = channelOf.find(node);
+    if (it != channelOf.end()) return it->second;
+    const int ch = static_cast<int>(channelOf.size());
+    if (ch >= Mix_AllocateChannels(-1)) Mix_AllocateChannels(ch + 8);
+    channelOf.emplace(node, ch);
+    if (playingOn.size() <= static_cast<size_t>(ch)) playingOn.resize(ch + 8, nullptr);
+    return ch;
+  }
+
+  bool inUse(const ClipData* c) const {
+    for (size_t ch = 0; ch < playingOn.size(); ++ch)
+      if (playingOn[ch] == c && Mix_Playing(static_cast<int>(ch))) return true;
+    return false;
+  }
+
+  void evictFor(size_t more) {
+    while (bytes + more > kChunkBudgetBytes) {
+      const ClipData* oldest = nullptr;
+      std::uint64_t when = UINT64_MAX;
+      for (auto& [k, e] : chunks)
+        if (e.lastUse < when && !inUse(k)) {
+          when = e.lastUse;
+          oldest = k;
+        }
+      if (!oldest) return;
+      Entry& e = chunks[oldest];
+      Mix_FreeChunk(e.chunk);
+      bytes -= e.pcm.size();
+      chunks.erase(oldest);
+    }
+  }
+
+  // The clip in the device's format, converted once.
+  Mix_Chunk* chunkFor(const AudioClip& clip) {
+    if (!clip || clip->rate <= 0 || clip->channels <= 0 || clip->samples.empty()) return nullptr;
+    auto it = chunks.find(clip.get());
+    if (it != chunks.end()) {
+      it->second.lastUse = ++clock;
+      return it->second.chunk;
+    }
+    // Converted through a stream in pieces, so only the result is ever held whole: a long loop
+    // converted in one go would need several times its size at once.
+    SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(clip->channels), clip->rate,
+                                                 format, static_cast<Uint8>(channels), rate);
+    if (!stream) {
+      platform->log(std::string("Desktop: sound \"") + clip->name + "\" cannot be converted: " + SDL_GetError());
+      return nullptr;
+    }
+    Entry e;
+    e.keep = clip;
+    const double ratio = static_cast<double>(rate) * channels / (static_cast<double>(clip->rate) * clip->channels);
+    e.pcm.reserve(static_cast<size_t>(static_cast<double>(clip->samples.size()) * ratio * 2.0) + 4096);
+    const size_t piece = size_t(4096) * static_cast<size_t>(clip->channels);  // whole frames at a time
+    std::vector<Uint8> out(65536);
+    auto drain = [&] {
+      for (int got; (got = SDL_AudioStreamGet(stream, out.data(), static_cast<int>(out.size()))) > 0;)
+        e.pcm.insert(e.pcm.end(), out.data(), out.data() + got);
+    };
+    bool ok = true;
+    for (size_t at = 0; ok && at < clip->samples.size(); at += piece) {
+      const size_t n = std::min(piece, clip->samples.size() - at);
+      ok = SDL_AudioStreamPut(stream, clip->samples.data() + at, static_cast<int>(n * sizeof(float))) == 0;
+      drain();
+    }
+    ok = ok && SDL_AudioStreamFlush(stream) == 0;
+    drain();
+    SDL_FreeAudioStream(stream);
+    if (!ok || e.pcm.empty()) return nullptr;
+    evictFor(e.pcm.size());
+    e.chunk = Mix_QuickLoad_RAW(e.pcm.data(), static_cast<Uint32>(e.pcm.size()));
+    if (!e.chunk) return nullptr;
+    e.lastUse = ++clock;
+    bytes += e.pcm.size();
+    Mix_Chunk* c = e.chunk;
+    chunks.emplace(clip.get(), std::move(e));
+    return c;
+  }
+
+  static int mixVolume(const AudioSourceData& s) {
+    const float v = std::clamp(s.volume * s.scale, 0.0f, 1.0f);
+    return static_cast<int>(v * MIX_MAX_VOLUME + 0.5f);
+  }
+};
+
+MixerAudio::MixerAudio() : impl_(std::make_unique<Impl>()) {}
+MixerAudio::~MixerAudio() { close(); }
+
+bool MixerAudio::open(Platform& platform) {
+  Impl& a = *impl_;
+  a.platform = &platform;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) {
+    platform.log(std::string("Desktop: no sound device (") + SDL_GetError() + "); running silently");
+    return false;
+  }
+  if (Mix_OpenAudio(kDeviceRate, AUDIO_S16SYS, kDeviceChannels, 2048) < 0) {
+    platform.log(std::string("Desktop: no sound device (") + Mix_GetError() + "); running silently");
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  int ch = 0;
+  Mix_QuerySpec(&a.rate, &a.format, &ch);
+  a.channels = ch;
+  Mix_AllocateChannels(8);
+  a.open = true;
+  return true;
+}
+
+void MixerAudio::close() {
+  Impl& a = *impl_;
+  if (!a.open) return;
+  Mix_HaltChannel(-1);
+  for (auto& [k, e] : a.chunks) Mix_FreeChunk(e.chunk);
+  a.chunks.clear();
+  a.bytes = 0;
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  a.open = false;
+}
+
+bool MixerAudio::isOpen() const { return impl_->open; }
+
+bool MixerAudio::playing(const NodeData* node) const {
+  const Impl& a = *impl_;
+  auto it = a.channelOf.find(node);
+  return a.open && it != a.channelOf.end() && Mix_Playing(it->second);
+}
+
+int MixerAudio::volumeOf(const NodeData* node) const {
+  const Impl& a = *impl_;
+  auto it = a.channelOf.find(node);
+  return a.open && it != a.channelOf.end() ? Mix_Volume(it->second, -1) : 0;
+}
+
+size_t MixerAudio::convertedClips() const { return impl_->chunks.size(); }
+
+void MixerAudio::play(const AudioSourceData& src, NodeData* node) {
+  Impl& a = *impl_;
+  if (!a.open) return;
+  const int ch = a.channel(node);
+  Mix_Chunk* chunk = src.playing ? a.chunkFor(src.clip) : nullptr;
+  if (!chunk) {
+    Mix_HaltChannel(ch);
+    return;
+  }
+  Mix_Volume(ch, Impl::mixVolume(src));
+  a.playingOn[ch] = src.clip.get();
+  Mix_PlayChannel(ch, chunk, src.loop ? -1 : 0);
+}
+
+void MixerAudio::stop(NodeData* node) {
+  Impl& a = *impl_;
+  if (!a.open) return;
+  Mix_HaltChannel(a.channel(node));
+}
+
+void MixerAudio::volume(const AudioSourceData& src, NodeData* node) {
+  Impl& a = *impl_;
+  if (!a.open) return;
+  Mix_Volume(a.channel(node), Impl::mixVolume(src));
+}
+
+}  // namespace cr

@@ -1,0 +1,39 @@
+// The scene's audio players on SDL2_mixer: one mixer channel per audio source, told about every
+// play, stop and volume change through Scene::AudioOut. With no sound device the program runs on
+// silently: open() fails, nothing is attached, and the audio model still advances as it does
+// headless.
+#pragma once
+
+#include <memory>
+
+#include "platform/Platform.h"
+
+namespace cr {
+
+class MixerAudio : public Scene::AudioOut {
+ public:
+  MixerAudio();
+  ~MixerAudio() override;
+  MixerAudio(const MixerAudio&) = delete;
+  MixerAudio& operator=(const MixerAudio&) = delete;
+
+  // Opens the sound device; false (with a diagnostic line) when there is none.
+  bool open(Platform& platform);
+  void close();
+
+  bool isOpen() const;
+  // What the device is doing for `node`'s player (for tests and diagnostics).
+  bool playing(const NodeData* node) const;
+  int volumeOf(const NodeData* node) const;  // 0..128
+  size_t convertedClips() const;
+
+  void play(const AudioSourceData& src, NodeData* node) override;
+  void stop(NodeData* node) override;
+  void volume(const AudioSourceData& src, NodeData* node) override;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace cr

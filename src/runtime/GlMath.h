@@ -1,0 +1,33 @@
+// The little matrix arithmetic the renderer needs. Matrices are column-major 4 x 4 floats, as GL
+// takes them.
+//
+// The scene's world frame is left-handed (x right, y up, z forward); GL's eye space is right-handed
+// and looks along -z. The one place the two meet is viewMatrix(), which turns the camera's world
+// transform into a right-handed view by mirroring z. Nothing outside it knows about the change.
+#pragma once
+
+#include "platform/Math.h"
+
+namespace cr::gl {
+
+struct Mat4 {
+  float m[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};  // column-major
+
+  float& at(int row, int col) { return m[col * 4 + row]; }
+  float at(int row, int col) const { return m[col * 4 + row]; }
+  friend Mat4 operator*(const Mat4& a, const Mat4& b);
+  Vector3 transformPoint(Vector3 p) const;
+  Vector3 transformVector(Vector3 v) const;
+};
+
+// Translation, then rotation, then scale applied to a point: T * R * S.
+Mat4 trs(Vector3 t, Quaternion r, Vector3 s);
+// The inverse of T * R (no scale).
+Mat4 inverseRigid(Vector3 t, Quaternion r);
+// World to GL eye space for a camera at `pos` turned by `rot` (looking along its local +z).
+Mat4 viewMatrix(Vector3 pos, Quaternion rot);
+Mat4 perspective(float fovYDegrees, float aspect, float nearZ, float farZ);
+// General inverse (the sky pass turns clip space back into view rays); identity when singular.
+Mat4 inverse(const Mat4& a);
+
+}  // namespace cr::gl

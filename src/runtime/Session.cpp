@@ -1,0 +1,470 @@
+#include "runtime/Session.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+#include <imgui.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "runtime/Audio.h"
+#include "runtime/OpenUrl.h"
+#include "runtime/Renderer.h"
+#include "runtime/Textures.h"
+#include "runtime/Ui.h"
+
+namespace cr {
+
+namespace {
+constexpr float kStickThreshold = 0.5f;  // of full deflection, for the raw axes and for moving the selection
+constexpr double kMinWaitSeconds = 0.001;
+// A software renderer draws the 3D scene at this share of the window each way (the UI stays sharp):
+// a quarter of the pixels keeps it near the frame rate, and the soft scene scales up smoothly.
+constexpr float kSoftwareRenderScale = 0.5f;
+NavMove arrowMove(SDL_Keycode k) {
+  switch (k) {
+    case SDLK_LEFT: return NavMove::Left;
+    case SDLK_RIGHT: return NavMove::Right;
+    case SDLK_UP: return NavMove::Up;
+    default: return NavMove::Down;
+  }
+}
+
+}  // namespace
+
+struct DesktopSession::Impl {
+  SDL_Window* window = nullptr;
+  SDL_GLContext gl = nullptr;
+  bool imgui = false, imguiSdl = false, imguiGl = false;
+  bool sdlVideo = false;
+  SessionOptions options;
+  bool closeRequested = false;
+  bool software = false;  // the GL driver renders with the processor
+  int swapInterval = -2;  // not set yet
+
+  std::unique_ptr<TextureCache> textures;
+  std::unique_ptr<Renderer> renderer;
+  UiView ui;
+  MixerAudio audio;
+  bool audioOpen = false;
+  UrlOpener opener;
+  App* app = nullptr;
+  std::vector<SDL_GameController*> pads;
+  bool pointerSimulated = false;
+  float pointerX = 0, pointerY = 0;
+  bool pointerDown = false;
+  int stickNavX = 0, stickNavY = 0;  // last direction the stick moved the selection
+
+  ~Impl() { shutdown(); }
+
+  void shutdown() {
+    if (app) {
+      app->platform.scene.setAudioOut(nullptr);
+      app->platform.services.setOpenUrlHandler(nullptr);
+      app = nullptr;
+    }
+    if (audioOpen) audio.close();
+    audioOpen = false;
+    for (SDL_GameController* p : pads) SDL_GameControllerClose(p);
+    pads.clear();
+    if (gl && window) SDL_GL_MakeCurrent(window, gl);
+    renderer.reset();
+    textures.reset();
+    if (imguiGl) ImGui_ImplOpenGL3_Shutdown();
+    if (imguiSdl) ImGui_ImplSDL2_Shutdown();
+    if (imgui) ImGui::DestroyContext();
+    imgui = imguiSdl = imguiGl = false;
+    if (gl) SDL_GL_DeleteContext(gl);
+    gl = nullptr;
+    if (window) SDL_DestroyWindow(window);
+    window = nullptr;
+    if (sdlVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
+    sdlVideo = false;
+  }
+
+  void windowSize(int& w, int& h) const { SDL_GetWindowSize(window, &w, &h); }
+  void drawableSize(int& w, int& h) const { SDL_GL_GetDrawableSize(window, &w, &h); }
+
+  void onKey(const SDL_KeyboardEvent& k) {
+    const bool shift = (k.keysym.mod & KMOD_SHIFT) != 0;
+    Platform* p = app ? &app->platform : nullptr;
+    switch (k.keysym.sym) {
+      case SDLK_ESCAPE:
+        if (k.repeat) break;
+        if (!ui.cancel() && p) p->input.pressKey(Key::Escape);
+        break;
+      case SDLK_AC_BACK:
+        if (!k.repeat && p) p->input.pressKey(Key::Back);
+        break;
+      case SDLK_F11:
+        if (!k.repeat) {
+          const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+          SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        }
+        break;
+      case SDLK_TAB:
+        ui.navigate(shift ? NavMove::Previous : NavMove::Next);
+        break;
+      case SDLK_LEFT:
+      case SDLK_RIGHT:
+      case SDLK_UP:
+      case SDLK_DOWN:
+        ui.navigate(arrowMove(k.keysym.sym));
+        break;
+      case SDLK_RETURN:
+      case SDLK_KP_ENTER:
+      case SDLK_SPACE:
+        if (!k.repeat) ui.activate();
+        break;
+      case SDLK_PAGEUP:
+        ui.scrollPages(-1);
+        break;
+      case SDLK_PAGEDOWN:
+        ui.scrollPages(1);
+        break;
+      default:
+        break;
+    }
+  }
+
+  void onPadButton(const SDL_ControllerButtonEvent& b) {
+    Platform* p = app ? &app->platform : nullptr;
+    if (!p) return;
+    switch (b.button) {
+      case SDL_CONTROLLER_BUTTON_A: ui.activate(); break;
+      case SDL_CONTROLLER_BUTTON_B: ui.cancel(); break;
+      case SDL_CONTROLLER_BUTTON_BACK:
+      case SDL_CONTROLLER_BUTTON_START:
+        // The controller's Back (and its Start, the usual menu button) is the program's Escape, and
+        // the Back key where the platform has one.
+        if (!ui.cancel()) {
+          p->input.pressKey(Key::Escape);
+          p->input.pressKey(Key::Back);
+        }
+        break;
+      case SDL_CONTROLLER_BUTTON_DPAD_LEFT: ui.navigate(NavMove::Left); break;
+      case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: ui.navigate(NavMove::Right); break;
+      case SDL_CONTROLLER_BUTTON_DPAD_UP: ui.navigate(NavMove::Up); break;
+      case SDL_CONTROLLER_BUTTON_DPAD_DOWN: ui.navigate(NavMove::Down); break;
+      case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: ui.navigate(NavMove::Previous); break;
+      case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: ui.navigate(NavMove::Next); break;
+      default: break;
+    }
+  }
+
+  // Raw axes from the keys held and the controllers: -1, 0 or +1, as the program expects.
+  void axes(float& h, float& v) {
+    const Uint8* keys = SDL_GetKeyboardState(nullptr);
+    int kh = (keys[SDL_SCANCODE_RIGHT] || keys[SDL_SCANCODE_D]) - (keys[SDL_SCANCODE_LEFT] || keys[SDL_SCANCODE_A]);
+    int kv = (keys[SDL_SCANCODE_UP] || keys[SDL_SCANCODE_W]) - (keys[SDL_SCANCODE_DOWN] || keys[SDL_SCANCODE_S]);
+    for (SDL_GameController* pad : pads) {
+      const float sx = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX) / 32767.0f;
+      const float sy = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY) / 32767.0f;
+      if (kh == 0) kh = sx > kStickThreshold ? 1 : (sx < -kStickThreshold ? -1 : 0);
+      if (kv == 0) kv = sy < -kStickThreshold ? 1 : (sy > kStickThreshold ? -1 : 0);  // stick y grows downwards
+      if (kh == 0)
+        kh = SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT) -
+             SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+      if (kv == 0)
+        kv = SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_UP) -
+             SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    }
+    h = static_cast<float>(kh);
+    v = static_cast<float>(kv);
+  }
+
+  // The stick moves the selection once each time it is pushed over the threshold.
+  void stickNavigation() {
+    if (!app || pads.empty()) return;
+    float sx = 0, sy = 0;
+    for (SDL_GameController* pad : pads) {
+      sx += SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX) / 32767.0f;
+      sy += SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY) / 32767.0f;
+    }
+    const int nx = sx > kStickThreshold ? 1 : (sx < -kStickThreshold ? -1 : 0);
+    const int ny = sy > kStickThreshold ? 1 : (sy < -kStickThreshold ? -1 : 0);
+    if (nx != stickNavX && nx != 0) ui.navigate(nx > 0 ? NavMove::Right : NavMove::Left);
+    if (ny != stickNavY && ny != 0) ui.navigate(ny > 0 ? NavMove::Down : NavMove::Up);
+    stickNavX = nx;
+    stickNavY = ny;
+  }
+
+  void handle(const SDL_Event& e) {
+    if (imguiSdl) ImGui_ImplSDL2_ProcessEvent(&e);
+    switch (e.type) {
+      case SDL_QUIT: closeRequested = true; break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) closeRequested = true;
+        break;
+      case SDL_KEYDOWN: onKey(e.key); break;
+      case SDL_CONTROLLERDEVICEADDED:
+        if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which)) pads.push_back(pad);
+        break;
+      case SDL_CONTROLLERDEVICEREMOVED:
+        for (size_t i = 0; i < pads.size(); ++i)
+          if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pads[i])) == e.cdevice.which) {
+            SDL_GameControllerClose(pads[i]);
+            pads.erase(pads.begin() + static_cast<long>(i));
+            break;
+          }
+        break;
+      case SDL_CONTROLLERBUTTONDOWN: onPadButton(e.cbutton); break;
+      default: break;
+    }
+  }
+
+  void beginImGuiFrame() {
+    int w = 0, h = 0;
+    windowSize(w, h);
+    if (app) ui.prepareFonts(app->platform.scene, w, h);
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    if (pointerSimulated) {
+      ImGuiIO& io = ImGui::GetIO();
+      io.MousePos = ImVec2(pointerX, pointerY);
+      io.MouseDown[0] = pointerDown;
+    }
+    ImGui::NewFrame();
+  }
+
+  void endImGuiFrame(int dw, int dh) {
+    ImGui::Render();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, dw, dh);
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+  }
+};
+
+DesktopSession::DesktopSession() : impl_(std::make_unique<Impl>()) {}
+DesktopSession::~DesktopSession() = default;
+
+bool DesktopSession::open(const SessionOptions& o, std::string& error) {
+  Impl& s = *impl_;
+  s.options = o;
+  // The run loop handles SIGINT and SIGTERM itself, so it can end the frame and quit cleanly.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // Touch presses the UI through the mouse events SDL makes from it.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) < 0) {
+    error = std::string("cannot open the display: ") + SDL_GetError();
+    return false;
+  }
+  s.sdlVideo = true;
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  if (o.hidden) flags |= SDL_WINDOW_HIDDEN;
+  s.window = SDL_CreateWindow("Chakra Room", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
+  if (!s.window) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    s.shutdown();
+    return false;
+  }
+  SDL_SetWindowMinimumSize(s.window, 320, 180);
+  s.gl = SDL_GL_CreateContext(s.window);
+  if (!s.gl) {
+    error = std::string("cannot make an OpenGL 3.3 context: ") + SDL_GetError();
+    s.shutdown();
+    return false;
+  }
+  SDL_GL_MakeCurrent(s.window, s.gl);
+  if (epoxy_gl_version() < 33) {
+    error = "the OpenGL driver offers version " + std::to_string(epoxy_gl_version() / 10) + "." +
+            std::to_string(epoxy_gl_version() % 10) + "; 3.3 is needed";
+    s.shutdown();
+    return false;
+  }
+  // A meditation: the screen must not go dark while it runs.
+  SDL_DisableScreenSaver();
+
+  IMGUI_CHECKVERSION();
+  ImGui::CreateContext();
+  s.imgui = true;
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;  // the program keeps no state between runs
+  io.LogFilename = nullptr;
+  ImGui::StyleColorsDark();
+  s.imguiSdl = ImGui_ImplSDL2_InitForOpenGL(s.window, s.gl);
+  s.imguiGl = ImGui_ImplOpenGL3_Init("#version 330 core");
+  if (!s.imguiSdl || !s.imguiGl) {
+    error = "cannot start Dear ImGui's SDL2 and OpenGL 3 backends";
+    s.shutdown();
+    return false;
+  }
+  s.textures = std::make_unique<TextureCache>();
+  s.renderer = std::make_unique<Renderer>();
+  const char* glRenderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const std::string name = glRenderer ? glRenderer : "";
+  s.software = name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos ||
+               name.find("swrast") != std::string::npos || name.find("Software") != std::string::npos;
+  int samples = o.msaaSamples;
+  float scale = o.renderScale;
+  if (scale <= 0) scale = s.software ? kSoftwareRenderScale : 1.0f;
+  if (s.software && o.renderScale <= 0) samples = 0;  // costs the processor four times the fill
+  if (!s.renderer->init(*s.textures, samples, scale, error)) {
+    error = "cannot build the renderer's shaders: " + error;
+    s.shutdown();
+    return false;
+  }
+  setVSync(1);
+  return true;
+}
+
+void DesktopSession::attach(App& app) {
+  Impl& s = *impl_;
+  s.app = &app;
+  s.ui.init(app.platform, *s.textures);
+  if (s.options.sound && !s.audioOpen) s.audioOpen = s.audio.open(app.platform);
+  if (s.audioOpen) app.platform.scene.setAudioOut(&s.audio);
+  s.opener.install(app.platform);
+  if (!s.renderer->msaaSamples() && !s.software)
+    app.platform.log("Desktop: the driver offers no multisampling; drawing without it");
+}
+
+void DesktopSession::detach() {
+  Impl& s = *impl_;
+  if (!s.app) return;
+  s.app->platform.scene.setAudioOut(nullptr);
+  s.app->platform.services.setOpenUrlHandler(nullptr);
+  s.app = nullptr;
+}
+
+double DesktopSession::now() const {
+  static const double kPeriod = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+  return static_cast<double>(SDL_GetPerformanceCounter()) * kPeriod;
+}
+
+void DesktopSession::sleep(double seconds) const {
+  if (seconds > 0) SDL_Delay(static_cast<Uint32>(seconds * 1000.0));
+}
+
+void DesktopSession::pollEvents(double waitSeconds) {
+  Impl& s = *impl_;
+  SDL_Event e;
+  if (waitSeconds > 0) {
+    const int ms = static_cast<int>(std::ceil(std::max(waitSeconds, kMinWaitSeconds) * 1000.0));
+    if (SDL_WaitEventTimeout(&e, ms)) s.handle(e);
+  }
+  while (SDL_PollEvent(&e)) s.handle(e);
+  s.stickNavigation();
+  s.opener.reap();
+}
+
+void DesktopSession::drawableSize(int& width, int& height) const {
+  width = height = 0;
+  if (impl_->window) impl_->drawableSize(width, height);
+}
+
+bool DesktopSession::closeRequested() const { return impl_->closeRequested; }
+
+bool DesktopSession::drawable() const {
+  const Impl& s = *impl_;
+  if (!s.window) return false;
+  if (SDL_GetWindowFlags(s.window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return s.options.hidden;
+  int w = 0, h = 0;
+  s.drawableSize(w, h);
+  return w > 0 && h > 0;
+}
+
+void DesktopSession::feedInput() {
+  Impl& s = *impl_;
+  if (!s.app) return;
+  Platform& p = s.app->platform;
+  s.ui.applyPending(p);
+  float h = 0, v = 0;
+  s.axes(h, v);
+  p.input.setAxis(Axis::Horizontal, h);
+  p.input.setAxis(Axis::Vertical, v);
+  int w = 0, ht = 0;
+  s.drawableSize(w, ht);
+  if (w > 0 && ht > 0 && (w != p.services.screenWidth || ht != p.services.screenHeight)) {
+    p.services.screenWidth = w;
+    p.services.screenHeight = ht;
+    p.services.safeArea = {0, 0, static_cast<float>(w), static_cast<float>(ht)};
+  }
+}
+
+void DesktopSession::render(bool bestQuality) {
+  Impl& s = *impl_;
+  if (!s.app || !drawable()) return;
+  int dw = 0, dh = 0, ww = 0, wh = 0;
+  s.drawableSize(dw, dh);
+  s.windowSize(ww, wh);
+  s.beginImGuiFrame();
+  Platform& p = s.app->platform;
+  s.renderer->draw(p.scene, p.time.time(), dw, dh, bestQuality);
+  s.ui.build(p.scene, ww, wh);
+  s.endImGuiFrame(dw, dh);
+}
+
+void DesktopSession::renderEmpty() {
+  Impl& s = *impl_;
+  if (!drawable()) return;
+  int dw = 0, dh = 0;
+  s.drawableSize(dw, dh);
+  ImGui_ImplOpenGL3_NewFrame();
+  ImGui_ImplSDL2_NewFrame();
+  ImGui::NewFrame();
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, dw, dh);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  s.endImGuiFrame(dw, dh);
+}
+
+bool DesktopSession::readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {
+  Impl& s = *impl_;
+  s.drawableSize(width, height);
+  if (width <= 0 || height <= 0) return false;
+  rgba.resize(static_cast<size_t>(width) * height * 4);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glReadBuffer(GL_BACK);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  return glGetError() == GL_NO_ERROR;
+}
+
+void DesktopSession::present() { SDL_GL_SwapWindow(impl_->window); }
+
+void DesktopSession::simulatePointer(float x, float y, bool down) {
+  Impl& s = *impl_;
+  s.pointerSimulated = x >= 0;
+  s.pointerX = x;
+  s.pointerY = y;
+  s.pointerDown = down;
+}
+
+void DesktopSession::simulateKey(const std::string& name, bool shift) {
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.state = SDL_PRESSED;
+  e.key.keysym.sym = SDL_GetKeyFromName(name.c_str());
+  e.key.keysym.scancode = SDL_GetScancodeFromKey(e.key.keysym.sym);
+  e.key.keysym.mod = shift ? KMOD_LSHIFT : KMOD_NONE;
+  if (impl_->window) e.key.windowID = SDL_GetWindowID(impl_->window);
+  SDL_PushEvent(&e);
+  e.type = SDL_KEYUP;
+  e.key.state = SDL_RELEASED;
+  SDL_PushEvent(&e);
+}
+
+void DesktopSession::setVSync(int count) {
+  Impl& s = *impl_;
+  // SDL has no swap interval of 3 (one frame every third refresh): any count above 0 means
+  // "vertical sync on", an interval of 1; the loop's frame-rate cap keeps the pace asked for.
+  const int interval = count > 0 ? 1 : 0;
+  if (interval == s.swapInterval) return;
+  s.swapInterval = interval;
+  if (SDL_GL_SetSwapInterval(interval) < 0 && interval == 1) {
+    // No vertical sync on this driver: the frame-rate cap alone paces the loop.
+  }
+}
+
+}  // namespace cr

@@ -1,0 +1,79 @@
+// One desktop session: the SDL window with its OpenGL 3.3 core context, Dear ImGui, the renderer,
+// the UI view, the sound and the input devices, around one App. The run loop (Desktop.cpp) and the
+// frame benchmark drive it; nothing outside src/runtime sees SDL, GL or ImGui through it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+
+namespace cr {
+
+struct SessionOptions {
+  int width = 1280, height = 720;  // window size in screen points
+  bool fullscreen = false;
+  bool hidden = false;      // no window on screen (the benchmark)
+  int msaaSamples = 4;      // multisampling of the 3D scene, where the driver offers it
+  // Share of the window's size the 3D scene is drawn at; 0 chooses: all of it on a GPU, less on a
+  // software renderer, which pays for every pixel with the processor.
+  float renderScale = 0;
+  bool sound = true;
+};
+
+class DesktopSession {
+ public:
+  DesktopSession();
+  ~DesktopSession();
+  DesktopSession(const DesktopSession&) = delete;
+  DesktopSession& operator=(const DesktopSession&) = delete;
+
+  // Opens the window and the GL context, ImGui and the renderer; false with the reason.
+  bool open(const SessionOptions& options, std::string& error);
+  // Connects the App: fonts and diagnostics, sound players, the open-address service.
+  void attach(App& app);
+  // Lets the App go (before it is destroyed): sound and services no longer point at it.
+  void detach();
+
+  // Seconds on the machine's high-resolution clock.
+  double now() const;
+  // Sleeps about that long without using the processor.
+  void sleep(double seconds) const;
+
+  // Takes the window's events: the App's keys and axes, the UI's pointer, keyboard and controller.
+  // With `waitSeconds` above 0, sleeps until an event comes or that time has passed.
+  void pollEvents(double waitSeconds = 0);
+  // The user closed the window (or the system asked the program to end).
+  bool closeRequested() const;
+  // The drawable is visible and not zero-sized: frames are worth drawing.
+  bool drawable() const;
+  // The window's size in pixels (zero when minimised).
+  void drawableSize(int& width, int& height) const;
+  // Within the App's frame, after its time step: the presses of the last UI frame, the axes,
+  // the screen size and the frame-rate services.
+  void feedInput();
+  // Draws the scene and the UI as they stand; `bestQuality` for a frame that is kept (a screenshot).
+  void render(bool bestQuality = false);
+  // Draws an empty frame: a clear and an ImGui frame with nothing in it (the benchmark's base).
+  void renderEmpty();
+  // The frame drawn last, as RGBA rows bottom first.
+  bool readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height);
+  void present();
+  // Sets the swap interval from the vertical-sync count (0 off, anything else on).
+  void setVSync(int count);
+  // Puts the pointer at (x, y) in window points, pressed or not, for the frames drawn from now on,
+  // in place of the mouse (tests and scripted demonstrations); a negative x hands it back.
+  void simulatePointer(float x, float y, bool down);
+  // Queues a key going down and up, by its SDL name ("Tab", "Return", "Escape", "Left", ...), as the
+  // keyboard would; the next pollEvents() takes it.
+  void simulateKey(const std::string& name, bool shift = false);
+
+  struct Impl;
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace cr

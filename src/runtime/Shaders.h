@@ -1,0 +1,340 @@
+// The renderer's GLSL 3.30 programs.
+#pragma once
+
+namespace cr::shaders {
+
+// ---- lit meshes, plain or skinned ----
+inline constexpr const char* kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 3) in uvec4 aBones;
+layout(location = 4) in vec4 aWeights;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProj;
+uniform int uSkinned;
+layout(std140) uniform Bones { mat4 uBones[128]; };
+out vec3 vWorld;
+out vec3 vNormal;
+void main() {
+  vec4 world;
+  vec3 n;
+  if (uSkinned != 0) {
+    mat4 s = uBones[aBones.x] * aWeights.x + uBones[aBones.y] * aWeights.y +
+             uBones[aBones.z] * aWeights.z + uBones[aBones.w] * aWeights.w;
+    world = s * vec4(aPos, 1.0);
+    n = mat3(s) * aNormal;
+  } else {
+    world = uModel * vec4(aPos, 1.0);
+    n = uNormalMatrix * aNormal;
+  }
+  vWorld = world.xyz;
+  vNormal = n;
+  gl_Position = uViewProj * world;
+}
+)";
+
+inline constexpr const char* kMeshFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+uniform vec4 uColour;
+uniform vec3 uAmbient;
+uniform vec3 uCamPos;
+uniform int uDirCount;
+uniform vec3 uDirToLight[2];
+uniform vec3 uDirColour[2];
+uniform int uPointCount;
+uniform vec3 uPointPos[8];
+uniform vec3 uPointColour[8];
+uniform float uPointRange[8];
+uniform vec3 uFogColour;
+uniform float uFogDensity;
+uniform int uFacing;  // 0 every face, 1 only faces turned away (far side), 2 only faces turned towards
+uniform int uFlat;
+uniform int uSkinned;       // the figures themselves take no contact shadow
+uniform int uCasterCount;   // figures that darken the ground under them
+uniform vec3 uCasters[4];   // the middle of each figure's body (its hips)
+out vec4 fragColour;
+
+// A soft shadow on the ground under each figure, as the sky's light is kept off by the body.
+float contactShadow(vec3 p, vec3 n) {
+  float k = 1.0;
+  if (n.y < 0.3) return k;
+  for (int i = 0; i < uCasterCount; ++i) {
+    float h = uCasters[i].y - p.y;
+    if (h <= 0.0) continue;
+    float r = 0.28 + 0.22 * h;
+    float d = length(p.xz - uCasters[i].xz) / r;
+    k *= 1.0 - 0.5 * exp(-d * d) * (1.0 - smoothstep(0.3, 1.6, h));
+  }
+  return k;
+}
+
+// Wrapped diffuse: light reaches a little past the terminator, for a soft look.
+float soft(vec3 n, vec3 l) { return max((dot(n, l) + 0.4) / 1.4, 0.0); }
+
+vec3 shoulder(vec3 c) {
+  // Keeps colours below 0.8 as they are and rolls brighter ones off gently instead of clipping.
+  vec3 over = max(c - 0.8, 0.0);
+  return min(c, 0.8) + 0.2 * (1.0 - exp(-over / 0.2));
+}
+
+void main() {
+  vec3 V = normalize(uCamPos - vWorld);
+  bool hasNormal = dot(vNormal, vNormal) > 1e-10;
+  vec3 N;
+  if (uFlat != 0 || !hasNormal) {
+    N = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
+    if (hasNormal && dot(N, vNormal) < 0.0) N = -N;
+  } else {
+    N = normalize(vNormal);
+  }
+  float facing = hasNormal ? dot(vNormal, V) : 1.0;
+  if (uFacing == 1 && facing > 0.0) discard;
+  if (uFacing == 2 && facing <= 0.0) discard;
+  if (dot(N, V) < 0.0) N = -N;
+
+  vec3 light = uAmbient * (0.8 + 0.2 * N.y);
+  vec3 shine = vec3(0.0);
+  for (int i = 0; i < uDirCount; ++i) {
+    vec3 L = uDirToLight[i];
+    light += uDirColour[i] * soft(N, L);
+    shine += uDirColour[i] * pow(max(dot(N, normalize(L + V)), 0.0), 48.0) * 0.08;
+  }
+  for (int i = 0; i < uPointCount; ++i) {
+    vec3 toL = uPointPos[i] - vWorld;
+    float dist = length(toL);
+    vec3 L = toL / max(dist, 1e-4);
+    float x = clamp(dist / uPointRange[i], 0.0, 1.0);
+    float att = (1.0 - x * x);
+    att *= att;
+    light += uPointColour[i] * soft(N, L) * att;
+    shine += uPointColour[i] * att * pow(max(dot(N, normalize(L + V)), 0.0), 48.0) * 0.08;
+  }
+  float rim = pow(1.0 - clamp(dot(N, V), 0.0, 1.0), 3.0);
+  if (uCasterCount > 0 && uSkinned == 0) light *= contactShadow(vWorld, N);
+  vec3 c = uColour.rgb * light + shine + rim * 0.12 * uFogColour;
+  float alpha = uColour.a;
+  if (alpha < 0.999) alpha = mix(alpha, min(1.0, alpha + 0.35), rim);  // glass: denser at grazing angles
+  float fog = 1.0 - exp(-uFogDensity * length(uCamPos - vWorld));
+  c = mix(c, uFogColour, fog);
+  fragColour = vec4(shoulder(c), alpha);
+}
+)";
+
+// ---- sprites: textured quads ----
+inline constexpr const char* kSpriteVertex = R"(#version 330 core
+layout(location = 0) in vec2 aCorner;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+out vec2 vUv;
+out vec3 vWorld;
+void main() {
+  vec4 world = uModel * vec4(aCorner, 0.0, 1.0);
+  vWorld = world.xyz;
+  vUv = vec2(aCorner.x + 0.5, 0.5 - aCorner.y);
+  gl_Position = uViewProj * world;
+}
+)";
+
+inline constexpr const char* kSpriteFragment = R"(#version 330 core
+in vec2 vUv;
+in vec3 vWorld;
+uniform sampler2D uTex;
+uniform vec4 uColour;
+uniform vec3 uCamPos;
+uniform vec3 uFogColour;
+uniform float uFogDensity;
+out vec4 fragColour;
+void main() {
+  vec4 c = texture(uTex, vUv) * uColour;
+  if (c.a < 0.004) discard;
+  float fog = 1.0 - exp(-uFogDensity * length(uCamPos - vWorld));
+  fragColour = vec4(mix(c.rgb, uFogColour, fog * 0.6), c.a);
+}
+)";
+
+// ---- full-screen passes: one triangle covering the target ----
+inline constexpr const char* kFullScreenVertex = R"(#version 330 core
+out vec2 vNdc;
+out vec2 vUv;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  vNdc = p;
+  vUv = p * 0.5 + 0.5;
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+// ---- the sky ----
+// uSky holds the look (Sky.h), four numbers a slot:
+//  0 zenith, horizonExponent     1 horizon, horizonGlow      2 ground, hazeStrength
+//  3 sun direction, sunSize      4 sun colour, sunGlow       5 sunGlowSize, exposure, time, -
+//  6 starDensity, starBrightness, starTwinkle, -             7 cloud colour, cloudCover
+//  8 cloudSoftness, cloudScale, cloudSpeed, cloudHeight      9 aurora colour, auroraStrength
+// 10 aurora top colour, auroraSpeed                         11 auroraHeight, auroraWidth, nebulaStrength, nebulaScale
+// 12 nebula colour, -                                       13 twice the tint, -
+inline constexpr const char* kSkyFragment = R"(#version 330 core
+in vec2 vNdc;
+uniform mat4 uInvViewProj;  // of the view without translation: clip space to world directions
+uniform vec4 uSky[14];
+out vec4 fragColour;
+const float kDeg = 57.29578;
+
+float hash12(vec2 p) {
+  vec3 p3 = fract(vec3(p.xyx) * 0.1031);
+  p3 += dot(p3, p3.yzx + 33.33);
+  return fract((p3.x + p3.y) * p3.z);
+}
+float hash13(vec3 p3) {
+  p3 = fract(p3 * 0.1031);
+  p3 += dot(p3, p3.zyx + 31.32);
+  return fract((p3.x + p3.y) * p3.z);
+}
+float noise2(vec2 p) {
+  vec2 i = floor(p), f = fract(p);
+  vec2 u = f * f * (3.0 - 2.0 * f);
+  return mix(mix(hash12(i), hash12(i + vec2(1, 0)), u.x), mix(hash12(i + vec2(0, 1)), hash12(i + vec2(1, 1)), u.x), u.y);
+}
+float noise3(vec3 p) {
+  vec3 i = floor(p), f = fract(p);
+  vec3 u = f * f * (3.0 - 2.0 * f);
+  float a = mix(mix(hash13(i), hash13(i + vec3(1, 0, 0)), u.x), mix(hash13(i + vec3(0, 1, 0)), hash13(i + vec3(1, 1, 0)), u.x), u.y);
+  float b = mix(mix(hash13(i + vec3(0, 0, 1)), hash13(i + vec3(1, 0, 1)), u.x), mix(hash13(i + vec3(0, 1, 1)), hash13(i + vec3(1, 1, 1)), u.x), u.y);
+  return mix(a, b, u.z);
+}
+float fbm2(vec2 p) {
+  float v = 0.0, a = 0.5;
+  for (int i = 0; i < 4; ++i) {
+    v += a * noise2(p);
+    p = p * 2.03 + vec2(17.1, 9.2);
+    a *= 0.5;
+  }
+  return v / 0.9375;
+}
+float fbm3(vec3 p) {
+  float v = 0.0, a = 0.5;
+  for (int i = 0; i < 3; ++i) {
+    v += a * noise3(p);
+    p = p * 2.07 + vec3(5.3, 11.1, 2.9);
+    a *= 0.5;
+  }
+  return v / 0.875;
+}
+
+void main() {
+  vec4 p = uInvViewProj * vec4(vNdc, 1.0, 1.0);
+  vec3 d = normalize(p.xyz / p.w);
+  float el = asin(clamp(d.y, -1.0, 1.0)) * kDeg;
+  float time = uSky[5].z;
+  vec3 horizon = uSky[1].rgb;
+
+  vec3 c = el >= 0.0 ? mix(horizon, uSky[0].rgb, pow(el / 90.0, uSky[0].w))
+                     : mix(horizon, uSky[2].rgb, pow(min(-el / 30.0, 1.0), 0.6));
+  c += horizon * uSky[1].w * 0.5 * exp(-abs(el) / 6.0);
+  // The haze veils the gradient; the sun, the stars and the clouds show through it.
+  c = mix(c, horizon * (1.0 + 0.5 * uSky[1].w), uSky[2].w * 0.6);
+
+  // The sun: a soft halo and, above the horizon, a disc with a gentle rim.
+  // Angle from the sun from the chord between the two directions: exact near the sun, a little
+  // short far from it, where only the halo's faint tail lies.
+  float ang = sqrt(max(2.0 - 2.0 * dot(d, uSky[3].xyz), 0.0)) * kDeg;
+  if (uSky[4].w > 0.0) {
+    float g = uSky[5].x;
+    c += uSky[4].rgb * uSky[4].w * (0.55 * exp(-2.0 * (ang / g) * (ang / g)) + 0.3 * exp(-4.0 * ang / g));
+  }
+  if (uSky[3].w > 0.0) {
+    float disc = 1.0 - smoothstep(uSky[3].w * 0.8, uSky[3].w, ang);
+    c = mix(c, uSky[4].rgb * 1.3, disc * smoothstep(-0.5, 0.5, el));
+  }
+
+  // Stars: at most one in each cell of a grid on the cube round the viewer, each of its own size.
+  if (uSky[6].x > 0.0 && el > -1.0) {
+    vec3 a = abs(d);
+    vec2 uv;
+    float face;
+    if (a.x >= a.y && a.x >= a.z) { uv = d.zy / a.x; face = d.x > 0.0 ? 1.0 : 2.0; }
+    else if (a.y >= a.z) { uv = d.xz / a.y; face = d.y > 0.0 ? 3.0 : 4.0; }
+    else { uv = d.xy / a.z; face = d.z > 0.0 ? 5.0 : 6.0; }
+    vec2 g = (uv * 0.5 + 0.5) * 256.0;  // cells of about a third of a degree
+    vec2 cell = floor(g) + face * 397.0;
+    float r = hash12(cell);
+    float px = length(fwidth(g));  // one pixel, in cells
+    if (r < uSky[6].x && px < 0.7) {
+      vec2 at = vec2(hash12(cell + 0.37), hash12(cell + 0.71)) * 0.6 + 0.2;
+      float dist = length(fract(g) - at) / max(px, 1e-4);
+      float mag = hash12(cell + 0.13);
+      float bright = uSky[6].y * (0.25 + 0.75 * mag * mag * mag);
+      float twinkle = 1.0 - uSky[6].z * (0.5 + 0.5 * sin(time * (1.1 + 2.5 * mag) + r * 900.0));
+      float size = 0.55 + 0.75 * mag;  // radius in pixels
+      c += vec3(0.9 + 0.1 * mag, 0.94, 1.0) * bright * twinkle * (1.0 - smoothstep(0.0, size, dist)) *
+           smoothstep(-1.0, 3.0, el);
+    }
+  }
+
+  // Nebula: slow clouds of light in the deep sky.
+  if (uSky[11].z > 0.0) {
+    float n = fbm3(d * (kDeg / uSky[11].w));
+    c += uSky[12].rgb * smoothstep(0.45, 0.9, n) * uSky[11].z * 0.6;
+  }
+
+  // Aurora: curtains round the sky, rippling; the waves wrap round without a seam.
+  if (uSky[9].w > 0.0 && el > 0.0) {
+    float az = atan(d.x, -d.z);
+    float t = time * uSky[10].w * 0.10472;  // ripples per minute to radians per second
+    float wave = sin(az * 3.0 + t + 1.5 * sin(az * 5.0 - t * 0.7));
+    float v = (el - (uSky[11].x + wave * uSky[11].y * 0.18)) / (uSky[11].y * 0.5);
+    float band = exp(-2.0 * v * v) * smoothstep(0.0, 6.0, el);
+    float rays = 0.55 + 0.45 * sin(az * 40.0 + 3.0 * sin(az * 7.0 + t));
+    c += mix(uSky[9].rgb, uSky[10].rgb, clamp(v * 0.5 + 0.5, 0.0, 1.0)) * band * rays * uSky[9].w * 0.7;
+  }
+
+  // Clouds on a layer overhead, lit from the sun's side.
+  if (uSky[7].w > 0.0 && el > 0.0) {
+    vec2 q = d.xz / (d.y + 0.08) * (kDeg / uSky[8].y) + vec2(time * uSky[8].z / uSky[8].y, 0.0);
+    float n = fbm2(q);
+    float edge = mix(0.02, 0.3, uSky[8].x);
+    float k = smoothstep(1.0 - uSky[7].w - edge, 1.0 - uSky[7].w + edge, n);
+    k *= smoothstep(0.0, 4.0, el) * (1.0 - smoothstep(uSky[8].w * 0.7, uSky[8].w, el));
+    vec3 lit = uSky[7].rgb * (0.75 + 0.25 * smoothstep(0.0, 40.0, el)) + uSky[4].rgb * 0.25 * exp(-ang / 25.0);
+    c = mix(c, lit, k * 0.9);
+  }
+
+  c *= uSky[5].y * uSky[13].rgb;
+  // Dither against banding in the long soft gradients.
+  c += (hash12(gl_FragCoord.xy) - 0.5) / 255.0;
+  fragColour = vec4(c, 1.0);
+}
+)";
+
+// ---- smoothing of a scene drawn below the window's size, before it is scaled up ----
+inline constexpr const char* kFxaaFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uScene;
+uniform vec2 uTexel;
+out vec4 fragColour;
+float luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+void main() {
+  vec3 nw = texture(uScene, vUv + vec2(-1.0, -1.0) * uTexel).rgb;
+  vec3 ne = texture(uScene, vUv + vec2(1.0, -1.0) * uTexel).rgb;
+  vec3 sw = texture(uScene, vUv + vec2(-1.0, 1.0) * uTexel).rgb;
+  vec3 se = texture(uScene, vUv + vec2(1.0, 1.0) * uTexel).rgb;
+  vec3 m = texture(uScene, vUv).rgb;
+  float lNW = luma(nw), lNE = luma(ne), lSW = luma(sw), lSE = luma(se), lM = luma(m);
+  float lMin = min(lM, min(min(lNW, lNE), min(lSW, lSE)));
+  float lMax = max(lM, max(max(lNW, lNE), max(lSW, lSE)));
+  if (lMax - lMin < max(0.04, lMax * 0.12)) {  // no edge here
+    fragColour = vec4(m, 1.0);
+    return;
+  }
+  vec2 dir = vec2(-((lNW + lNE) - (lSW + lSE)), (lNW + lSW) - (lNE + lSE));
+  float reduce = max((lNW + lNE + lSW + lSE) * 0.03125, 1.0 / 128.0);
+  dir = clamp(dir / (min(abs(dir.x), abs(dir.y)) + reduce), -8.0, 8.0) * uTexel;
+  vec3 a = 0.5 * (texture(uScene, vUv - dir / 6.0).rgb + texture(uScene, vUv + dir / 6.0).rgb);
+  vec3 b = a * 0.5 + 0.25 * (texture(uScene, vUv - dir * 0.5).rgb + texture(uScene, vUv + dir * 0.5).rgb);
+  float lB = luma(b);
+  fragColour = vec4(lB < lMin || lB > lMax ? a : b, 1.0);
+}
+)";
+
+}  // namespace cr::shaders

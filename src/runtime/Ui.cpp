@@ -1,0 +1,753 @@
+#include "runtime/Ui.h"
+
+#include <imgui.h>
+#include <backends/imgui_impl_opengl3.h>
+
+#include <algorithm>
+#include <array>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <unordered_map>
+#include <vector>
+
+#include "runtime/RichText.h"
+#include "runtime/Textures.h"
+#include "runtime/UiLayout.h"
+
+#ifndef CHAKRA_FONTS_DIR
+#define CHAKRA_FONTS_DIR "/usr/share/fonts/truetype/lato"
+#endif
+
+namespace cr {
+
+namespace {
+
+constexpr const char* kFontFiles[4] = {"Lato-Regular.ttf", "Lato-Bold.ttf", "Lato-Italic.ttf", "Lato-BoldItalic.ttf"};
+// The characters the program's texts use: ASCII and the typographic punctuation of prose.
+constexpr ImWchar kGlyphRanges[] = {0x0020, 0x007E, 0x00A0, 0x00FF, 0x2013, 0x2014, 0x2018, 0x201D,
+                                    0x2022, 0x2022, 0x2026, 0x2026, 0};
+constexpr float kLineSpacing = 1.18f;   // line step, in font sizes
+constexpr float kRoundingRef = 12.0f;   // corner radius of plain panels and buttons, reference pixels
+constexpr int kMaxFontPixels = 220;
+
+// Baked font sizes step by a fifth, so a text is drawn from a font at most 1.2 times its size.
+int bakedSizeFor(float px) {
+  float s = 10.0f;
+  while (s < px && s < kMaxFontPixels) s *= 1.2f;
+  return static_cast<int>(std::lround(std::min(s, static_cast<float>(kMaxFontPixels))));
+}
+
+ImU32 rgba(Colour c, float alpha = 1.0f) {
+  auto ch = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+  return IM_COL32(ch(c.r), ch(c.g), ch(c.b), ch(c.a * alpha));
+}
+
+Colour mul(Colour a, Colour b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+float luminance(Colour c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
+
+bool readFile(const std::string& path, std::vector<unsigned char>& out) {
+  std::ifstream f(path, std::ios::binary);
+  if (!f) return false;
+  out.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  return !out.empty();
+}
+
+ScreenBox intersect(const ScreenBox& a, const ScreenBox& b) {
+  return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+}
+bool empty(const ScreenBox& b) { return b.x1 - b.x0 < 0.5f || b.y1 - b.y0 < 0.5f; }
+
+bool isControl(const NodeData& n) { return n.button || n.dropdown || n.toggle; }
+
+}  // namespace
+
+struct UiView::Impl {
+  Platform* platform = nullptr;
+  TextureCache* textures = nullptr;
+
+  // ---- fonts ----
+  std::array<std::vector<unsigned char>, 4> fontData;
+  bool haveLato = false;
+  std::vector<int> baked;                       // pixel sizes in the atlas, ascending
+  std::vector<int> asked;                       // the sizes the atlas was last built for
+  std::vector<std::array<ImFont*, 4>> fonts;    // per baked size, per style
+
+  ImFont* font(int style, float px) const {
+    if (fonts.empty()) return ImGui::GetFont();
+    const int want = bakedSizeFor(px);
+    for (size_t i = 0; i < baked.size(); ++i)
+      if (baked[i] >= want) return fonts[i][style & 3];
+    return fonts.back()[style & 3];
+  }
+
+  // ---- per-frame layout, by node index in creation order ----
+  struct NodeUi {
+    bool inCanvas = false, active = false;
+    UiBox box;
+    ScreenBox clip;
+    float alpha = 1;
+    int handler = -1;  // the control a press here goes to: this node or its nearest control ancestor
+    int scrollView = -1;     // nearest scroll view above, whose content this node is part of
+    float scrollShift = 0;   // how far that scroll view has moved its content up, reference pixels
+  };
+  std::vector<NodeUi> ui;
+  std::unordered_map<const NodeData*, int> index;
+  std::vector<char> hovered, held;
+  // How far each scroll view's content reaches below its top, in reference pixels: measured while
+  // drawing a frame (into `measuring`), used to scroll the next.
+  std::unordered_map<const NodeData*, float> contentBottom, measuring;
+  void measure(const Scene& scene, int i, float bottomPx);
+
+  struct Pressable {
+    NodeData* node;
+    ScreenBox box;
+  };
+  std::vector<Pressable> pressables;  // from the last build, in creation order
+
+  struct ScrollInfo {
+    NodeData* node;
+    ScreenBox box;
+    float viewRef, contentRef;
+  };
+  std::vector<ScrollInfo> scrolls;
+
+  // ---- input carried to the next frame ----
+  enum class Kind { Click, Toggle, OpenList, Pick, Scroll, Nav, Activate };
+  struct Action {
+    Kind kind;
+    NodeData* node = nullptr;
+    int value = 0;
+    float amount = 0;
+    NavMove move = NavMove::Next;
+  };
+  std::vector<Action> pending;
+  NodeData* openList = nullptr;  // the dropdown whose option list is open
+  int listHighlight = 0;
+  bool listFollowHighlight = false;
+
+  float scale = 1, winW = 0, winH = 0;
+
+  void buildAtlas(const std::vector<int>& sizes);
+  void layout(const Scene& scene);
+  void hitTest(const Scene& scene);
+  void drawNode(ImDrawList* dl, const Scene& scene, int i);
+  // Draws the text in its box; answers the bottom of the text block in window pixels.
+  float drawText(ImDrawList* dl, const TextData& t, const ScreenBox& box, float px, float alpha);
+  void drawList();
+  bool pressable(Node n) const;
+  Colour background(const NodeData& n, Colour picture, int i, const Scene& scene) const;
+  void navigateNow(Scene& scene, NavMove move);
+  void activateNow(Scene& scene);
+};
+
+UiView::UiView() : impl_(std::make_unique<Impl>()) {}
+UiView::~UiView() = default;
+
+void UiView::init(Platform& platform, TextureCache& textures) {
+  Impl& u = *impl_;
+  u.platform = &platform;
+  u.textures = &textures;
+  u.haveLato = true;
+  for (int s = 0; s < 4; ++s) {
+    const std::string path = std::string(CHAKRA_FONTS_DIR) + "/" + kFontFiles[s];
+    if (!readFile(path, u.fontData[s])) {
+      u.haveLato = false;
+      platform.log("Desktop: font " + path + " cannot be read; using the built-in font");
+    }
+  }
+}
+
+void UiView::Impl::buildAtlas(const std::vector<int>& sizes) {
+  ImGuiIO& io = ImGui::GetIO();
+  ImGui_ImplOpenGL3_DestroyFontsTexture();
+  io.Fonts->Clear();
+  fonts.clear();
+  baked.clear();
+  if (!haveLato) {
+    io.Fonts->AddFontDefault();
+  } else {
+    for (int px : sizes) {
+      std::array<ImFont*, 4> set{};
+      for (int s = 0; s < 4; ++s) {
+        ImFontConfig cfg;
+        cfg.FontDataOwnedByAtlas = false;  // the bytes stay in fontData for the next rebuild
+        cfg.OversampleH = px < 40 ? 2 : 1;
+        cfg.OversampleV = 1;
+        set[s] = io.Fonts->AddFontFromMemoryTTF(fontData[s].data(), static_cast<int>(fontData[s].size()),
+                                                static_cast<float>(px), &cfg, kGlyphRanges);
+      }
+      if (!set[0] || !set[1] || !set[2] || !set[3]) continue;
+      fonts.push_back(set);
+      baked.push_back(px);
+    }
+    if (fonts.empty()) io.Fonts->AddFontDefault();
+  }
+  io.Fonts->Build();
+  ImGui_ImplOpenGL3_CreateFontsTexture();
+  // The pixels live on in the GL texture; the next change of sizes builds the atlas afresh.
+  io.Fonts->ClearTexData();
+}
+
+void UiView::prepareFonts(const Scene& scene, int windowWidth, int windowHeight) {
+  Impl& u = *impl_;
+  const float scale = uiScale(windowWidth, windowHeight);
+  // Every text of the canvas, shown or not, so showing a panel never waits for a new atlas.
+  std::vector<int> want;
+  auto need = [&](float ref) {
+    if (ref <= 0) return;
+    want.push_back(bakedSizeFor(ref * scale));
+  };
+  for (const auto& n : scene.nodes()) {
+    if (n->text) need(n->text->fontSize);
+    if (n->dropdown && n->rect) need(std::clamp(n->rect->sizeDelta.y * 0.42f, 14.0f, 60.0f));
+  }
+  if (want.empty()) want.push_back(bakedSizeFor(32 * scale));
+  std::sort(want.begin(), want.end());
+  want.erase(std::unique(want.begin(), want.end()), want.end());
+  if (want != u.asked || ImGui::GetIO().Fonts->Fonts.empty()) {
+    u.asked = want;
+    u.buildAtlas(want);
+  }
+}
+
+bool UiView::Impl::pressable(Node n) const {
+  NodeData* d = n.data();
+  if (!d || !n.reachable()) return false;
+  if (d->button) return d->button->interactable;
+  if (d->dropdown) return d->dropdown->interactable;
+  if (d->toggle) return d->toggle->interactable;
+  return false;
+}
+
+// The colour of a control's background picture in its state: disabled, else pressed, else
+// highlighted (pointer over it), else selected, else normal. As in the common UI engines the state
+// colour multiplies the picture's own colour; where a scene gives the picture the normal colour
+// itself, it is not applied twice. Pressed and disabled colours left at the engine defaults (plain
+// greys, made for white pictures) are drawn as a darker highlight and a faded normal instead, so a
+// coloured or dark button keeps its colour.
+Colour UiView::Impl::background(const NodeData& n, Colour picture, int i, const Scene& scene) const {
+  const ColourBlock c = n.button ? n.button->colours : ColourBlock{};
+  const ColourBlock defaults;
+  const Colour base = picture == c.normal ? Colour{1, 1, 1, 1} : picture;
+  auto over = [&](Colour state) { return mul(base, state); };
+  if (!pressable(Node(const_cast<NodeData*>(&n)))) {
+    if (!(c.disabled == defaults.disabled)) return over(c.disabled);
+    const Colour normal = over(c.normal);
+    const float grey = luminance(normal);
+    return {normal.r + (grey - normal.r) * 0.5f, normal.g + (grey - normal.g) * 0.5f, normal.b + (grey - normal.b) * 0.5f,
+            normal.a * 0.45f};
+  }
+  if (held[i]) {
+    if (!(c.pressed == defaults.pressed)) return over(c.pressed);
+    const Colour lit = over(c.highlighted);
+    return {lit.r * 0.8f, lit.g * 0.8f, lit.b * 0.8f, lit.a};
+  }
+  if (hovered[i]) return over(c.highlighted);
+  if (scene.selected().data() == &n) return over(c.selected);
+  return over(c.normal);
+}
+
+void UiView::Impl::layout(const Scene& scene) {
+  const auto& nodes = scene.nodes();
+  if (index.size() != nodes.size()) {
+    index.clear();
+    for (size_t i = 0; i < nodes.size(); ++i) index.emplace(nodes[i].get(), static_cast<int>(i));
+  }
+  ui.assign(nodes.size(), NodeUi{});
+  hovered.assign(nodes.size(), 0);
+  held.assign(nodes.size(), 0);
+  scrolls.clear();
+  const ScreenBox screen{0, 0, winW, winH};
+  const UiBox canvasBox{0, 0, winW / scale, winH / scale, 1, 1};
+  const NodeData* canvas = scene.find("Canvas").data();
+  for (size_t i = 0; i < nodes.size(); ++i) {
+    const NodeData& d = *nodes[i];
+    NodeUi& me = ui[i];
+    const NodeUi* parent = nullptr;
+    int pi = -1;
+    if (d.parent) {
+      auto it = index.find(d.parent);
+      if (it != index.end() && it->second < static_cast<int>(i)) {
+        pi = it->second;
+        parent = &ui[pi];
+      }
+    }
+    if (&d == canvas) {
+      me.inCanvas = true;
+      me.active = Node(const_cast<NodeData*>(&d)).activeInHierarchy();
+      me.box = canvasBox;
+      me.clip = screen;
+    } else if (parent && parent->inCanvas) {
+      me.inCanvas = true;
+      me.active = parent->active && d.activeSelf;
+      UiBox within = parent->box;
+      me.clip = parent->clip;
+      me.scrollView = parent->scrollView;
+      if (const ScrollViewData* sv = nodes[pi]->scrollView.get()) {
+        // Children of a scroll view are clipped to it and moved up as it scrolls down.
+        me.clip = intersect(parent->clip, toScreen(parent->box, scale, winH));
+        me.scrollView = pi;
+        const float view = parent->box.h;
+        float content = sv->contentHeight > 0 ? sv->contentHeight * parent->box.scaleY : 0.0f;
+        if (auto it = contentBottom.find(nodes[pi].get()); it != contentBottom.end())
+          content = std::max(content, it->second);
+        me.scrollShift = (1.0f - sv->verticalNormalizedPosition) * std::max(0.0f, content - view);
+        within.y += me.scrollShift;
+      }
+      me.box = d.rect ? placeRect(within, *d.rect, {d.localScale.x, d.localScale.y}) : within;
+      me.alpha = parent->alpha;
+      me.handler = parent->handler;
+      if (me.scrollView == parent->scrollView) me.scrollShift = parent->scrollShift;
+    } else {
+      continue;
+    }
+    if (d.group) me.alpha *= std::clamp(d.group->alpha, 0.0f, 1.0f);
+    if (isControl(d)) me.handler = static_cast<int>(i);
+    if (d.scrollView && me.active) {
+      auto it = contentBottom.find(&d);
+      const float content = std::max(d.scrollView->contentHeight * me.box.scaleY,
+                                     it != contentBottom.end() ? it->second : 0.0f);
+      scrolls.push_back({const_cast<NodeData*>(&d), toScreen(me.box, scale, winH), me.box.h, content});
+    }
+  }
+}
+
+void UiView::Impl::hitTest(const Scene& scene) {
+  // The topmost first: ImGui gives the pointer to the first item submitted under it.
+  const auto& nodes = scene.nodes();
+  if (openList) return;  // an open list takes every press until it closes
+  for (int i = static_cast<int>(nodes.size()) - 1; i >= 0; --i) {
+    const NodeUi& me = ui[i];
+    if (!me.inCanvas || !me.active || me.alpha <= 0.001f) continue;
+    const NodeData& d = *nodes[i];
+    const bool picture = (d.image && d.image->enabled && d.image->colour.a > 0.001f) ||
+                         (d.rawImage && d.rawImage->enabled && d.rawImage->colour.a > 0.001f);
+    if (!picture && !isControl(d)) continue;
+    const ScreenBox box = intersect(toScreen(me.box, scale, winH), me.clip);
+    if (empty(box)) continue;
+    ImGui::PushID(&d);
+    ImGui::PushClipRect(ImVec2(me.clip.x0, me.clip.y0), ImVec2(me.clip.x1, me.clip.y1), false);
+    ImGui::SetCursorScreenPos(ImVec2(box.x0, box.y0));
+    const bool clicked = ImGui::InvisibleButton("hit", ImVec2(box.x1 - box.x0, box.y1 - box.y0));
+    const bool isHovered = ImGui::IsItemHovered(), isHeld = ImGui::IsItemActive();
+    ImGui::PopClipRect();
+    ImGui::PopID();
+    const int h = me.handler;
+    if (h < 0) continue;
+    NodeData* target = nodes[h].get();
+    if (!pressable(Node(target))) continue;
+    if (isHovered) hovered[h] = 1;
+    if (isHeld) held[h] = 1;
+    if (clicked) {
+      Kind k = target->button ? Kind::Click : (target->toggle ? Kind::Toggle : Kind::OpenList);
+      pending.push_back({k, target});
+    }
+  }
+  // The mouse wheel scrolls the topmost scroll view under the pointer.
+  const ImGuiIO& io = ImGui::GetIO();
+  if (io.MouseWheel != 0.0f)
+    for (auto it = scrolls.rbegin(); it != scrolls.rend(); ++it)
+      if (it->box.contains(io.MousePos.x, io.MousePos.y) && it->contentRef > it->viewRef) {
+        const float step = 90.0f / (it->contentRef - it->viewRef);  // about three lines a notch
+        pending.push_back({Kind::Scroll, it->node, 0, io.MouseWheel * step});
+        break;
+      }
+}
+
+float UiView::Impl::drawText(ImDrawList* dl, const TextData& t, const ScreenBox& box, float px, float alpha) {
+  if (t.text.empty() || px < 1.0f) return box.y0;
+  const std::vector<TextRun> runs = parseMarkup(t.text);
+  auto measure = [&](std::string_view s, int style) {
+    return font(style, px)->CalcTextSizeA(px, FLT_MAX, 0.0f, s.data(), s.data() + s.size()).x;
+  };
+  // A little slack so a line that just fits the box at one size is not broken at another.
+  const std::vector<TextLine> lines = wrapText(runs, box.x1 - box.x0 + 1.0f, measure);
+  const float step = px * kLineSpacing;
+  const float blockH = step * static_cast<float>(lines.size()) - (step - px);
+  float y;
+  switch (t.align) {
+    case TextAlign::TopLeft: case TextAlign::Top: case TextAlign::TopRight: y = box.y0; break;
+    case TextAlign::BottomLeft: case TextAlign::Bottom: case TextAlign::BottomRight: y = box.y1 - blockH; break;
+    default: y = (box.y0 + box.y1 - blockH) * 0.5f; break;
+  }
+  const Colour base = t.colour;
+  const bool lightShadow = luminance(base) < 0.3f;  // dark text gets a pale glow instead
+  const Colour shadow = lightShadow ? Colour{1, 1, 1, 0.5f * base.a} : Colour{0, 0, 0, 0.55f * base.a};
+  auto xFor = [&](const TextLine& line) {
+    switch (t.align) {
+      case TextAlign::TopLeft: case TextAlign::Left: case TextAlign::BottomLeft: return box.x0;
+      case TextAlign::TopRight: case TextAlign::Right: case TextAlign::BottomRight: return box.x1 - line.width;
+      default: return (box.x0 + box.x1 - line.width) * 0.5f;
+    }
+  };
+  auto pass = [&](float dx, float dy, Colour c) {
+    float ly = y;
+    for (const TextLine& line : lines) {
+      const float lx = xFor(line);
+      for (const LinePiece& p : line.pieces)
+        dl->AddText(font(p.style, px), px, ImVec2(lx + p.x + dx, ly + dy), rgba(c, alpha), p.text.data(),
+                    p.text.data() + p.text.size());
+      ly += step;
+    }
+  };
+  if (t.shadow) {
+    // A soft shadow: a few faint copies around an offset point, then a firmer one at it.
+    const float off = std::max(1.0f, px * 0.06f), r = std::max(1.0f, px * 0.05f);
+    Colour faint = shadow;
+    faint.a *= 0.22f;
+    static const float kRing[8][2] = {{1, 0}, {0.7f, 0.7f}, {0, 1}, {-0.7f, 0.7f}, {-1, 0}, {-0.7f, -0.7f}, {0, -1}, {0.7f, -0.7f}};
+    for (const auto& o : kRing) pass(off + o[0] * r, off + o[1] * r, faint);
+    Colour firm = shadow;
+    firm.a *= 0.6f;
+    pass(off, off, firm);
+  }
+  pass(0, 0, base);
+  return y + blockH;
+}
+
+void UiView::Impl::drawNode(ImDrawList* dl, const Scene& scene, int i) {
+  const NodeUi& me = ui[i];
+  const NodeData& d = *scene.nodes()[i];
+  const ScreenBox box = toScreen(me.box, scale, winH);
+  if (empty(intersect(box, me.clip))) {
+    if (!d.text) return;  // a text may overflow its box; draw it and let the clip decide
+  }
+  dl->PushClipRect(ImVec2(me.clip.x0, me.clip.y0), ImVec2(me.clip.x1, me.clip.y1), true);
+  const float rounding = std::min(kRoundingRef * scale, std::min(box.x1 - box.x0, box.y1 - box.y0) * 0.5f);
+  const bool control = isControl(d);
+  auto picture = [&](const ImageData& img) {
+    if (!img.enabled) return;
+    const Colour c = control ? background(d, img.colour, i, scene) : img.colour;
+    if (c.a * me.alpha <= 0.001f) return;
+    // Only the part on screen is drawn: a picture may be scaled far past the window (a cover).
+    const ScreenBox v = intersect(box, me.clip);
+    if (empty(v)) return;
+    if (const unsigned tex = textures->get(img.sprite)) {
+      const float w = box.x1 - box.x0, h = box.y1 - box.y0;
+      const ImVec2 uv0((v.x0 - box.x0) / w, (v.y0 - box.y0) / h), uv1((v.x1 - box.x0) / w, (v.y1 - box.y0) / h);
+      dl->AddImage(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(tex)), ImVec2(v.x0, v.y0),
+                   ImVec2(v.x1, v.y1), uv0, uv1, rgba(c, me.alpha));
+    } else {
+      ImDrawFlags corners = 0;
+      if (v.x0 == box.x0 && v.y0 == box.y0) corners |= ImDrawFlags_RoundCornersTopLeft;
+      if (v.x1 == box.x1 && v.y0 == box.y0) corners |= ImDrawFlags_RoundCornersTopRight;
+      if (v.x0 == box.x0 && v.y1 == box.y1) corners |= ImDrawFlags_RoundCornersBottomLeft;
+      if (v.x1 == box.x1 && v.y1 == box.y1) corners |= ImDrawFlags_RoundCornersBottomRight;
+      if (!corners) corners = ImDrawFlags_RoundCornersNone;
+      dl->AddRectFilled(ImVec2(v.x0, v.y0), ImVec2(v.x1, v.y1), rgba(c, me.alpha), rounding, corners);
+    }
+  };
+  if (d.image) picture(*d.image);
+  if (d.rawImage) picture(*d.rawImage);
+
+  if (d.dropdown) {
+    const DropdownData& dd = *d.dropdown;
+    Colour bg = background(d, d.image && d.image->enabled ? d.image->colour : Colour{0.12f, 0.13f, 0.18f, 0.88f}, i, scene);
+    if (!d.image) dl->AddRectFilled(ImVec2(box.x0, box.y0), ImVec2(box.x1, box.y1), rgba(bg, me.alpha), rounding);
+    const Colour fg = luminance(bg) > 0.55f && bg.a > 0.3f ? Colour{0.1f, 0.1f, 0.14f, 1} : Colour{0.96f, 0.96f, 0.98f, 1};
+    const float h = box.y1 - box.y0;
+    const float px = std::clamp(d.rect ? d.rect->sizeDelta.y * 0.42f : 24.0f, 14.0f, 60.0f) * scale;
+    const float pad = h * 0.3f;
+    if (dd.value >= 0 && dd.value < static_cast<int>(dd.options.size())) {
+      const std::string& label = dd.options[dd.value];
+      ScreenBox tb{box.x0 + pad, box.y0, box.x1 - h, box.y1};
+      dl->PushClipRect(ImVec2(tb.x0, tb.y0), ImVec2(tb.x1, tb.y1), true);
+      dl->AddText(font(kRegular, px), px, ImVec2(tb.x0, (box.y0 + box.y1 - px) * 0.5f), rgba(fg, me.alpha),
+                  label.data(), label.data() + label.size());
+      dl->PopClipRect();
+    }
+    // The chevron.
+    const float cx = box.x1 - h * 0.5f, cy = (box.y0 + box.y1) * 0.5f, r = h * 0.14f;
+    dl->AddTriangleFilled(ImVec2(cx - r, cy - r * 0.5f), ImVec2(cx + r, cy - r * 0.5f), ImVec2(cx, cy + r * 0.6f),
+                          rgba(fg, me.alpha * 0.85f));
+  }
+
+  if (d.toggle) {
+    const float h = box.y1 - box.y0;
+    const float s = std::min(h * 0.8f, 44.0f * scale);
+    const ImVec2 a(box.x0 + (h - s) * 0.5f, box.y0 + (h - s) * 0.5f), b(a.x + s, a.y + s);
+    const Colour frame = background(d, Colour{0.95f, 0.95f, 0.97f, 0.9f}, i, scene);
+    dl->AddRectFilled(a, b, rgba(Colour{0.1f, 0.1f, 0.14f, 0.55f}, me.alpha), s * 0.22f);
+    dl->AddRect(a, b, rgba(frame, me.alpha), s * 0.22f, 0, std::max(1.5f, s * 0.07f));
+    if (d.toggle->isOn) {
+      const Colour mark{0.98f, 0.98f, 1.0f, 1};
+      dl->AddLine(ImVec2(a.x + s * 0.24f, a.y + s * 0.52f), ImVec2(a.x + s * 0.43f, a.y + s * 0.72f), rgba(mark, me.alpha),
+                  std::max(2.0f, s * 0.11f));
+      dl->AddLine(ImVec2(a.x + s * 0.43f, a.y + s * 0.72f), ImVec2(a.x + s * 0.78f, a.y + s * 0.3f), rgba(mark, me.alpha),
+                  std::max(2.0f, s * 0.11f));
+    }
+  }
+
+  float bottom = box.y1;
+  if (d.text && d.text->enabled)
+    bottom = std::max(bottom, drawText(dl, *d.text, box, d.text->fontSize * scale * std::fabs(me.box.scaleY), me.alpha));
+  if (me.scrollView >= 0) measure(scene, i, bottom);
+
+  if (d.scrollView) {
+    // A slim bar along the right edge when there is more to read than the view holds.
+    auto it = contentBottom.find(&d);
+    const float view = me.box.h;
+    const float content = std::max(it != contentBottom.end() ? it->second : 0.0f, d.scrollView->contentHeight);
+    if (content > view + 1.0f) {
+      const float h = box.y1 - box.y0, w = std::max(3.0f, 6.0f * scale);
+      const float thumb = std::max(h * view / content, 24.0f * scale);
+      const float t = 1.0f - d.scrollView->verticalNormalizedPosition;
+      const float y0 = box.y0 + (h - thumb) * t;
+      dl->AddRectFilled(ImVec2(box.x1 - w - 2 * scale, box.y0), ImVec2(box.x1 - 2 * scale, box.y1),
+                        rgba(Colour{1, 1, 1, 0.12f}, me.alpha), w * 0.5f);
+      dl->AddRectFilled(ImVec2(box.x1 - w - 2 * scale, y0), ImVec2(box.x1 - 2 * scale, y0 + thumb),
+                        rgba(Colour{1, 1, 1, 0.55f}, me.alpha), w * 0.5f);
+    }
+  }
+
+  if (control && scene.selected().data() == &d && pressable(Node(const_cast<NodeData*>(&d)))) {
+    // The keyboard and controller focus: a soft glow and a clear ring.
+    const float t = std::max(2.0f, 3.0f * scale);
+    dl->AddRect(ImVec2(box.x0 - 2 * t, box.y0 - 2 * t), ImVec2(box.x1 + 2 * t, box.y1 + 2 * t),
+                rgba(Colour{1, 1, 1, 0.18f}, me.alpha), rounding + 2 * t, 0, 2 * t);
+    dl->AddRect(ImVec2(box.x0 - t * 0.5f, box.y0 - t * 0.5f), ImVec2(box.x1 + t * 0.5f, box.y1 + t * 0.5f),
+                rgba(Colour{1, 1, 1, 0.9f}, me.alpha), rounding + t * 0.5f, 0, t);
+  }
+  dl->PopClipRect();
+}
+
+void UiView::Impl::drawList() {
+  Node dd(openList);
+  if (!openList || !dd.dropdown() || !pressable(dd)) {
+    openList = nullptr;
+    return;
+  }
+  const auto it = index.find(openList);
+  if (it == index.end()) return;
+  const NodeUi& me = ui[it->second];
+  const ScreenBox box = toScreen(me.box, scale, winH);
+  const DropdownData& data = *openList->dropdown;
+  const int n = static_cast<int>(data.options.size());
+  const float px = std::clamp(openList->rect ? openList->rect->sizeDelta.y * 0.42f : 24.0f, 14.0f, 60.0f) * scale;
+  ImFont* f = font(kRegular, px);
+  const float itemH = px * 1.7f, pad = px * 0.35f;
+  const float want = itemH * static_cast<float>(n) + 2 * pad;
+  const float below = winH - box.y1, above = box.y0;
+  const bool down = below >= std::min(want, winH * 0.5f) || below >= above;
+  const float h = std::min(want, std::max(down ? below : above, itemH + 2 * pad));
+  const float y = down ? box.y1 : box.y0 - h;
+
+  ImGui::SetNextWindowPos(ImVec2(box.x0, y));
+  ImGui::SetNextWindowSize(ImVec2(std::max(box.x1 - box.x0, 120.0f * scale), h));
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, kRoundingRef * scale * 0.75f);
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(pad, pad));
+  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(0, 0));
+  ImGui::PushStyleColor(ImGuiCol_WindowBg, ImVec4(0.09f, 0.1f, 0.14f, 0.96f));
+  ImGui::PushStyleColor(ImGuiCol_Header, ImVec4(0.36f, 0.46f, 0.7f, 0.55f));
+  ImGui::PushStyleColor(ImGuiCol_HeaderHovered, ImVec4(0.42f, 0.54f, 0.82f, 0.7f));
+  ImGui::PushStyleColor(ImGuiCol_HeaderActive, ImVec4(0.5f, 0.62f, 0.9f, 0.85f));
+  ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(0.96f, 0.96f, 0.98f, 1));
+  const ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings |
+                                 ImGuiWindowFlags_NoNav | ImGuiWindowFlags_NoMove;
+  if (ImGui::Begin("##dropdown-list", nullptr, flags)) {
+    ImGui::PushFont(f);
+    ImGui::SetWindowFontScale(px / f->FontSize);
+    for (int k = 0; k < n; ++k) {
+      ImGui::PushID(k);
+      const bool chosen = ImGui::Selectable(data.options[k].c_str(), k == listHighlight, 0,
+                                            ImVec2(0, itemH));
+      if (ImGui::IsItemHovered()) listHighlight = k;
+      if (k == listHighlight && listFollowHighlight) ImGui::SetScrollHereY();
+      if (chosen) pending.push_back({Kind::Pick, openList, k});
+      ImGui::PopID();
+    }
+    listFollowHighlight = false;
+    ImGui::PopFont();
+    // A press anywhere outside the list closes it, as a dropdown's blocker does.
+    if (ImGui::IsMouseClicked(0) && !ImGui::IsWindowHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem))
+      openList = nullptr;
+  }
+  ImGui::End();
+  ImGui::PopStyleColor(5);
+  ImGui::PopStyleVar(3);
+}
+
+void UiView::build(Scene& scene, int windowWidth, int windowHeight) {
+  Impl& u = *impl_;
+  u.winW = static_cast<float>(std::max(windowWidth, 1));
+  u.winH = static_cast<float>(std::max(windowHeight, 1));
+  u.scale = uiScale(windowWidth, windowHeight);
+  u.layout(scene);
+
+  ImGui::SetNextWindowPos(ImVec2(0, 0));
+  ImGui::SetNextWindowSize(ImVec2(u.winW, u.winH));
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
+  const ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
+                                 ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus |
+                                 ImGuiWindowFlags_NoNav | ImGuiWindowFlags_NoFocusOnAppearing |
+                                 ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoScrollWithMouse;
+  ImGui::Begin("##canvas", nullptr, flags);
+  u.hitTest(scene);
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  const auto& nodes = scene.nodes();
+  u.measuring.clear();
+  u.pressables.clear();
+  for (size_t i = 0; i < nodes.size(); ++i) {
+    const Impl::NodeUi& me = u.ui[i];
+    if (!me.inCanvas || !me.active) continue;
+    if (me.alpha > 0.001f) u.drawNode(dl, scene, static_cast<int>(i));
+    if (isControl(*nodes[i]) && u.pressable(Node(nodes[i].get()))) {
+      const ScreenBox box = intersect(toScreen(me.box, u.scale, u.winH), me.clip);
+      if (!empty(box) && me.alpha > 0.001f) u.pressables.push_back({nodes[i].get(), box});
+    }
+  }
+  ImGui::End();
+  ImGui::PopStyleVar(2);
+  u.contentBottom.swap(u.measuring);
+  u.drawList();
+}
+
+void UiView::Impl::measure(const Scene& scene, int i, float bottomPx) {
+  const NodeUi& me = ui[i];
+  const NodeUi& view = ui[me.scrollView];
+  const float top = view.box.y + view.box.h;
+  // In reference pixels, y up; the content's own position before the scroll moved it.
+  const float bottom = (winH - bottomPx) / scale - me.scrollShift;
+  float& slot = measuring[scene.nodes()[me.scrollView].get()];
+  slot = std::max(slot, top - bottom);
+}
+
+void UiView::applyPending(Platform& platform) {
+  Impl& u = *impl_;
+  Scene& scene = platform.scene;
+  // Swap first: an action may run listeners that end in a new press being queued.
+  std::vector<Impl::Action> actions;
+  actions.swap(u.pending);
+  for (const Impl::Action& a : actions) {
+    Node n(a.node);
+    switch (a.kind) {
+      case Impl::Kind::Click:
+        if (u.pressable(n) && n.button()) {
+          scene.select(n);
+          n.button().click();
+        }
+        break;
+      case Impl::Kind::Toggle:
+        if (u.pressable(n) && n.toggle()) {
+          scene.select(n);
+          n.toggle().setIsOn(!n.toggle().isOn());
+        }
+        break;
+      case Impl::Kind::OpenList:
+        if (u.pressable(n) && n.dropdown()) {
+          scene.select(n);
+          u.openList = a.node;
+          u.listHighlight = std::max(0, n.dropdown().value());
+          u.listFollowHighlight = true;
+        }
+        break;
+      case Impl::Kind::Pick:
+        u.openList = nullptr;
+        if (u.pressable(n) && n.dropdown() && a.value >= 0 && a.value < n.dropdown().optionCount())
+          n.dropdown().setValue(a.value);
+        break;
+      case Impl::Kind::Scroll:
+        if (ScrollView sv = n.scrollView(); sv.valid())
+          sv.setVerticalNormalizedPosition(sv.verticalNormalizedPosition() + a.amount);
+        break;
+      case Impl::Kind::Nav:
+        u.navigateNow(scene, a.move);
+        break;
+      case Impl::Kind::Activate:
+        u.activateNow(scene);
+        break;
+    }
+  }
+}
+
+void UiView::navigate(NavMove move) { impl_->pending.push_back({Impl::Kind::Nav, nullptr, 0, 0, move}); }
+void UiView::activate() { impl_->pending.push_back({Impl::Kind::Activate}); }
+
+bool UiView::cancel() {
+  if (!impl_->openList) return false;
+  impl_->openList = nullptr;
+  return true;
+}
+
+void UiView::scrollPages(float pages) {
+  Impl& u = *impl_;
+  if (u.scrolls.empty()) return;
+  const auto& s = u.scrolls.back();
+  if (s.contentRef <= s.viewRef) return;
+  u.pending.push_back({Impl::Kind::Scroll, s.node, 0, pages * s.viewRef * 0.9f / (s.contentRef - s.viewRef)});
+}
+
+void UiView::Impl::navigateNow(Scene& scene, NavMove move) {
+  if (openList) {
+    const int n = Node(openList).dropdown().optionCount();
+    if (n <= 0) return;
+    if (move == NavMove::Up || move == NavMove::Previous) listHighlight = (listHighlight + n - 1) % n;
+    if (move == NavMove::Down || move == NavMove::Next) listHighlight = (listHighlight + 1) % n;
+    listFollowHighlight = true;
+    return;
+  }
+  if (pressables.empty()) return;
+  int cur = -1;
+  for (size_t i = 0; i < pressables.size(); ++i)
+    if (pressables[i].node == scene.selected().data() && pressable(Node(pressables[i].node))) cur = static_cast<int>(i);
+  const int n = static_cast<int>(pressables.size());
+  int next = -1;
+  if (cur < 0) {
+    next = move == NavMove::Previous ? n - 1 : 0;
+  } else if (move == NavMove::Next) {
+    next = (cur + 1) % n;
+  } else if (move == NavMove::Previous) {
+    next = (cur + n - 1) % n;
+  } else {
+    // The nearest control in that direction, favouring ones straight ahead over ones aside.
+    const ScreenBox& a = pressables[cur].box;
+    const float ax = (a.x0 + a.x1) * 0.5f, ay = (a.y0 + a.y1) * 0.5f;
+    float best = FLT_MAX;
+    for (int i = 0; i < n; ++i) {
+      if (i == cur) continue;
+      const ScreenBox& b = pressables[i].box;
+      const float dx = (b.x0 + b.x1) * 0.5f - ax, dy = (b.y0 + b.y1) * 0.5f - ay;
+      float along = 0, aside = 0;
+      switch (move) {
+        case NavMove::Left: along = -dx, aside = dy; break;
+        case NavMove::Right: along = dx, aside = dy; break;
+        case NavMove::Up: along = -dy, aside = dx; break;
+        default: along = dy, aside = dx; break;
+      }
+      if (along <= 1.0f) continue;
+      const float score = along + 2.5f * std::fabs(aside);
+      if (score < best) {
+        best = score;
+        next = i;
+      }
+    }
+  }
+  if (next >= 0) scene.select(Node(pressables[next].node));
+}
+
+void UiView::Impl::activateNow(Scene& scene) {
+  if (openList) {
+    Node n(openList);
+    openList = nullptr;
+    if (pressable(n) && listHighlight >= 0 && listHighlight < n.dropdown().optionCount())
+      n.dropdown().setValue(listHighlight);
+    return;
+  }
+  Node n = scene.selected();
+  if (!pressable(n)) return;
+  if (Button b = n.button()) {
+    b.click();
+  } else if (Toggle t = n.toggle()) {
+    t.setIsOn(!t.isOn());
+  } else if (Dropdown d = n.dropdown()) {
+    openList = n.data();
+    listHighlight = std::max(0, d.value());
+    listFollowHighlight = true;
+  }
+}
+
+}  // namespace cr

@@ -1,0 +1,55 @@
+// The UI control models of the scene, drawn and hit-tested with Dear ImGui.
+//
+// Every node under "Canvas" that is active in the hierarchy is drawn in creation order (later ones
+// on top), laid out from its layout rectangle (UiLayout.h). A press is taken by the topmost control
+// or picture under the pointer; a picture inside a button passes the press to the button, and a
+// picture over a control hides it from the pointer, as in the common UI engines. Only controls a
+// user could use now (active, interactable, not behind a group with interactivity off) act.
+//
+// Presses found while drawing a frame are queued and carried out at the start of the next frame,
+// between its time step and its update, where the script's input goes too; so every change a
+// press makes happens inside a frame and is traced with it.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/Platform.h"
+
+namespace cr {
+
+class TextureCache;
+
+enum class NavMove { Next, Previous, Left, Right, Up, Down };
+
+class UiView {
+ public:
+  UiView();
+  ~UiView();
+  UiView(const UiView&) = delete;
+  UiView& operator=(const UiView&) = delete;
+
+  // Loads the Lato fonts (needs the ImGui context); missing fonts fall back to ImGui's own, logged.
+  void init(Platform& platform, TextureCache& textures);
+  // Before ImGui's new frame: rebuilds the font atlas when the texts need sizes it does not have.
+  void prepareFonts(const Scene& scene, int windowWidth, int windowHeight);
+  // Inside the ImGui frame, after the App's step: draws the UI and notes the presses.
+  void build(Scene& scene, int windowWidth, int windowHeight);
+  // Between the App's time step and its update: carries out the presses of the last build.
+  void applyPending(Platform& platform);
+
+  // Keyboard and controller: move the current selection, or press it (Enter, A). With a dropdown's
+  // list open they move in the list instead. `cancel` (Escape, B) closes an open list and answers
+  // whether it did, so the key does not also reach the program.
+  void navigate(NavMove move);
+  void activate();
+  bool cancel();
+  // Scrolls the topmost visible scroll view by `pages` of its height (Page Up / Page Down).
+  void scrollPages(float pages);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace cr

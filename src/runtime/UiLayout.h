@@ -1,0 +1,37 @@
+// Layout of the UI control models: layout rectangles in reference pixels of a 1920 x 1080 screen,
+// scaled to the window. Pure arithmetic, tested without a window.
+#pragma once
+
+#include "platform/Math.h"
+#include "platform/Scene.h"
+
+namespace cr {
+
+constexpr float kReferenceWidth = 1920.0f;
+constexpr float kReferenceHeight = 1080.0f;
+
+// Window pixels per reference pixel: the geometric mean of the two axes' ratios, so a wide or tall
+// window keeps the controls in proportion and 1280 x 720, 1920 x 1080 and 3840 x 2160 all read the
+// same. Never zero, whatever the window size.
+float uiScale(int windowWidth, int windowHeight);
+
+// A placed rectangle in reference pixels, y up from the canvas's bottom edge, plus the scale its
+// node and ancestors apply to what is drawn in it.
+struct UiBox {
+  float x = 0, y = 0, w = 0, h = 0;
+  float scaleX = 1, scaleY = 1;  // product of the local scales on the way down
+};
+
+// Where a layout rectangle lands inside its parent's box: the anchors span a part of the parent,
+// the size delta widens it, the pivot sits at the anchored position from the anchors' reference
+// point, and the node's local scale shrinks or grows it about its pivot.
+UiBox placeRect(const UiBox& parent, const RectData& r, Vector2 localScale);
+
+// The box in window pixels with y down from the top edge, as Dear ImGui draws.
+struct ScreenBox {
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool contains(float x, float y) const { return x >= x0 && x < x1 && y >= y0 && y < y1; }
+};
+ScreenBox toScreen(const UiBox& b, float scale, float windowHeight);
+
+}  // namespace cr

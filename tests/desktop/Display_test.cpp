@@ -1,0 +1,492 @@
+// The desktop runtime on a real (virtual) display: what the renderer draws, how the UI answers the
+// pointer and the keyboard, and the sound players on the mixer. Run under xvfb-run with Mesa's
+// software renderer and SDL's dummy audio driver.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+#include <memory>
+#include <string>
+
+#include "ImageChecks.h"
+#include "app/App.h"
+#include "runtime/Audio.h"
+#include "runtime/Renderer.h"
+#include "runtime/Session.h"
+#include "runtime/Textures.h"
+#include "runtime/UiLayout.h"
+#include "scene/BuildScene.h"
+
+namespace cr {
+namespace {
+
+using test::Picture;
+
+constexpr int kW = 640, kH = 360;
+// How far from the middle of the picture a thing 2.2 units aside shows, 5 units ahead of the
+// camera with its 60 degree view: 2.2 / 5 / (tan 30 x 16 / 9) of half the width.
+constexpr int kSide = 137;
+
+// One window for the whole run: opening and closing GL contexts is slow on a software renderer.
+class Display : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    session_ = new DesktopSession;
+    SessionOptions o;
+    o.width = kW;
+    o.height = kH;
+    o.sound = false;
+    std::string error;
+    opened_ = session_->open(o, error);
+    if (!opened_) std::fprintf(stderr, "no window: %s\n", error.c_str());
+    session_->setVSync(0);
+  }
+  static void TearDownTestSuite() {
+    delete session_;
+    session_ = nullptr;
+  }
+  void SetUp() override {
+    if (!opened_) GTEST_SKIP() << "no display";
+  }
+
+  Picture grab() {
+    std::vector<std::uint8_t> px;
+    int w = 0, h = 0;
+    EXPECT_TRUE(session_->readPixels(px, w, h));
+    return Picture::fromGl(px, w, h);
+  }
+
+  static DesktopSession* session_;
+  static bool opened_;
+};
+DesktopSession* Display::session_ = nullptr;
+bool Display::opened_ = false;
+
+// ---- meshes for a small scene of our own ----
+
+// A square of half-size `h` in the local x-y plane whose front (normal and winding) faces -z.
+MeshData square(float h) {
+  MeshData m;
+  m.positions = {{-h, -h, 0}, {h, -h, 0}, {h, h, 0}, {-h, h, 0}};
+  m.normals.assign(4, {0, 0, -1});
+  m.indices = {0, 2, 1, 0, 3, 2};
+  return m;
+}
+
+MeshData cube(float h) {
+  MeshData m;
+  for (int i = 0; i < 8; ++i) m.positions.push_back({i & 1 ? h : -h, i & 2 ? h : -h, i & 4 ? h : -h});
+  m.indices = {0, 2, 1, 1, 2, 3, 4, 5, 6, 5, 7, 6, 0, 1, 4, 1, 5, 4, 2, 6, 3, 3, 6, 7, 0, 4, 2, 2, 4, 6, 1, 3, 5, 3, 7, 5};
+  return m;  // no normals: the renderer makes them
+}
+
+Sprite halves() {
+  // Two pixels wide: red on the left, green on the right.
+  auto p = std::make_shared<::cr::Picture>();
+  p->name = "halves";
+  p->width = 2;
+  p->height = 1;
+  p->rgba = {255, 0, 0, 255, 0, 255, 0, 255};
+  return p;
+}
+
+struct TestScene {
+  Scene scene;
+  Resources resources;
+  Node cube, skinned, bone, sprite, nearGlass, farGlass;
+  SkyMaterial* sky = nullptr;
+
+  TestScene() {
+    Scene& s = scene;
+    Node cam = s.create("cam");
+    s.addCamera(cam).fieldOfView = 60;
+    cam.setPosition({0, 0, -5});  // looking along +z, world +x on the right
+    s.mainCamera = cam;
+    SkyMaterial m;
+    m.name = "test";
+    m.colours = {{"_ZenithColor", {0.10f, 0.20f, 0.60f, 1}},
+                 {"_HorizonColor", {0.30f, 0.40f, 0.70f, 1}},
+                 {"_GroundColor", {0.1f, 0.1f, 0.1f, 1}},
+                 {"_Tint", {0.5f, 0.5f, 0.5f, 1}}};
+    m.tintProperty = TintProperty::Tint;
+    sky = resources.addSkyMaterial(m);
+    s.setSkyMaterial(sky);
+
+    cube = s.create("cube");
+    s.addDrawable(cube, s.addMesh(::cr::cube(0.5f))).material.colour = {1, 0, 0, 1};
+
+    // A square bound at the origin and carried by its bone to the left; its node sits up high,
+    // where it would show if the bones were ignored.
+    bone = s.create("bone");
+    bone.setPosition({-2.2f, 0, 0});
+    skinned = s.create("skinned");
+    skinned.setPosition({0, 1.6f, 0});
+    MeshData sq = square(0.4f);
+    sq.boneIndices.assign(4, {0, 0, 0, 0});
+    sq.boneWeights.assign(4, {1, 0, 0, 0});
+    sq.bindPositions = {{0, 0, 0}};
+    sq.bindRotations = {Quaternion::identity()};
+    DrawableData& d = s.addDrawable(skinned, s.addMesh(sq));
+    d.material.colour = {0, 1, 0, 1};
+    d.bones = {bone.data()};
+
+    sprite = s.create("sprite");
+    sprite.setPosition({2.2f, 0, 0});
+    s.addSprite(sprite, halves());
+
+    // Two translucent panes over the same pixels below the middle, the near one made first.
+    nearGlass = s.create("near");
+    nearGlass.setPosition({0, -1.35f, -1.5f});
+    s.addDrawable(nearGlass, s.addMesh(square(0.5f))).material.colour = {0, 0, 1, 0.5f};
+    farGlass = s.create("far");
+    farGlass.setPosition({0, -2.12f, 0.5f});
+    s.addDrawable(farGlass, s.addMesh(square(1.0f))).material.colour = {1, 0, 0, 0.5f};
+  }
+};
+
+TEST_F(Display, RendererDrawsEachKindOfDrawableWhereItBelongs) {
+  const struct {
+    const char* what;
+    int samples;
+    float scale;
+    bool best;
+  } configs[] = {{"straight into the window", 0, 1, false},
+                 {"half size, smoothed and scaled up", 0, 0.5f, false},
+                 {"multisampled", 4, 1, false},
+                 {"a screenshot's frame", 0, 0.5f, true}};
+  for (const auto& c : configs) {
+    SCOPED_TRACE(c.what);
+    TestScene t;
+    TextureCache textures;
+    Renderer r;
+    std::string error;
+    ASSERT_TRUE(r.init(textures, c.samples, c.scale, error)) << error;
+    r.draw(t.scene, 0, kW, kH, c.best);
+    Picture p = grab();
+    ASSERT_EQ(p.width, kW);
+
+    const Colour middle = p.at(kW / 2, kH / 2);
+    EXPECT_GT(middle.r, 0.3f);
+    EXPECT_LT(middle.g + middle.b, middle.r);
+    const Colour sky = p.at(8, 8);
+    EXPECT_GT(sky.b, sky.r);
+    EXPECT_GT(sky.b, 0.2f);
+    // The skinned square follows its bone to the left; nothing where its node is.
+    const Colour left = p.at(kW / 2 - kSide, kH / 2);
+    EXPECT_GT(left.g, 0.3f);
+    EXPECT_LT(left.r, 0.2f);
+    EXPECT_GT(p.at(kW / 2, kH / 2 - 60).b, p.at(kW / 2, kH / 2 - 60).g);  // sky above, not green
+    // The sprite reads the right way round from its front: red on the left, green on the right.
+    const Colour sl = p.at(kW / 2 + kSide - 20, kH / 2), sr = p.at(kW / 2 + kSide + 20, kH / 2);
+    EXPECT_GT(sl.r, sl.g);
+    EXPECT_GT(sr.g, sr.r);
+    // The near blue pane is drawn over the far red one, whatever their creation order.
+    const Colour glass = p.at(kW / 2, kH / 2 + 60);
+    EXPECT_GT(glass.b, glass.r);
+    EXPECT_GT(glass.r, 0.05f);
+
+    // Only active nodes with visible drawables are drawn; the tint darkens the whole sky.
+    t.cube.setActive(false);
+    t.skinned.drawable().setVisible(false);
+    t.scene.setSkyColour("_Tint", {0, 0, 0, 1});
+    r.draw(t.scene, 0, kW, kH, c.best);
+    p = grab();
+    EXPECT_LT(p.at(kW / 2, kH / 2).r, 0.05f);
+    EXPECT_LT(p.at(kW / 2 - kSide, kH / 2).g, 0.05f);
+    EXPECT_LT(test::luminance(p.at(8, 8)), 0.03f);
+  }
+}
+
+TEST_F(Display, RendererDrawsNothingForAZeroSizedWindow) {
+  TestScene t;
+  TextureCache textures;
+  Renderer r;
+  std::string error;
+  ASSERT_TRUE(r.init(textures, 4, 0.5f, error)) << error;
+  r.draw(t.scene, 0, 0, 0);
+  r.draw(t.scene, 0, kW, 0);
+  EXPECT_EQ(r.stats().opaque, 0);
+}
+
+// ---- the UI ----
+
+class DisplayUi : public Display {
+ protected:
+  void SetUp() override {
+    Display::SetUp();
+    if (IsSkipped()) return;
+    AppConfig c;
+    c.seed = 1;
+    c.assetsDir = "/nonexistent";  // no resources needed: missing ones are empty
+    app_ = std::make_unique<App>(c);
+    app_->platform.trace.setCapture(true);
+    session_->attach(*app_);
+    app_->start();
+    frames(3);
+    // The program's own controls step aside, so the tests' controls are the only ones reachable.
+    Node canvas = uiRoot(app_->platform);
+    for (int i = 0; i < canvas.childCount(); ++i) canvas.child(i).setActive(false);
+  }
+  void TearDown() override {
+    if (session_) session_->detach();
+    session_->simulatePointer(-1, -1, false);
+  }
+
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      session_->pollEvents();
+      app_->beginFrame(1.0f / 60.0f);
+      session_->feedInput();
+      app_->step();
+      session_->render();
+      session_->present();
+    }
+  }
+
+  // A control of our own, drawn over everything else: centred `pos` reference pixels from the
+  // middle of the canvas.
+  Node control(const std::string& name, Vector2 pos, Node parent = {}) {
+    return uiNode(app_->platform, name, parent ? parent : uiRoot(app_->platform), {0.5f, 0.5f}, pos, {200, 100});
+  }
+  Node button(const std::string& name, Vector2 pos, int& clicks, Node parent = {}) {
+    Node n = control(name, pos, parent);
+    app_->platform.scene.addButton(n).onClick.push_back([&clicks] { ++clicks; });
+    app_->platform.scene.addImage(n);
+    return n;
+  }
+
+  // Where a node directly under the canvas shows, in window points.
+  ScreenBox where(Node n) {
+    const float scale = uiScale(kW, kH);
+    const UiBox b = placeRect({0, 0, kW / scale, kH / scale, 1, 1}, *n.data()->rect, {1, 1});
+    return toScreen(b, scale, kH);
+  }
+
+  void click(Node n, float dx = 0) {
+    const ScreenBox b = where(n);
+    const float x = (b.x0 + b.x1) / 2 + dx, y = (b.y0 + b.y1) / 2;
+    session_->simulatePointer(x, y, false);
+    frames(1);
+    session_->simulatePointer(x, y, true);
+    frames(1);
+    session_->simulatePointer(x, y, false);
+    frames(2);  // the press is noticed in one frame and carried out at the start of the next
+  }
+
+  void key(const std::string& name, bool shift = false) {
+    session_->simulateKey(name, shift);
+    frames(2);
+  }
+
+  std::unique_ptr<App> app_;
+};
+
+TEST_F(DisplayUi, OnlyControlsAUserCouldReachTakeAPress) {
+  Scene& s = app_->platform.scene;
+  int open = 0, covered = 0, disabled = 0, grouped = 0, parent = 0;
+  Node a = button("TestOpen", {-500, 200}, open);
+  Node b = button("TestCovered", {-200, 200}, covered);
+  Node cover = control("TestCover", {-200, 200});
+  s.addImage(cover).colour = {0, 0, 0, 0.5f};
+  Node c = button("TestDisabled", {100, 200}, disabled);
+  c.button().setInteractable(false);
+  Node group = control("TestGroup", {400, 200});
+  s.addGroup(group).interactable = false;
+  Node d = button("TestGrouped", {0, 0}, grouped, group);
+  Node f = button("TestParent", {-500, -100}, parent);
+  Node inner = uiNode(app_->platform, "TestInner", f, {0.5f, 0.5f}, {}, {80, 40});
+  s.addImage(inner).colour = {1, 1, 1, 1};
+  frames(1);
+
+  click(a);
+  EXPECT_EQ(open, 1);
+  EXPECT_EQ(s.selected(), a);
+  click(b);
+  EXPECT_EQ(covered, 0) << "a picture over a button hides it from the pointer";
+  click(c);
+  EXPECT_EQ(disabled, 0);
+  click(group);  // d fills the group's middle
+  EXPECT_EQ(grouped, 0);
+  group.group().setInteractable(true);
+  click(group);
+  EXPECT_EQ(grouped, 1);
+  click(f);
+  EXPECT_EQ(parent, 1) << "a picture inside a button passes the press on";
+  a.setActive(false);
+  click(a);
+  EXPECT_EQ(open, 1);
+  (void)d;
+}
+
+TEST_F(DisplayUi, DropdownsOpenAListAndTogglesFlip) {
+  Scene& s = app_->platform.scene;
+  Node dd = control("TestDropdown", {-500, 300});
+  s.addDropdown(dd, {"One", "Two", "Three"});
+  int picked = -1;
+  dd.dropdown().onValueChanged([&picked](int v) { picked = v; });
+  Node t = control("TestToggle", {-200, 300});
+  s.addToggle(t, false);
+  frames(1);
+
+  click(t);
+  EXPECT_TRUE(t.toggle().isOn());
+  click(dd);
+  EXPECT_EQ(s.selected(), dd);
+  // The list opens below the dropdown; its third row is about two and a half rows down.
+  const ScreenBox b = where(dd);
+  const float row = (b.y1 - b.y0) * 0.42f * 1.7f;
+  const float x = (b.x0 + b.x1) / 2, y = b.y1 + row * 2.5f;
+  session_->simulatePointer(x, y, false);
+  frames(1);
+  session_->simulatePointer(x, y, true);
+  frames(1);
+  session_->simulatePointer(x, y, false);
+  frames(2);
+  EXPECT_EQ(dd.dropdown().value(), 2);
+  EXPECT_EQ(picked, 2);
+}
+
+TEST_F(DisplayUi, TheKeyboardMovesTheSelectionAndPressesIt) {
+  Scene& s = app_->platform.scene;
+  int left = 0, right = 0;
+  Node a = button("TestLeft", {-600, -400}, left);
+  Node b = button("TestRight", {-300, -400}, right);
+  frames(1);
+  s.select(a);
+  key("Right");
+  EXPECT_EQ(s.selected(), b);
+  key("Return");
+  EXPECT_EQ(right, 1);
+  key("Left");
+  EXPECT_EQ(s.selected(), a);
+  key("Space");
+  EXPECT_EQ(left, 1);
+  // Tab walks the controls a user can reach, in the order they were made, and wraps round.
+  for (int i = 0; i < 200 && s.selected() != b; ++i) key("Tab");
+  EXPECT_EQ(s.selected(), b);
+  key("Tab", true);
+  EXPECT_EQ(s.selected(), a);
+  // A control that can no longer be reached is not pressed by Enter.
+  a.button().setInteractable(false);
+  key("Return");
+  EXPECT_EQ(left, 1);
+}
+
+TEST_F(DisplayUi, EscapeClosesAnOpenListOrElseGoesToTheProgram) {
+  Scene& s = app_->platform.scene;
+  Node dd = control("TestDropdown", {-500, 300});
+  s.addDropdown(dd, {"One", "Two"});
+  frames(1);
+  s.select(dd);
+  key("Return");  // opens the list
+  key("Down");
+  session_->simulateKey("Escape");
+  session_->pollEvents();
+  EXPECT_FALSE(app_->platform.input.keyDown(Key::Escape)) << "the key closed the list";
+  frames(1);
+  EXPECT_EQ(dd.dropdown().value(), 0);
+  key("Return");  // opens it again; Down and Enter pick the second entry
+  key("Down");
+  key("Return");
+  EXPECT_EQ(dd.dropdown().value(), 1);
+  // With no list open, the key is the program's.
+  session_->simulateKey("Escape");
+  session_->pollEvents();
+  EXPECT_TRUE(app_->platform.input.keyDown(Key::Escape));
+  frames(1);
+}
+
+// ---- the program's own scene ----
+
+TEST_F(Display, TheProgramsSceneMovesFromFrameToFrameAndNotWithoutOne) {
+  AppConfig c;
+  c.seed = 3;
+  c.assetsDir = CHAKRA_ASSETS_DIR;
+  App app(c);
+  session_->attach(app);
+  app.start();
+  auto advance = [&app](int frames) {
+    for (int i = 0; i < frames; ++i) app.frame(1.0f / 60.0f);
+  };
+  // Through the start screen, a centre and its panels, on to follow mode.
+  for (const char* name : {"BtnStart", "btnC2", "BtnNext", "BtnNext"}) {
+    advance(120);
+    Node b = app.platform.scene.find(name);
+    ASSERT_TRUE(b.reachable()) << name;
+    b.button().click();
+  }
+  std::string caption;
+  for (int i = 0; i < 90 && caption.rfind("Follow", 0) != 0; ++i) {
+    advance(30);
+    caption = app.platform.scene.find("Text").text().text();
+  }
+  ASSERT_EQ(caption.rfind("Follow", 0), 0u) << caption;
+
+  const test::Region scene{0, kH / 6, kW, kH * 5 / 6};  // below the toolbars, above the caption
+  session_->render();
+  const Picture a = grab();
+  session_->render();
+  EXPECT_LT(test::difference(a, grab(), scene), 0.001f) << "the same moment draws the same picture";
+  advance(60);
+  session_->render();
+  EXPECT_GT(test::difference(a, grab(), scene), 0.005f) << "a second later the markers, room and figure have moved";
+  session_->detach();
+}
+
+// ---- sound ----
+
+AudioClip tone(float seconds, const char* name) {
+  auto c = std::make_shared<ClipData>();
+  c->name = name;
+  c->rate = 22050;
+  c->channels = 1;
+  c->samples.assign(static_cast<size_t>(seconds * c->rate), 0.1f);
+  return c;
+}
+
+TEST(Sound, PlayersPlayStopLoopAndTakeTheirVolumeAtOnce) {
+  // No sound device: the program runs on silently, with a diagnostic line.
+  ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  {
+    Platform p;
+    std::vector<std::string> lines;
+    p.setLogSink([&lines](std::string_view l) { lines.emplace_back(l); });
+    MixerAudio none;
+    EXPECT_FALSE(none.open(p));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("running silently"), std::string::npos);
+  }
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  Platform p;
+  MixerAudio mixer;
+  ASSERT_TRUE(mixer.open(p));
+  Node voice = p.scene.create("myNoteSource"), ambient = p.scene.create("myEnvSource");
+  p.scene.addAudioSource(voice);
+  p.scene.addAudioSource(ambient).loop = true;
+  p.scene.setAudioOut(&mixer);
+
+  const AudioClip shortClip = tone(0.05f, "short"), longClip = tone(5, "long");
+  voice.audio().setVolume(0.5f);
+  voice.audio().playOneShot(longClip, 0.5f);
+  EXPECT_TRUE(mixer.playing(voice.data()));
+  EXPECT_EQ(mixer.volumeOf(voice.data()), 32);  // 0.5 x 0.5 of full volume, at once
+  voice.audio().setVolume(1);
+  EXPECT_EQ(mixer.volumeOf(voice.data()), 64);
+  voice.audio().stop();
+  EXPECT_FALSE(mixer.playing(voice.data()));
+
+  voice.audio().playOneShot(shortClip);
+  ambient.audio().setClip(shortClip);
+  ambient.audio().play();
+  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  EXPECT_FALSE(mixer.playing(voice.data())) << "a one-shot ends";
+  EXPECT_TRUE(mixer.playing(ambient.data())) << "the ambient player loops";
+  EXPECT_EQ(mixer.convertedClips(), 2u) << "each clip is converted once";
+  voice.audio().playOneShot({});  // an empty clip is silence
+  EXPECT_FALSE(mixer.playing(voice.data()));
+  p.scene.setAudioOut(nullptr);
+}
+
+}  // namespace
+}  // namespace cr

@@ -1,0 +1,257 @@
+// The whole program in a window on a virtual display: a scripted run is photographed at a few
+// moments (the introduction, a chosen centre, follow mode) and the pictures are checked: not blank,
+// the sky above the figure, the figure in the middle, the caption drawn where the layout puts it.
+// (That the scene moves from frame to frame is checked in process, in Display_test.cpp, where the
+// clock is ours.) The pictures stay in the build folder (tests/desktop/screenshots) for a person to
+// look at.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ImageChecks.h"
+#include "app/App.h"
+#include "runtime/UiLayout.h"
+
+extern char** environ;
+
+namespace cr {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Picture;
+using test::Region;
+
+constexpr int kW = 1280, kH = 720;
+constexpr const char* kSeed = "7";
+constexpr const char* kScript =
+    "2 press BtnStart   # the start screen gives way to the introduction\n"
+    "5 press btnC3      # a centre is chosen: the panel walk begins\n"
+    "8 press BtnNext\n"
+    "11 press BtnNext   # the cycle resumes, asking its questions\n";
+
+std::string shotsDir() { return CHAKRA_SHOTS_DIR; }
+
+pid_t start(const std::vector<std::string>& args) {
+  std::vector<std::string> a = args;
+  std::vector<char*> argv;
+  for (auto& s : a) argv.push_back(s.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  return pid;
+}
+
+// Waits for `pid` at most `seconds`; its exit status, or -1 after killing it.
+int finish(pid_t pid, int seconds) {
+  for (int i = 0; i < seconds * 10; ++i) {
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+  return -1;
+}
+
+std::vector<std::string> readLines(const std::string& path) {
+  std::ifstream f(path);
+  std::vector<std::string> lines;
+  for (std::string l; std::getline(f, l);) lines.push_back(l);
+  return lines;
+}
+
+double field(const std::string& line, const std::string& key) {
+  const auto at = line.find("\"" + key + "\":");
+  return at == std::string::npos ? -1 : std::atof(line.c_str() + at + key.size() + 3);
+}
+
+// The narration caption shown at unscaled time `u`, from a trace.
+std::string captionAt(const std::vector<std::string>& trace, double u) {
+  std::string caption;
+  for (const std::string& l : trace) {
+    if (field(l, "u") > u) break;
+    const auto at = l.find("\"ev\":\"text\",\"node\":\"Text\",\"value\":\"");
+    if (at == std::string::npos) continue;
+    const size_t from = at + 35;
+    caption = l.substr(from, l.rfind('"') - from);
+  }
+  return caption;
+}
+
+// Where a node of the canvas shows in a kW x kH window, from its layout rectangles.
+Region layoutBox(App& app, const std::string& name) {
+  const float scale = uiScale(kW, kH);
+  std::vector<NodeData*> chain;
+  for (NodeData* n = app.platform.scene.find(name).data(); n && n->name != "Canvas"; n = n->parent) chain.push_back(n);
+  UiBox box{0, 0, kW / scale, kH / scale, 1, 1};
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+    if ((*it)->rect) box = placeRect(box, *(*it)->rect, {(*it)->localScale.x, (*it)->localScale.y});
+  const ScreenBox s = toScreen(box, scale, kH);
+  return {static_cast<int>(s.x0), static_cast<int>(s.y0), static_cast<int>(s.x1), static_cast<int>(s.y1)};
+}
+
+struct Shot {
+  std::string name;
+  double at;
+  Picture picture;
+  std::vector<std::string> trace;
+  int status = -1;
+};
+
+class Smoke : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    fs::create_directories(shotsDir());
+    script_ = shotsDir() + "/script.txt";
+    std::ofstream(script_) << kScript;
+
+    // Where follow mode begins, from a headless run of the same script: the cycle's periods are
+    // seconds of program time, so the window's run reaches it at the same moment.
+    const std::string headlessTrace = shotsDir() + "/headless.trace";
+    const pid_t h = start({CHAKRA_EXE, "--headless", "--seconds", "90", "--seed", kSeed, "--assets",
+                           CHAKRA_ASSETS_DIR, "--script", script_, "--trace", headlessTrace});
+    ASSERT_EQ(finish(h, 120), 0);
+    for (const std::string& l : readLines(headlessTrace))
+      if (l.find("\"node\":\"Text\",\"value\":\"Follow") != std::string::npos) {
+        follow_ = field(l, "u");
+        break;
+      }
+    ASSERT_GT(follow_, 0) << "the headless run never reached follow mode";
+
+    runs_ = {{"intro", 3.5}, {"centre", 26}, {"follow", follow_ + 4}};
+    std::vector<pid_t> pids;
+    for (Shot& r : runs_) {
+      const std::string base = shotsDir() + "/" + r.name;
+      std::ostringstream at;
+      at << r.at;
+      pids.push_back(start({CHAKRA_EXE, "--seed", kSeed, "--assets", CHAKRA_ASSETS_DIR, "--script", script_,
+                            "--window", "1280x720", "--trace", base + ".trace", "--log", base + ".log",
+                            "--screenshot", base + ".png", "--screenshot-at", at.str()}));
+    }
+    for (size_t i = 0; i < runs_.size(); ++i) {
+      Shot& r = runs_[i];
+      r.status = finish(pids[i], static_cast<int>(r.at) + 120);
+      r.picture = Picture::load(shotsDir() + "/" + r.name + ".png");
+      r.trace = readLines(shotsDir() + "/" + r.name + ".trace");
+    }
+  }
+
+  static Shot& shot(const std::string& name) {
+    for (Shot& r : runs_)
+      if (r.name == name) return r;
+    return runs_.front();
+  }
+
+  // The headless layout of the program's UI, for where the texts and buttons are.
+  static App& layout() {
+    static std::unique_ptr<App> app = [] {
+      AppConfig c;
+      c.assetsDir = CHAKRA_ASSETS_DIR;
+      return std::make_unique<App>(c);
+    }();
+    return *app;
+  }
+
+  static void expectGood(const Shot& r) {
+    SCOPED_TRACE(r.name);
+    EXPECT_EQ(r.status, 0);
+    ASSERT_EQ(r.picture.width, kW);
+    ASSERT_EQ(r.picture.height, kH);
+    EXPECT_GT(test::luminanceSpread(r.picture, {0, 0, kW, kH}), 0.03f) << "blank";
+    ASSERT_FALSE(r.trace.empty());
+    EXPECT_NE(r.trace.back().find("\"quit\""), std::string::npos) << "quits after the picture";
+  }
+
+  // The sky above the figure's head, between the toolbars: lit and smooth.
+  static void expectSky(const Shot& r) {
+    SCOPED_TRACE(r.name);
+    const Region above{540, 70, 740, 150};
+    EXPECT_GT(test::luminance(test::meanColour(r.picture, above)), 0.02f) << "no sky";
+    EXPECT_LT(test::roughness(r.picture, above), 0.04f) << "not a smooth sky";
+  }
+
+  // The figure in the middle: at the height of its chest, seated or standing, the middle of the
+  // picture has another colour than the room on either side.
+  static void expectFigure(const Shot& r) {
+    SCOPED_TRACE(r.name);
+    auto distance = [](Colour a, Colour b) { return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b); };
+    int rows = 0, standsOut = 0;
+    for (int y = 270; y < 380; y += 4, ++rows) {
+      const Colour mid = test::meanColour(r.picture, {610, y, 670, y + 4});
+      const Colour left = test::meanColour(r.picture, {420, y, 460, y + 4});
+      const Colour right = test::meanColour(r.picture, {820, y, 860, y + 4});
+      if (distance(mid, left) > 0.1f && distance(mid, right) > 0.1f) ++standsOut;
+    }
+    EXPECT_GT(standsOut, rows * 3 / 4) << "no figure in the middle";
+  }
+
+  static void expectCaption(const Shot& r, const std::string& startsWith) {
+    SCOPED_TRACE(r.name);
+    const std::string caption = captionAt(r.trace, r.at);
+    EXPECT_EQ(caption.rfind(startsWith, 0), 0u) << "caption: " << caption;
+    const Region box = layoutBox(layout(), "Text");
+    EXPECT_GT(test::edgeShare(r.picture, box, 0.25f), 0.01f) << "no caption drawn";
+  }
+
+  static std::string script_;
+  static double follow_;
+  static std::vector<Shot> runs_;
+};
+std::string Smoke::script_;
+double Smoke::follow_ = 0;
+std::vector<Shot> Smoke::runs_;
+
+TEST_F(Smoke, TheIntroductionShowsItsTitleAndTheCentreButtons) {
+  const Shot& r = shot("intro");
+  expectGood(r);
+  EXPECT_GT(test::edgeShare(r.picture, layoutBox(layout(), "txtTitle"), 0.25f), 0.01f) << "no title";
+  // The first centre's button in its own colour, a warm red.
+  const Colour root = test::meanColour(r.picture, layoutBox(layout(), "btnC1"));
+  EXPECT_GT(root.r, root.g + 0.2f);
+  EXPECT_GT(root.r, root.b + 0.2f);
+}
+
+TEST_F(Smoke, AChosenCentreShowsTheSkyTheFigureAndTheQuestion) {
+  const Shot& r = shot("centre");
+  expectGood(r);
+  expectSky(r);
+  expectFigure(r);
+  expectCaption(r, "Is your");
+}
+
+TEST_F(Smoke, FollowModeShowsTheFigureAndItsLine) {
+  const Shot& r = shot("follow");
+  expectGood(r);
+  expectSky(r);
+  expectFigure(r);
+  expectCaption(r, "Follow");
+}
+
+TEST(SmokeSignals, SigtermEndsTheProgramCleanly) {
+  const std::string trace = shotsDir() + "/sigterm.trace";
+  fs::create_directories(shotsDir());
+  const pid_t pid = start({CHAKRA_EXE, "--seed", kSeed, "--assets", CHAKRA_ASSETS_DIR, "--window", "640x360",
+                           "--trace", trace});
+  ASSERT_GT(pid, 0);
+  std::this_thread::sleep_for(std::chrono::seconds(4));
+  kill(pid, SIGTERM);
+  EXPECT_EQ(finish(pid, 30), 0);
+  const auto lines = readLines(trace);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_NE(lines.back().find("\"quit\""), std::string::npos);
+}
+
+}  // namespace
+}  // namespace cr
