@@ -56,6 +56,7 @@ void FigureDriver::start() {
   auto blinkOf = [](Quaternion q) { return Quaternion{q.x + 180.0f, q.y, q.z, q.w}; };
   myLEyeOrigRotation = myLEye.rotation();
   myREyeOrigRotation = myREye.rotation();
+  myHeadOrigRotation = myHead.rotation();
   myLEyeBlinkRotation = blinkOf(myLEyeOrigRotation);
   myREyeBlinkRotation = blinkOf(myREyeOrigRotation);
 
@@ -179,19 +180,25 @@ void FigureDriver::hideChakra() {
   chakraRender.setVisible(false);
 }
 
+Quaternion FigureDriver::headTurn() const {
+  // The head's turn since start-up: the identity while the figure is in its start-up pose, where
+  // the eyes' world rotations are exactly the recorded ones.
+  return myHead.rotation() * myHeadOrigRotation.conjugate();
+}
+
 void FigureDriver::doBlinkOn() {
   lEyeRender.setColour(myLidColor);
   rEyeRender.setColour(myLidColor);
-  myLEye.setRotation(myLEyeBlinkRotation.normalized());
-  myREye.setRotation(myREyeBlinkRotation.normalized());
+  myLEye.setRotation(headTurn() * myLEyeBlinkRotation.normalized());
+  myREye.setRotation(headTurn() * myREyeBlinkRotation.normalized());
   blinkOn = 50;
 }
 
 void FigureDriver::doBlinkOff() {
   lEyeRender.setColour(myEyeColor);
   rEyeRender.setColour(myEyeColor);
-  myLEye.setRotation(myLEyeOrigRotation);
-  myREye.setRotation(myREyeOrigRotation);
+  myLEye.setRotation(headTurn() * myLEyeOrigRotation);
+  myREye.setRotation(headTurn() * myREyeOrigRotation);
   blinkOn = 0;
 }
 

@@ -29,6 +29,8 @@ class FigureDriver : public Component {
   void changeSit() {}
   void doBlinkOn();
   void doBlinkOff();
+  // The head's turn since start-up (a rotation in world space).
+  Quaternion headTurn() const;
 
   // ---- state, in declared order (figure A's scale sits in Default0Change) ----
   Animator* anim = nullptr;  // on the figure's own object
@@ -68,6 +70,9 @@ class FigureDriver : public Component {
   Node myLEye, myREye;
   Quaternion myLEyeOrigRotation{}, myREyeOrigRotation{};    // world rotations at start-up
   Quaternion myLEyeBlinkRotation{}, myREyeBlinkRotation{};  // (x + 180, y, z, w), normalised when applied
+  // The head's world rotation at start-up. The eyes' rotations above are applied as they stand
+  // relative to it, so a blink while the head is turned (lying, bowing) leaves the eyes in the head.
+  Quaternion myHeadOrigRotation{};
   Drawable lEyeRender, rEyeRender;
   int blinkOn = 0;  // frames: 50 when a blink starts, counting down; 0 eyes open
   bool genderMale = true;
