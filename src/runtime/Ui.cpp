@@ -443,7 +443,9 @@ void UiView::Impl::drawNode(ImDrawList* dl, const Scene& scene, int i) {
   if (d.image) picture(*d.image);
   if (d.rawImage) picture(*d.rawImage);
 
-  if (d.dropdown) {
+  // A dropdown whose picture is switched off is hidden (its parts are off and it is unusable):
+  // nothing of it is drawn.
+  if (d.dropdown && !(d.image && !d.image->enabled)) {
     const DropdownData& dd = *d.dropdown;
     Colour bg = background(d, d.image && d.image->enabled ? d.image->colour : Colour{0.12f, 0.13f, 0.18f, 0.88f}, i, scene);
     if (!d.image) dl->AddRectFilled(ImVec2(box.x0, box.y0), ImVec2(box.x1, box.y1), rgba(bg, me.alpha), rounding);
