@@ -43,35 +43,40 @@ bool RunFiles::open(const Settings& s, std::string& error) {
   return true;
 }
 
-int runHeadless(const Settings& s, const AppConfig& config) {
-  std::vector<ScriptLine> lines;
+bool prepareRun(const Settings& s, RunInput& in, std::string& error) {
   if (!s.scriptFile.empty()) {
     ScriptParse sp = loadScript(s.scriptFile);
     if (!sp.error.empty()) {
-      std::fprintf(stderr, "chakra-room: %s\n", sp.error.c_str());
-      return 2;
+      error = sp.error;
+      return false;
     }
-    lines = std::move(sp.lines);
+    in.lines = std::move(sp.lines);
   }
-  RunFiles files;
-  std::string error;
-  if (!files.open(s, error)) {
-    std::fprintf(stderr, "chakra-room: %s\n", error.c_str());
-    return 2;
-  }
+  return in.files.open(s, error);
+}
 
-  auto app = std::make_unique<App>(config);
-  Platform& p = app->platform;
+void attachRunFiles(Platform& p, const RunFiles& files) {
   p.trace.setFile(files.trace);
-  if (files.log) {
-    std::FILE* log = files.log;
+  if (std::FILE* log = files.log) {
     p.setLogSink([log](std::string_view line) {
       std::fwrite(line.data(), 1, line.size(), log);
       std::fputc('\n', log);
     });
   }
+}
 
-  ScriptPlayer player(std::move(lines));
+int runHeadless(const Settings& s, const AppConfig& config) {
+  RunInput in;
+  std::string error;
+  if (!prepareRun(s, in, error)) {
+    std::fprintf(stderr, "chakra-room: %s\n", error.c_str());
+    return 2;
+  }
+  auto app = std::make_unique<App>(config);
+  Platform& p = app->platform;
+  attachRunFiles(p, in.files);
+
+  ScriptPlayer player(std::move(in.lines));
   p.trace.setClock(0, 0, 0);
   app->start();
 

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "app/Script.h"
 #include "app/Settings.h"
 
 namespace cr {
@@ -20,6 +22,17 @@ class RunFiles {
  private:
   bool ownTrace_ = false, ownLog_ = false;
 };
+
+// What a run needs before it starts: the script's lines, and the trace and log files open.
+// Both the headless runner and the desktop program use it.
+struct RunInput {
+  std::vector<ScriptLine> lines;
+  RunFiles files;
+};
+// False (with an error text for the user) when the script or a file is unusable.
+bool prepareRun(const Settings& s, RunInput& in, std::string& error);
+// Points the platform's trace and log at the run's files.
+void attachRunFiles(Platform& p, const RunFiles& files);
 
 int runHeadless(const Settings& s, const AppConfig& config);
 

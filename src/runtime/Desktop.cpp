@@ -49,18 +49,9 @@ struct SignalGuard {
 }  // namespace
 
 int runDesktop(const Settings& s, const AppConfig& config) {
-  std::vector<ScriptLine> lines;
-  if (!s.scriptFile.empty()) {
-    ScriptParse sp = loadScript(s.scriptFile);
-    if (!sp.error.empty()) {
-      std::fprintf(stderr, "chakra-room: %s\n", sp.error.c_str());
-      return 2;
-    }
-    lines = std::move(sp.lines);
-  }
-  RunFiles files;
+  RunInput in;
   std::string error;
-  if (!files.open(s, error)) {
+  if (!prepareRun(s, in, error)) {
     std::fprintf(stderr, "chakra-room: %s\n", error.c_str());
     return 2;
   }
@@ -85,18 +76,11 @@ int runDesktop(const Settings& s, const AppConfig& config) {
   }
   auto app = std::make_unique<App>(cfg);
   Platform& p = app->platform;
-  p.trace.setFile(files.trace);
-  if (files.log) {
-    std::FILE* log = files.log;
-    p.setLogSink([log](std::string_view line) {
-      std::fwrite(line.data(), 1, line.size(), log);
-      std::fputc('\n', log);
-    });
-  }
+  attachRunFiles(p, in.files);
   session.attach(*app);
 
   SignalGuard signals;
-  ScriptPlayer player(std::move(lines));
+  ScriptPlayer player(std::move(in.lines));
   p.trace.setClock(0, 0, 0);
   app->start();
   session.setVSync(p.services.vSyncCount);
