@@ -104,7 +104,7 @@ AudioClip Resources::loadWav(const std::string& path, std::string_view name) {
   clip->rate = info.samplerate;
   clip->channels = info.channels;
   clip->samples.resize(static_cast<size_t>(info.frames) * info.channels);
-  sf_count_t got = sf_readf_float(f, clip->samples.data(), info.frames);
+  sf_count_t got = sf_readf_short(f, clip->samples.data(), info.frames);
   sf_close(f);
   if (got <= 0) return {};
   clip->samples.resize(static_cast<size_t>(got) * info.channels);

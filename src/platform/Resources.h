@@ -26,7 +26,7 @@ struct ClipData {
   std::string name;
   int rate = 0;      // samples per second
   int channels = 0;  // interleaved
-  std::vector<float> samples;
+  std::vector<std::int16_t> samples;  // 16-bit, as recorded: half the memory of floats
   float length() const {
     return rate > 0 && channels > 0 ? static_cast<float>(samples.size() / channels) / rate : 0.0f;
   }

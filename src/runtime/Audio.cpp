@@ -81,7 +81,7 @@ struct MixerAudio::Impl {
     }
     // Converted through a stream in pieces, so only the result is ever held whole: a long loop
     // converted in one go would need several times its size at once.
-    SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_F32SYS, static_cast<Uint8>(clip->channels), clip->rate,
+    SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(clip->channels), clip->rate,
                                                  format, static_cast<Uint8>(channels), rate);
     if (!stream) {
       platform->log(std::string("Desktop: sound \"") + clip->name + "\" cannot be converted: " + SDL_GetError());
@@ -100,7 +100,7 @@ struct MixerAudio::Impl {
     bool ok = true;
     for (size_t at = 0; ok && at < clip->samples.size(); at += piece) {
       const size_t n = std::min(piece, clip->samples.size() - at);
-      ok = SDL_AudioStreamPut(stream, clip->samples.data() + at, static_cast<int>(n * sizeof(float))) == 0;
+      ok = SDL_AudioStreamPut(stream, clip->samples.data() + at, static_cast<int>(n * sizeof(std::int16_t))) == 0;
       drain();
     }
     ok = ok && SDL_AudioStreamFlush(stream) == 0;

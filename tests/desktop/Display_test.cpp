@@ -441,7 +441,7 @@ AudioClip tone(float seconds, const char* name) {
   c->name = name;
   c->rate = 22050;
   c->channels = 1;
-  c->samples.assign(static_cast<size_t>(seconds * c->rate), 0.1f);
+  c->samples.assign(static_cast<size_t>(seconds * c->rate), std::int16_t{3277});  // a tenth of full scale
   return c;
 }
 

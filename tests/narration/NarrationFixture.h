@@ -15,7 +15,7 @@ inline AudioClip fakeClip(const std::string& name) {
   c->name = name;
   c->rate = 1000;
   c->channels = 1;
-  c->samples.assign(3000, 0.0f);  // three seconds
+  c->samples.assign(3000, 0);  // three seconds
   return c;
 }
 
