@@ -3,6 +3,7 @@
 #include <png.h>
 #include <sndfile.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace cr {
@@ -99,16 +100,34 @@ AudioClip Resources::loadWav(const std::string& path, std::string_view name) {
     sf_close(f);
     return {};
   }
+  // A file whose first samples cannot be read is unreadable now, not at its first play.
+  short probe[8 * 16];
+  const sf_count_t probeFrames = std::min<sf_count_t>(info.frames, 16);
+  const sf_count_t got = sf_readf_short(f, probe, probeFrames);
+  sf_close(f);
+  if (got <= 0) return {};
   auto clip = std::make_shared<ClipData>();
   clip->name = std::string(name);
   clip->rate = info.samplerate;
   clip->channels = info.channels;
-  clip->samples.resize(static_cast<size_t>(info.frames) * info.channels);
-  sf_count_t got = sf_readf_short(f, clip->samples.data(), info.frames);
-  sf_close(f);
-  if (got <= 0) return {};
-  clip->samples.resize(static_cast<size_t>(got) * info.channels);
+  clip->frames = info.frames;
+  clip->path = path;
   return clip;
+}
+
+const std::vector<std::int16_t>& ClipData::pcm() const {
+  if (decoded || path.empty()) return samples;
+  decoded = true;
+  SF_INFO info{};
+  SNDFILE* f = sf_open(path.c_str(), SFM_READ, &info);
+  if (!f) return samples;
+  if (info.channels == channels && info.frames > 0 && info.frames <= frames) {
+    samples.resize(static_cast<size_t>(info.frames) * static_cast<size_t>(info.channels));
+    const sf_count_t got = sf_readf_short(f, samples.data(), info.frames);
+    samples.resize(got > 0 ? static_cast<size_t>(got) * static_cast<size_t>(info.channels) : 0);
+  }
+  sf_close(f);
+  return samples;
 }
 
 }  // namespace cr

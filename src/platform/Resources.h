@@ -22,14 +22,26 @@ struct Picture {
 };
 using Sprite = std::shared_ptr<const Picture>;  // empty: nothing to show
 
+// An audio clip. A clip from a file knows its length from the file's header; its samples are
+// decoded the first time they are asked for, so start-up reads headers only and a clip that is
+// never played costs no memory.
 struct ClipData {
   std::string name;
-  int rate = 0;      // samples per second
-  int channels = 0;  // interleaved
-  std::vector<std::int16_t> samples;  // 16-bit, as recorded: half the memory of floats
+  int rate = 0;          // samples per second
+  int channels = 0;      // interleaved
+  long long frames = 0;  // length in frames, from the header (0: count `samples`)
+  std::string path;      // file the samples are decoded from (empty: they are in `samples` already)
+
+  // The 16-bit samples, interleaved; empty if the file can no longer be decoded.
+  const std::vector<std::int16_t>& pcm() const;
   float length() const {
-    return rate > 0 && channels > 0 ? static_cast<float>(samples.size() / channels) / rate : 0.0f;
+    if (rate <= 0 || channels <= 0) return 0.0f;
+    const long long n = frames > 0 ? frames : static_cast<long long>(samples.size() / channels);
+    return static_cast<float>(n) / static_cast<float>(rate);
   }
+
+  mutable std::vector<std::int16_t> samples;  // filled by pcm() for clips from files
+  mutable bool decoded = false;
 };
 using AudioClip = std::shared_ptr<const ClipData>;  // empty: silence
 

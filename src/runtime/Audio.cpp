@@ -73,7 +73,7 @@ struct MixerAudio::Impl {
 
   // The clip in the device's format, converted once.
   Mix_Chunk* chunkFor(const AudioClip& clip) {
-    if (!clip || clip->rate <= 0 || clip->channels <= 0 || clip->samples.empty()) return nullptr;
+    if (!clip || clip->rate <= 0 || clip->channels <= 0 || clip->pcm().empty()) return nullptr;
     auto it = chunks.find(clip.get());
     if (it != chunks.end()) {
       it->second.lastUse = ++clock;
@@ -90,7 +90,8 @@ struct MixerAudio::Impl {
     Entry e;
     e.keep = clip;
     const double ratio = static_cast<double>(rate) * channels / (static_cast<double>(clip->rate) * clip->channels);
-    e.pcm.reserve(static_cast<size_t>(static_cast<double>(clip->samples.size()) * ratio * 2.0) + 4096);
+    const std::vector<std::int16_t>& in = clip->pcm();
+    e.pcm.reserve(static_cast<size_t>(static_cast<double>(in.size()) * ratio * 2.0) + 4096);
     const size_t piece = size_t(4096) * static_cast<size_t>(clip->channels);  // whole frames at a time
     std::vector<Uint8> out(65536);
     auto drain = [&] {
@@ -98,9 +99,9 @@ struct MixerAudio::Impl {
         e.pcm.insert(e.pcm.end(), out.data(), out.data() + got);
     };
     bool ok = true;
-    for (size_t at = 0; ok && at < clip->samples.size(); at += piece) {
-      const size_t n = std::min(piece, clip->samples.size() - at);
-      ok = SDL_AudioStreamPut(stream, clip->samples.data() + at, static_cast<int>(n * sizeof(std::int16_t))) == 0;
+    for (size_t at = 0; ok && at < in.size(); at += piece) {
+      const size_t n = std::min(piece, in.size() - at);
+      ok = SDL_AudioStreamPut(stream, in.data() + at, static_cast<int>(n * sizeof(std::int16_t))) == 0;
       drain();
     }
     ok = ok && SDL_AudioStreamFlush(stream) == 0;

@@ -128,3 +128,18 @@ TEST(Resources, MissingFilesAreEmptyAndLoggedOnce) {
 }
 
 }  // namespace cr
+
+namespace cr {
+
+TEST(Resources, ClipsKnowTheirLengthAtOnceAndDecodeOnFirstUse) {
+  const std::string path = std::string(CHAKRA_ASSETS_DIR) + "/audio/bowl1.wav";
+  AudioClip c = Resources::loadWav(path, "bowl1");
+  if (!c) GTEST_SKIP() << "no generated assets";
+  EXPECT_GT(c->length(), 5.0f);
+  EXPECT_TRUE(c->samples.empty());  // nothing decoded yet
+  const auto& pcm = c->pcm();
+  EXPECT_EQ(static_cast<long long>(pcm.size()), c->frames * c->channels);
+  EXPECT_EQ(&c->pcm(), &pcm);  // decoded once
+}
+
+}  // namespace cr
