@@ -77,17 +77,37 @@ Sprite Resources::loadPng(const std::string& path, std::string_view name) {
     png_image_free(&img);
     return {};
   }
-  img.format = PNG_FORMAT_RGBA;
+  png_image_free(&img);
   auto pic = std::make_shared<Picture>();
   pic->name = std::string(name);
   pic->width = static_cast<int>(img.width);
   pic->height = static_cast<int>(img.height);
-  pic->rgba.resize(PNG_IMAGE_SIZE(img));
-  if (!png_image_finish_read(&img, nullptr, pic->rgba.data(), 0, nullptr)) {
-    png_image_free(&img);
-    return {};
-  }
+  pic->path = path;
   return pic;
+}
+
+const std::vector<std::uint8_t>& Picture::pixels() const {
+  if (!rgba.empty() || path.empty()) return rgba;
+  png_image img{};
+  img.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&img, path.c_str())) return rgba;
+  if (static_cast<int>(img.width) != width || static_cast<int>(img.height) != height) {
+    png_image_free(&img);  // the file changed since its header was read
+    return rgba;
+  }
+  img.format = PNG_FORMAT_RGBA;
+  rgba.resize(PNG_IMAGE_SIZE(img));
+  if (!png_image_finish_read(&img, nullptr, rgba.data(), 0, nullptr)) {
+    png_image_free(&img);
+    rgba.clear();
+  }
+  return rgba;
+}
+
+void Picture::release() const {
+  if (path.empty()) return;
+  rgba.clear();
+  rgba.shrink_to_fit();
 }
 
 AudioClip Resources::loadWav(const std::string& path, std::string_view name) {

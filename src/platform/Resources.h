@@ -15,10 +15,20 @@
 
 namespace cr {
 
+// A picture. One from a file knows its size from the file's header and decodes its pixels the
+// first time they are asked for (the headless program never asks); the renderer may release them
+// once they are on the graphics card, and they are decoded again if asked for later.
 struct Picture {
   std::string name;
   int width = 0, height = 0;
-  std::vector<std::uint8_t> rgba;  // width * height * 4 bytes, top row first
+  std::string path;  // file the pixels are decoded from (empty: they are in `rgba` already)
+
+  // width * height * 4 bytes, top row first; empty if the file can no longer be decoded.
+  const std::vector<std::uint8_t>& pixels() const;
+  // Frees decoded pixels that can be decoded again (a picture from a file).
+  void release() const;
+
+  mutable std::vector<std::uint8_t> rgba;
 };
 using Sprite = std::shared_ptr<const Picture>;  // empty: nothing to show
 

@@ -32,7 +32,10 @@ unsigned TextureCache::get(const Sprite& s) {
   if (it != entries_.end()) return it->second.tex;
   GLuint tex = 0;
   const size_t need = static_cast<size_t>(s->width) * static_cast<size_t>(s->height) * 4;
-  if (s->width > 0 && s->height > 0 && s->rgba.size() >= need) tex = upload(s->rgba.data(), s->width, s->height, true);
+  if (s->width > 0 && s->height > 0 && s->pixels().size() >= need) {
+    tex = upload(s->pixels().data(), s->width, s->height, true);
+    s->release();  // the card holds them now; a picture from a file decodes again if needed
+  }
   entries_.emplace(s.get(), Entry{s, tex});
   return tex;
 }

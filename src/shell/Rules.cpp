@@ -18,6 +18,7 @@ constexpr int kPictureSide = 800;  // the picture is the square (0, 0, 800, 800)
 // from the bottom edge). A texture smaller than that is shown whole rather than not at all.
 Sprite bottomLeftSquare(const Sprite& texture, int side) {
   if (!texture || texture->width < side || texture->height < side) return texture;
+  if (texture->pixels().empty()) return {};  // the file cannot be decoded: nothing to show
   if (texture->width == side && texture->height == side) return texture;
   auto pic = std::make_shared<Picture>();
   pic->name = texture->name;
@@ -25,9 +26,10 @@ Sprite bottomLeftSquare(const Sprite& texture, int side) {
   pic->rgba.resize(static_cast<size_t>(side) * side * 4);
   const int firstRow = texture->height - side;  // rows are stored top row first
   for (int y = 0; y < side; ++y) {
-    const auto* src = &texture->rgba[(static_cast<size_t>(firstRow + y) * texture->width) * 4];
+    const auto* src = &texture->pixels()[(static_cast<size_t>(firstRow + y) * texture->width) * 4];
     std::copy(src, src + static_cast<size_t>(side) * 4, &pic->rgba[static_cast<size_t>(y) * side * 4]);
   }
+  texture->release();  // only the square is shown
   return pic;
 }
 

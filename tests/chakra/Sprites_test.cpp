@@ -31,9 +31,10 @@ TEST(ChakraSprites, EveryGlyphAndPictureLoads) {
     EXPECT_GE(s->width, 256);
     EXPECT_GE(s->height, 256);
     bool clear = false, solid = false;
-    for (size_t i = 3; i < s->rgba.size(); i += 4) {
-      clear |= s->rgba[i] == 0;
-      solid |= s->rgba[i] == 255;
+    const auto& px = s->pixels();
+    for (size_t i = 3; i < px.size(); i += 4) {
+      clear |= px[i] == 0;
+      solid |= px[i] == 255;
     }
     EXPECT_TRUE(clear && solid) << "a symbol on a transparent background";
   }

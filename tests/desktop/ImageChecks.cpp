@@ -13,7 +13,7 @@ Picture Picture::load(const std::string& pngPath) {
   if (!s) return p;
   p.width = s->width;
   p.height = s->height;
-  p.rgba = s->rgba;
+  p.rgba = s->pixels();
   return p;
 }
 

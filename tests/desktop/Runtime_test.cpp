@@ -266,8 +266,8 @@ TEST(Screenshot, WritesTheFrameTopRowFirst) {
   ASSERT_TRUE(writePng(path, px, 2, 2, error)) << error;
   Sprite s = Resources::loadPng(path, "shot");
   ASSERT_TRUE(s);
-  EXPECT_EQ(s->rgba[2], 255);  // top-left blue
-  EXPECT_EQ(s->rgba[8], 255);  // bottom-left red
+  EXPECT_EQ(s->pixels()[2], 255);  // top-left blue
+  EXPECT_EQ(s->pixels()[8], 255);  // bottom-left red
   std::filesystem::remove(path);
   EXPECT_FALSE(writePng("/nonexistent-folder/x.png", px, 2, 2, error));
   EXPECT_FALSE(error.empty());
