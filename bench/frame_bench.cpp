@@ -48,13 +48,23 @@ void pressIfThere(cr::App& app, const char* node) {
   if (n.reachable() && n.button().interactable()) n.button().click();
 }
 
+// Chooses a centre and walks through its information panel, so the cycle runs.
+void chooseCentre(cr::App& a, const char* button) {
+  pressIfThere(a, button);
+  for (int step = 0; step < 3; ++step) {
+    for (int i = 0; i < 30; ++i) a.frame(1.0f / 60.0f);
+    pressIfThere(a, "BtnNext");
+  }
+}
+
 const Phase kPhases[] = {
     {"introduction", 3.0, nullptr},
-    {"follow", 6.0, [](cr::App& a) { pressIfThere(a, "btnC4"); }},
+    // Follow mode comes after three question periods: 36 s in, a marker swings.
+    {"follow", 40.0, [](cr::App& a) { chooseCentre(a, "btnC4"); }},
     {"tour", 20.0, [](cr::App& a) { pressIfThere(a, "btnCTour"); }},
     {"qigong", 30.0,
      [](cr::App& a) {
-       pressIfThere(a, "btnC2");
+       chooseCentre(a, "btnC2");
        pressIfThere(a, "BtnAct");
        pressIfThere(a, "BtnQiGong");
      }},

@@ -12,8 +12,8 @@ namespace cr {
 
 namespace {
 // Converted clips are kept while they fit this budget; the least recently played that is not
-// playing goes first. The narration's many short lines and the long ambient loops fit easily.
-constexpr size_t kChunkBudgetBytes = size_t(48) << 20;
+// playing goes first. A minute-long ambient loop is about 5 MB, a spoken line a few hundred KB.
+constexpr size_t kChunkBudgetBytes = size_t(16) << 20;
 // The program's voices and soundscapes are mono recordings: a mono device at CD rate plays them
 // as they are, at half the memory of stereo (a stereo file a user puts in is mixed down).
 constexpr int kDeviceRate = 44100;
