@@ -24,6 +24,7 @@ int main() {
     return 1;
   }
   ImGui::CreateContext();
+  ImGui::GetIO().IniFilename = nullptr;  // leave no file behind
   ImGui_ImplSDL2_InitForOpenGL(w, gl);
   ImGui_ImplOpenGL3_Init("#version 330 core");
   SDL_Event e;
