@@ -4,6 +4,7 @@
 // (That the scene moves from frame to frame is checked in process, in Display_test.cpp, where the
 // clock is ours.) The pictures stay in the build folder (tests/desktop/screenshots) for a person to
 // look at.
+#include <initializer_list>
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -197,10 +198,14 @@ class Smoke : public ::testing::Test {
     EXPECT_GT(standsOut, rows * 3 / 4) << "no figure in the middle";
   }
 
-  static void expectCaption(const Shot& r, const std::string& startsWith) {
+  // The caption starts with one of `starts` (a window's run is not frame-for-frame the headless
+  // one, so the line of the moment may be any of its mode's lines).
+  static void expectCaption(const Shot& r, std::initializer_list<const char*> starts) {
     SCOPED_TRACE(r.name);
     const std::string caption = captionAt(r.trace, r.at);
-    EXPECT_EQ(caption.rfind(startsWith, 0), 0u) << "caption: " << caption;
+    bool matches = false;
+    for (const char* start : starts) matches |= caption.rfind(start, 0) == 0;
+    EXPECT_TRUE(matches) << "caption: " << caption;
     const Region box = layoutBox(layout(), "Text");
     EXPECT_GT(test::edgeShare(r.picture, box, 0.25f), 0.01f) << "no caption drawn";
   }
@@ -228,7 +233,7 @@ TEST_F(Smoke, AChosenCentreShowsTheSkyTheFigureAndTheQuestion) {
   expectGood(r);
   expectSky(r);
   expectFigure(r);
-  expectCaption(r, "Is your");
+  expectCaption(r, {"Is your"});
 }
 
 TEST_F(Smoke, FollowModeShowsTheFigureAndItsLine) {
@@ -236,7 +241,7 @@ TEST_F(Smoke, FollowModeShowsTheFigureAndItsLine) {
   expectGood(r);
   expectSky(r);
   expectFigure(r);
-  expectCaption(r, "Follow");
+  expectCaption(r, {"Follow", "What is this like for"});  // the Self and Other lines
 }
 
 TEST(SmokeSignals, SigtermEndsTheProgramCleanly) {
