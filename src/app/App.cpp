@@ -7,9 +7,7 @@ namespace cr {
 App::SceneBuilt::SceneBuilt(Platform& p, const AppConfig& c) {
   p.random.seed(c.seed);
   p.services.platform = c.platform;
-  p.services.screenWidth = c.screenWidth;
-  p.services.screenHeight = c.screenHeight;
-  p.services.safeArea = {0, 0, static_cast<float>(c.screenWidth), static_cast<float>(c.screenHeight)};
+  p.services.setScreen(c.screenWidth, c.screenHeight);
   p.resources.setRoot(c.assetsDir);
   buildScene(p, c);
   for (const std::string& name : c.withoutNodes)

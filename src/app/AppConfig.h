@@ -9,6 +9,10 @@
 
 namespace cr {
 
+// The start page's paper: the colour a window shows from its first frame, while the program is
+// still being made, so the start screen comes up on it without a flash.
+inline constexpr Colour kStartPageColour{0.98f, 0.97f, 0.95f, 1};
+
 struct AppConfig {
   std::uint64_t seed = 1;
   PlatformId platform = PlatformId::Linux;

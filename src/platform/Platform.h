@@ -87,6 +87,12 @@ class Services {
   Rect safeArea{0, 0, 1920, 1080};
   bool screenNeverSleeps = false;
 
+  // The screen's size in pixels; the safe area is all of it.
+  void setScreen(int width, int height) {
+    screenWidth = width;
+    screenHeight = height;
+    safeArea = {0, 0, static_cast<float>(width), static_cast<float>(height)};
+  }
   void quit();
   bool quitRequested() const { return quit_; }
   // Asks the machine to open a web address (the runtime decides what it accepts).

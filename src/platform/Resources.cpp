@@ -135,6 +135,13 @@ AudioClip Resources::loadWav(const std::string& path, std::string_view name) {
   return clip;
 }
 
+void ClipData::release() const {
+  if (path.empty()) return;
+  samples.clear();
+  samples.shrink_to_fit();
+  decoded = false;
+}
+
 const std::vector<std::int16_t>& ClipData::pcm() const {
   if (decoded || path.empty()) return samples;
   decoded = true;

@@ -44,6 +44,8 @@ struct ClipData {
 
   // The 16-bit samples, interleaved; empty if the file can no longer be decoded.
   const std::vector<std::int16_t>& pcm() const;
+  // Frees decoded samples that can be decoded again (a clip from a file).
+  void release() const;
   float length() const {
     if (rate <= 0 || channels <= 0) return 0.0f;
     const long long n = frames > 0 ? frames : static_cast<long long>(samples.size() / channels);

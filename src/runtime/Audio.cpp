@@ -11,16 +11,15 @@
 namespace cr {
 
 namespace {
-// Converted clips are kept while they fit this budget; the least recently played that is not
-// playing goes first. A minute-long ambient loop is about 5 MB, a spoken line a few hundred KB.
-constexpr size_t kChunkBudgetBytes = size_t(16) << 20;
-// The program's voices and soundscapes are mono recordings: a mono device at CD rate plays them
-// as they are, at half the memory of stereo (a stereo file a user puts in is mixed down).
-constexpr int kDeviceRate = 44100;
+// The program's voices and soundscapes are mono recordings: a mono device plays them at half the
+// memory of stereo (a stereo file a user puts in is mixed down). At the device's rate a minute-long
+// ambient loop is about 2.6 MB, a spoken line a few hundred KB.
 constexpr int kDeviceChannels = 1;
 }  // namespace
 
 struct MixerAudio::Impl {
+  explicit Impl(size_t b) : budget(b) {}
+  size_t budget;
   Platform* platform = nullptr;
   bool open = false;
   int rate = 0, channels = 0;
@@ -28,7 +27,8 @@ struct MixerAudio::Impl {
 
   struct Entry {
     AudioClip keep;  // keeps the pointer we key on from being reused by another clip
-    std::vector<Uint8> pcm;
+    std::vector<Uint8> pcm;  // the converted samples; empty when the chunk plays the clip's own
+    size_t bytes = 0;
     Mix_Chunk* chunk = nullptr;
     std::uint64_t lastUse = 0;
   };
@@ -55,7 +55,7 @@ struct MixerAudio::Impl {
   }
 
   void evictFor(size_t more) {
-    while (bytes + more > kChunkBudgetBytes) {
+    while (bytes + more > budget) {
       const ClipData* oldest = nullptr;
       std::uint64_t when = UINT64_MAX;
       for (auto& [k, e] : chunks)
@@ -66,18 +66,38 @@ struct MixerAudio::Impl {
       if (!oldest) return;
       Entry& e = chunks[oldest];
       Mix_FreeChunk(e.chunk);
-      bytes -= e.pcm.size();
+      bytes -= e.bytes;
+      e.keep->release();  // decoded again from its file if it is played again
       chunks.erase(oldest);
     }
   }
 
-  // The clip in the device's format, converted once.
+  // The clip in the device's format, converted once and kept while the budget allows.
   Mix_Chunk* chunkFor(const AudioClip& clip) {
-    if (!clip || clip->rate <= 0 || clip->channels <= 0 || clip->pcm().empty()) return nullptr;
+    if (!clip || clip->rate <= 0 || clip->channels <= 0) return nullptr;
     auto it = chunks.find(clip.get());
     if (it != chunks.end()) {
       it->second.lastUse = ++clock;
       return it->second.chunk;
+    }
+    if (clip->pcm().empty()) return nullptr;
+    const std::vector<std::int16_t>& in = clip->pcm();
+    if (clip->rate == rate && clip->channels == channels && format == AUDIO_S16SYS) {
+      // Already in the device's format (the program's own sounds are): the chunk plays the
+      // clip's samples where they are.
+      const size_t size = in.size() * sizeof(std::int16_t);
+      evictFor(size);
+      Entry e;
+      e.keep = clip;
+      e.bytes = size;
+      e.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(in.data())),
+                                  static_cast<Uint32>(size));
+      if (!e.chunk) return nullptr;
+      e.lastUse = ++clock;
+      bytes += size;
+      Mix_Chunk* c = e.chunk;
+      chunks.emplace(clip.get(), std::move(e));
+      return c;
     }
     // Converted through a stream in pieces, so only the result is ever held whole: a long loop
     // converted in one go would need several times its size at once.
@@ -90,7 +110,6 @@ struct MixerAudio::Impl {
     Entry e;
     e.keep = clip;
     const double ratio = static_cast<double>(rate) * channels / (static_cast<double>(clip->rate) * clip->channels);
-    const std::vector<std::int16_t>& in = clip->pcm();
     e.pcm.reserve(static_cast<size_t>(static_cast<double>(in.size()) * ratio * 2.0) + 4096);
     const size_t piece = size_t(4096) * static_cast<size_t>(clip->channels);  // whole frames at a time
     std::vector<Uint8> out(65536);
@@ -107,12 +126,14 @@ struct MixerAudio::Impl {
     ok = ok && SDL_AudioStreamFlush(stream) == 0;
     drain();
     SDL_FreeAudioStream(stream);
+    clip->release();  // the converted copy is the one kept
     if (!ok || e.pcm.empty()) return nullptr;
     evictFor(e.pcm.size());
     e.chunk = Mix_QuickLoad_RAW(e.pcm.data(), static_cast<Uint32>(e.pcm.size()));
     if (!e.chunk) return nullptr;
     e.lastUse = ++clock;
-    bytes += e.pcm.size();
+    e.bytes = e.pcm.size();
+    bytes += e.bytes;
     Mix_Chunk* c = e.chunk;
     chunks.emplace(clip.get(), std::move(e));
     return c;
@@ -124,7 +145,7 @@ struct MixerAudio::Impl {
   }
 };
 
-MixerAudio::MixerAudio() : impl_(std::make_unique<Impl>()) {}
+MixerAudio::MixerAudio(size_t budgetBytes) : impl_(std::make_unique<Impl>(budgetBytes)) {}
 MixerAudio::~MixerAudio() { close(); }
 
 bool MixerAudio::open(Platform& platform) {
@@ -151,7 +172,10 @@ void MixerAudio::close() {
   Impl& a = *impl_;
   if (!a.open) return;
   Mix_HaltChannel(-1);
-  for (auto& [k, e] : a.chunks) Mix_FreeChunk(e.chunk);
+  for (auto& [k, e] : a.chunks) {
+    Mix_FreeChunk(e.chunk);
+    e.keep->release();
+  }
   a.chunks.clear();
   a.bytes = 0;
   Mix_CloseAudio();
@@ -174,6 +198,7 @@ int MixerAudio::volumeOf(const NodeData* node) const {
 }
 
 size_t MixerAudio::convertedClips() const { return impl_->chunks.size(); }
+size_t MixerAudio::heldBytes() const { return impl_->bytes; }
 
 void MixerAudio::play(const AudioSourceData& src, NodeData* node) {
   Impl& a = *impl_;

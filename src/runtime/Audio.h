@@ -12,7 +12,13 @@ namespace cr {
 
 class MixerAudio : public Scene::AudioOut {
  public:
-  MixerAudio();
+  // Clips ready to play are kept while they fit this many bytes; the least recently played that
+  // is not playing goes first, and its samples are freed (decoded again from its file if needed).
+  static constexpr size_t kDefaultBudgetBytes = size_t(16) << 20;
+  // The device's rate: the program's soundscapes are made at it, its voices (16 kHz) step up.
+  static constexpr int kDeviceRate = 22050;
+
+  explicit MixerAudio(size_t budgetBytes = kDefaultBudgetBytes);
   ~MixerAudio() override;
   MixerAudio(const MixerAudio&) = delete;
   MixerAudio& operator=(const MixerAudio&) = delete;
@@ -26,6 +32,7 @@ class MixerAudio : public Scene::AudioOut {
   bool playing(const NodeData* node) const;
   int volumeOf(const NodeData* node) const;  // 0..128
   size_t convertedClips() const;
+  size_t heldBytes() const;
 
   void play(const AudioSourceData& src, NodeData* node) override;
   void stop(NodeData* node) override;

@@ -9,6 +9,7 @@
 #ifdef CHAKRA_HAVE_DESKTOP
 
 #include <csignal>
+#include <future>
 #include <memory>
 
 #include "app/App.h"
@@ -56,6 +57,17 @@ int runDesktop(const Settings& s, const AppConfig& config) {
     return 2;
   }
 
+  // The App is made on another thread while the window, GL context and renderer open: the two
+  // share nothing. It is made for the window size asked for and learns the real one below.
+  AppConfig cfg = config;
+  cfg.screenWidth = s.windowWidth;
+  cfg.screenHeight = s.windowHeight;
+  std::future<std::unique_ptr<App>> making = std::async(std::launch::async, [&cfg, &in] {
+    auto made = std::make_unique<App>(cfg);
+    attachRunFiles(made->platform, in.files);
+    return made;
+  });
+
   DesktopSession session;
   SessionOptions options;
   options.width = s.windowWidth;
@@ -65,18 +77,14 @@ int runDesktop(const Settings& s, const AppConfig& config) {
     std::fprintf(stderr, "chakra-room: %s (use --headless to run without a display)\n", error.c_str());
     return 1;
   }
+  session.presentFilled(kStartPageColour);
 
+  std::unique_ptr<App> app = making.get();
+  Platform& p = app->platform;
   // The program sees the real screen: the camera's lying distance and the safe area depend on it.
-  AppConfig cfg = config;
   int w = 0, h = 0;
   session.drawableSize(w, h);
-  if (w > 0 && h > 0) {
-    cfg.screenWidth = w;
-    cfg.screenHeight = h;
-  }
-  auto app = std::make_unique<App>(cfg);
-  Platform& p = app->platform;
-  attachRunFiles(p, in.files);
+  if (w > 0 && h > 0) p.services.setScreen(w, h);
   session.attach(*app);
 
   SignalGuard signals;
@@ -87,9 +95,10 @@ int runDesktop(const Settings& s, const AppConfig& config) {
 
   int status = 0;
   double last = session.now();
-  while (true) {
+  for (long long frame = 1;; ++frame) {
     session.pollEvents();
-    if (gStopSignal || session.closeRequested()) {
+    if (gStopSignal || session.closeRequested() || (s.frames && frame > *s.frames) ||
+        (s.seconds && p.time.unscaledTime() >= *s.seconds)) {
       p.services.quit();
       break;
     }

@@ -232,24 +232,34 @@ struct Target {
   }
 
   // Into the window: the samples resolved, or the smaller picture's edges smoothed (with
-  // `smoothProg`, which reads texture unit 0) and the picture scaled up.
-  void present(int width, int height, GLuint smoothProg, GLint texelLoc, GLuint vao) {
-    GLuint from = fbo;
-    if (samples == 0) {
-      glBindFramebuffer(GL_FRAMEBUFFER, smoothFbo);
+  // `smoothProg`) and the picture scaled up (with `copyProg`); both read texture unit 0. A software
+  // renderer is spared its blitter, whose shaders take a tenth of a second to build on first use.
+  void present(int width, int height, GLuint smoothProg, GLint texelLoc, GLuint copyProg, GLuint vao) {
+    const bool same = w == width && h == height;
+    if (samples > 0) {
+      glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+      glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+      glBlitFramebuffer(0, 0, w, h, 0, 0, width, height, GL_COLOR_BUFFER_BIT, same ? GL_NEAREST : GL_LINEAR);
+    } else {
+      glBindVertexArray(vao);
+      glActiveTexture(GL_TEXTURE0);
+      glBindFramebuffer(GL_FRAMEBUFFER, same ? 0 : smoothFbo);
       glViewport(0, 0, w, h);
       glUseProgram(smoothProg);
       glUniform2f(texelLoc, 1.0f / static_cast<float>(w), 1.0f / static_cast<float>(h));
-      glActiveTexture(GL_TEXTURE0);
       glBindTexture(GL_TEXTURE_2D, colourTex);
-      glBindVertexArray(vao);
       glDrawArrays(GL_TRIANGLES, 0, 3);
-      from = smoothFbo;
+      if (!same) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, width, height);
+        glUseProgram(copyProg);
+        glBindTexture(GL_TEXTURE_2D, smoothTex);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+      }
+      glBindTexture(GL_TEXTURE_2D, 0);
+      glBindVertexArray(0);
+      glUseProgram(0);
     }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    const bool same = w == width && h == height;
-    glBlitFramebuffer(0, 0, w, h, 0, 0, width, height, GL_COLOR_BUFFER_BIT, same ? GL_NEAREST : GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
   }
@@ -265,12 +275,12 @@ struct Renderer::Impl {
 
   // Where the scene is drawn: the live target, and the best one for a screenshot's frame.
   Target live, best;
-  GLuint fxaaProg = 0;
+  GLuint fxaaProg = 0, copyProg = 0;
   GLint fxaaTexel = -1;
 
   ~Impl() {
     for (auto& m : meshes) release(m);
-    GLuint progs[] = {meshProg, spriteProg, skyProg, fxaaProg};
+    GLuint progs[] = {meshProg, spriteProg, skyProg, fxaaProg, copyProg};
     for (GLuint p : progs)
       if (p) glDeleteProgram(p);
     if (emptyVao) glDeleteVertexArrays(1, &emptyVao);
@@ -472,8 +482,12 @@ bool Renderer::init(TextureCache& textures, int msaaSamples, float renderScale, 
   r.fxaaProg = gl::buildProgram(shaders::kFullScreenVertex, shaders::kFxaaFragment, error);
   if (!r.fxaaProg) return false;
   r.fxaaTexel = glGetUniformLocation(r.fxaaProg, "uTexel");
-  glUseProgram(r.fxaaProg);
-  glUniform1i(glGetUniformLocation(r.fxaaProg, "uScene"), 0);
+  r.copyProg = gl::buildProgram(shaders::kFullScreenVertex, shaders::kCopyFragment, error);
+  if (!r.copyProg) return false;
+  for (GLuint prog : {r.fxaaProg, r.copyProg}) {
+    glUseProgram(prog);
+    glUniform1i(glGetUniformLocation(prog, "uScene"), 0);
+  }
   glUseProgram(0);
 
   auto U = [](GLuint p, const char* n) { return glGetUniformLocation(p, n); };
@@ -851,7 +865,7 @@ void Renderer::draw(const Scene& scene, double seconds, int width, int height, b
   glBindVertexArray(0);
   glUseProgram(0);
 
-  if (offscreen) target.present(width, height, r.fxaaProg, r.fxaaTexel, r.emptyVao);
+  if (offscreen) target.present(width, height, r.fxaaProg, r.fxaaTexel, r.copyProg, r.emptyVao);
 }
 
 }  // namespace cr

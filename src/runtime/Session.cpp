@@ -72,6 +72,7 @@ struct DesktopSession::Impl {
     if (gl && window) SDL_GL_MakeCurrent(window, gl);
     renderer.reset();
     textures.reset();
+    if (gl) ui.releaseGl();
     if (imguiGl) ImGui_ImplOpenGL3_Shutdown();
     if (imguiSdl) ImGui_ImplSDL2_Shutdown();
     if (imgui) ImGui::DestroyContext();
@@ -192,7 +193,9 @@ struct DesktopSession::Impl {
   }
 
   void handle(const SDL_Event& e) {
-    if (imguiSdl) ImGui_ImplSDL2_ProcessEvent(&e);
+    // Not while the first font atlas bakes on another thread: ImGui is not to be used meanwhile,
+    // and it reads the pointer and keys afresh each frame anyway.
+    if (imguiSdl && !ui.fontsBaking()) ImGui_ImplSDL2_ProcessEvent(&e);
     switch (e.type) {
       case SDL_QUIT: closeRequested = true; break;
       case SDL_WINDOWEVENT:
@@ -285,7 +288,7 @@ bool DesktopSession::open(const SessionOptions& o, std::string& error) {
   SDL_DisableScreenSaver();
 
   IMGUI_CHECKVERSION();
-  ImGui::CreateContext();
+  ImGui::CreateContext(s.ui.fontAtlas());
   s.imgui = true;
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;  // the program keeps no state between runs
@@ -298,6 +301,10 @@ bool DesktopSession::open(const SessionOptions& o, std::string& error) {
     s.shutdown();
     return false;
   }
+  // The backend's own objects now, while the atlas is empty, so its first frame does not bake the
+  // atlas again; the view makes the font texture itself.
+  ImGui_ImplOpenGL3_CreateDeviceObjects();
+  ImGui_ImplOpenGL3_DestroyFontsTexture();
   s.textures = std::make_unique<TextureCache>();
   s.renderer = std::make_unique<Renderer>();
   const char* glRenderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -321,6 +328,9 @@ void DesktopSession::attach(App& app) {
   Impl& s = *impl_;
   s.app = &app;
   s.ui.init(app.platform, *s.textures);
+  int w = 0, h = 0;
+  s.windowSize(w, h);
+  s.ui.startFonts(app.platform.scene, w, h);
   if (s.options.sound && !s.audioOpen) s.audioOpen = s.audio.open(app.platform);
   if (s.audioOpen) app.platform.scene.setAudioOut(&s.audio);
   s.opener.install(app.platform);
@@ -384,11 +394,7 @@ void DesktopSession::feedInput() {
   p.input.setAxis(Axis::Vertical, v);
   int w = 0, ht = 0;
   s.drawableSize(w, ht);
-  if (w > 0 && ht > 0 && (w != p.services.screenWidth || ht != p.services.screenHeight)) {
-    p.services.screenWidth = w;
-    p.services.screenHeight = ht;
-    p.services.safeArea = {0, 0, static_cast<float>(w), static_cast<float>(ht)};
-  }
+  if (w > 0 && ht > 0 && (w != p.services.screenWidth || ht != p.services.screenHeight)) p.services.setScreen(w, ht);
 }
 
 void DesktopSession::render(bool bestQuality) {
@@ -397,11 +403,13 @@ void DesktopSession::render(bool bestQuality) {
   int dw = 0, dh = 0, ww = 0, wh = 0;
   s.drawableSize(dw, dh);
   s.windowSize(ww, wh);
-  s.beginImGuiFrame();
+  // The scene first: on the first frame the font atlas is still baking on another thread.
   Platform& p = s.app->platform;
   s.renderer->draw(p.scene, p.time.time(), dw, dh, bestQuality);
+  s.beginImGuiFrame();
   s.ui.build(p.scene, ww, wh);
   s.endImGuiFrame(dw, dh);
+  s.textures->endFrame();
 }
 
 void DesktopSession::renderEmpty() {
@@ -417,6 +425,18 @@ void DesktopSession::renderEmpty() {
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   s.endImGuiFrame(dw, dh);
+}
+
+void DesktopSession::presentFilled(Colour c) {
+  Impl& s = *impl_;
+  if (!s.window) return;
+  int dw = 0, dh = 0;
+  s.drawableSize(dw, dh);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, dw, dh);
+  glClearColor(c.r, c.g, c.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  SDL_GL_SwapWindow(s.window);
 }
 
 bool DesktopSession::readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height) {

@@ -58,6 +58,9 @@ class DesktopSession {
   void render(bool bestQuality = false);
   // Draws an empty frame: a clear and an ImGui frame with nothing in it (the benchmark's base).
   void renderEmpty();
+  // Before an App is attached: fills the window with `colour` and shows it, so the window has a
+  // picture from the moment it opens.
+  void presentFilled(Colour colour);
   // The frame drawn last, as RGBA rows bottom first.
   bool readPixels(std::vector<std::uint8_t>& rgba, int& width, int& height);
   void present();

@@ -308,6 +308,14 @@ void main() {
 )";
 
 // ---- smoothing of a scene drawn below the window's size, before it is scaled up ----
+// The scene's picture as it is, scaled to the window with linear filtering.
+inline constexpr const char* kCopyFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uScene;
+out vec4 fragColour;
+void main() { fragColour = vec4(texture(uScene, vUv).rgb, 1.0); }
+)";
+
 inline constexpr const char* kFxaaFragment = R"(#version 330 core
 in vec2 vUv;
 uniform sampler2D uScene;

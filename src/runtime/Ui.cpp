@@ -2,6 +2,7 @@
 
 #include <imgui.h>
 #include <backends/imgui_impl_opengl3.h>
+#include <epoxy/gl.h>
 
 #include <algorithm>
 #include <array>
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <unordered_map>
 #include <vector>
@@ -74,6 +76,19 @@ struct UiView::Impl {
   std::vector<int> baked;                       // pixel sizes in the atlas, ascending
   std::vector<int> asked;                       // the sizes the atlas was last built for
   std::vector<std::array<ImFont*, 4>> fonts;    // per baked size, per style
+  // The atlas ImGui draws with (the context shares it, never owns it), the one it replaced (kept
+  // until the next frame has begun), and its texture: one byte a texel, read as white with alpha.
+  std::unique_ptr<ImFontAtlas> atlas = std::make_unique<ImFontAtlas>(), retired;
+  GLuint fontTex = 0;
+  struct Baked {
+    std::unique_ptr<ImFontAtlas> atlas;
+    std::vector<int> sizes;
+    std::vector<std::array<ImFont*, 4>> fonts;
+  };
+  // The first atlas is baked on another thread while the program starts; `bakingFor` is what it
+  // was asked for.
+  std::future<Baked> baking;
+  std::vector<int> bakingFor;
 
   ImFont* font(int style, float px) const {
     if (fonts.empty()) return ImGui::GetFont();
@@ -130,7 +145,10 @@ struct UiView::Impl {
 
   float scale = 1, winW = 0, winH = 0;
 
-  void buildAtlas(const std::vector<int>& sizes);
+  static Baked bake(const std::array<std::vector<unsigned char>, 4>& data, bool lato, const std::vector<int>& sizes);
+  static std::vector<int> sizesWanted(const Scene& scene, int windowWidth, int windowHeight);
+  void install(Baked b);
+  void releaseGl();
   void layout(const Scene& scene);
   void hitTest(const Scene& scene);
   void drawNode(ImDrawList* dl, const Scene& scene, int i);
@@ -146,10 +164,14 @@ struct UiView::Impl {
 UiView::UiView() : impl_(std::make_unique<Impl>()) {}
 UiView::~UiView() = default;
 
+ImFontAtlas* UiView::fontAtlas() { return impl_->atlas.get(); }
+void UiView::releaseGl() { impl_->releaseGl(); }
+
 void UiView::init(Platform& platform, TextureCache& textures) {
   Impl& u = *impl_;
   u.platform = &platform;
   u.textures = &textures;
+  if (u.baking.valid()) u.baking.wait();  // it reads the font bytes
   u.haveLato = true;
   for (int s = 0; s < 4; ++s) {
     const std::string path = std::string(CHAKRA_FONTS_DIR) + "/" + kFontFiles[s];
@@ -160,15 +182,13 @@ void UiView::init(Platform& platform, TextureCache& textures) {
   }
 }
 
-void UiView::Impl::buildAtlas(const std::vector<int>& sizes) {
-  ImGuiIO& io = ImGui::GetIO();
-  ImGui_ImplOpenGL3_DestroyFontsTexture();
-  io.Fonts->Clear();
-  fonts.clear();
-  baked.clear();
-  if (!haveLato) {
-    io.Fonts->AddFontDefault();
-  } else {
+// Bakes the four faces at each size into a new atlas, with its one-byte texels ready. Touches
+// neither ImGui's context nor GL, so it can run on another thread.
+UiView::Impl::Baked UiView::Impl::bake(const std::array<std::vector<unsigned char>, 4>& data, bool lato,
+                                       const std::vector<int>& sizes) {
+  Baked b;
+  b.atlas = std::make_unique<ImFontAtlas>();
+  if (lato) {
     for (int px : sizes) {
       std::array<ImFont*, 4> set{};
       for (int s = 0; s < 4; ++s) {
@@ -176,25 +196,60 @@ void UiView::Impl::buildAtlas(const std::vector<int>& sizes) {
         cfg.FontDataOwnedByAtlas = false;  // the bytes stay in fontData for the next rebuild
         cfg.OversampleH = px < 40 ? 2 : 1;
         cfg.OversampleV = 1;
-        set[s] = io.Fonts->AddFontFromMemoryTTF(fontData[s].data(), static_cast<int>(fontData[s].size()),
-                                                static_cast<float>(px), &cfg, kGlyphRanges);
+        set[s] = b.atlas->AddFontFromMemoryTTF(const_cast<unsigned char*>(data[s].data()),
+                                               static_cast<int>(data[s].size()), static_cast<float>(px), &cfg,
+                                               kGlyphRanges);
       }
       if (!set[0] || !set[1] || !set[2] || !set[3]) continue;
-      fonts.push_back(set);
-      baked.push_back(px);
+      b.fonts.push_back(set);
+      b.sizes.push_back(px);
     }
-    if (fonts.empty()) io.Fonts->AddFontDefault();
   }
-  io.Fonts->Build();
-  ImGui_ImplOpenGL3_CreateFontsTexture();
-  // The pixels live on in the GL texture; the next change of sizes builds the atlas afresh.
-  io.Fonts->ClearTexData();
+  if (b.fonts.empty()) b.atlas->AddFontDefault();
+  b.atlas->Build();
+  unsigned char* px = nullptr;
+  int w = 0, h = 0;
+  b.atlas->GetTexDataAsAlpha8(&px, &w, &h);
+  return b;
 }
 
-void UiView::prepareFonts(const Scene& scene, int windowWidth, int windowHeight) {
-  Impl& u = *impl_;
+void UiView::Impl::install(Baked b) {
+  ImGuiIO& io = ImGui::GetIO();
+  unsigned char* px = nullptr;
+  int w = 0, h = 0;
+  b.atlas->GetTexDataAsAlpha8(&px, &w, &h);
+  if (fontTex) glDeleteTextures(1, &fontTex);
+  fontTex = 0;
+  glGenTextures(1, &fontTex);
+  glBindTexture(GL_TEXTURE_2D, fontTex);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, px);
+  const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+  glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  // The pixels live on in the GL texture; the next change of sizes bakes a new atlas.
+  b.atlas->ClearTexData();
+  b.atlas->SetTexID(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(fontTex)));
+  retired = std::move(atlas);
+  atlas = std::move(b.atlas);
+  io.Fonts = atlas.get();
+  fonts = std::move(b.fonts);
+  baked = std::move(b.sizes);
+}
+
+void UiView::Impl::releaseGl() {
+  if (baking.valid()) baking.wait();
+  if (fontTex) glDeleteTextures(1, &fontTex);
+  fontTex = 0;
+}
+
+// The baked sizes every text of the canvas needs, shown or not, so showing a panel never waits for
+// a new atlas.
+std::vector<int> UiView::Impl::sizesWanted(const Scene& scene, int windowWidth, int windowHeight) {
   const float scale = uiScale(windowWidth, windowHeight);
-  // Every text of the canvas, shown or not, so showing a panel never waits for a new atlas.
   std::vector<int> want;
   auto need = [&](float ref) {
     if (ref <= 0) return;
@@ -207,9 +262,33 @@ void UiView::prepareFonts(const Scene& scene, int windowWidth, int windowHeight)
   if (want.empty()) want.push_back(bakedSizeFor(32 * scale));
   std::sort(want.begin(), want.end());
   want.erase(std::unique(want.begin(), want.end()), want.end());
-  if (want != u.asked || ImGui::GetIO().Fonts->Fonts.empty()) {
+  return want;
+}
+
+void UiView::startFonts(const Scene& scene, int windowWidth, int windowHeight) {
+  Impl& u = *impl_;
+  if (u.baking.valid()) return;
+  u.bakingFor = Impl::sizesWanted(scene, windowWidth, windowHeight);
+  u.baking = std::async(std::launch::async, &Impl::bake, std::cref(u.fontData), u.haveLato, u.bakingFor);
+}
+
+bool UiView::fontsBaking() const { return impl_->baking.valid(); }
+
+void UiView::prepareFonts(const Scene& scene, int windowWidth, int windowHeight) {
+  Impl& u = *impl_;
+  u.retired.reset();  // the frame that could still point into it has been drawn
+  const std::vector<int> want = Impl::sizesWanted(scene, windowWidth, windowHeight);
+  if (u.baking.valid()) {
+    Impl::Baked b = u.baking.get();
+    if (u.bakingFor == want) {
+      u.asked = want;
+      u.install(std::move(b));
+      return;
+    }
+  }
+  if (want != u.asked || u.atlas->Fonts.empty()) {
     u.asked = want;
-    u.buildAtlas(want);
+    u.install(Impl::bake(u.fontData, u.haveLato, want));
   }
 }
 

@@ -16,6 +16,8 @@
 
 #include "platform/Platform.h"
 
+struct ImFontAtlas;
+
 namespace cr {
 
 class TextureCache;
@@ -29,10 +31,20 @@ class UiView {
   UiView(const UiView&) = delete;
   UiView& operator=(const UiView&) = delete;
 
-  // Loads the Lato fonts (needs the ImGui context); missing fonts fall back to ImGui's own, logged.
+  // The font atlas the ImGui context is to be made with (ImGui::CreateContext(fontAtlas())): the
+  // view replaces the atlas it points to when the texts need other sizes, and owns it.
+  ImFontAtlas* fontAtlas();
+  // Loads the Lato fonts; missing fonts fall back to ImGui's own, logged.
   void init(Platform& platform, TextureCache& textures);
-  // Before ImGui's new frame: rebuilds the font atlas when the texts need sizes it does not have.
+  // Starts baking the atlas the scene's texts need in a window of this size on another thread,
+  // so it is ready by the first frame. While it bakes, nothing else may call into ImGui.
+  void startFonts(const Scene& scene, int windowWidth, int windowHeight);
+  bool fontsBaking() const;
+  // Before ImGui's new frame: takes the atlas started above, or bakes a new one when the texts
+  // need sizes the atlas does not have (a new window size).
   void prepareFonts(const Scene& scene, int windowWidth, int windowHeight);
+  // Frees the font texture; the GL context must be current. Waits for a bake still running.
+  void releaseGl();
   // Inside the ImGui frame, after the App's step: draws the UI and notes the presses.
   void build(Scene& scene, int windowWidth, int windowHeight);
   // Between the App's time step and its update: carries out the presses of the last build.

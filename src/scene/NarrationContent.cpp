@@ -109,7 +109,7 @@ void buildNarrationIntro(Platform& p, const AppConfig& c) {
   // The start screen: a white page with the title, under the shell's start buttons.
   Node white = uiNode(p, "WhiteBG", canvas, {0.5f, 0.5f}, {}, {1920, 1080});
   stretch(white);
-  s.addRawImage(white).colour = {0.98f, 0.97f, 0.95f, 1};
+  s.addRawImage(white).colour = kStartPageColour;
   Node band = uiNode(p, "TxtIntroBg", white, {0.5f, 0.66f}, {}, {1920, 320});
   s.addImage(band).colour = {0.89f, 0.86f, 0.96f, 1};
   Node intro = uiNode(p, "TxtIntro", canvas, {0.5f, 0.66f}, {0, 40}, {1600, 140});

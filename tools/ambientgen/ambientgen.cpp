@@ -308,7 +308,7 @@ std::vector<float> renderSoundscape(const Soundscape& sc)
 // dying away faster, a soft mallet thump at the strike, and a long natural tail.
 std::vector<float> renderBowl()
 {
-    constexpr int rate = 44100;
+    constexpr int rate = kAmbientRate;  // its highest mode is near 3.3 kHz
     constexpr double seconds = 12.0;
     constexpr double fundamentalHz = 216.0;
     struct Mode {
@@ -363,7 +363,7 @@ int main(int argc, char** argv)
     }
     const std::string name = argv[1];
     if (name == "bowl1")
-        return writeWav16(argv[2], renderBowl(), 44100, 1) ? 0 : 1;
+        return writeWav16(argv[2], renderBowl(), kAmbientRate, 1) ? 0 : 1;
     for (const auto& sc : soundscapes())
         if (name == sc.name)
             return writeWav16(argv[2], renderSoundscape(sc), kAmbientRate, 1) ? 0 : 1;

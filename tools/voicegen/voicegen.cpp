@@ -3,7 +3,8 @@
 //   voicegen --script FILE --out DIR [--only NAME]...
 //
 // FILE holds lines NAME<TAB>VOICE<TAB>WORDS (VOICE "female" or "male"; '#' starts a comment line).
-// Each selected line becomes DIR/NAME.wav: 16-bit mono at the voice's rate, spoken slowly, with a
+// Each selected line becomes DIR/NAME.wav: 16-bit mono at the program's sound rate (the voices
+// speak at 16 kHz and are resampled), spoken slowly, with a
 // calm pause between sentences, loudness-normalised, and faded in and out so it starts and ends
 // without a click. The words stay the caption; only what is handed to the synthesiser is adapted
 // (a few respellings and dash pauses), so captions and recordings say the same thing.
@@ -38,6 +39,9 @@ constexpr double kTailSilenceSeconds = 0.35;
 constexpr double kFadeInSeconds = 0.02;
 constexpr double kFadeOutSeconds = 0.06;
 constexpr double kTargetRms = 0.1;   // about -20 dBFS over the voiced part
+// The rate the program plays every sound at: written at it, the clips play without conversion.
+constexpr int kOutputRate = 22050;
+constexpr int kResampleTaps = 16;    // on each side of the point, for the windowed-sinc resampler
 constexpr double kPeakCeiling = 0.89; // about -1 dBFS
 
 struct ScriptLine {
@@ -235,6 +239,33 @@ cst_voice* voiceFor(const std::string& name)
     return v;
 }
 
+// Band-limited resampling by windowed sinc (a Lanczos window). Going up in rate there is nothing
+// above the old Nyquist frequency to remove, so the kernel is the plain interpolating one.
+std::vector<float> resample(const std::vector<float>& in, int from, int to)
+{
+    if (from == to || in.empty())
+        return in;
+    constexpr double kPi = 3.141592653589793;
+    const double step = double(from) / double(to);
+    const double cutoff = std::min(1.0, double(to) / double(from));  // below 1 only when going down
+    const std::size_t n = std::size_t(double(in.size()) / step);
+    std::vector<float> out(n);
+    auto sinc = [&](double x) { return std::fabs(x) < 1e-9 ? 1.0 : std::sin(kPi * x) / (kPi * x); };
+    for (std::size_t i = 0; i < n; ++i) {
+        const double t = double(i) * step;
+        const long centre = long(std::floor(t));
+        double acc = 0;
+        for (long k = centre - kResampleTaps + 1; k <= centre + kResampleTaps; ++k) {
+            if (k < 0 || k >= long(in.size()))
+                continue;
+            const double x = t - double(k);
+            acc += double(in[std::size_t(k)]) * cutoff * sinc(x * cutoff) * sinc(x / kResampleTaps);
+        }
+        out[i] = float(acc);
+    }
+    return out;
+}
+
 bool speak(const ScriptLine& line, const std::string& outDir)
 {
     cst_voice* voice = voiceFor(line.voice);
@@ -273,6 +304,8 @@ bool speak(const ScriptLine& line, const std::string& outDir)
     }
     appendSilence(clip, rate, kTailSilenceSeconds);
     highPass(clip, rate);
+    clip = resample(clip, rate, kOutputRate);
+    rate = kOutputRate;
     normalise(clip, rate);
     fadeEnds(clip, rate);
     return writeWav16(outDir + "/" + line.name + ".wav", clip, rate, 1);
