@@ -37,6 +37,8 @@ int main() {
   glClear(GL_COLOR_BUFFER_BIT);
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
   SDL_GL_SwapWindow(w);
+  std::puts("first frame shown");  // bench/launch.sh times the program to this line
+  std::fflush(stdout);
   glFinish();
   ImGui_ImplOpenGL3_Shutdown();
   ImGui_ImplSDL2_Shutdown();

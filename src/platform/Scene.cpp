@@ -341,6 +341,13 @@ void Scene::refreshAmbient() {
   ambient_ = {0.25f + 0.5f * tint.r, 0.25f + 0.5f * tint.g, 0.25f + 0.5f * tint.b, 1};
 }
 
+void Scene::setAudioOut(AudioOut* out) {
+  audioOut_ = out;
+  if (!out) return;
+  for (NodeData* d : audioNodes_)
+    if (d->audio->playing) out->play(*d->audio, d);
+}
+
 void Scene::advanceAudio(float seconds) {
   for (NodeData* d : audioNodes_) {
     AudioSourceData* a = d->audio.get();

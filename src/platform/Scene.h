@@ -512,7 +512,8 @@ class Scene {
     virtual void stop(NodeData* node) = 0;
     virtual void volume(const AudioSourceData& src, NodeData* node) = 0;
   };
-  void setAudioOut(AudioOut* out) { audioOut_ = out; }
+  // Where the players' sound goes; players already playing start on an output attached now.
+  void setAudioOut(AudioOut* out);
   AudioOut* audioOut() const { return audioOut_; }
 
  private:

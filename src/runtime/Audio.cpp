@@ -15,6 +15,9 @@ namespace {
 // memory of stereo (a stereo file a user puts in is mixed down). At the device's rate a minute-long
 // ambient loop is about 2.6 MB, a spoken line a few hundred KB.
 constexpr int kDeviceChannels = 1;
+// About 46 ms a buffer: a spoken line starts without a noticeable delay, the device wakes the
+// processor only about twenty times a second, and closing it waits for no more than that.
+constexpr int kBufferFrames = 1024;
 }  // namespace
 
 struct MixerAudio::Impl {
@@ -155,7 +158,7 @@ bool MixerAudio::open(Platform& platform) {
     platform.log(std::string("Desktop: no sound device (") + SDL_GetError() + "); running silently");
     return false;
   }
-  if (Mix_OpenAudio(kDeviceRate, AUDIO_S16SYS, kDeviceChannels, 2048) < 0) {
+  if (Mix_OpenAudio(kDeviceRate, AUDIO_S16SYS, kDeviceChannels, kBufferFrames) < 0) {
     platform.log(std::string("Desktop: no sound device (") + Mix_GetError() + "); running silently");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;

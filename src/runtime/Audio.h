@@ -14,7 +14,9 @@ class MixerAudio : public Scene::AudioOut {
  public:
   // Clips ready to play are kept while they fit this many bytes; the least recently played that
   // is not playing goes first, and its samples are freed (decoded again from its file if needed).
-  static constexpr size_t kDefaultBudgetBytes = size_t(16) << 20;
+  // The ambient loop, the long spoken guide and a good many lines (a line is decoded again from
+  // its file in about a millisecond).
+  static constexpr size_t kDefaultBudgetBytes = size_t(8) << 20;
   // The device's rate: the program's soundscapes are made at it, its voices (16 kHz) step up.
   static constexpr int kDeviceRate = 22050;
 

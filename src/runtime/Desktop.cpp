@@ -8,6 +8,7 @@
 
 #ifdef CHAKRA_HAVE_DESKTOP
 
+#include <chrono>
 #include <csignal>
 #include <future>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "app/Script.h"
 #include "runtime/Screenshot.h"
 #include "runtime/Session.h"
+#include "runtime/Ui.h"
 
 namespace cr {
 
@@ -47,9 +49,23 @@ struct SignalGuard {
   }
 };
 
+// Decodes the pictures of the UI as it stands (the screen the first frame shows).
+void decodeShownPictures(const Scene& scene) {
+  const NodeData* canvas = scene.find("Canvas").data();
+  if (!canvas) return;
+  for (const auto& n : scene.nodes()) {
+    bool under = false;
+    for (const NodeData* up = n->parent; up && !under; up = up->parent) under = up == canvas;
+    if (!under || !Node(n.get()).activeInHierarchy()) continue;
+    for (const ImageData* img : {n->image.get(), n->rawImage.get()})
+      if (img && img->enabled && img->sprite) img->sprite->pixels();
+  }
+}
+
 }  // namespace
 
 int runDesktop(const Settings& s, const AppConfig& config) {
+  const auto since = std::chrono::steady_clock::now();
   RunInput in;
   std::string error;
   if (!prepareRun(s, in, error)) {
@@ -57,15 +73,30 @@ int runDesktop(const Settings& s, const AppConfig& config) {
     return 2;
   }
 
-  // The App is made on another thread while the window, GL context and renderer open: the two
-  // share nothing. It is made for the window size asked for and learns the real one below.
+  // The App is made and started on another thread while the window, GL context and renderer
+  // open: the two share nothing. It is made for the window size asked for and learns the real one
+  // below. The fonts are baked on a third, for the scene's texts in that window, before any ImGui
+  // context exists; and the pictures of the first screen are decoded, so the first frame only has
+  // to show them.
   AppConfig cfg = config;
   cfg.screenWidth = s.windowWidth;
   cfg.screenHeight = s.windowHeight;
-  std::future<std::unique_ptr<App>> making = std::async(std::launch::async, [&cfg, &in] {
-    auto made = std::make_unique<App>(cfg);
-    attachRunFiles(made->platform, in.files);
-    return made;
+  struct Made {
+    std::unique_ptr<App> app;
+    std::shared_ptr<FontBake> fonts;
+  };
+  std::future<Made> making = std::async(std::launch::async, [&cfg, &in, &s] {
+    Made m;
+    m.app = std::make_unique<App>(cfg);
+    Platform& p = m.app->platform;
+    attachRunFiles(p, in.files);
+    std::future<std::shared_ptr<FontBake>> baking =
+        std::async(std::launch::async, bakeFonts, fontSizesFor(p.scene, s.windowWidth, s.windowHeight));
+    p.trace.setClock(0, 0, 0);
+    m.app->start();
+    decodeShownPictures(p.scene);
+    m.fonts = baking.get();
+    return m;
   });
 
   DesktopSession session;
@@ -77,23 +108,27 @@ int runDesktop(const Settings& s, const AppConfig& config) {
     std::fprintf(stderr, "chakra-room: %s (use --headless to run without a display)\n", error.c_str());
     return 1;
   }
-  session.presentFilled(kStartPageColour);
+  // The window shows the start page's paper until the first frame is ready.
+  if (making.wait_for(std::chrono::seconds(0)) != std::future_status::ready) session.presentFilled(kStartPageColour);
 
-  std::unique_ptr<App> app = making.get();
+  Made made = making.get();
+  std::unique_ptr<App> app = std::move(made.app);
   Platform& p = app->platform;
   // The program sees the real screen: the camera's lying distance and the safe area depend on it.
   int w = 0, h = 0;
   session.drawableSize(w, h);
   if (w > 0 && h > 0) p.services.setScreen(w, h);
-  session.attach(*app);
+  if (!session.attach(*app, std::move(made.fonts))) {
+    std::fprintf(stderr, "chakra-room: cannot start the user interface on this OpenGL driver\n");
+    return 1;
+  }
 
   SignalGuard signals;
   ScriptPlayer player(std::move(in.lines));
-  p.trace.setClock(0, 0, 0);
-  app->start();
   session.setVSync(p.services.vSyncCount);
 
   int status = 0;
+  bool shown = false;
   double last = session.now();
   for (long long frame = 1;; ++frame) {
     session.pollEvents();
@@ -131,6 +166,13 @@ int runDesktop(const Settings& s, const AppConfig& config) {
       break;
     }
     session.present();
+    if (!shown) {
+      shown = true;
+      char line[96];
+      std::snprintf(line, sizeof line, "Desktop: first frame shown %.3f s after start", 
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count());
+      p.log(line);
+    }
 
     // Keep to the frame rate asked for even where vertical sync does nothing (a virtual display).
     const int fps = p.services.targetFrameRate > 0 ? p.services.targetFrameRate : kDefaultFrameRate;

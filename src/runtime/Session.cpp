@@ -43,6 +43,7 @@ struct DesktopSession::Impl {
   bool closeRequested = false;
   bool software = false;  // the GL driver renders with the processor
   int swapInterval = -2;  // not set yet
+  long long framesRendered = 0;
 
   std::unique_ptr<TextureCache> textures;
   std::unique_ptr<Renderer> renderer;
@@ -83,6 +84,31 @@ struct DesktopSession::Impl {
     window = nullptr;
     if (sdlVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
     sdlVideo = false;
+  }
+
+  // Dear ImGui and its backends, made when first needed (an App attached, or an empty frame):
+  // until then no ImGui context exists, which lets the start-up bake the fonts on another thread
+  // while the window opens.
+  bool ensureImGui(std::string& error) {
+    if (imgui) return imguiSdl && imguiGl;
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext(ui.fontAtlas());
+    imgui = true;
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;  // the program keeps no state between runs
+    io.LogFilename = nullptr;
+    ImGui::StyleColorsDark();
+    imguiSdl = ImGui_ImplSDL2_InitForOpenGL(window, gl);
+    imguiGl = ImGui_ImplOpenGL3_Init("#version 330 core");
+    if (!imguiSdl || !imguiGl) {
+      error = "cannot start Dear ImGui's SDL2 and OpenGL 3 backends";
+      return false;
+    }
+    // The backend's own objects now, while the atlas is empty, so its first frame does not bake
+    // the atlas again; the view makes the font texture itself.
+    ImGui_ImplOpenGL3_CreateDeviceObjects();
+    ImGui_ImplOpenGL3_DestroyFontsTexture();
+    return true;
   }
 
   void windowSize(int& w, int& h) const { SDL_GetWindowSize(window, &w, &h); }
@@ -193,9 +219,7 @@ struct DesktopSession::Impl {
   }
 
   void handle(const SDL_Event& e) {
-    // Not while the first font atlas bakes on another thread: ImGui is not to be used meanwhile,
-    // and it reads the pointer and keys afresh each frame anyway.
-    if (imguiSdl && !ui.fontsBaking()) ImGui_ImplSDL2_ProcessEvent(&e);
+    if (imguiSdl) ImGui_ImplSDL2_ProcessEvent(&e);
     switch (e.type) {
       case SDL_QUIT: closeRequested = true; break;
       case SDL_WINDOWEVENT:
@@ -287,24 +311,6 @@ bool DesktopSession::open(const SessionOptions& o, std::string& error) {
   // A meditation: the screen must not go dark while it runs.
   SDL_DisableScreenSaver();
 
-  IMGUI_CHECKVERSION();
-  ImGui::CreateContext(s.ui.fontAtlas());
-  s.imgui = true;
-  ImGuiIO& io = ImGui::GetIO();
-  io.IniFilename = nullptr;  // the program keeps no state between runs
-  io.LogFilename = nullptr;
-  ImGui::StyleColorsDark();
-  s.imguiSdl = ImGui_ImplSDL2_InitForOpenGL(s.window, s.gl);
-  s.imguiGl = ImGui_ImplOpenGL3_Init("#version 330 core");
-  if (!s.imguiSdl || !s.imguiGl) {
-    error = "cannot start Dear ImGui's SDL2 and OpenGL 3 backends";
-    s.shutdown();
-    return false;
-  }
-  // The backend's own objects now, while the atlas is empty, so its first frame does not bake the
-  // atlas again; the view makes the font texture itself.
-  ImGui_ImplOpenGL3_CreateDeviceObjects();
-  ImGui_ImplOpenGL3_DestroyFontsTexture();
   s.textures = std::make_unique<TextureCache>();
   s.renderer = std::make_unique<Renderer>();
   const char* glRenderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -324,18 +330,21 @@ bool DesktopSession::open(const SessionOptions& o, std::string& error) {
   return true;
 }
 
-void DesktopSession::attach(App& app) {
+bool DesktopSession::attach(App& app, std::shared_ptr<FontBake> fonts) {
   Impl& s = *impl_;
+  std::string error;
+  if (!s.ensureImGui(error)) {
+    app.platform.log("Desktop: " + error);
+    return false;
+  }
   s.app = &app;
-  s.ui.init(app.platform, *s.textures);
-  int w = 0, h = 0;
-  s.windowSize(w, h);
-  s.ui.startFonts(app.platform.scene, w, h);
+  s.ui.init(app.platform, *s.textures, std::move(fonts));
   if (s.options.sound && !s.audioOpen) s.audioOpen = s.audio.open(app.platform);
   if (s.audioOpen) app.platform.scene.setAudioOut(&s.audio);
   s.opener.install(app.platform);
   if (!s.renderer->msaaSamples() && !s.software)
     app.platform.log("Desktop: the driver offers no multisampling; drawing without it");
+  return true;
 }
 
 void DesktopSession::detach() {
@@ -403,9 +412,19 @@ void DesktopSession::render(bool bestQuality) {
   int dw = 0, dh = 0, ww = 0, wh = 0;
   s.drawableSize(dw, dh);
   s.windowSize(ww, wh);
-  // The scene first: on the first frame the font atlas is still baking on another thread.
+  // The scene first: on the first frame the font atlas is still baking on another thread. Under a
+  // page that fills the window it is not drawn, but for one frame early on, hidden, so its shaders
+  // are ready when the page goes.
   Platform& p = s.app->platform;
-  s.renderer->draw(p.scene, p.time.time(), dw, dh, bestQuality);
+  ++s.framesRendered;
+  if (!s.ui.coversWindow(p.scene, ww, wh) || s.framesRendered == 2) {
+    s.renderer->draw(p.scene, p.time.time(), dw, dh, bestQuality);
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, dw, dh);
+    glClearColor(kStartPageColour.r, kStartPageColour.g, kStartPageColour.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
   s.beginImGuiFrame();
   s.ui.build(p.scene, ww, wh);
   s.endImGuiFrame(dw, dh);
@@ -414,7 +433,8 @@ void DesktopSession::render(bool bestQuality) {
 
 void DesktopSession::renderEmpty() {
   Impl& s = *impl_;
-  if (!drawable()) return;
+  std::string error;
+  if (!drawable() || !s.ensureImGui(error)) return;
   int dw = 0, dh = 0;
   s.drawableSize(dw, dh);
   ImGui_ImplOpenGL3_NewFrame();

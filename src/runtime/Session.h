@@ -12,6 +12,8 @@
 
 namespace cr {
 
+struct FontBake;  // runtime/Ui.h
+
 struct SessionOptions {
   int width = 1280, height = 720;  // window size in screen points
   bool fullscreen = false;
@@ -32,8 +34,9 @@ class DesktopSession {
 
   // Opens the window and the GL context, ImGui and the renderer; false with the reason.
   bool open(const SessionOptions& options, std::string& error);
-  // Connects the App: fonts and diagnostics, sound players, the open-address service.
-  void attach(App& app);
+  // Connects the App: fonts (baked already, or else read now) and diagnostics, sound players, the
+  // open-address service. False (logged) when Dear ImGui cannot be started on the context.
+  bool attach(App& app, std::shared_ptr<FontBake> fonts = {});
   // Lets the App go (before it is destroyed): sound and services no longer point at it.
   void detach();
 

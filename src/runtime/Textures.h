@@ -27,9 +27,9 @@ MipLevel halveMip(const std::uint8_t* src, int w, int h);
 
 class TextureCache {
  public:
-  // About a dozen large pictures with their mip chains; a centre's glyphs, crystal and symbol
-  // take well under half of it.
-  static constexpr size_t kDefaultBudgetBytes = size_t(24) << 20;
+  // Three large panel pictures with their mip chains, or a centre's glyphs, crystal and symbol
+  // twice over: what is on screen, and what was a moment ago.
+  static constexpr size_t kDefaultBudgetBytes = size_t(12) << 20;
 
   explicit TextureCache(size_t budgetBytes = kDefaultBudgetBytes) : budget_(budgetBytes) {}
   TextureCache(const TextureCache&) = delete;

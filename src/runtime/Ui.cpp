@@ -10,7 +10,6 @@
 #include <cmath>
 #include <cstdint>
 #include <fstream>
-#include <future>
 #include <iterator>
 #include <unordered_map>
 #include <vector>
@@ -51,10 +50,13 @@ Colour mul(Colour a, Colour b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * 
 float luminance(Colour c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
 
 bool readFile(const std::string& path, std::vector<unsigned char>& out) {
-  std::ifstream f(path, std::ios::binary);
+  std::ifstream f(path, std::ios::binary | std::ios::ate);
   if (!f) return false;
-  out.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-  return !out.empty();
+  const std::streamoff size = f.tellg();
+  if (size <= 0) return false;
+  out.resize(static_cast<size_t>(size));
+  f.seekg(0);
+  return static_cast<bool>(f.read(reinterpret_cast<char*>(out.data()), size));
 }
 
 ScreenBox intersect(const ScreenBox& a, const ScreenBox& b) {
@@ -64,14 +66,102 @@ bool empty(const ScreenBox& b) { return b.x1 - b.x0 < 0.5f || b.y1 - b.y0 < 0.5f
 
 bool isControl(const NodeData& n) { return n.button || n.dropdown || n.toggle; }
 
+using FontBytes = std::array<std::vector<unsigned char>, 4>;
+
+struct BakedAtlas {
+  std::unique_ptr<ImFontAtlas> atlas;
+  std::vector<int> sizes;  // pixel sizes baked, ascending
+  std::vector<std::array<ImFont*, 4>> fonts;
+};
+
+// The baked sizes every text of the canvas needs, shown or not, so showing a panel never waits for
+// a new atlas.
+std::vector<int> sizesWanted(const Scene& scene, int windowWidth, int windowHeight) {
+  const float scale = uiScale(windowWidth, windowHeight);
+  std::vector<int> want;
+  auto need = [&](float ref) {
+    if (ref <= 0) return;
+    want.push_back(bakedSizeFor(ref * scale));
+  };
+  for (const auto& n : scene.nodes()) {
+    if (n->text) need(n->text->fontSize);
+    if (n->dropdown && n->rect) need(std::clamp(n->rect->sizeDelta.y * 0.42f, 14.0f, 60.0f));
+  }
+  if (want.empty()) want.push_back(bakedSizeFor(32 * scale));
+  std::sort(want.begin(), want.end());
+  want.erase(std::unique(want.begin(), want.end()), want.end());
+  return want;
+}
+
+// Bakes the four faces at each size into a new atlas, with its one-byte texels ready. Uses neither
+// GL nor an ImGui context (ImGui's allocations only count themselves into a context that exists).
+BakedAtlas bakeAtlas(const FontBytes& data, bool lato, const std::vector<int>& sizes) {
+  BakedAtlas b;
+  b.atlas = std::make_unique<ImFontAtlas>();
+  if (lato) {
+    for (int px : sizes) {
+      std::array<ImFont*, 4> set{};
+      for (int s = 0; s < 4; ++s) {
+        ImFontConfig cfg;
+        cfg.FontDataOwnedByAtlas = false;  // the bytes stay with the view for the next rebuild
+        cfg.OversampleH = px < 40 ? 2 : 1;
+        cfg.OversampleV = 1;
+        set[s] = b.atlas->AddFontFromMemoryTTF(const_cast<unsigned char*>(data[s].data()),
+                                               static_cast<int>(data[s].size()), static_cast<float>(px), &cfg,
+                                               kGlyphRanges);
+      }
+      if (!set[0] || !set[1] || !set[2] || !set[3]) continue;
+      b.fonts.push_back(set);
+      b.sizes.push_back(px);
+    }
+  }
+  if (b.fonts.empty()) b.atlas->AddFontDefault();
+  b.atlas->Build();
+  unsigned char* px = nullptr;
+  int w = 0, h = 0;
+  b.atlas->GetTexDataAsAlpha8(&px, &w, &h);
+  return b;
+}
+
 }  // namespace
+
+struct FontBake {
+  FontBytes data;
+  bool lato = true;
+  std::vector<std::string> unreadable;  // font files that could not be read
+  std::vector<int> asked;               // the sizes baked for
+  BakedAtlas baked;
+};
+
+std::shared_ptr<FontBake> readFonts() {
+  auto f = std::make_shared<FontBake>();
+  for (int s = 0; s < 4; ++s) {
+    const std::string path = std::string(CHAKRA_FONTS_DIR) + "/" + kFontFiles[s];
+    if (!readFile(path, f->data[s])) {
+      f->lato = false;
+      f->unreadable.push_back(path);
+    }
+  }
+  return f;
+}
+
+std::vector<int> fontSizesFor(const Scene& scene, int windowWidth, int windowHeight) {
+  return sizesWanted(scene, windowWidth, windowHeight);
+}
+
+std::shared_ptr<FontBake> bakeFonts(std::vector<int> sizes) {
+  std::shared_ptr<FontBake> f = readFonts();
+  f->asked = std::move(sizes);
+  f->baked = bakeAtlas(f->data, f->lato, f->asked);
+  return f;
+}
 
 struct UiView::Impl {
   Platform* platform = nullptr;
   TextureCache* textures = nullptr;
 
   // ---- fonts ----
-  std::array<std::vector<unsigned char>, 4> fontData;
+  FontBytes fontData;
   bool haveLato = false;
   std::vector<int> baked;                       // pixel sizes in the atlas, ascending
   std::vector<int> asked;                       // the sizes the atlas was last built for
@@ -80,15 +170,10 @@ struct UiView::Impl {
   // until the next frame has begun), and its texture: one byte a texel, read as white with alpha.
   std::unique_ptr<ImFontAtlas> atlas = std::make_unique<ImFontAtlas>(), retired;
   GLuint fontTex = 0;
-  struct Baked {
-    std::unique_ptr<ImFontAtlas> atlas;
-    std::vector<int> sizes;
-    std::vector<std::array<ImFont*, 4>> fonts;
-  };
-  // The first atlas is baked on another thread while the program starts; `bakingFor` is what it
-  // was asked for.
-  std::future<Baked> baking;
-  std::vector<int> bakingFor;
+  // An atlas baked before the view was made (at start-up, beside the window opening) and the
+  // sizes it was baked for; taken by the first frame if they are still the ones wanted.
+  BakedAtlas ready;
+  std::vector<int> readyFor;
 
   ImFont* font(int style, float px) const {
     if (fonts.empty()) return ImGui::GetFont();
@@ -145,9 +230,7 @@ struct UiView::Impl {
 
   float scale = 1, winW = 0, winH = 0;
 
-  static Baked bake(const std::array<std::vector<unsigned char>, 4>& data, bool lato, const std::vector<int>& sizes);
-  static std::vector<int> sizesWanted(const Scene& scene, int windowWidth, int windowHeight);
-  void install(Baked b);
+  void install(BakedAtlas b);
   void releaseGl();
   void layout(const Scene& scene);
   void hitTest(const Scene& scene);
@@ -167,53 +250,21 @@ UiView::~UiView() = default;
 ImFontAtlas* UiView::fontAtlas() { return impl_->atlas.get(); }
 void UiView::releaseGl() { impl_->releaseGl(); }
 
-void UiView::init(Platform& platform, TextureCache& textures) {
+void UiView::init(Platform& platform, TextureCache& textures, std::shared_ptr<FontBake> fonts) {
   Impl& u = *impl_;
   u.platform = &platform;
   u.textures = &textures;
-  if (u.baking.valid()) u.baking.wait();  // it reads the font bytes
-  u.haveLato = true;
-  for (int s = 0; s < 4; ++s) {
-    const std::string path = std::string(CHAKRA_FONTS_DIR) + "/" + kFontFiles[s];
-    if (!readFile(path, u.fontData[s])) {
-      u.haveLato = false;
-      platform.log("Desktop: font " + path + " cannot be read; using the built-in font");
-    }
-  }
+  if (!fonts) fonts = readFonts();
+  for (const std::string& path : fonts->unreadable)
+    platform.log("Desktop: font " + path + " cannot be read; using the built-in font");
+  u.fontData = std::move(fonts->data);
+  u.haveLato = fonts->lato;
+  // The atlas points into the font bytes, which have moved here with their buffers unchanged.
+  u.ready = std::move(fonts->baked);
+  u.readyFor = std::move(fonts->asked);
 }
 
-// Bakes the four faces at each size into a new atlas, with its one-byte texels ready. Touches
-// neither ImGui's context nor GL, so it can run on another thread.
-UiView::Impl::Baked UiView::Impl::bake(const std::array<std::vector<unsigned char>, 4>& data, bool lato,
-                                       const std::vector<int>& sizes) {
-  Baked b;
-  b.atlas = std::make_unique<ImFontAtlas>();
-  if (lato) {
-    for (int px : sizes) {
-      std::array<ImFont*, 4> set{};
-      for (int s = 0; s < 4; ++s) {
-        ImFontConfig cfg;
-        cfg.FontDataOwnedByAtlas = false;  // the bytes stay in fontData for the next rebuild
-        cfg.OversampleH = px < 40 ? 2 : 1;
-        cfg.OversampleV = 1;
-        set[s] = b.atlas->AddFontFromMemoryTTF(const_cast<unsigned char*>(data[s].data()),
-                                               static_cast<int>(data[s].size()), static_cast<float>(px), &cfg,
-                                               kGlyphRanges);
-      }
-      if (!set[0] || !set[1] || !set[2] || !set[3]) continue;
-      b.fonts.push_back(set);
-      b.sizes.push_back(px);
-    }
-  }
-  if (b.fonts.empty()) b.atlas->AddFontDefault();
-  b.atlas->Build();
-  unsigned char* px = nullptr;
-  int w = 0, h = 0;
-  b.atlas->GetTexDataAsAlpha8(&px, &w, &h);
-  return b;
-}
-
-void UiView::Impl::install(Baked b) {
+void UiView::Impl::install(BakedAtlas b) {
   ImGuiIO& io = ImGui::GetIO();
   unsigned char* px = nullptr;
   int w = 0, h = 0;
@@ -241,46 +292,17 @@ void UiView::Impl::install(Baked b) {
 }
 
 void UiView::Impl::releaseGl() {
-  if (baking.valid()) baking.wait();
   if (fontTex) glDeleteTextures(1, &fontTex);
   fontTex = 0;
 }
 
-// The baked sizes every text of the canvas needs, shown or not, so showing a panel never waits for
-// a new atlas.
-std::vector<int> UiView::Impl::sizesWanted(const Scene& scene, int windowWidth, int windowHeight) {
-  const float scale = uiScale(windowWidth, windowHeight);
-  std::vector<int> want;
-  auto need = [&](float ref) {
-    if (ref <= 0) return;
-    want.push_back(bakedSizeFor(ref * scale));
-  };
-  for (const auto& n : scene.nodes()) {
-    if (n->text) need(n->text->fontSize);
-    if (n->dropdown && n->rect) need(std::clamp(n->rect->sizeDelta.y * 0.42f, 14.0f, 60.0f));
-  }
-  if (want.empty()) want.push_back(bakedSizeFor(32 * scale));
-  std::sort(want.begin(), want.end());
-  want.erase(std::unique(want.begin(), want.end()), want.end());
-  return want;
-}
-
-void UiView::startFonts(const Scene& scene, int windowWidth, int windowHeight) {
-  Impl& u = *impl_;
-  if (u.baking.valid()) return;
-  u.bakingFor = Impl::sizesWanted(scene, windowWidth, windowHeight);
-  u.baking = std::async(std::launch::async, &Impl::bake, std::cref(u.fontData), u.haveLato, u.bakingFor);
-}
-
-bool UiView::fontsBaking() const { return impl_->baking.valid(); }
-
 void UiView::prepareFonts(const Scene& scene, int windowWidth, int windowHeight) {
   Impl& u = *impl_;
   u.retired.reset();  // the frame that could still point into it has been drawn
-  const std::vector<int> want = Impl::sizesWanted(scene, windowWidth, windowHeight);
-  if (u.baking.valid()) {
-    Impl::Baked b = u.baking.get();
-    if (u.bakingFor == want) {
+  const std::vector<int> want = sizesWanted(scene, windowWidth, windowHeight);
+  if (u.ready.atlas) {
+    BakedAtlas b = std::move(u.ready);
+    if (u.readyFor == want) {
       u.asked = want;
       u.install(std::move(b));
       return;
@@ -288,7 +310,7 @@ void UiView::prepareFonts(const Scene& scene, int windowWidth, int windowHeight)
   }
   if (want != u.asked || u.atlas->Fonts.empty()) {
     u.asked = want;
-    u.install(Impl::bake(u.fontData, u.haveLato, want));
+    u.install(bakeAtlas(u.fontData, u.haveLato, want));
   }
 }
 
@@ -510,11 +532,16 @@ void UiView::Impl::drawNode(ImDrawList* dl, const Scene& scene, int i) {
       dl->AddImage(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(tex)), ImVec2(v.x0, v.y0),
                    ImVec2(v.x1, v.y1), uv0, uv1, rgba(c, me.alpha));
     } else {
+      // A corner is rounded where it is the box's own and not the window's: a page that fills the
+      // window is square to its corners.
+      const bool left = v.x0 == box.x0 && v.x0 > 0, right = v.x1 == box.x1 && v.x1 < winW;
+      const bool top = v.y0 == box.y0 && v.y0 > 0, bottom = v.y1 == box.y1 && v.y1 < winH;
+      const bool atLeft = v.x0 == box.x0, atRight = v.x1 == box.x1, atTop = v.y0 == box.y0, atBottom = v.y1 == box.y1;
       ImDrawFlags corners = 0;
-      if (v.x0 == box.x0 && v.y0 == box.y0) corners |= ImDrawFlags_RoundCornersTopLeft;
-      if (v.x1 == box.x1 && v.y0 == box.y0) corners |= ImDrawFlags_RoundCornersTopRight;
-      if (v.x0 == box.x0 && v.y1 == box.y1) corners |= ImDrawFlags_RoundCornersBottomLeft;
-      if (v.x1 == box.x1 && v.y1 == box.y1) corners |= ImDrawFlags_RoundCornersBottomRight;
+      if (atLeft && atTop && (left || top)) corners |= ImDrawFlags_RoundCornersTopLeft;
+      if (atRight && atTop && (right || top)) corners |= ImDrawFlags_RoundCornersTopRight;
+      if (atLeft && atBottom && (left || bottom)) corners |= ImDrawFlags_RoundCornersBottomLeft;
+      if (atRight && atBottom && (right || bottom)) corners |= ImDrawFlags_RoundCornersBottomRight;
       if (!corners) corners = ImDrawFlags_RoundCornersNone;
       dl->AddRectFilled(ImVec2(v.x0, v.y0), ImVec2(v.x1, v.y1), rgba(c, me.alpha), rounding, corners);
     }
@@ -649,6 +676,27 @@ void UiView::Impl::drawList() {
   ImGui::End();
   ImGui::PopStyleColor(5);
   ImGui::PopStyleVar(3);
+}
+
+bool UiView::coversWindow(const Scene& scene, int windowWidth, int windowHeight) {
+  Impl& u = *impl_;
+  u.winW = static_cast<float>(std::max(windowWidth, 1));
+  u.winH = static_cast<float>(std::max(windowHeight, 1));
+  u.scale = uiScale(windowWidth, windowHeight);
+  u.layout(scene);
+  const auto& nodes = scene.nodes();
+  for (size_t i = 0; i < nodes.size(); ++i) {
+    const Impl::NodeUi& me = u.ui[i];
+    const NodeData& d = *nodes[i];
+    if (!me.inCanvas || !me.active || me.alpha < 0.999f || isControl(d)) continue;
+    for (const ImageData* img : {d.image.get(), d.rawImage.get()}) {
+      // A plain fill: a picture may have clear parts.
+      if (!img || !img->enabled || img->sprite || img->colour.a < 0.999f) continue;
+      const ScreenBox v = intersect(toScreen(me.box, u.scale, u.winH), me.clip);
+      if (v.x0 <= 0 && v.y0 <= 0 && v.x1 >= u.winW && v.y1 >= u.winH) return true;
+    }
+  }
+  return false;
 }
 
 void UiView::build(Scene& scene, int windowWidth, int windowHeight) {

@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Platform.h"
 
@@ -21,6 +22,14 @@ struct ImFontAtlas;
 namespace cr {
 
 class TextureCache;
+
+// The font pixel sizes a scene's texts need in a window of the given size, and the Lato fonts read
+// from disk and baked into an atlas at those sizes. The baking reads no scene and is safe on
+// another thread while no ImGui context exists yet (before the desktop session first attaches an
+// App), so the start-up can bake while the window opens.
+struct FontBake;
+std::vector<int> fontSizesFor(const Scene& scene, int windowWidth, int windowHeight);
+std::shared_ptr<FontBake> bakeFonts(std::vector<int> sizes);
 
 enum class NavMove { Next, Previous, Left, Right, Up, Down };
 
@@ -34,17 +43,17 @@ class UiView {
   // The font atlas the ImGui context is to be made with (ImGui::CreateContext(fontAtlas())): the
   // view replaces the atlas it points to when the texts need other sizes, and owns it.
   ImFontAtlas* fontAtlas();
-  // Loads the Lato fonts; missing fonts fall back to ImGui's own, logged.
-  void init(Platform& platform, TextureCache& textures);
-  // Starts baking the atlas the scene's texts need in a window of this size on another thread,
-  // so it is ready by the first frame. While it bakes, nothing else may call into ImGui.
-  void startFonts(const Scene& scene, int windowWidth, int windowHeight);
-  bool fontsBaking() const;
-  // Before ImGui's new frame: takes the atlas started above, or bakes a new one when the texts
+  // Takes the Lato fonts, read (and perhaps baked) already or else read now; missing fonts fall
+  // back to ImGui's own, logged.
+  void init(Platform& platform, TextureCache& textures, std::shared_ptr<FontBake> fonts = {});
+  // Before ImGui's new frame: takes the atlas baked before init, or bakes a new one when the texts
   // need sizes the atlas does not have (a new window size).
   void prepareFonts(const Scene& scene, int windowWidth, int windowHeight);
   // Frees the font texture; the GL context must be current. Waits for a bake still running.
   void releaseGl();
+  // Whether the UI as it stands hides the whole window under a plain opaque fill (the start
+  // page), so the 3D scene behind it need not be drawn.
+  bool coversWindow(const Scene& scene, int windowWidth, int windowHeight);
   // Inside the ImGui frame, after the App's step: draws the UI and notes the presses.
   void build(Scene& scene, int windowWidth, int windowHeight);
   // Between the App's time step and its update: carries out the presses of the last build.

@@ -18,8 +18,10 @@ constexpr int kPictureSide = 800;  // the picture is the square (0, 0, 800, 800)
 // from the bottom edge). A texture smaller than that is shown whole rather than not at all.
 Sprite bottomLeftSquare(const Sprite& texture, int side) {
   if (!texture || texture->width < side || texture->height < side) return texture;
-  if (texture->pixels().empty()) return {};  // the file cannot be decoded: nothing to show
+  // The square itself: shown as it is, decoded when it is first drawn (a damaged file then draws
+  // nothing).
   if (texture->width == side && texture->height == side) return texture;
+  if (texture->pixels().empty()) return {};  // the file cannot be decoded: nothing to show
   auto pic = std::make_shared<Picture>();
   pic->name = texture->name;
   pic->width = pic->height = side;

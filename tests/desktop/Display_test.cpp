@@ -5,6 +5,8 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 #include <memory>
 #include <string>
@@ -434,6 +436,43 @@ TEST_F(Display, TheProgramsSceneMovesFromFrameToFrameAndNotWithoutOne) {
   session_->detach();
 }
 
+// ---- textures ----
+
+TEST_F(Display, TexturesOverTheBudgetGoOnceLongUnusedAndComeBackWhenNeeded) {
+  auto picture = [](std::uint8_t v) {
+    auto p = std::make_shared<cr::Picture>();
+    p->width = p->height = 64;
+    p->rgba.assign(64 * 64 * 4, v);
+    return Sprite(p);
+  };
+  const size_t one = 64 * 64 * 4 * 4 / 3 + 64;  // a picture with its mip chain, about 21.8 KB
+  TextureCache cache(2 * one + 1000);           // room for two
+  const Sprite a = picture(10), b = picture(20), c = picture(30);
+  EXPECT_NE(cache.get(a), 0u);
+  EXPECT_NE(cache.get(b), 0u);
+  const unsigned onScreen = cache.get(c);
+  EXPECT_NE(onScreen, 0u);
+  EXPECT_GT(cache.bytes(), 2 * one - 1000);
+  cache.endFrame();
+  for (int i = 0; i < 60; ++i) {
+    cache.get(c);
+    cache.endFrame();
+  }
+  EXPECT_EQ(cache.size(), 3u) << "nothing goes a moment after it was drawn";
+  for (int i = 0; i < 400; ++i) {
+    EXPECT_EQ(cache.get(c), onScreen) << "the picture in use keeps its texture";
+    cache.endFrame();
+  }
+  EXPECT_EQ(cache.size(), 2u) << "one picture unused for seconds went, which brought the cache within budget";
+  EXPECT_LE(cache.bytes(), 2 * one + 1000);
+  EXPECT_NE(cache.get(a), 0u) << "a picture that went is made again when it is needed";
+  EXPECT_NE(cache.get(b), 0u);
+  EXPECT_EQ(cache.get(Sprite{}), 0u);
+  auto damaged = std::make_shared<cr::Picture>();
+  damaged->width = damaged->height = 8;  // no pixels
+  EXPECT_EQ(cache.get(damaged), 0u);
+}
+
 // ---- sound ----
 
 AudioClip tone(float seconds, const char* name) {
@@ -443,6 +482,71 @@ AudioClip tone(float seconds, const char* name) {
   c->channels = 1;
   c->samples.assign(static_cast<size_t>(seconds * c->rate), std::int16_t{3277});  // a tenth of full scale
   return c;
+}
+
+// A one-second 16-bit mono WAV file of a steady tone at `rate`.
+std::string writeWav(const std::string& name, int rate) {
+  const std::string path = (std::filesystem::temp_directory_path() / name).string();
+  std::ofstream f(path, std::ios::binary);
+  auto u32 = [&](std::uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
+  auto u16 = [&](std::uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
+  const std::uint32_t bytes = static_cast<std::uint32_t>(rate) * 2;
+  f.write("RIFF", 4);
+  u32(36 + bytes);
+  f.write("WAVEfmt ", 8);
+  u32(16);
+  u16(1);
+  u16(1);
+  u32(static_cast<std::uint32_t>(rate));
+  u32(static_cast<std::uint32_t>(rate) * 2);
+  u16(2);
+  u16(16);
+  f.write("data", 4);
+  u32(bytes);
+  for (int i = 0; i < rate; ++i) u16(static_cast<std::uint16_t>(i % 64 < 32 ? 3000 : -3000));
+  return path;
+}
+
+TEST(Sound, ClipsAreHeldWithinTheBudgetAndTheirSamplesFreedWhenTheyGo) {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const int rate = MixerAudio::kDeviceRate;
+  const std::string pa = writeWav("chakra_sound_a.wav", rate), pb = writeWav("chakra_sound_b.wav", rate),
+                    pc = writeWav("chakra_sound_c.wav", 16000);
+  Platform p;
+  MixerAudio mixer(static_cast<size_t>(rate) * 2 + 1000);  // room for one second at the device's rate
+  ASSERT_TRUE(mixer.open(p));
+  Node voice = p.scene.create("myNoteSource");
+  p.scene.addAudioSource(voice);
+  p.scene.setAudioOut(&mixer);
+  const AudioClip a = Resources::loadWav(pa, "a"), b = Resources::loadWav(pb, "b"), c = Resources::loadWav(pc, "c");
+  ASSERT_TRUE(a && b && c);
+
+  voice.audio().playOneShot(a);
+  EXPECT_TRUE(mixer.playing(voice.data()));
+  EXPECT_EQ(a->samples.size(), static_cast<size_t>(rate));
+  EXPECT_EQ(mixer.heldBytes(), static_cast<size_t>(rate) * 2) << "a clip at the device's rate plays from its own samples";
+
+  voice.audio().stop();
+  voice.audio().playOneShot(b);
+  EXPECT_TRUE(mixer.playing(voice.data()));
+  EXPECT_TRUE(a->samples.empty()) << "the clip that made room has its samples freed";
+  EXPECT_EQ(mixer.convertedClips(), 1u);
+
+  voice.audio().stop();
+  voice.audio().playOneShot(c);
+  EXPECT_TRUE(mixer.playing(voice.data()));
+  EXPECT_TRUE(c->samples.empty()) << "a converted clip keeps only its converted copy";
+  EXPECT_TRUE(b->samples.empty());
+  EXPECT_GT(mixer.heldBytes(), static_cast<size_t>(rate) * 2 * 9 / 10) << "about a second at the device's rate";
+  EXPECT_LE(mixer.heldBytes(), static_cast<size_t>(rate) * 2 + 1000);
+
+  voice.audio().stop();
+  voice.audio().playOneShot(a);
+  EXPECT_TRUE(mixer.playing(voice.data())) << "a clip that went is decoded again from its file";
+  EXPECT_LE(mixer.heldBytes(), static_cast<size_t>(rate) * 2 + 1000);
+  p.scene.setAudioOut(nullptr);
+  mixer.close();
+  for (const std::string& f : {pa, pb, pc}) std::filesystem::remove(f);
 }
 
 TEST(Sound, PlayersPlayStopLoopAndTakeTheirVolumeAtOnce) {
@@ -464,9 +568,15 @@ TEST(Sound, PlayersPlayStopLoopAndTakeTheirVolumeAtOnce) {
   Node voice = p.scene.create("myNoteSource"), ambient = p.scene.create("myEnvSource");
   p.scene.addAudioSource(voice);
   p.scene.addAudioSource(ambient).loop = true;
-  p.scene.setAudioOut(&mixer);
-
   const AudioClip shortClip = tone(0.05f, "short"), longClip = tone(5, "long");
+  // A player the program started before the sound device was attached starts when it is.
+  ambient.audio().setClip(longClip);
+  ambient.audio().play();
+  p.scene.setAudioOut(&mixer);
+  EXPECT_TRUE(mixer.playing(ambient.data()));
+  EXPECT_FALSE(mixer.playing(voice.data()));
+  ambient.audio().stop();
+
   voice.audio().setVolume(0.5f);
   voice.audio().playOneShot(longClip, 0.5f);
   EXPECT_TRUE(mixer.playing(voice.data()));

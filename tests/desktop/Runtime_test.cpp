@@ -16,6 +16,7 @@
 #include "runtime/RichText.h"
 #include "runtime/Screenshot.h"
 #include "runtime/Sky.h"
+#include "runtime/Textures.h"
 #include "runtime/UiLayout.h"
 
 namespace cr {
@@ -254,6 +255,40 @@ TEST(View, ProjectionAndItsInverseGoBothWays) {
   gl::Mat4 singular;
   for (float& x : singular.m) x = 0;
   EXPECT_FLOAT_EQ(gl::inverse(singular).at(0, 0), 1);  // identity, not garbage
+}
+
+// ---- mip chains ----
+
+TEST(MipChain, HalvingAveragesWithoutDarkeningEdgesAndReachesOnePixel) {
+  // A white opaque pixel beside three transparent black ones: the smaller level stays white, a
+  // quarter covered, where a plain mean would turn a sprite's edge grey.
+  const std::vector<std::uint8_t> edge = {255, 255, 255, 255, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  MipLevel m = halveMip(edge.data(), 2, 2);
+  ASSERT_EQ(m.width, 1);
+  ASSERT_EQ(m.height, 1);
+  EXPECT_EQ(std::vector<std::uint8_t>(m.rgba.begin(), m.rgba.end()), (std::vector<std::uint8_t>{255, 255, 255, 64}));
+
+  // Opaque colours are plain means; odd and thin sizes round down and never reach zero.
+  std::vector<std::uint8_t> bar(5 * 1 * 4);
+  for (int x = 0; x < 5; ++x) {
+    const std::uint8_t v = static_cast<std::uint8_t>(x * 50);
+    bar[x * 4 + 0] = v;
+    bar[x * 4 + 1] = 255 - v;
+    bar[x * 4 + 2] = 10;
+    bar[x * 4 + 3] = 255;
+  }
+  m = halveMip(bar.data(), 5, 1);
+  ASSERT_EQ(m.width, 2);
+  ASSERT_EQ(m.height, 1);
+  EXPECT_EQ(m.rgba[0], 25);   // (0 + 50) / 2
+  EXPECT_EQ(m.rgba[4], 125);  // (100 + 150) / 2
+  EXPECT_EQ(m.rgba[5], 130);
+  EXPECT_EQ(m.rgba[7], 255);
+
+  // Wholly transparent stays wholly transparent.
+  const std::vector<std::uint8_t> clear(4 * 4 * 4, 0);
+  m = halveMip(clear.data(), 4, 4);
+  for (size_t i = 3; i < m.rgba.size(); i += 4) EXPECT_EQ(m.rgba[i], 0);
 }
 
 // ---- screenshots ----

@@ -258,5 +258,35 @@ TEST(SmokeSignals, SigtermEndsTheProgramCleanly) {
   EXPECT_NE(lines.back().find("\"quit\""), std::string::npos);
 }
 
+TEST(SmokeLimits, FramesAndSecondsEndAWindowedRunAsTheyDoAHeadlessOne) {
+  fs::create_directories(shotsDir());
+  struct Case {
+    const char* option;
+    const char* value;
+  };
+  for (const Case& c : {Case{"--frames", "3"}, Case{"--seconds", "2"}}) {
+    SCOPED_TRACE(c.option);
+    const std::string trace = shotsDir() + "/limit.trace", log = shotsDir() + "/limit.log";
+    const auto began = std::chrono::steady_clock::now();
+    const pid_t pid = start({CHAKRA_EXE, "--seed", kSeed, "--assets", CHAKRA_ASSETS_DIR, "--window", "640x360",
+                             c.option, c.value, "--trace", trace, "--log", log});
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(finish(pid, 60), 0);
+    const auto lines = readLines(trace);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find("\"quit\""), std::string::npos);
+    const double last = field(lines.back(), "u");
+    if (std::string(c.option) == "--seconds") {
+      EXPECT_GE(last, 1.9);
+      EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(30));
+    } else {
+      EXPECT_LT(last, 1.0) << "three frames take a moment";
+    }
+    bool shown = false;
+    for (const std::string& l : readLines(log)) shown |= l.find("Desktop: first frame shown") != std::string::npos;
+    EXPECT_TRUE(shown) << "the first frame is logged";
+  }
+}
+
 }  // namespace
 }  // namespace cr
