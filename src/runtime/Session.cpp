@@ -61,6 +61,8 @@ struct DesktopSession::Impl {
   ~Impl() { shutdown(); }
 
   void shutdown() {
+    // Gone from the screen at once; the sound device and the driver take a moment to close.
+    if (window) SDL_HideWindow(window);
     if (app) {
       app->platform.scene.setAudioOut(nullptr);
       app->platform.services.setOpenUrlHandler(nullptr);
