@@ -18,11 +18,13 @@ constexpr int kDeviceChannels = 1;
 // About 46 ms a buffer: a spoken line starts without a noticeable delay, the device wakes the
 // processor only about twenty times a second, and closing it waits for no more than that.
 constexpr int kBufferFrames = 1024;
+
 }  // namespace
 
 struct MixerAudio::Impl {
-  explicit Impl(size_t b) : budget(b) {}
+  Impl(size_t b, unsigned idle) : budget(b), idleMs(idle) {}
   size_t budget;
+  Uint64 idleMs;
   Platform* platform = nullptr;
   bool open = false;
   int rate = 0, channels = 0;
@@ -34,10 +36,12 @@ struct MixerAudio::Impl {
     size_t bytes = 0;
     Mix_Chunk* chunk = nullptr;
     std::uint64_t lastUse = 0;
+    Uint64 lastUseMs = 0;  // SDL's clock
   };
   std::unordered_map<const ClipData*, Entry> chunks;
   size_t bytes = 0;
   std::uint64_t clock = 0;
+  Uint64 nextTrimMs = 0;
   std::unordered_map<const NodeData*, int> channelOf;
   std::vector<const ClipData*> playingOn;  // per channel, the clip last started on it
 
@@ -57,6 +61,14 @@ struct MixerAudio::Impl {
     return false;
   }
 
+  void drop(const ClipData* clip) {
+    Entry& e = chunks[clip];
+    Mix_FreeChunk(e.chunk);
+    bytes -= e.bytes;
+    e.keep->release();  // decoded again from its file if it is played again
+    chunks.erase(clip);
+  }
+
   void evictFor(size_t more) {
     while (bytes + more > budget) {
       const ClipData* oldest = nullptr;
@@ -67,12 +79,13 @@ struct MixerAudio::Impl {
           oldest = k;
         }
       if (!oldest) return;
-      Entry& e = chunks[oldest];
-      Mix_FreeChunk(e.chunk);
-      bytes -= e.bytes;
-      e.keep->release();  // decoded again from its file if it is played again
-      chunks.erase(oldest);
+      drop(oldest);
     }
+  }
+
+  void used(Entry& e) {
+    e.lastUse = ++clock;
+    e.lastUseMs = SDL_GetTicks64();
   }
 
   // The clip in the device's format, converted once and kept while the budget allows.
@@ -80,7 +93,7 @@ struct MixerAudio::Impl {
     if (!clip || clip->rate <= 0 || clip->channels <= 0) return nullptr;
     auto it = chunks.find(clip.get());
     if (it != chunks.end()) {
-      it->second.lastUse = ++clock;
+      used(it->second);
       return it->second.chunk;
     }
     if (clip->pcm().empty()) return nullptr;
@@ -96,7 +109,7 @@ struct MixerAudio::Impl {
       e.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(in.data())),
                                   static_cast<Uint32>(size));
       if (!e.chunk) return nullptr;
-      e.lastUse = ++clock;
+      used(e);
       bytes += size;
       Mix_Chunk* c = e.chunk;
       chunks.emplace(clip.get(), std::move(e));
@@ -134,7 +147,7 @@ struct MixerAudio::Impl {
     evictFor(e.pcm.size());
     e.chunk = Mix_QuickLoad_RAW(e.pcm.data(), static_cast<Uint32>(e.pcm.size()));
     if (!e.chunk) return nullptr;
-    e.lastUse = ++clock;
+    used(e);
     e.bytes = e.pcm.size();
     bytes += e.bytes;
     Mix_Chunk* c = e.chunk;
@@ -148,7 +161,7 @@ struct MixerAudio::Impl {
   }
 };
 
-MixerAudio::MixerAudio(size_t budgetBytes) : impl_(std::make_unique<Impl>(budgetBytes)) {}
+MixerAudio::MixerAudio(size_t budgetBytes, unsigned idleMs) : impl_(std::make_unique<Impl>(budgetBytes, idleMs)) {}
 MixerAudio::~MixerAudio() { close(); }
 
 bool MixerAudio::open(Platform& platform) {
@@ -198,6 +211,17 @@ int MixerAudio::volumeOf(const NodeData* node) const {
   const Impl& a = *impl_;
   auto it = a.channelOf.find(node);
   return a.open && it != a.channelOf.end() ? Mix_Volume(it->second, -1) : 0;
+}
+
+void MixerAudio::trim() {
+  Impl& a = *impl_;
+  const Uint64 now = SDL_GetTicks64();
+  if (!a.open || now < a.nextTrimMs) return;
+  a.nextTrimMs = now + std::min<Uint64>(1000, a.idleMs);  // once a second is often enough
+  std::vector<const ClipData*> idle;
+  for (auto& [k, e] : a.chunks)
+    if (e.lastUseMs + a.idleMs < now && !a.inUse(k)) idle.push_back(k);
+  for (const ClipData* k : idle) a.drop(k);
 }
 
 size_t MixerAudio::convertedClips() const { return impl_->chunks.size(); }

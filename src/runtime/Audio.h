@@ -20,7 +20,11 @@ class MixerAudio : public Scene::AudioOut {
   // The device's rate: the program's soundscapes are made at it, its voices (16 kHz) step up.
   static constexpr int kDeviceRate = 22050;
 
-  explicit MixerAudio(size_t budgetBytes = kDefaultBudgetBytes);
+  // A clip not played for this long is let go even within the budget: the memory held follows
+  // what the session plays now.
+  static constexpr unsigned kDefaultIdleMs = 60000;
+
+  explicit MixerAudio(size_t budgetBytes = kDefaultBudgetBytes, unsigned idleMs = kDefaultIdleMs);
   ~MixerAudio() override;
   MixerAudio(const MixerAudio&) = delete;
   MixerAudio& operator=(const MixerAudio&) = delete;
@@ -30,6 +34,8 @@ class MixerAudio : public Scene::AudioOut {
   void close();
 
   bool isOpen() const;
+  // Lets go of clips left unplayed for the idle time (call it every frame; it looks once a second).
+  void trim();
   // What the device is doing for `node`'s player (for tests and diagnostics).
   bool playing(const NodeData* node) const;
   int volumeOf(const NodeData* node) const;  // 0..128

@@ -8,6 +8,10 @@
 
 #ifdef CHAKRA_HAVE_DESKTOP
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <chrono>
 #include <csignal>
 #include <future>
@@ -66,6 +70,12 @@ void decodeShownPictures(const Scene& scene) {
 
 int runDesktop(const Settings& s, const AppConfig& config) {
   const auto since = std::chrono::steady_clock::now();
+#ifdef __GLIBC__
+  // Pictures, sounds and the driver's textures come and go in blocks of a quarter megabyte and
+  // more: given their own mappings they go back to the system when freed. (Left to itself the
+  // allocator raises this limit after the first large free, and a long session's memory creeps.)
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   RunInput in;
   std::string error;
   if (!prepareRun(s, in, error)) {

@@ -114,6 +114,12 @@ struct DesktopSession::Impl {
   }
 
   void windowSize(int& w, int& h) const { SDL_GetWindowSize(window, &w, &h); }
+  static void clearWindow(int dw, int dh, Colour c) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, dw, dh);
+    glClearColor(c.r, c.g, c.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
   void drawableSize(int& w, int& h) const { SDL_GL_GetDrawableSize(window, &w, &h); }
 
   void onKey(const SDL_KeyboardEvent& k) {
@@ -399,6 +405,7 @@ void DesktopSession::feedInput() {
   if (!s.app) return;
   Platform& p = s.app->platform;
   s.ui.applyPending(p);
+  if (s.audioOpen) s.audio.trim();
   float h = 0, v = 0;
   s.axes(h, v);
   p.input.setAxis(Axis::Horizontal, h);
@@ -414,19 +421,14 @@ void DesktopSession::render(bool bestQuality) {
   int dw = 0, dh = 0, ww = 0, wh = 0;
   s.drawableSize(dw, dh);
   s.windowSize(ww, wh);
-  // The scene first: on the first frame the font atlas is still baking on another thread. Under a
-  // page that fills the window it is not drawn, but for one frame early on, hidden, so its shaders
-  // are ready when the page goes.
+  // Under a page that fills the window the scene is not drawn (the start page can be up for a
+  // long time), but for one frame early on, hidden, so its shaders are ready when the page goes.
   Platform& p = s.app->platform;
   ++s.framesRendered;
-  if (!s.ui.coversWindow(p.scene, ww, wh) || s.framesRendered == 2) {
+  if (!s.ui.coversWindow(p.scene, ww, wh) || s.framesRendered == 2)
     s.renderer->draw(p.scene, p.time.time(), dw, dh, bestQuality);
-  } else {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, dw, dh);
-    glClearColor(kStartPageColour.r, kStartPageColour.g, kStartPageColour.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  }
+  else
+    s.clearWindow(dw, dh, kStartPageColour);
   s.beginImGuiFrame();
   s.ui.build(p.scene, ww, wh);
   s.endImGuiFrame(dw, dh);
@@ -442,10 +444,7 @@ void DesktopSession::renderEmpty() {
   ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
   ImGui::NewFrame();
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, dw, dh);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  s.clearWindow(dw, dh, {0, 0, 0, 1});
   s.endImGuiFrame(dw, dh);
 }
 
@@ -454,10 +453,7 @@ void DesktopSession::presentFilled(Colour c) {
   if (!s.window) return;
   int dw = 0, dh = 0;
   s.drawableSize(dw, dh);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, dw, dh);
-  glClearColor(c.r, c.g, c.b, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  s.clearWindow(dw, dh, c);
   SDL_GL_SwapWindow(s.window);
 }
 

@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <iterator>
 
 namespace cr {
 
@@ -47,6 +48,9 @@ namespace {
 // A texture is only let go after this many frames unused (seconds at the usual rate), so a
 // picture that flickers in and out of view is not uploaded again and again.
 constexpr std::uint64_t kMinIdleFrames = 300;
+// And one unused for a minute goes whatever the budget, so the memory held follows what the
+// session shows now rather than everything it has shown.
+constexpr std::uint64_t kMaxIdleFrames = 3600;
 
 // The chain is made here rather than by the driver: a software renderer builds mipmaps by drawing
 // with shaders it must first compile, which cost a tenth of a second on the first picture.
@@ -104,16 +108,22 @@ unsigned TextureCache::get(const Sprite& s) {
 }
 
 void TextureCache::endFrame() {
+  auto drop = [this](auto it) {
+    const GLuint t = it->second.tex;
+    if (t) glDeleteTextures(1, &t);
+    bytes_ -= it->second.bytes;
+    return entries_.erase(it);
+  };
+  for (auto it = entries_.begin(); it != entries_.end();)
+    it = it->second.lastFrame + kMaxIdleFrames < frame_ ? drop(it) : std::next(it);
   while (bytes_ > budget_) {
     auto oldest = entries_.end();
     for (auto it = entries_.begin(); it != entries_.end(); ++it)
-      if (it->second.lastFrame + kMinIdleFrames < frame_ && (oldest == entries_.end() || it->second.lastFrame < oldest->second.lastFrame))
+      if (it->second.lastFrame + kMinIdleFrames < frame_ &&
+          (oldest == entries_.end() || it->second.lastFrame < oldest->second.lastFrame))
         oldest = it;
     if (oldest == entries_.end()) break;  // everything over budget is on screen
-    const GLuint t = oldest->second.tex;
-    if (t) glDeleteTextures(1, &t);
-    bytes_ -= oldest->second.bytes;
-    entries_.erase(oldest);
+    drop(oldest);
   }
   ++frame_;
 }

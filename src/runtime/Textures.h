@@ -39,8 +39,8 @@ class TextureCache {
   // The GL texture name of `s`, uploaded with its mip chain on first use; 0 for an empty or
   // damaged picture. Needs the GL context current. A name is good until the next endFrame().
   unsigned get(const Sprite& s);
-  // After a frame is drawn: while the cache is over its budget, the textures unused for the
-  // longest go (none that was used in the last few seconds).
+  // After a frame is drawn: textures unused for a minute go; and while the cache is over its
+  // budget, those unused for the longest (none that was used in the last few seconds).
   void endFrame();
   void clear();
 

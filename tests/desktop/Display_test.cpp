@@ -284,6 +284,23 @@ class DisplayUi : public Display {
   std::unique_ptr<App> app_;
 };
 
+TEST_F(DisplayUi, APageFillingTheWindowHidesTheSceneToItsCorners) {
+  // The program's own start page would do; one of our own keeps the colour known.
+  Node page = control("TestPage", {0, 0});
+  page.data()->rect->sizeDelta = {1920, 1080};  // the whole reference canvas, which is the window here
+  const Colour paper{0.2f, 0.6f, 0.3f, 1};
+  app_->platform.scene.addRawImage(page).colour = paper;
+  frames(3);
+  const Picture shot = grab();
+  for (const test::Region r : {test::Region{0, 0, 3, 3}, test::Region{kW - 3, 0, kW, 3}, test::Region{0, kH - 3, 3, kH},
+                               test::Region{kW - 3, kH - 3, kW, kH}, test::Region{kW / 2 - 2, kH / 2 - 2, kW / 2 + 2, kH / 2 + 2}}) {
+    const Colour c = test::meanColour(shot, r);
+    EXPECT_NEAR(c.r, paper.r, 0.02f);
+    EXPECT_NEAR(c.g, paper.g, 0.02f);
+    EXPECT_NEAR(c.b, paper.b, 0.02f);
+  }
+}
+
 TEST_F(DisplayUi, OnlyControlsAUserCouldReachTakeAPress) {
   Scene& s = app_->platform.scene;
   int open = 0, covered = 0, disabled = 0, grouped = 0, parent = 0;
@@ -467,6 +484,15 @@ TEST_F(Display, TexturesOverTheBudgetGoOnceLongUnusedAndComeBackWhenNeeded) {
   EXPECT_LE(cache.bytes(), 2 * one + 1000);
   EXPECT_NE(cache.get(a), 0u) << "a picture that went is made again when it is needed";
   EXPECT_NE(cache.get(b), 0u);
+  cache.endFrame();
+  TextureCache roomy;  // far within its budget, a picture unused for a minute goes all the same
+  roomy.get(a);
+  roomy.get(c);
+  for (int i = 0; i < 61 * 60; ++i) {
+    roomy.get(c);
+    roomy.endFrame();
+  }
+  EXPECT_EQ(roomy.size(), 1u);
   EXPECT_EQ(cache.get(Sprite{}), 0u);
   auto damaged = std::make_shared<cr::Picture>();
   damaged->width = damaged->height = 8;  // no pixels
@@ -513,7 +539,7 @@ TEST(Sound, ClipsAreHeldWithinTheBudgetAndTheirSamplesFreedWhenTheyGo) {
   const std::string pa = writeWav("chakra_sound_a.wav", rate), pb = writeWav("chakra_sound_b.wav", rate),
                     pc = writeWav("chakra_sound_c.wav", 16000);
   Platform p;
-  MixerAudio mixer(static_cast<size_t>(rate) * 2 + 1000);  // room for one second at the device's rate
+  MixerAudio mixer(static_cast<size_t>(rate) * 2 + 1000, 300);  // room for one second; idle after 0.3 s
   ASSERT_TRUE(mixer.open(p));
   Node voice = p.scene.create("myNoteSource");
   p.scene.addAudioSource(voice);
@@ -544,6 +570,13 @@ TEST(Sound, ClipsAreHeldWithinTheBudgetAndTheirSamplesFreedWhenTheyGo) {
   voice.audio().playOneShot(a);
   EXPECT_TRUE(mixer.playing(voice.data())) << "a clip that went is decoded again from its file";
   EXPECT_LE(mixer.heldBytes(), static_cast<size_t>(rate) * 2 + 1000);
+  mixer.trim();
+  EXPECT_EQ(mixer.convertedClips(), 1u) << "a playing clip is kept";
+  voice.audio().stop();
+  std::this_thread::sleep_for(std::chrono::milliseconds(700));
+  mixer.trim();
+  EXPECT_EQ(mixer.convertedClips(), 0u) << "a clip left unplayed for the idle time goes";
+  EXPECT_TRUE(a->samples.empty());
   p.scene.setAudioOut(nullptr);
   mixer.close();
   for (const std::string& f : {pa, pb, pc}) std::filesystem::remove(f);
