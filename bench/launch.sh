@@ -10,10 +10,7 @@
 set -euo pipefail
 build="${1:-build}"
 runs="${2:-9}"
-export SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1
-if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1280x720x24" "$0" "$build" "$runs"
-fi
+source "$(dirname "$0")/display.sh" "$build" "$runs"
 
 python3 - "$build" "$runs" <<'PY'
 import statistics, subprocess, sys, time

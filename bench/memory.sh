@@ -6,10 +6,7 @@
 set -euo pipefail
 build="${1:-build}"
 seconds="${2:-600}"
-export SDL_AUDIODRIVER=dummy LIBGL_ALWAYS_SOFTWARE=1
-if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1280x720x24" "$0" "$build" "$seconds"
-fi
+source "$(dirname "$0")/display.sh" "$build" "$seconds"
 
 script=$(mktemp --suffix=.txt)
 trap 'rm -f "$script"' EXIT
