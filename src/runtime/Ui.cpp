@@ -76,32 +76,50 @@ struct BakedAtlas {
 
 // The baked sizes every text of the canvas needs, shown or not, so showing a panel never waits for
 // a new atlas.
-std::vector<int> sizesWanted(const Scene& scene, int windowWidth, int windowHeight) {
+// Below this many pixels every size is baked in all four styles, whatever the texts use now; a
+// larger size (a title) only in the styles its texts use, as those take most of the atlas.
+constexpr int kAllStylesBelowPixels = 48;
+
+unsigned stylesOf(const std::string& markup) {
+  unsigned mask = 0;
+  for (const TextRun& r : parseMarkup(markup)) mask |= 1u << (r.style & 3);
+  return mask ? mask : 1u;
+}
+
+FontPlan sizesWanted(const Scene& scene, int windowWidth, int windowHeight) {
   const float scale = uiScale(windowWidth, windowHeight);
-  std::vector<int> want;
-  auto need = [&](float ref) {
+  FontPlan want;
+  auto need = [&](float ref, unsigned styles) {
     if (ref <= 0) return;
-    want.push_back(bakedSizeFor(ref * scale));
+    const int px = bakedSizeFor(ref * scale);
+    if (px < kAllStylesBelowPixels) styles = 0xFu;
+    for (FontWant& w : want)
+      if (w.px == px) {
+        w.styles |= styles;
+        return;
+      }
+    want.push_back({px, styles});
   };
   for (const auto& n : scene.nodes()) {
-    if (n->text) need(n->text->fontSize);
-    if (n->dropdown && n->rect) need(std::clamp(n->rect->sizeDelta.y * 0.42f, 14.0f, 60.0f));
+    if (n->text) need(n->text->fontSize, stylesOf(n->text->text));
+    if (n->dropdown && n->rect) need(std::clamp(n->rect->sizeDelta.y * 0.42f, 14.0f, 60.0f), 1u);
   }
-  if (want.empty()) want.push_back(bakedSizeFor(32 * scale));
-  std::sort(want.begin(), want.end());
-  want.erase(std::unique(want.begin(), want.end()), want.end());
+  if (want.empty()) need(32, 0xFu);
+  std::sort(want.begin(), want.end(), [](const FontWant& x, const FontWant& y) { return x.px < y.px; });
   return want;
 }
 
-// Bakes the four faces at each size into a new atlas, with its one-byte texels ready. Uses neither
+// Bakes the faces asked for at each size into a new atlas, with its one-byte texels ready. Uses neither
 // GL nor an ImGui context (ImGui's allocations only count themselves into a context that exists).
-BakedAtlas bakeAtlas(const FontBytes& data, bool lato, const std::vector<int>& sizes) {
+BakedAtlas bakeAtlas(const FontBytes& data, bool lato, const FontPlan& plan) {
   BakedAtlas b;
   b.atlas = std::make_unique<ImFontAtlas>();
   if (lato) {
-    for (int px : sizes) {
+    for (const FontWant& want : plan) {
+      const int px = want.px;
       std::array<ImFont*, 4> set{};
       for (int s = 0; s < 4; ++s) {
+        if (!(want.styles & (1u << s))) continue;
         ImFontConfig cfg;
         cfg.FontDataOwnedByAtlas = false;  // the bytes stay with the view for the next rebuild
         cfg.OversampleH = px < 40 ? 2 : 1;
@@ -110,7 +128,7 @@ BakedAtlas bakeAtlas(const FontBytes& data, bool lato, const std::vector<int>& s
                                                static_cast<int>(data[s].size()), static_cast<float>(px), &cfg,
                                                kGlyphRanges);
       }
-      if (!set[0] || !set[1] || !set[2] || !set[3]) continue;
+      if (!set[0] && !set[1] && !set[2] && !set[3]) continue;
       b.fonts.push_back(set);
       b.sizes.push_back(px);
     }
@@ -129,7 +147,7 @@ struct FontBake {
   FontBytes data;
   bool lato = true;
   std::vector<std::string> unreadable;  // font files that could not be read
-  std::vector<int> asked;               // the sizes baked for
+  FontPlan asked;                       // what was baked
   BakedAtlas baked;
 };
 
@@ -145,13 +163,13 @@ std::shared_ptr<FontBake> readFonts() {
   return f;
 }
 
-std::vector<int> fontSizesFor(const Scene& scene, int windowWidth, int windowHeight) {
+FontPlan fontSizesFor(const Scene& scene, int windowWidth, int windowHeight) {
   return sizesWanted(scene, windowWidth, windowHeight);
 }
 
-std::shared_ptr<FontBake> bakeFonts(std::vector<int> sizes) {
+std::shared_ptr<FontBake> bakeFonts(FontPlan plan) {
   std::shared_ptr<FontBake> f = readFonts();
-  f->asked = std::move(sizes);
+  f->asked = std::move(plan);
   f->baked = bakeAtlas(f->data, f->lato, f->asked);
   return f;
 }
@@ -164,7 +182,7 @@ struct UiView::Impl {
   FontBytes fontData;
   bool haveLato = false;
   std::vector<int> baked;                       // pixel sizes in the atlas, ascending
-  std::vector<int> asked;                       // the sizes the atlas was last built for
+  FontPlan asked;                               // what the atlas was last built for
   std::vector<std::array<ImFont*, 4>> fonts;    // per baked size, per style
   // The atlas ImGui draws with (the context shares it, never owns it), the one it replaced (kept
   // until the next frame has begun), and its texture: one byte a texel, read as white with alpha.
@@ -173,14 +191,27 @@ struct UiView::Impl {
   // An atlas baked before the view was made (at start-up, beside the window opening) and the
   // sizes it was baked for; taken by the first frame if they are still the ones wanted.
   BakedAtlas ready;
-  std::vector<int> readyFor;
+  FontPlan readyFor;
 
+  // The font for a style at a size: the smallest baked size at least as large that has the style,
+  // else the largest that has it (drawn scaled), else any style at the size.
   ImFont* font(int style, float px) const {
     if (fonts.empty()) return ImGui::GetFont();
+    style &= 3;
     const int want = bakedSizeFor(px);
+    size_t at = baked.size() - 1;
     for (size_t i = 0; i < baked.size(); ++i)
-      if (baked[i] >= want) return fonts[i][style & 3];
-    return fonts.back()[style & 3];
+      if (baked[i] >= want) {
+        at = i;
+        break;
+      }
+    for (size_t i = at; i < baked.size(); ++i)
+      if (fonts[i][style]) return fonts[i][style];
+    for (size_t i = at + 1; i-- > 0;)
+      if (fonts[i][style]) return fonts[i][style];
+    for (ImFont* f : fonts[at])
+      if (f) return f;
+    return ImGui::GetFont();
   }
 
   // ---- per-frame layout, by node index in creation order ----
@@ -299,7 +330,7 @@ void UiView::Impl::releaseGl() {
 void UiView::prepareFonts(const Scene& scene, int windowWidth, int windowHeight) {
   Impl& u = *impl_;
   u.retired.reset();  // the frame that could still point into it has been drawn
-  const std::vector<int> want = sizesWanted(scene, windowWidth, windowHeight);
+  const FontPlan want = sizesWanted(scene, windowWidth, windowHeight);
   if (u.ready.atlas) {
     BakedAtlas b = std::move(u.ready);
     if (u.readyFor == want) {

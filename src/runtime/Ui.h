@@ -23,13 +23,19 @@ namespace cr {
 
 class TextureCache;
 
-// The font pixel sizes a scene's texts need in a window of the given size, and the Lato fonts read
-// from disk and baked into an atlas at those sizes. The baking reads no scene and is safe on
+// The font pixel sizes (and, for large ones, the styles) a scene's texts need in a window of the
+// given size, and the Lato fonts read from disk and baked into an atlas for them. The baking reads no scene and is safe on
 // another thread while no ImGui context exists yet (before the desktop session first attaches an
 // App), so the start-up can bake while the window opens.
+struct FontWant {
+  int px = 0;
+  unsigned styles = 0;  // bit s for style s (regular, bold, italic, bold italic)
+  bool operator==(const FontWant& o) const { return px == o.px && styles == o.styles; }
+};
+using FontPlan = std::vector<FontWant>;  // ascending sizes
 struct FontBake;
-std::vector<int> fontSizesFor(const Scene& scene, int windowWidth, int windowHeight);
-std::shared_ptr<FontBake> bakeFonts(std::vector<int> sizes);
+FontPlan fontSizesFor(const Scene& scene, int windowWidth, int windowHeight);
+std::shared_ptr<FontBake> bakeFonts(FontPlan plan);
 
 enum class NavMove { Next, Previous, Left, Right, Up, Down };
 

@@ -17,6 +17,7 @@
 #include "runtime/Screenshot.h"
 #include "runtime/Sky.h"
 #include "runtime/Textures.h"
+#include "runtime/Ui.h"
 #include "runtime/UiLayout.h"
 
 namespace cr {
@@ -255,6 +256,32 @@ TEST(View, ProjectionAndItsInverseGoBothWays) {
   gl::Mat4 singular;
   for (float& x : singular.m) x = 0;
   EXPECT_FLOAT_EQ(gl::inverse(singular).at(0, 0), 1);  // identity, not garbage
+}
+
+// ---- fonts ----
+
+TEST(FontPlan, EverySizeTheTextsNeedAndLargeOnesOnlyInTheirStyles) {
+  Scene s;
+  auto text = [&](const char* name, const char* words, float size) {
+    s.addText(s.create(name), words).fontSize = size;
+  };
+  text("title", "<b>Chakra Room</b>", 104);
+  text("banner", "Plain <i>and slanted</i>", 70);
+  text("caption", "Is your energy <b>here</b>?", 29);
+  text("small", "", 11);
+  text("twin", "<i>Same size as the caption</i>", 29);
+  const FontPlan plan = fontSizesFor(s, 1920, 1080);
+  ASSERT_EQ(plan.size(), 4u);
+  for (size_t i = 1; i < plan.size(); ++i) EXPECT_LT(plan[i - 1].px, plan[i].px) << "ascending, one entry a size";
+  EXPECT_EQ(plan[0].styles, 0xFu) << "small sizes have every style, for texts that change later";
+  EXPECT_EQ(plan[1].styles, 0xFu);
+  EXPECT_EQ(plan[2].styles, (1u << kRegular) | (1u << kItalic)) << plan[2].px;
+  EXPECT_EQ(plan[3].styles, 1u << kBold) << plan[3].px;
+  EXPECT_GE(plan[3].px, 104);
+  // A smaller window needs smaller sizes; a scene with no texts still gets a font.
+  EXPECT_LT(fontSizesFor(s, 1280, 720).back().px, plan.back().px);
+  Scene none;
+  EXPECT_EQ(fontSizesFor(none, 1280, 720).size(), 1u);
 }
 
 // ---- mip chains ----
