@@ -88,50 +88,23 @@ struct MixerAudio::Impl {
     e.lastUseMs = SDL_GetTicks64();
   }
 
-  // The clip in the device's format, converted once and kept while the budget allows.
-  Mix_Chunk* chunkFor(const AudioClip& clip) {
-    if (!clip || clip->rate <= 0 || clip->channels <= 0) return nullptr;
-    auto it = chunks.find(clip.get());
-    if (it != chunks.end()) {
-      used(it->second);
-      return it->second.chunk;
-    }
-    if (clip->pcm().empty()) return nullptr;
-    const std::vector<std::int16_t>& in = clip->pcm();
-    if (clip->rate == rate && clip->channels == channels && format == AUDIO_S16SYS) {
-      // Already in the device's format (the program's own sounds are): the chunk plays the
-      // clip's samples where they are.
-      const size_t size = in.size() * sizeof(std::int16_t);
-      evictFor(size);
-      Entry e;
-      e.keep = clip;
-      e.bytes = size;
-      e.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(in.data())),
-                                  static_cast<Uint32>(size));
-      if (!e.chunk) return nullptr;
-      used(e);
-      bytes += size;
-      Mix_Chunk* c = e.chunk;
-      chunks.emplace(clip.get(), std::move(e));
-      return c;
-    }
-    // Converted through a stream in pieces, so only the result is ever held whole: a long loop
-    // converted in one go would need several times its size at once.
-    SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(clip->channels), clip->rate,
+  // `in` (the clip's samples) in the device's format, into `out`. Converted through a stream in
+  // pieces, so only the result is ever held whole: a long loop converted in one go would need
+  // several times its size at once.
+  bool convert(const ClipData& clip, const std::vector<std::int16_t>& in, std::vector<Uint8>& out) {
+    SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(clip.channels), clip.rate,
                                                  format, static_cast<Uint8>(channels), rate);
     if (!stream) {
-      platform->log(std::string("Desktop: sound \"") + clip->name + "\" cannot be converted: " + SDL_GetError());
-      return nullptr;
+      platform->log(std::string("Desktop: sound \"") + clip.name + "\" cannot be converted: " + SDL_GetError());
+      return false;
     }
-    Entry e;
-    e.keep = clip;
-    const double ratio = static_cast<double>(rate) * channels / (static_cast<double>(clip->rate) * clip->channels);
-    e.pcm.reserve(static_cast<size_t>(static_cast<double>(in.size()) * ratio * 2.0) + 4096);
-    const size_t piece = size_t(4096) * static_cast<size_t>(clip->channels);  // whole frames at a time
-    std::vector<Uint8> out(65536);
+    const double ratio = static_cast<double>(rate) * channels / (static_cast<double>(clip.rate) * clip.channels);
+    out.reserve(static_cast<size_t>(static_cast<double>(in.size()) * ratio * 2.0) + 4096);
+    const size_t piece = size_t(4096) * static_cast<size_t>(clip.channels);  // whole frames at a time
+    std::vector<Uint8> got(65536);
     auto drain = [&] {
-      for (int got; (got = SDL_AudioStreamGet(stream, out.data(), static_cast<int>(out.size()))) > 0;)
-        e.pcm.insert(e.pcm.end(), out.data(), out.data() + got);
+      for (int n; (n = SDL_AudioStreamGet(stream, got.data(), static_cast<int>(got.size()))) > 0;)
+        out.insert(out.end(), got.data(), got.data() + n);
     };
     bool ok = true;
     for (size_t at = 0; ok && at < in.size(); at += piece) {
@@ -142,14 +115,39 @@ struct MixerAudio::Impl {
     ok = ok && SDL_AudioStreamFlush(stream) == 0;
     drain();
     SDL_FreeAudioStream(stream);
-    clip->release();  // the converted copy is the one kept
-    if (!ok || e.pcm.empty()) return nullptr;
-    evictFor(e.pcm.size());
-    e.chunk = Mix_QuickLoad_RAW(e.pcm.data(), static_cast<Uint32>(e.pcm.size()));
+    return ok && !out.empty();
+  }
+
+  // The clip in the device's format, kept while the budget allows. A clip already in it (the
+  // program's own sounds are) plays from its own samples; any other is converted once, and only
+  // the converted copy is kept.
+  Mix_Chunk* chunkFor(const AudioClip& clip) {
+    if (!clip || clip->rate <= 0 || clip->channels <= 0) return nullptr;
+    auto it = chunks.find(clip.get());
+    if (it != chunks.end()) {
+      used(it->second);
+      return it->second.chunk;
+    }
+    const std::vector<std::int16_t>& in = clip->pcm();
+    if (in.empty()) return nullptr;
+    Entry e;
+    e.keep = clip;
+    const Uint8* data = reinterpret_cast<const Uint8*>(in.data());
+    size_t size = in.size() * sizeof(std::int16_t);
+    if (clip->rate != rate || clip->channels != channels || format != AUDIO_S16SYS) {
+      const bool ok = convert(*clip, in, e.pcm);
+      clip->release();
+      if (!ok) return nullptr;
+      data = e.pcm.data();
+      size = e.pcm.size();
+    }
+    evictFor(size);
+    // The entry's buffer moves into the map with it, so the chunk's pointer stays good.
+    e.chunk = Mix_QuickLoad_RAW(const_cast<Uint8*>(data), static_cast<Uint32>(size));
     if (!e.chunk) return nullptr;
+    e.bytes = size;
     used(e);
-    e.bytes = e.pcm.size();
-    bytes += e.bytes;
+    bytes += size;
     Mix_Chunk* c = e.chunk;
     chunks.emplace(clip.get(), std::move(e));
     return c;

@@ -425,12 +425,13 @@ void DesktopSession::render(bool bestQuality) {
   // long time), but for one frame early on, hidden, so its shaders are ready when the page goes.
   Platform& p = s.app->platform;
   ++s.framesRendered;
-  if (!s.ui.coversWindow(p.scene, ww, wh) || s.framesRendered == 2)
+  s.ui.layout(p.scene, ww, wh);
+  if (!s.ui.coversWindow(p.scene) || s.framesRendered == 2)
     s.renderer->draw(p.scene, p.time.time(), dw, dh, bestQuality);
   else
     s.clearWindow(dw, dh, kStartPageColour);
   s.beginImGuiFrame();
-  s.ui.build(p.scene, ww, wh);
+  s.ui.build(p.scene);
   s.endImGuiFrame(dw, dh);
   s.textures->endFrame();
 }

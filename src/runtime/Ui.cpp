@@ -74,8 +74,6 @@ struct BakedAtlas {
   std::vector<std::array<ImFont*, 4>> fonts;
 };
 
-// The baked sizes every text of the canvas needs, shown or not, so showing a panel never waits for
-// a new atlas.
 // Below this many pixels every size is baked in all four styles, whatever the texts use now; a
 // larger size (a title) only in the styles its texts use, as those take most of the atlas.
 constexpr int kAllStylesBelowPixels = 48;
@@ -84,29 +82,6 @@ unsigned stylesOf(const std::string& markup) {
   unsigned mask = 0;
   for (const TextRun& r : parseMarkup(markup)) mask |= 1u << (r.style & 3);
   return mask ? mask : 1u;
-}
-
-FontPlan sizesWanted(const Scene& scene, int windowWidth, int windowHeight) {
-  const float scale = uiScale(windowWidth, windowHeight);
-  FontPlan want;
-  auto need = [&](float ref, unsigned styles) {
-    if (ref <= 0) return;
-    const int px = bakedSizeFor(ref * scale);
-    if (px < kAllStylesBelowPixels) styles = 0xFu;
-    for (FontWant& w : want)
-      if (w.px == px) {
-        w.styles |= styles;
-        return;
-      }
-    want.push_back({px, styles});
-  };
-  for (const auto& n : scene.nodes()) {
-    if (n->text) need(n->text->fontSize, stylesOf(n->text->text));
-    if (n->dropdown && n->rect) need(std::clamp(n->rect->sizeDelta.y * 0.42f, 14.0f, 60.0f), 1u);
-  }
-  if (want.empty()) need(32, 0xFu);
-  std::sort(want.begin(), want.end(), [](const FontWant& x, const FontWant& y) { return x.px < y.px; });
-  return want;
 }
 
 // Bakes the faces asked for at each size into a new atlas, with its one-byte texels ready. Uses neither
@@ -163,8 +138,29 @@ std::shared_ptr<FontBake> readFonts() {
   return f;
 }
 
+// Every text of the canvas, shown or not, so showing a panel never waits for a new atlas. Run each
+// frame, so only the few large texts have their markup read.
 FontPlan fontSizesFor(const Scene& scene, int windowWidth, int windowHeight) {
-  return sizesWanted(scene, windowWidth, windowHeight);
+  const float scale = uiScale(windowWidth, windowHeight);
+  FontPlan want;
+  auto need = [&](float ref, const std::string* markup) {
+    if (ref <= 0) return;
+    const int px = bakedSizeFor(ref * scale);
+    const unsigned styles = px < kAllStylesBelowPixels ? 0xFu : markup ? stylesOf(*markup) : 1u;
+    for (FontWant& w : want)
+      if (w.px == px) {
+        w.styles |= styles;
+        return;
+      }
+    want.push_back({px, styles});
+  };
+  for (const auto& n : scene.nodes()) {
+    if (n->text) need(n->text->fontSize, &n->text->text);
+    if (n->dropdown && n->rect) need(std::clamp(n->rect->sizeDelta.y * 0.42f, 14.0f, 60.0f), nullptr);
+  }
+  if (want.empty()) want.push_back({bakedSizeFor(32 * scale), 0xFu});
+  std::sort(want.begin(), want.end(), [](const FontWant& x, const FontWant& y) { return x.px < y.px; });
+  return want;
 }
 
 std::shared_ptr<FontBake> bakeFonts(FontPlan plan) {
@@ -330,7 +326,7 @@ void UiView::Impl::releaseGl() {
 void UiView::prepareFonts(const Scene& scene, int windowWidth, int windowHeight) {
   Impl& u = *impl_;
   u.retired.reset();  // the frame that could still point into it has been drawn
-  const FontPlan want = sizesWanted(scene, windowWidth, windowHeight);
+  const FontPlan want = fontSizesFor(scene, windowWidth, windowHeight);
   if (u.ready.atlas) {
     BakedAtlas b = std::move(u.ready);
     if (u.readyFor == want) {
@@ -709,14 +705,18 @@ void UiView::Impl::drawList() {
   ImGui::PopStyleVar(3);
 }
 
-bool UiView::coversWindow(const Scene& scene, int windowWidth, int windowHeight) {
+void UiView::layout(const Scene& scene, int windowWidth, int windowHeight) {
   Impl& u = *impl_;
   u.winW = static_cast<float>(std::max(windowWidth, 1));
   u.winH = static_cast<float>(std::max(windowHeight, 1));
   u.scale = uiScale(windowWidth, windowHeight);
   u.layout(scene);
+}
+
+bool UiView::coversWindow(const Scene& scene) const {
+  const Impl& u = *impl_;
   const auto& nodes = scene.nodes();
-  for (size_t i = 0; i < nodes.size(); ++i) {
+  for (size_t i = 0; i < nodes.size() && i < u.ui.size(); ++i) {
     const Impl::NodeUi& me = u.ui[i];
     const NodeData& d = *nodes[i];
     if (!me.inCanvas || !me.active || me.alpha < 0.999f || isControl(d)) continue;
@@ -730,12 +730,9 @@ bool UiView::coversWindow(const Scene& scene, int windowWidth, int windowHeight)
   return false;
 }
 
-void UiView::build(Scene& scene, int windowWidth, int windowHeight) {
+void UiView::build(Scene& scene) {
   Impl& u = *impl_;
-  u.winW = static_cast<float>(std::max(windowWidth, 1));
-  u.winH = static_cast<float>(std::max(windowHeight, 1));
-  u.scale = uiScale(windowWidth, windowHeight);
-  u.layout(scene);
+  if (u.ui.size() != scene.nodes().size()) u.layout(scene);  // laid out for another scene
 
   ImGui::SetNextWindowPos(ImVec2(0, 0));
   ImGui::SetNextWindowSize(ImVec2(u.winW, u.winH));

@@ -55,13 +55,16 @@ class UiView {
   // Before ImGui's new frame: takes the atlas baked before init, or bakes a new one when the texts
   // need sizes the atlas does not have (a new window size).
   void prepareFonts(const Scene& scene, int windowWidth, int windowHeight);
-  // Frees the font texture; the GL context must be current. Waits for a bake still running.
+  // Frees the font texture; the GL context must be current.
   void releaseGl();
-  // Whether the UI as it stands hides the whole window under a plain opaque fill (the start
-  // page), so the 3D scene behind it need not be drawn.
-  bool coversWindow(const Scene& scene, int windowWidth, int windowHeight);
-  // Inside the ImGui frame, after the App's step: draws the UI and notes the presses.
-  void build(Scene& scene, int windowWidth, int windowHeight);
+  // After the App's step: places the canvas's nodes in a window of this size, for this frame's
+  // coversWindow() and build().
+  void layout(const Scene& scene, int windowWidth, int windowHeight);
+  // Whether the UI as laid out hides the whole window under a plain opaque fill (the start page),
+  // so the 3D scene behind it need not be drawn.
+  bool coversWindow(const Scene& scene) const;
+  // Inside the ImGui frame: draws the UI as laid out and notes the presses.
+  void build(Scene& scene);
   // Between the App's time step and its update: carries out the presses of the last build.
   void applyPending(Platform& platform);
 
