@@ -39,8 +39,8 @@ cr::AppConfig benchConfig() {
 // A phase of the practice, reached by running the program from start-up with a few user actions.
 struct Phase {
   const char* name;
-  double warmSeconds;                    // program time before measuring
-  void (*setup)(cr::App&);               // user actions after start-up (may be null)
+  double warmSeconds;       // program time before measuring
+  void (*setup)(cr::App&);  // user actions after start-up (may be null)
 };
 
 void pressIfThere(cr::App& app, const char* node) {
@@ -92,11 +92,17 @@ void BM_Frame(benchmark::State& state) {
   }
   const long long allocs = gAllocations.load() - before;
   // One diagnostic line per 12-second period (720 frames) may allocate; everything else must not.
-  state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0.0;
+  state.counters["allocs_per_frame"] =
+      frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0.0;
   state.counters["program_minutes"] = app->platform.time.unscaledTime() / 60.0;
 }
-BENCHMARK(BM_Frame)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond)->MinTime(2.0)->Repetitions(3)
-    ->ReportAggregatesOnly(true)->ComputeStatistics("max", [](const std::vector<double>& v) {
+BENCHMARK(BM_Frame)
+    ->DenseRange(0, 3)
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(2.0)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->ComputeStatistics("max", [](const std::vector<double>& v) {
       double m = 0;
       for (double x : v) m = x > m ? x : m;
       return m;

@@ -16,9 +16,9 @@ inline constexpr Colour kStartPageColour{0.98f, 0.97f, 0.95f, 1};
 struct AppConfig {
   std::uint64_t seed = 1;
   PlatformId platform = PlatformId::Linux;
-  bool hmd = false;              // the head-mounted-display build configuration
-  std::string assetsDir;         // where the named resources are
-  std::string helpSite;          // base address of the help pages, without the page name
+  bool hmd = false;       // the head-mounted-display build configuration
+  std::string assetsDir;  // where the named resources are
+  std::string helpSite;   // base address of the help pages, without the page name
   int screenWidth = 1920, screenHeight = 1080;
   // Scene objects to leave out after the scene is built (tests of a scene with a piece missing):
   // a node named here can no longer be found by its name.

@@ -9,10 +9,14 @@
 namespace cr {
 
 RunFiles::~RunFiles() {
-  if (ownTrace_ && trace) std::fclose(trace);
-  else if (trace) std::fflush(trace);
-  if (ownLog_ && log) std::fclose(log);
-  else if (log) std::fflush(log);
+  if (ownTrace_ && trace)
+    std::fclose(trace);
+  else if (trace)
+    std::fflush(trace);
+  if (ownLog_ && log)
+    std::fclose(log);
+  else if (log)
+    std::fflush(log);
 }
 
 bool RunFiles::open(const Settings& s, std::string& error) {

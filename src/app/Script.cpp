@@ -81,7 +81,8 @@ ScriptParse parseScript(const std::string& text, const std::string& fileName) {
       if (w[2] != "Horizontal" && w[2] != "Vertical")
         return fail("'axis' takes Horizontal or Vertical, not '" + w[2] + "'");
       double v;
-      if (!toDouble(w[3], v) || v < -1 || v > 1) return fail("axis value '" + w[3] + "' is not a number from -1 to 1");
+      if (!toDouble(w[3], v) || v < -1 || v > 1)
+        return fail("axis value '" + w[3] + "' is not a number from -1 to 1");
       l.target = w[2];
       l.value = w[3];
     } else if (l.verb == "quit") {
@@ -112,7 +113,8 @@ bool ScriptPlayer::act(Platform& p, const ScriptLine& l) {
     return true;
   }
   if (l.verb == "axis") {
-    p.input.setAxis(l.target == "Horizontal" ? Axis::Horizontal : Axis::Vertical, std::strtof(l.value.c_str(), nullptr));
+    p.input.setAxis(l.target == "Horizontal" ? Axis::Horizontal : Axis::Vertical,
+                    std::strtof(l.value.c_str(), nullptr));
     return true;
   }
   if (l.verb == "quit") {

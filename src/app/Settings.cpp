@@ -53,7 +53,9 @@ bool parsePlatform(const std::string& s, PlatformId& out) {
 }
 
 bool isHttpUrl(const std::string& s) {
-  auto starts = [&](const char* p) { return s.rfind(p, 0) == 0 && s.size() > std::char_traits<char>::length(p); };
+  auto starts = [&](const char* p) {
+    return s.rfind(p, 0) == 0 && s.size() > std::char_traits<char>::length(p);
+  };
   if (!starts("http://") && !starts("https://")) return false;
   for (unsigned char c : s)
     if (c <= 0x20 || c == 0x7f) return false;  // no blanks or control characters in an address
@@ -115,7 +117,8 @@ ParseResult parseSettings(const std::vector<std::string>& args) {
     } else if (a == "--frames") {
       long long n;
       if (!value(v)) return fail("option --frames needs a number of frames");
-      if (!parseInteger(v, n) || n < 1) return fail("option --frames takes a whole number above 0, not '" + v + "'");
+      if (!parseInteger(v, n) || n < 1)
+        return fail("option --frames takes a whole number above 0, not '" + v + "'");
       s.frames = n;
     } else if (a == "--fps") {
       long long n;
@@ -138,7 +141,8 @@ ParseResult parseSettings(const std::vector<std::string>& args) {
     } else if (a == "--platform") {
       if (!value(v)) return fail("option --platform needs a name");
       if (!parsePlatform(v, s.platform))
-        return fail("option --platform takes linux, windows, macos, android, iphone, tvos or other, not '" + v + "'");
+        return fail("option --platform takes linux, windows, macos, android, iphone, tvos or other, not '" +
+                    v + "'");
     } else if (a == "--help-site") {
       if (!value(v)) return fail("option --help-site needs an http or https address");
       if (!isHttpUrl(v)) return fail("option --help-site takes an http or https address, not '" + v + "'");
@@ -157,8 +161,10 @@ ParseResult parseSettings(const std::vector<std::string>& args) {
       return fail("unknown option '" + a + "' (see --help)");
     }
   }
-  if (s.screenshotAt && s.screenshotFile.empty()) return fail("option --screenshot-at needs --screenshot FILE");
-  if (!s.screenshotFile.empty() && !s.screenshotAt) return fail("option --screenshot needs --screenshot-at S");
+  if (s.screenshotAt && s.screenshotFile.empty())
+    return fail("option --screenshot-at needs --screenshot FILE");
+  if (!s.screenshotFile.empty() && !s.screenshotAt)
+    return fail("option --screenshot needs --screenshot-at S");
   return r;
 }
 

@@ -13,17 +13,17 @@ namespace cr {
 struct Settings {
   bool help = false;
   bool headless = false;
-  std::optional<double> seconds;   // unscaled seconds to run
-  std::optional<long long> frames; // frames to run
-  int fps = 60;                    // headless frame rate
+  std::optional<double> seconds;           // unscaled seconds to run
+  std::optional<long long> frames;         // frames to run
+  int fps = 60;                            // headless frame rate
   std::optional<unsigned long long> seed;  // default: from the clock
   std::string scriptFile;
-  std::string traceFile;           // "-" for standard output
-  std::string logFile;             // "-" for standard error
-  std::string assetsDir;           // empty: next to the executable, else the install prefix
+  std::string traceFile;  // "-" for standard output
+  std::string logFile;    // "-" for standard error
+  std::string assetsDir;  // empty: next to the executable, else the install prefix
   PlatformId platform = PlatformId::Linux;
   bool hmd = false;
-  std::string helpSite;            // empty: the help pages installed with the program
+  std::string helpSite;  // empty: the help pages installed with the program
   int windowWidth = 1280, windowHeight = 720;
   bool fullscreen = false;
   std::string screenshotFile;

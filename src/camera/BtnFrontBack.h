@@ -18,7 +18,7 @@ class BtnFrontBack : public Component, public LabelledButton {
   void goToFace(int newFace);
   void adjustParams();  // Chakra::oneIfFromBack follows the face
   void buttonText() {}
-  void randomizeIt();   // a random face: the front half the time when one figure is shown
+  void randomizeIt();  // a random face: the front half the time when one figure is shown
   // show() and hide() come from LabelledButton.
 
   bool wasPressed = false;  // the camera steps towards smaller angles; it clears this at its goal

@@ -14,16 +14,16 @@ struct SitRow {
   int fromCode;
   std::optional<Vector3> turn;  // new orientation of the chakra marker's object, world degrees
   int toCode;
-  std::optional<bool> sit;      // new "sit" parameter
+  std::optional<bool> sit;  // new "sit" parameter
   View view;
 };
 
 constexpr SitRow kSitTable[] = {
-    {7, Vector3{0, 0, 0}, 8, true, View::Sit},            // lying -> seated
-    {8, std::nullopt, 10, false, View::Default},          // seated -> standing
+    {7, Vector3{0, 0, 0}, 8, true, View::Sit},                  // lying -> seated
+    {8, std::nullopt, 10, false, View::Default},                // seated -> standing
     {9, Vector3{0, 90, 0}, 6, std::nullopt, View::Unchanged},   // walking backwards -> lie down
     {10, Vector3{0, 90, 0}, 6, std::nullopt, View::Unchanged},  // standing -> lie down
-    {11, Vector3{0, 90, 0}, 6, std::nullopt, View::Lie},  // walking -> lie down
+    {11, Vector3{0, 90, 0}, 6, std::nullopt, View::Lie},        // walking -> lie down
 };
 }  // namespace
 

@@ -30,7 +30,7 @@ class CircleCamera : public Component {
   // Viewing parameter sets; each shows at the rig's next move.
   void defaultParams();
   void sitParams();
-  void lieParams();  // distance from the screen's shape, in integer arithmetic
+  void lieParams();    // distance from the screen's shape, in integer arithmetic
   void checkParams();  // the set that suits figure A's activity code
   void rotateNowFrontOrBack();
   void rotateNowLeftOrRight();
@@ -49,18 +49,18 @@ class CircleCamera : public Component {
   Node holdCamera;
   Node myCanvas;
   Vector3 canvasPos{};
-  float distance = 4;       // radius of the circle, scene units
-  float height = 0.6f;      // current height of the rig
+  float distance = 4;   // radius of the circle, scene units
+  float height = 0.6f;  // current height of the rig
   float goalHeight = 0;
   float heightDelta = 0.0025f;  // 0.0025 x figure scale, fixed at start-up
-  float tilt = 0;           // pitch in degrees, positive looks down
-  int currentAngle = 180;   // degrees on the circle
+  float tilt = 0;               // pitch in degrees, positive looks down
+  int currentAngle = 180;       // degrees on the circle
   float goalAngle = 180;
-  int angleDelta = 3;       // degrees stepped per frame
-  bool isGrassView = false; // the lying view is set
+  int angleDelta = 3;        // degrees stepped per frame
+  bool isGrassView = false;  // the lying view is set
   Node cameraLight;
-  Vector3 chakraPos{};      // the current centre on figure A
-  float EPSILON = 0;        // tolerance of the angle comparison
+  Vector3 chakraPos{};  // the current centre on figure A
+  float EPSILON = 0;    // tolerance of the angle comparison
   Vector3 goalPos{};
   Vector3 currentDiff{};
   int numSteps = 100;

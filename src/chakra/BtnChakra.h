@@ -30,7 +30,8 @@ class BtnCentre : public ChakraChoiceButton {
   void pushButton() override;
 
  protected:
-  BtnCentre(App& app, std::string_view className, int centre) : ChakraChoiceButton(app, className), centre_(centre) {}
+  BtnCentre(App& app, std::string_view className, int centre)
+      : ChakraChoiceButton(app, className), centre_(centre) {}
 
  private:
   int centre_;

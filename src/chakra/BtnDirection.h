@@ -30,7 +30,8 @@ class BtnDirection : public Component {
   Text myOvrText;  // the text of child 1
 
  protected:
-  BtnDirection(App& app, int direction) : Component(app, kDirectionButtons[direction].className), direction_(direction) {}
+  BtnDirection(App& app, int direction)
+      : Component(app, kDirectionButtons[direction].className), direction_(direction) {}
 
  private:
   int direction_;

@@ -244,7 +244,8 @@ void Chakra::countChakraCyclesFlow() {
     limit = 11;
   } else if (ex == Act::taiChi) {
     limit = 7;
-  } else if (ex == Act::qiGong || ex == Act::walkBack || ex == Act::walk || ex == Act::stand || ex == Act::sit) {
+  } else if (ex == Act::qiGong || ex == Act::walkBack || ex == Act::walk || ex == Act::stand ||
+             ex == Act::sit) {
     app.explain.exerciseMantra();
     limit = 5;
   } else {
@@ -272,16 +273,16 @@ struct DirectionRow {
 };
 
 const DirectionRow kDirections[10] = {
-    {20, &Chakra::vec3Up, 2, Colors::ColorUp, Colors::ColorUpLighter},                // Up: "glyphU"
-    {3, &Chakra::vec3Down, 3, Colors::ColorDown, Colors::ColorDownLighter},           // Down: "glyphD"
-    {5, &Chakra::vec3Front, -5, Colors::ColorFront, Colors::ColorFrontLighter},       // Front: "glyphF", +z
-    {1, &Chakra::vec3Back, -5, Colors::ColorBack, Colors::ColorBackLighter},          // Back: "glyphB", -z
-    {17, &Chakra::vec3Right, 1, Colors::ColorRight, Colors::ColorRightLighter},       // Right: "glyphR"
-    {11, &Chakra::vec3Left, 1, Colors::ColorLeft, Colors::ColorLeftLighter},          // Left: "glyphL"
-    {2, &Chakra::vec30, 1, Colors::ColorCenter, Colors::ColorCenterLighter},          // Center: "glyphC"
-    {18, &Chakra::vec30, 1, Colors::ColorScatter, Colors::ColorScatterLighter},       // Scatter: "glyphS"
-    {12, &Chakra::vec30, 1, Colors::ColorSelf, Colors::ColorSelfLighter},             // Self: "glyphM"
-    {14, &Chakra::vec30, 1, Colors::ColorOthers, Colors::ColorOthersLighter},         // Other: "glyphO"
+    {20, &Chakra::vec3Up, 2, Colors::ColorUp, Colors::ColorUpLighter},           // Up: "glyphU"
+    {3, &Chakra::vec3Down, 3, Colors::ColorDown, Colors::ColorDownLighter},      // Down: "glyphD"
+    {5, &Chakra::vec3Front, -5, Colors::ColorFront, Colors::ColorFrontLighter},  // Front: "glyphF", +z
+    {1, &Chakra::vec3Back, -5, Colors::ColorBack, Colors::ColorBackLighter},     // Back: "glyphB", -z
+    {17, &Chakra::vec3Right, 1, Colors::ColorRight, Colors::ColorRightLighter},  // Right: "glyphR"
+    {11, &Chakra::vec3Left, 1, Colors::ColorLeft, Colors::ColorLeftLighter},     // Left: "glyphL"
+    {2, &Chakra::vec30, 1, Colors::ColorCenter, Colors::ColorCenterLighter},     // Center: "glyphC"
+    {18, &Chakra::vec30, 1, Colors::ColorScatter, Colors::ColorScatterLighter},  // Scatter: "glyphS"
+    {12, &Chakra::vec30, 1, Colors::ColorSelf, Colors::ColorSelfLighter},        // Self: "glyphM"
+    {14, &Chakra::vec30, 1, Colors::ColorOthers, Colors::ColorOthersLighter},    // Other: "glyphO"
 };
 
 float signOf(float x) { return x >= 0 ? 1.0f : -1.0f; }
@@ -310,7 +311,8 @@ void Chakra::chooseCenter() {
   if (known) {
     const CentreEntry& row = kCentres[centerNum - 1];
     chakraColor = row.colour;
-    chakraDescr = std::string(row.title) + "\n\n<b><i>CLOSED:</i></b>  " + row.closed + "\n\n<b><i>OPEN:</i></b>  " + row.open;
+    chakraDescr = std::string(row.title) + "\n\n<b><i>CLOSED:</i></b>  " + row.closed +
+                  "\n\n<b><i>OPEN:</i></b>  " + row.open;
     chakraDescr2 = row.location;
     chakraDescr3 = row.idea;
     strCrystal = row.crystal;
@@ -373,8 +375,8 @@ void Chakra::showGlyphOnMarkers(const Sprite& glyph) const {
 
 // The order in which the direction buttons are shown and hidden: Left before Right.
 std::array<BtnDirection*, 10> Chakra::moveButtons() {
-  return {&app.btnUp,     &app.btnDown,    &app.btnFront, &app.btnBack, &app.btnLeft,
-          &app.btnRight,  &app.btnCenter,  &app.btnScatter, &app.btnSelf, &app.btnOther};
+  return {&app.btnUp,    &app.btnDown,   &app.btnFront,   &app.btnBack, &app.btnLeft,
+          &app.btnRight, &app.btnCenter, &app.btnScatter, &app.btnSelf, &app.btnOther};
 }
 
 void Chakra::showMoveButtons() {
@@ -539,9 +541,11 @@ void Chakra::showBounds(Node obj, Drawable renderer, bool isSideA, int isLeft) {
 
   // Anchor: 1.5 in front of the current centre on the marker's figure.
   const float centre = static_cast<float>(centerNum);
-  chakraCameraPos = isSideA ? app.default0Change.myChakraPos(centre, 0) : app.default0bChange.myChakraPos(centre, 0);
+  chakraCameraPos =
+      isSideA ? app.default0Change.myChakraPos(centre, 0) : app.default0bChange.myChakraPos(centre, 0);
   chakraCameraPos.z += 1.5f;
-  if (app.ddownAvatar.myDropdown.value() == 2) chakraCameraPos.x -= chakraCameraPos.z * xzFactor * signOf(chakraCameraPos.x);
+  if (app.ddownAvatar.myDropdown.value() == 2)
+    chakraCameraPos.x -= chakraCameraPos.z * xzFactor * signOf(chakraCameraPos.x);
   if (!app.btnPerson.personOn) chakraCameraPos.x = 0;
 
   const float angle = static_cast<float>(app.circleCamera.currentAngle);
@@ -607,7 +611,8 @@ Vector3 Chakra::scaleStep(Vector3 oldScale, Vector3 scaleGoal) const {
 }
 
 Vector3 Chakra::posStep(Vector3 oldPos, Vector3 posGoal) const {
-  return {oldPos.x + (posGoal.x - oldPos.x) * BtnSkybox::stepSize, oldPos.y + (posGoal.y - oldPos.y) * BtnSkybox::stepSize,
+  return {oldPos.x + (posGoal.x - oldPos.x) * BtnSkybox::stepSize,
+          oldPos.y + (posGoal.y - oldPos.y) * BtnSkybox::stepSize,
           oldPos.z + (posGoal.z - oldPos.z) * BtnSkybox::stepSize};
 }
 
@@ -617,16 +622,19 @@ void Chakra::transitionScaleOthers() {
   myRoomF.node.setLocalScale(scaleStep(myRoomF.node.localScale(), myRoomF.origScale));
   if (app.isOculus.numOthers < 2) return;
   const Vector3 front = myRoomF.node.localScale();
-  for (RoomPiece* face : {&myRoomB, &myRoomL, &myRoomR, &myRoomU, &myRoomD, &myRoomFLU}) face->node.setLocalScale(front);
+  for (RoomPiece* face : {&myRoomB, &myRoomL, &myRoomR, &myRoomU, &myRoomD, &myRoomFLU})
+    face->node.setLocalScale(front);
   const Vector3 corner = myRoomFLU.node.localScale();
-  for (RoomPiece* piece : {&myRoomFRU, &myRoomFLD, &myRoomFRD, &myRoomBLU, &myRoomBRU, &myRoomBLD, &myRoomBRD})
+  for (RoomPiece* piece :
+       {&myRoomFRU, &myRoomFLD, &myRoomFRD, &myRoomBLU, &myRoomBRU, &myRoomBLD, &myRoomBRD})
     piece->node.setLocalScale(corner);
 }
 
 void Chakra::transitionPositionOthers() {
   myRoomF.node.setPosition(posStep(myRoomF.node.position(), myRoomF.origPos));
   if (app.isOculus.numOthers < 2) return;
-  for (RoomPiece* piece : otherRooms()) piece->node.setPosition(posStep(piece->node.position(), piece->origPos));
+  for (RoomPiece* piece : otherRooms())
+    piece->node.setPosition(posStep(piece->node.position(), piece->origPos));
 }
 
 void Chakra::resetOtherRooms() {

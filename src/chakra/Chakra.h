@@ -86,32 +86,32 @@ class Chakra : public Component {
   std::string periodLine() const;
 
   // ---- state, in declared order ----
-  Node myObject;          // figure A's chakra marker (the object carrying this component)
-  Drawable myRenderer;    // shows the glyph of the current awareness direction
-  Drawable myLight;       // the marker's material (its colour is set each frame)
-  int centerNum = 0;      // 1 root .. 7 crown after start-up
+  Node myObject;        // figure A's chakra marker (the object carrying this component)
+  Drawable myRenderer;  // shows the glyph of the current awareness direction
+  Drawable myLight;     // the marker's material (its colour is set each frame)
+  int centerNum = 0;    // 1 root .. 7 crown after start-up
   Vector3 chakraCameraPos{};
-  float chakraNum = 0;    // whole number -3..9: direction 0..9, -1 ground, -2 reset, -3 none
-  int chakraMode = 0;     // 0 question, 1 follow, 2 move, 3 sway
+  float chakraNum = 0;  // whole number -3..9: direction 0..9, -1 ground, -2 reset, -3 none
+  int chakraMode = 0;   // 0 question, 1 follow, 2 move, 3 sway
   int chakrasPerMode = 3;
   int chakrasLeftThisMode = 0;
   int chakraCycleCount = 0;
-  int deltaChakra = 0;    // +1 up, -1 down, 0 hold
+  int deltaChakra = 0;  // +1 up, -1 down, 0 hold
   bool justDroppedDown = false;
   int oneIfMale = 1;
   int oneIfFromBack = 0;
   Vector3 myLbDisplacement{};
   Vector3 myLbDisplacementRotated{};
-  Vector3 vec3Up{0, 1, 0}, vec3Down{0, -1, 0}, vec3Front{0, 0, -1}, vec3Back{0, 0, 1},
-      vec3Left{-1, 0, 0}, vec3Right{1, 0, 0}, vec30{0, 0, 0};
-  float myPingPongValue = 0;  // -22.5 .. 22.5
-  float myPingPongColor = 0;  // 0 .. 1
-  float delayTime = 12;       // seconds; reference length for percent and the mid-period check
-  float delayTimeChakra = 12; // seconds; what the timer restarts from
+  Vector3 vec3Up{0, 1, 0}, vec3Down{0, -1, 0}, vec3Front{0, 0, -1}, vec3Back{0, 0, 1}, vec3Left{-1, 0, 0},
+      vec3Right{1, 0, 0}, vec30{0, 0, 0};
+  float myPingPongValue = 0;   // -22.5 .. 22.5
+  float myPingPongColor = 0;   // 0 .. 1
+  float delayTime = 12;        // seconds; reference length for percent and the mid-period check
+  float delayTimeChakra = 12;  // seconds; what the timer restarts from
   float delayTimePress = 0.5f;
-  float timeLeft = 12;        // seconds left in the period
+  float timeLeft = 12;  // seconds left in the period
   bool qiGongRotated = false;
-  float percent = 0;          // 1 at the start and end of a period, 0 at its middle
+  float percent = 0;  // 1 at the start and end of a period, 0 at its middle
   bool randomMode = false;
   int randomCount = 0;
   std::array<Sprite, 7> elementImage{};  // index = centre number - 1
@@ -126,13 +126,13 @@ class Chakra : public Component {
   float xzFactor = 0.09f;
   std::string chakraDescr, chakraDescr2, chakraDescr3, strCrystal, strElement;
   // Room pieces, in the declared order FLU, FRU, FLD, FRD, BLU, BRU, BLD, BRD, F, B, L, R, U, D.
-  RoomPiece myRoomFLU, myRoomFRU, myRoomFLD, myRoomFRD, myRoomBLU, myRoomBRU, myRoomBLD, myRoomBRD,
-      myRoomF, myRoomB, myRoomL, myRoomR, myRoomU, myRoomD;
+  RoomPiece myRoomFLU, myRoomFRU, myRoomFLD, myRoomFRD, myRoomBLU, myRoomBRU, myRoomBLD, myRoomBRD, myRoomF,
+      myRoomB, myRoomL, myRoomR, myRoomU, myRoomD;
   bool isTransitioning = false;
-  int transStepsLeft = 0;     // frames
-  float myTime = 0;           // seconds since the last change of awareness direction
+  int transStepsLeft = 0;  // frames
+  float myTime = 0;        // seconds since the last change of awareness direction
   bool doingTour = false;
-  int tourMode = 0;           // 0 random, 1 upward (and grand), -1 downward
+  int tourMode = 0;  // 0 random, 1 upward (and grand), -1 downward
   int tourStep = 0;
   bool tourUp = false;
   bool grandTour = false;
@@ -145,7 +145,7 @@ class Chakra : public Component {
   int savedCenterNum = 0;
   bool tourStateLoaded = false;
   bool checkedMidTime = false;
-  float sitDelta = 0.05f;     // how far the seated figure sinks; read by the chakra light
+  float sitDelta = 0.05f;  // how far the seated figure sinks; read by the chakra light
 
   // The glyph table's resource names, in its order.
   static std::string glyphName(int index);

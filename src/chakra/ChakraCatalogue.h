@@ -35,7 +35,8 @@ inline constexpr CentreEntry kCentres[7] = {
      "SACRAL CHAKRA (2)",
      "You feel very alone.",
      "You feel a large sense of support from life.",
-     "The <b><i>Swadhishthana,</i></b> located in the spine a little less than midway between the base of the spine and the area opposite the navel.",
+     "The <b><i>Swadhishthana,</i></b> located in the spine a little less than midway between the base of "
+     "the spine and the area opposite the navel.",
      "Venus, like the Sacral chakra, connects us to our emotions, which are often subconscious or hidden.",
      "Carnelian Icosahedron",
      "Water"},
@@ -44,7 +45,8 @@ inline constexpr CentreEntry kCentres[7] = {
      "You feel a lack of personal and physical power.",
      "You have control and strength in your body.",
      "The <b><i>Manipura,</i></b> located in the spine at the point opposite the navel.",
-     "Tuesday represents willpower and determination, strength and courage. It also relates to competition, productivity and effectiveness.",
+     "Tuesday represents willpower and determination, strength and courage. It also relates to competition, "
+     "productivity and effectiveness.",
      "Yellow Jade Tetrahedron",
      "Fire"},
     {{0.46f, 0.66f, 0.2f, 1},
@@ -68,7 +70,8 @@ inline constexpr CentreEntry kCentres[7] = {
      "You are not open to multiple ways of seeing things.",
      "You daydream well and see things in many ways.",
      "The <b><i>Ajna Chakra</i></b>, located in the center of the brain at the pineal gland.",
-     "The Brow, or 'third eye' chakra relates to one's inner vision, as well as knowledge and understanding of all kinds.",
+     "The Brow, or 'third eye' chakra relates to one's inner vision, as well as knowledge and understanding "
+     "of all kinds.",
      "Amethyst Dodecahedron",
      "SpaceTime"},
     {{0.58f, 0.15f, 0.56f, 1},

@@ -21,7 +21,8 @@ void CentreGlyph::update() {
 
 void CentreGlyph::changeChakra() {
   const int ix = app.chakra.centerNum + kFirstDigitGlyph;
-  if (ix >= 0 && ix < static_cast<int>(app.chakra.glyphSprite.size())) myRenderer.setSprite(app.chakra.glyphSprite[ix]);
+  if (ix >= 0 && ix < static_cast<int>(app.chakra.glyphSprite.size()))
+    myRenderer.setSprite(app.chakra.glyphSprite[ix]);
   place();
   show();
   started = true;

@@ -19,8 +19,8 @@ class ChakraLight : public Component {
   void changeChakra();
 
   Light myLight;
-  float timeScaleForAngle = 1;  // radians per second of game time
-  float rotDir = 1;             // 1 or -1
+  float timeScaleForAngle = 1;                  // radians per second of game time
+  float rotDir = 1;                             // 1 or -1
   float xScale = 0.5f, yScale = 2, zScale = 1;  // half-axes of the orbit
   float xPos = 0, yPos = 0, zPos = 0;
   bool isOrbiting = true;

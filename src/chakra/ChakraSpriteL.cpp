@@ -5,7 +5,8 @@
 namespace cr {
 
 void SecondChakraMarker::changeChakra() {
-  if (app.chakra.showHideChakra(true, isB_, myRenderer)) app.chakra.showBounds(myObject, myRenderer, !isB_, 1);
+  if (app.chakra.showHideChakra(true, isB_, myRenderer))
+    app.chakra.showBounds(myObject, myRenderer, !isB_, 1);
 }
 
 }  // namespace cr

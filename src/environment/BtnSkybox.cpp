@@ -56,7 +56,8 @@ void BtnSkybox::changeTint(Colour myTint) { setTint(myTint); }
 
 void BtnSkybox::changeTintPartial(Colour myTint) {
   const float k = app.cubeGround.colorScale;
-  setTint({0.5f - (0.5f - myTint.r) * k, 0.5f - (0.5f - myTint.g) * k, 0.5f - (0.5f - myTint.b) * k, myTint.a});
+  setTint(
+      {0.5f - (0.5f - myTint.r) * k, 0.5f - (0.5f - myTint.g) * k, 0.5f - (0.5f - myTint.b) * k, myTint.a});
 }
 
 void BtnSkybox::resetSkyboxColor() {

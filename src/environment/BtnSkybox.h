@@ -22,37 +22,37 @@ class BtnSkybox : public Component, public LabelledButton {
   void start();
   void update();
 
-  void randomizeIt();    // moves on by 1..4 skies (never back to index 0) and fades the new one in
-  void adjustParams();   // puts up mats[myPlace], then fadeIn()
-  void fadeIn();         // tint black at once, then a fade towards grey
+  void randomizeIt();   // moves on by 1..4 skies (never back to index 0) and fades the new one in
+  void adjustParams();  // puts up mats[myPlace], then fadeIn()
+  void fadeIn();        // tint black at once, then a fade towards grey
   void changeTint(Colour myTint);
   // Sets the tint to `myTint` pulled towards mid grey by CubeGround::colorScale; keeps its alpha.
   void changeTintPartial(Colour myTint);
   void resetSkyboxColor();  // fades the tint towards grey
   void startTransition();   // (re)starts a fade of numTransSteps frames
   void stopTransition();
-  void transitionColor();   // one fade step
+  void transitionColor();  // one fade step
   void pushButton() {}
   void buttonText() {}
   void changeSkybox(int sbIx) { (void)sbIx; }
   // show() and hide() come from LabelledButton.
 
-  Colour modifyChakraColor();   // (1 - c) / 3
-  Colour oppositeChakraColor(); // 1 - c
+  Colour modifyChakraColor();    // (1 - c) / 3
+  Colour oppositeChakraColor();  // 1 - c
 
   // The tint of the material in use, by the property rule; `fallback` when it has none.
   Colour tint(Colour fallback) const;
 
-  int myPlace = 1;                       // index in mats of the sky in use
-  std::array<SkyMaterial*, 8> mats{};    // "01".."08"; null when a material is missing
+  int myPlace = 1;                     // index in mats of the sky in use
+  std::array<SkyMaterial*, 8> mats{};  // "01".."08"; null when a material is missing
   float myRed = 0, myGreen = 0, myBlue = 0;
   bool isTransitioning = false;
   int transStepsLeft = 0;
   static constexpr int numTransSteps = 100;  // frames of every fade and glide of the environment
   Colour colorGoal{};
   Colour oldColor{};
-  Colour newColor{};  // its alpha is never set: a fade step writes alpha 0
-  static constexpr float stepSize = 0.05f;   // share of the remaining distance covered per frame
+  Colour newColor{};                        // its alpha is never set: a fade step writes alpha 0
+  static constexpr float stepSize = 0.05f;  // share of the remaining distance covered per frame
 
  private:
   void setTint(Colour c);

@@ -71,7 +71,8 @@ void CubeGround::update() {
 
 void CubeGround::showOnlyMesh(std::span<const Drawable> meshRendArr, int meshIx) {
   for (std::size_t i = 0; i < meshRendArr.size() && i < 7; ++i) meshRendArr[i].setVisible(false);
-  if (meshIx >= 0 && static_cast<std::size_t>(meshIx) < meshRendArr.size()) meshRendArr[meshIx].setVisible(true);
+  if (meshIx >= 0 && static_cast<std::size_t>(meshIx) < meshRendArr.size())
+    meshRendArr[meshIx].setVisible(true);
 }
 
 void CubeGround::changeRoom() {

@@ -48,17 +48,16 @@ class CubeGround : public Component {
   void defaultColors();
 
   // ---- state, in declared order ----
-  Node myObject;         // the ground
-  Drawable myRenderer;   // the ground's mesh
-  Node myRoomObject;     // "room"
+  Node myObject;        // the ground
+  Drawable myRenderer;  // the ground's mesh
+  Node myRoomObject;    // "room"
   std::array<Drawable, 8> myRoomRenderer{};
-  Node myRoomFLUObject, myRoomFRUObject, myRoomFLDObject, myRoomFRDObject, myRoomBLUObject,
-      myRoomBRUObject, myRoomBLDObject, myRoomBRDObject, myRoomFObject, myRoomBObject, myRoomLObject,
-      myRoomRObject, myRoomUObject, myRoomDObject;
-  std::array<Drawable, 7> myRoomFLURenderer{}, myRoomFRURenderer{}, myRoomFLDRenderer{},
-      myRoomFRDRenderer{}, myRoomBLURenderer{}, myRoomBRURenderer{}, myRoomBLDRenderer{},
-      myRoomBRDRenderer{}, myRoomFRenderer{}, myRoomBRenderer{}, myRoomLRenderer{},
-      myRoomRRenderer{}, myRoomURenderer{}, myRoomDRenderer{};
+  Node myRoomFLUObject, myRoomFRUObject, myRoomFLDObject, myRoomFRDObject, myRoomBLUObject, myRoomBRUObject,
+      myRoomBLDObject, myRoomBRDObject, myRoomFObject, myRoomBObject, myRoomLObject, myRoomRObject,
+      myRoomUObject, myRoomDObject;
+  std::array<Drawable, 7> myRoomFLURenderer{}, myRoomFRURenderer{}, myRoomFLDRenderer{}, myRoomFRDRenderer{},
+      myRoomBLURenderer{}, myRoomBRURenderer{}, myRoomBLDRenderer{}, myRoomBRDRenderer{}, myRoomFRenderer{},
+      myRoomBRenderer{}, myRoomLRenderer{}, myRoomRRenderer{}, myRoomURenderer{}, myRoomDRenderer{};
   int ix = 0;  // mesh index of the current centre
   float myRed = 0, myGreen = 0, myBlue = 0;
   bool isTransitioning = false;
@@ -69,8 +68,8 @@ class CubeGround : public Component {
   Colour colorGoalRoomOther{};
   Node centerLightObj;  // "Directional Light"
   Light centerLight;
-  int axisIx = 0;       // 0 x, 1 y, 2 z
-  float rotRate = 0;    // degrees per frame, signed
+  int axisIx = 0;           // 0 x, 1 y, 2 z
+  float rotRate = 0;        // degrees per frame, signed
   bool groundLevel = true;  // the introduction is running
   float colorScale = 0.4f;  // the sky's partial-tint factor
   Vector3 myRotation{};

@@ -4,7 +4,9 @@
 
 namespace cr {
 
-void ActivityButton::start() { bindAndHide([this] { pushButton(); }); }
+void ActivityButton::start() {
+  bindAndHide([this] { pushButton(); });
+}
 
 void ActivityButton::pushButton() {
   DdownPosture& posture = app.ddownPosture;

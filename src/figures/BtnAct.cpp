@@ -9,8 +9,8 @@ namespace cr {
 namespace {
 // The panel's buttons in the order they are shown.
 std::array<ActivityButton*, 9> panelButtons(App& app) {
-  return {&app.btnYoga, &app.btnTaiChi, &app.btnQiGong, &app.btnWalkBk, &app.btnWalk,
-          &app.btnStand, &app.btnPray, &app.btnActSit, &app.btnActRand};
+  return {&app.btnYoga,  &app.btnTaiChi, &app.btnQiGong, &app.btnWalkBk, &app.btnWalk,
+          &app.btnStand, &app.btnPray,   &app.btnActSit, &app.btnActRand};
 }
 }  // namespace
 
@@ -36,8 +36,7 @@ void BtnAct::showPanel() {
   app.explain.pleaseSay(app.explain.myIntroAct, app.explain.myIntroActM);
   myBg.setActive(true);
   myText.setActive(true);
-  for (ActivityButton* b : panelButtons(app))
-    b->show();
+  for (ActivityButton* b : panelButtons(app)) b->show();
   // On the set-top box the remote needs a control in focus.
   if (app.platform.services.platform == PlatformId::TvOS) app.platform.scene.select(app.btnYoga.gameObject());
 }
@@ -45,8 +44,7 @@ void BtnAct::showPanel() {
 void BtnAct::hidePanel() {
   myBg.setActive(false);
   myText.setActive(false);
-  for (ActivityButton* b : panelButtons(app))
-    b->hide();
+  for (ActivityButton* b : panelButtons(app)) b->hide();
   panelOpen = false;
 }
 

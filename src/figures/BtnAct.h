@@ -17,8 +17,8 @@ class BtnAct : public FigureButton {
   void hidePanel();
 
   // ---- state ----
-  Node myBg;    // "imgBgAct"
-  Node myText;  // "txtAct"
+  Node myBg;                     // "imgBgAct"
+  Node myText;                   // "txtAct"
   bool panelOpen = false;        // the activity panel is showing
   bool activityChanged = false;  // set when the panel opens
 };

@@ -17,9 +17,15 @@ struct Posture {
 };
 constexpr Posture kPostures[10] = {
     {0, 0, false},
-    {Act::intro, 8, true},     {Act::yoga, 14, false},  {Act::taiChi, 13, false},
-    {Act::qiGong, 12, false},  {Act::walkBack, 9, false}, {Act::walk, 11, false},
-    {Act::stand, 10, false},   {Act::sit, 8, true},     {Act::pray, 21, false},
+    {Act::intro, 8, true},
+    {Act::yoga, 14, false},
+    {Act::taiChi, 13, false},
+    {Act::qiGong, 12, false},
+    {Act::walkBack, 9, false},
+    {Act::walk, 11, false},
+    {Act::stand, 10, false},
+    {Act::sit, 8, true},
+    {Act::pray, 21, false},
 };
 
 // Figure A first, "qCode" before "sit" on each.

@@ -33,8 +33,8 @@ class DdownPosture : public Component {
   Node myArrow;  // child 1
   Dropdown myDropdown;
   bool postureChangedtoTaiChiYogaUpBodyLowBody = false;  // cleared on every change
-  bool startedOnce = false;  // the introduction posture has been applied
-  int exercise = 0;          // Act code of the current activity
+  bool startedOnce = false;                              // the introduction posture has been applied
+  int exercise = 0;                                      // Act code of the current activity
   bool randomPosture = false;
 };
 

@@ -144,9 +144,9 @@ void FigureDriver::changeGenderRenderPersonOnOff(bool show) {
     changeGenderRender();
     return;
   }
-  for (const Drawable& d : {meshRender, meshRenderMale, meshRenderShirt, meshRenderShirtMale, meshRenderPants,
-                            meshRenderPantsMale, meshRenderScalp, meshRenderHair, lEyeRender, rEyeRender,
-                            meshRenderShoes})
+  for (const Drawable& d :
+       {meshRender, meshRenderMale, meshRenderShirt, meshRenderShirtMale, meshRenderPants,
+        meshRenderPantsMale, meshRenderScalp, meshRenderHair, lEyeRender, rEyeRender, meshRenderShoes})
     d.setVisible(false);
 }
 
@@ -158,10 +158,14 @@ void FigureDriver::showChakra() {
     Colour colour;
   };
   static constexpr Place kPlaces[] = {
-      {{0, -0.5f, 0}, {0.8f, 0.8f, 0, 1}},     {{0, 0, 0}, {0.5f, 0, 0, 1}},
-      {{0, 1, -0.05f}, {1, 0, 0, 1}},          {{0, 1.1f, -0.05f}, {0.5f, 0.1f, 0, 1}},
-      {{0, 1.3f, -0.025f}, {1, 1, 0, 1}},      {{0, 1.6f, 0}, {0, 1, 1, 1}},
-      {{0, 1.85f, 0}, {0.8f, 0, 0.8f, 1}},     {{0, 2, 0.05f}, {0.6f, 0, 1, 1}},
+      {{0, -0.5f, 0}, {0.8f, 0.8f, 0, 1}},
+      {{0, 0, 0}, {0.5f, 0, 0, 1}},
+      {{0, 1, -0.05f}, {1, 0, 0, 1}},
+      {{0, 1.1f, -0.05f}, {0.5f, 0.1f, 0, 1}},
+      {{0, 1.3f, -0.025f}, {1, 1, 0, 1}},
+      {{0, 1.6f, 0}, {0, 1, 1, 1}},
+      {{0, 1.85f, 0}, {0.8f, 0, 0.8f, 1}},
+      {{0, 2, 0.05f}, {0.6f, 0, 1, 1}},
       {{0, 2.2f, 0.05f}, {0.9f, 0.9f, 0.9f, 1}},
   };
   if (chakra == -1) {  // the feet: only the height relative to the hips changes

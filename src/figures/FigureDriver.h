@@ -59,11 +59,11 @@ class FigureDriver : public Component {
   Vector3 myLKneePos{};
   Node myRKnee;
   Vector3 myRKneePos{};
-  int chakra = 0;             // centre shown by the built-in marker
+  int chakra = 0;  // centre shown by the built-in marker
   bool chakraVisible = true;
-  Node myChakra;              // the built-in marker: first child of the hips
-  Drawable meshRender, meshRenderMale, meshRenderShirt, meshRenderShirtMale, meshRenderShoes,
-      meshRenderPants, meshRenderPantsMale, meshRenderScalp, meshRenderHair;
+  Node myChakra;  // the built-in marker: first child of the hips
+  Drawable meshRender, meshRenderMale, meshRenderShirt, meshRenderShirtMale, meshRenderShoes, meshRenderPants,
+      meshRenderPantsMale, meshRenderScalp, meshRenderHair;
   Drawable chakraRender;
   Colour myLidColor{0.5f, 0.4f, 0.2f, 1};  // the eyes' colour while closed
   Colour myEyeColor{0.9f, 0.9f, 0.9f, 1};

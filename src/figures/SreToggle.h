@@ -20,7 +20,7 @@ class SreToggle : public Component {
   bool reorg = false;
   int sreCode = 1;
   Toggle myToggle;
-  Node myAvatar;                       // "default_0", figure A
+  Node myAvatar;                        // "default_0", figure A
   Default0Change* theScript = nullptr;  // figure A's driver
 };
 

@@ -33,24 +33,46 @@ constexpr CodeLook kGod{"God", "It Doesn't Bother Me", false, {}};
 
 const CodeLook* lookOf(int code) {
   switch (code) {
-    case 1: case 100: case 200: return &kWater;
-    case 2: case 102: case 202: return &kWind;
-    case 11: return &kLeft;
-    case 21: case 121: case 221: return &kGround;
-    case 22: case 122: case 222: return &kFire;
-    case 31: case 131: case 231: return &kYou;
-    case 111: return &kMe;
-    case 211: return &kRight;
-    case 444: return &kWorld;
-    case 555: return &kSpace;
-    case 666: return &kGod;
-    default: return nullptr;
+    case 1:
+    case 100:
+    case 200:
+      return &kWater;
+    case 2:
+    case 102:
+    case 202:
+      return &kWind;
+    case 11:
+      return &kLeft;
+    case 21:
+    case 121:
+    case 221:
+      return &kGround;
+    case 22:
+    case 122:
+    case 222:
+      return &kFire;
+    case 31:
+    case 131:
+    case 231:
+      return &kYou;
+    case 111:
+      return &kMe;
+    case 211:
+      return &kRight;
+    case 444:
+      return &kWorld;
+    case 555:
+      return &kSpace;
+    case 666:
+      return &kGod;
+    default:
+      return nullptr;
   }
 }
 
 // The random picks, entries 1..21 (index 0 unused); 0 (entry 7) stands for no direction.
-constexpr int kRandomCodes[22] = {0,   121, 122, 102, 100, 11,  2,   0,   22,  21,  211,
-                                  202, 200, 222, 221, 111, 131, 31,  231, 444, 555, 666};
+constexpr int kRandomCodes[22] = {0,   121, 122, 102, 100, 11,  2,  0,   22,  21,  211,
+                                  202, 200, 222, 221, 111, 131, 31, 231, 444, 555, 666};
 
 float signOf(float v) { return v >= 0 ? 1.0f : -1.0f; }  // zero counts as positive
 
@@ -233,11 +255,16 @@ void VectorChange::gotThisUserSCode() {
 
 int VectorChange::getOppositeUserSCode(int code) {
   switch (code) {
-    case 11: return 211;
-    case 211: return 11;
-    case 100: return 120;
-    case 120: return 100;
-    default: return 0;
+    case 11:
+      return 211;
+    case 211:
+      return 11;
+    case 100:
+      return 120;
+    case 120:
+      return 100;
+    default:
+      return 0;
   }
 }
 

@@ -21,9 +21,9 @@ class VectorChange : public Component {
   // The first-frames block while it is pending (it runs in the third frame), then the mirror.
   void update();
 
-  void doRotate();    // places and colours the marker by x, y, z (its alpha 0)
-  void growShrink();  // the marker's alpha and size from pct (not for 555 and 666)
-  void getKarvoXYZ(); // components, size, label, phrase and colour of sCode
+  void doRotate();     // places and colours the marker by x, y, z (its alpha 0)
+  void growShrink();   // the marker's alpha and size from pct (not for 555 and 666)
+  void getKarvoXYZ();  // components, size, label, phrase and colour of sCode
   // `x` rounded to a whole number, zero-padded to at least four digits, a blank before it when it
   // is 0 or more: 7 gives " 0007", -7 gives "-0007".
   static std::string numfmt(float x);
@@ -36,12 +36,12 @@ class VectorChange : public Component {
   void getRandomSCode();
 
   // ---- state, in declared order ----
-  bool firstUpdate = true;  // the first-frames block is still pending
-  int numUpdates = 0;       // frames counted while it is pending
-  int sCode = 111;          // the code the marker shows
-  int thisQCode = 0;        // figure A's "qCode", from the third frame on
-  int thisSCode = 0;        // figure A's "sCode"; getRandomSCode also writes it
-  int thisUserSCode = 111;  // 111 nothing pending, -1 just handed over, else waiting
+  bool firstUpdate = true;           // the first-frames block is still pending
+  int numUpdates = 0;                // frames counted while it is pending
+  int sCode = 111;                   // the code the marker shows
+  int thisQCode = 0;                 // figure A's "qCode", from the third frame on
+  int thisSCode = 0;                 // figure A's "sCode"; getRandomSCode also writes it
+  int thisUserSCode = 111;           // 111 nothing pending, -1 just handed over, else waiting
   int btnZ = 0, btnY = 0, btnX = 0;  // pending button steps (-1, 0, +1): chakra, horizontal, vertical
   bool isAccelInput = false;         // tilt instead of the axes
   Vector3 sumAbsAccel{};             // over the current sample window
@@ -50,7 +50,7 @@ class VectorChange : public Component {
   float pct = 0;                              // the marker's growth
   Drawable render;                            // the marker
 
-  int sCodeIx = 0;  // 1..21: the last random pick
+  int sCodeIx = 0;                   // 1..21: the last random pick
   int rawX = 0, rawY = 0, rawZ = 0;  // the last axis readings plus 1 (0, 1 or 2); rawZ is never read in
   int lastNonNeutralX = 1, lastNonNeutralY = 1, lastNonNeutralZ = 1;  // of the current gesture
   Vector3 accel{};

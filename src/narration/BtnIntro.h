@@ -18,7 +18,7 @@ class BtnIntro : public Component {
   void hidePanel();  // back to the introduction
 
   Button myButton;
-  Node myText;               // "txtIntroDescr", the description inside its scroll view
+  Node myText;  // "txtIntroDescr", the description inside its scroll view
   ScrollView scrollRect;
   RectLayout rectTransform;   // the scroll view's viewport
   RectLayout rectTransform2;  // the text block: first child of the first child of "txtIntroDescr"

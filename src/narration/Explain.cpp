@@ -291,9 +291,14 @@ void Explain::sayPose(int poseNum) {
     int clip;
   };
   static constexpr Pose kYoga[] = {
-      {1, "Tree Pose Left.", 0},          {1, "Tree Pose Right.", 1},  {2, "Warrior Pose Left.", 2},
-      {0, "Warrior Pose Right.", 3},      {0, "Gently get on Hands and Knees.", 4},
-      {0, "Cat Pose.", 5},                {0, "Cow Pose.", 6},         {0, "Downward Dog Pose.", 7},
+      {1, "Tree Pose Left.", 0},
+      {1, "Tree Pose Right.", 1},
+      {2, "Warrior Pose Left.", 2},
+      {0, "Warrior Pose Right.", 3},
+      {0, "Gently get on Hands and Knees.", 4},
+      {0, "Cat Pose.", 5},
+      {0, "Cow Pose.", 6},
+      {0, "Downward Dog Pose.", 7},
       {0, "Stand Up.", 8},
   };
   const int posture = app.ddownPosture.value;

@@ -50,7 +50,7 @@ class Explain : public Component {
   // ---- centres and awareness ----
   void sayCenter(int centerIx);  // centre number 1..7
   void chooseQuestion();
-  void askAware(int axisNum);     // 0..4
+  void askAware(int axisNum);       // 0..4
   void sayFollow(int myDirection);  // awareness direction 0..9; the caption only in follow mode
   void sayMove();
   void saySway();
@@ -73,8 +73,8 @@ class Explain : public Component {
   // ---- introduction ----
   void startIntro();
   void stopIntro();
-  void hideIntro();  // the description panel opens over the introduction
-  void showIntro();  // undoes hideIntro
+  void hideIntro();     // the description panel opens over the introduction
+  void showIntro();     // undoes hideIntro
   void showOrDoNext();  // one step of the panel walk
 
   // ---- state, in declared order ----
@@ -89,36 +89,36 @@ class Explain : public Component {
   std::vector<AudioClip> myCenterF;
   std::vector<AudioClip> myFollowF;
   std::vector<AudioClip> myMoveF;
-  std::vector<AudioClip> myEnvSound;   // 7, by centre number - 1
+  std::vector<AudioClip> myEnvSound;  // 7, by centre number - 1
   std::vector<float> myEnvSoundVol{3, 3, 3, 3, 3, 3, 3};
-  std::vector<AudioClip> myChakras;    // 13 body places, female voice
+  std::vector<AudioClip> myChakras;  // 13 body places, female voice
   std::vector<AudioClip> myChakrasM;
-  std::vector<AudioClip> myTopIdeas;   // 7
+  std::vector<AudioClip> myTopIdeas;  // 7
   std::vector<AudioClip> myTopIdeasM;
   std::vector<AudioClip> myBottomIdeas;  // 6
   std::vector<AudioClip> myBottomIdeasM;
-  std::vector<AudioClip> myPose;       // 24
+  std::vector<AudioClip> myPose;  // 24
   std::vector<AudioClip> myPoseM;
   std::vector<AudioClip> myRoutineInstr;  // 12, index 10 - exercise number
   std::vector<AudioClip> myRoutineInstrM;
-  AudioClip myBell;                    // "bowl1"
-  AudioClip myInstr;                   // "instr": the spoken instructions, one recording for both voices
-  AudioClip myIntroAct;                // "introActF"
-  AudioClip myIntroActM;               // "introAct"
-  AudioSource myNoteSource;            // the voice player
-  AudioSource myLaughSource;           // the music player
-  AudioSource myEnvSource;             // the ambient player
-  AudioSource myIntroSource;           // the intro player; only stopped here
-  float myVolume = 1.5f;               // volume scale of male clips
-  float myfVolume = 1.5f;              // volume scale of female clips
+  AudioClip myBell;           // "bowl1"
+  AudioClip myInstr;          // "instr": the spoken instructions, one recording for both voices
+  AudioClip myIntroAct;       // "introActF"
+  AudioClip myIntroActM;      // "introAct"
+  AudioSource myNoteSource;   // the voice player
+  AudioSource myLaughSource;  // the music player
+  AudioSource myEnvSource;    // the ambient player
+  AudioSource myIntroSource;  // the intro player; only stopped here
+  float myVolume = 1.5f;      // volume scale of male clips
+  float myfVolume = 1.5f;     // volume scale of female clips
 
   int questNum = 0;  // the last awareness question asked, 0..4
 
-  bool poseSaid = false;             // a pose was announced since the last change of posture
+  bool poseSaid = false;  // a pose was announced since the last change of posture
   int numTimesPoseSaid = 0;
-  int maxTaiChiPosesSaid = 10;       // the announcement that takes the count above it ends the naming
+  int maxTaiChiPosesSaid = 10;  // the announcement that takes the count above it ends the naming
   int maxYogaPosesSaid = 37;
-  bool stillSayingPoseNames = false; // while true (and posture below 4) the ideas stay silent
+  bool stillSayingPoseNames = false;  // while true (and posture below 4) the ideas stay silent
 
   bool sayingIntro = false;  // the introduction, with its panel walk, is showing
   Node imgBgIntro;
@@ -126,17 +126,17 @@ class Explain : public Component {
   Node myBtnIntroDescr;
   Node myBtnCTour, myBtnCTourL;
   Node myBtnC1, myBtnC2, myBtnC3, myBtnC4, myBtnC5, myBtnC6, myBtnC7;
-  int panelNum = 0;          // panel walk: 0 before, 1 left panel, 2 right panel, 3 done
-  bool showPanels = true;    // the end of the introduction is followed by the panel walk
-  float timeInIntro = 0;     // seconds (phones only)
+  int panelNum = 0;        // panel walk: 0 before, 1 left panel, 2 right panel, 3 done
+  bool showPanels = true;  // the end of the introduction is followed by the panel walk
+  float timeInIntro = 0;   // seconds (phones only)
 
  private:
   void setIntroButtonsActive(bool on);  // the two tour buttons and the seven chakra buttons
   void endIntroWithoutPanels();
   bool ideasPass() const;
 
-  Node btnUpObject_;          // the direction buttons are on screen while it is active
-  float ambientVolume_ = 1;   // the ambient player's own volume, as the scene set it
+  Node btnUpObject_;         // the direction buttons are on screen while it is active
+  float ambientVolume_ = 1;  // the ambient player's own volume, as the scene set it
 };
 
 }  // namespace cr

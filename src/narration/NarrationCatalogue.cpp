@@ -12,11 +12,13 @@ const std::array<VoicedLine, 7> kCenterLines{{
      "Return to the center of your tailbone. Get your survival needs."},
     {"Try returning to the center of your sacrum.",
      "Return to the center of your sacrum. Sense comfort and support."},
-    {"Try returning to the center of your belly.", "Return to the center of your belly. Move your body for power."},
+    {"Try returning to the center of your belly.",
+     "Return to the center of your belly. Move your body for power."},
     {"Try returning to the center of your heart.", "Return to the center of your heart. Feel your feelings."},
     {"Try returning to the center of your throat.",
      "Return to the center of your throat. Practice listening and expressing."},
-    {"Try returning to the center of your head.", "Return to the center of your head. Remember your visions."},
+    {"Try returning to the center of your head.",
+     "Return to the center of your head. Remember your visions."},
     {"Try returning to the crown of your head.", "Return to the crown of your head. Know what you know."},
 }};
 
@@ -33,8 +35,8 @@ const std::array<VoicedLine, 5> kQuestionLines{{
 }};
 
 const std::array<std::string_view, 10> kFollowClips{
-    "followUp",    "followDown",   "followFront",   "followBack", "followRight",
-    "followLeft",  "followCenter", "followScatter", "followSelf", "followOther",
+    "followUp",   "followDown",   "followFront",   "followBack", "followRight",
+    "followLeft", "followCenter", "followScatter", "followSelf", "followOther",
 };
 
 const std::array<VoicedLine, 10> kFollowLines{{
@@ -83,10 +85,8 @@ const std::array<std::string_view, 5> kTopIdeaLines{
 };
 
 const std::array<std::string_view, 5> kBottomIdeaLines{
-    "Let's Feel Things In Random Order.",
-    "Ground- Body- Mind- Spirit. All link up.",
-    "Connection can be Fast or Slow.",
-    "Connection Starts Before Words.",
+    "Let's Feel Things In Random Order.", "Ground- Body- Mind- Spirit. All link up.",
+    "Connection can be Fast or Slow.",    "Connection Starts Before Words.",
     "Neutrality Makes Things Smoother.",
 };
 
@@ -104,16 +104,11 @@ std::string_view exerciseLine(int exNum) {
     std::string_view line;
   };
   static constexpr Row kRows[] = {
-      {10, "You Completed the Routine!"},
-      {9, "Continue with Prayer."},
-      {8, "Continue with Sitting."},
-      {7, "Continue with Standing."},
-      {6, "Continue with Walking."},
-      {5, "Continue with Walking Backwards."},
-      {4, "Continue with Chi Gong."},
-      {3, "Continue with Tai Chi."},
-      {2, "Continue with Yoga."},
-      {0, "Continue with Upper Body Exercises."},
+      {10, "You Completed the Routine!"}, {9, "Continue with Prayer."},
+      {8, "Continue with Sitting."},      {7, "Continue with Standing."},
+      {6, "Continue with Walking."},      {5, "Continue with Walking Backwards."},
+      {4, "Continue with Chi Gong."},     {3, "Continue with Tai Chi."},
+      {2, "Continue with Yoga."},         {0, "Continue with Upper Body Exercises."},
   };
   for (const Row& r : kRows)
     if (r.exNum == exNum) return r.line;
@@ -121,12 +116,11 @@ std::string_view exerciseLine(int exNum) {
 }
 
 const std::array<std::string_view, 24> kPoseClips{
-    "poseTreeL",        "poseTreeR",        "poseWarriorLeft",      "poseWarriorRight",
-    "poseHandsAndKnees", "poseCat",         "poseCow",              "poseDownDog",
-    "poseStandUp",      "poseTaiChi1R",     "poseTaiChi1L",         "neutralPlace",
-    "upBodyPrepSitUp",  "upBodySitUp",      "upBodyPrepLSidePlank", "upBodyLSidePlank",
-    "upBodyPrepPushUp", "upBodyPushUp",     "upBodyPrepRSidePlank", "upBodyRSidePlank",
-    "lowBodySquat",     "lowBodyLLunge",    "lowBodyRLunge",        "lowBodyHighKnee",
+    "poseTreeL",        "poseTreeR",        "poseWarriorLeft", "poseWarriorRight",     "poseHandsAndKnees",
+    "poseCat",          "poseCow",          "poseDownDog",     "poseStandUp",          "poseTaiChi1R",
+    "poseTaiChi1L",     "neutralPlace",     "upBodyPrepSitUp", "upBodySitUp",          "upBodyPrepLSidePlank",
+    "upBodyLSidePlank", "upBodyPrepPushUp", "upBodyPushUp",    "upBodyPrepRSidePlank", "upBodyRSidePlank",
+    "lowBodySquat",     "lowBodyLLunge",    "lowBodyRLunge",   "lowBodyHighKnee",
 };
 
 const std::array<std::string_view, 7> kAmbientClips{"jg01", "jg02", "jg03", "jg04", "jg05", "jg06", "jg07"};

@@ -75,7 +75,7 @@ inline constexpr std::string_view kIntroActClipM = "introAct";
 inline constexpr std::string_view kBellClip = "bowl1";
 
 // The female and male resource names of a pair, by the naming rule of its set.
-std::string femaleOfMaleName(std::string_view male);  // "awareUpOrDown" -> "awareUpOrDownF"
+std::string femaleOfMaleName(std::string_view male);    // "awareUpOrDown" -> "awareUpOrDownF"
 std::string maleOfFemaleName(std::string_view female);  // "centerHeart" -> "centerHeartM"
 
 // Every resource of the catalogue, each once, with the voice that speaks it.

@@ -54,8 +54,12 @@ struct Condition {
   int paramIndex = -1;  // resolved by the animator
 
   static Condition equals(std::string_view p, float v) { return {std::string(p), ConditionMode::Equals, v}; }
-  static Condition notEqual(std::string_view p, float v) { return {std::string(p), ConditionMode::NotEqual, v}; }
-  static Condition greater(std::string_view p, float v) { return {std::string(p), ConditionMode::Greater, v}; }
+  static Condition notEqual(std::string_view p, float v) {
+    return {std::string(p), ConditionMode::NotEqual, v};
+  }
+  static Condition greater(std::string_view p, float v) {
+    return {std::string(p), ConditionMode::Greater, v};
+  }
   static Condition less(std::string_view p, float v) { return {std::string(p), ConditionMode::Less, v}; }
   static Condition isTrue(std::string_view p) { return {std::string(p), ConditionMode::True, 0}; }
   static Condition isFalse(std::string_view p) { return {std::string(p), ConditionMode::False, 0}; }
@@ -127,7 +131,7 @@ class Animator {
   int currentState() const { return current_; }
   std::string_view currentStateName() const;
   float stateTime() const { return stateTime_; }  // seconds since entry, times the state's speed
-  float normalizedTime() const;                    // stateTime over the clip's length
+  float normalizedTime() const;                   // stateTime over the clip's length
 
   // The frame time the current step runs with (hooks read it for their counts).
   float frameTime() const { return frameTime_; }

@@ -39,13 +39,20 @@ float Input::axisRaw(std::string_view name) const {
 
 std::string_view platformName(PlatformId p) {
   switch (p) {
-    case PlatformId::Linux: return "linux";
-    case PlatformId::Windows: return "windows";
-    case PlatformId::MacOS: return "macos";
-    case PlatformId::Android: return "android";
-    case PlatformId::IPhone: return "iphone";
-    case PlatformId::TvOS: return "tvos";
-    case PlatformId::Other: return "other";
+    case PlatformId::Linux:
+      return "linux";
+    case PlatformId::Windows:
+      return "windows";
+    case PlatformId::MacOS:
+      return "macos";
+    case PlatformId::Android:
+      return "android";
+    case PlatformId::IPhone:
+      return "iphone";
+    case PlatformId::TvOS:
+      return "tvos";
+    case PlatformId::Other:
+      return "other";
   }
   return "other";
 }

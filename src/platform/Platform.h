@@ -45,8 +45,8 @@ class Time {
 class Random {
  public:
   void seed(std::uint64_t s) { gen_.seed(s); }
-  int range(int a, int b);            // [a, b); a when b <= a
-  float range(float a, float b);      // [a, b]
+  int range(int a, int b);        // [a, b); a when b <= a
+  float range(float a, float b);  // [a, b]
   float value() { return range(0.0f, 1.0f); }
 
  private:

@@ -36,7 +36,9 @@ float SkyMaterial::param(std::string_view n, float fallback) const {
 }
 
 void Resources::missing(std::string_view kind, std::string_view name, const std::string& path) {
-  if (log_) log_("Resources: missing or unreadable " + std::string(kind) + " \"" + std::string(name) + "\" (" + path + ")");
+  if (log_)
+    log_("Resources: missing or unreadable " + std::string(kind) + " \"" + std::string(name) + "\" (" + path +
+         ")");
 }
 
 Sprite Resources::sprite(std::string_view name) {

@@ -63,9 +63,9 @@ enum class TintProperty { Tint, SkyTint, None };
 // A sky material: data the renderer reads to draw a procedural sky, multiplied by its tint.
 struct SkyMaterial {
   std::string name;
-  std::string look;                              // the kind of procedural sky, read by the renderer
-  std::vector<std::pair<std::string, float>> params;   // look parameters by name
-  std::vector<std::pair<std::string, Colour>> colours; // colour properties, tint among them
+  std::string look;                                     // the kind of procedural sky, read by the renderer
+  std::vector<std::pair<std::string, float>> params;    // look parameters by name
+  std::vector<std::pair<std::string, Colour>> colours;  // colour properties, tint among them
   TintProperty tintProperty = TintProperty::None;
 
   bool hasColour(std::string_view prop) const;

@@ -53,7 +53,9 @@ void AudioSource::playOneShot(const AudioClip& clip, float scale) const {
   a.playing = clip != nullptr && clip->length() > 0;
   if (Trace* t = n_->scene->trace())
     if (auto e = t->event("play"))
-      e.str("source", n_->name).str("clip", clip ? std::string_view(clip->name) : std::string_view()).num("scale", scale);
+      e.str("source", n_->name)
+          .str("clip", clip ? std::string_view(clip->name) : std::string_view())
+          .num("scale", scale);
   if (auto* out = n_->scene->audioOut()) out->play(a, n_);
 }
 

@@ -25,8 +25,8 @@ struct NodeData;
 // ---- component data (plain structs; the handles below add the empty-safe operations) ----
 
 struct MaterialData {
-  Colour colour{1, 1, 1, 1};  // main colour; alpha below 1 draws translucent
-  Sprite sprite;              // picture for sprite drawables
+  Colour colour{1, 1, 1, 1};                            // main colour; alpha below 1 draws translucent
+  Sprite sprite;                                        // picture for sprite drawables
   std::vector<std::pair<std::string, Colour>> colours;  // further named colour properties
 };
 
@@ -34,8 +34,8 @@ enum class MeshKind { None, Mesh, Sprite };
 
 struct DrawableData {
   MeshKind kind = MeshKind::Mesh;
-  int mesh = -1;         // index into Scene::meshes (Mesh kind)
-  bool visible = true;   // the renderer's enabled flag
+  int mesh = -1;        // index into Scene::meshes (Mesh kind)
+  bool visible = true;  // the renderer's enabled flag
   bool castsLight = true;
   MaterialData material;
   std::vector<NodeData*> bones;  // skinned meshes: the bones, in the order of the mesh's weights
@@ -57,9 +57,9 @@ struct CameraData {
 };
 
 struct AudioSourceData {
-  AudioClip clip;        // the clip playing (or last played)
-  float volume = 1.0f;   // 0..1
-  float scale = 1.0f;    // volume scale of the one-shot playing
+  AudioClip clip;       // the clip playing (or last played)
+  float volume = 1.0f;  // 0..1
+  float scale = 1.0f;   // volume scale of the one-shot playing
   bool loop = false;
   bool playing = false;
   float position = 0.0f;  // seconds into the clip
@@ -167,9 +167,13 @@ class Drawable {
   bool visible() const { return n_ && n_->drawable->visible; }
   void setVisible(bool v) const;
   Colour colour() const { return n_ ? n_->drawable->material.colour : Colour{}; }
-  void setColour(Colour c) const { if (n_) n_->drawable->material.colour = c; }
+  void setColour(Colour c) const {
+    if (n_) n_->drawable->material.colour = c;
+  }
   Sprite sprite() const { return n_ ? n_->drawable->material.sprite : Sprite{}; }
-  void setSprite(Sprite s) const { if (n_) n_->drawable->material.sprite = std::move(s); }
+  void setSprite(Sprite s) const {
+    if (n_) n_->drawable->material.sprite = std::move(s);
+  }
   Colour colourProperty(std::string_view prop) const;
   void setColourProperty(std::string_view prop, Colour c) const;
   DrawableData* data() const { return n_ ? n_->drawable.get() : nullptr; }
@@ -185,13 +189,21 @@ class Light {
   bool valid() const { return n_ != nullptr; }
   explicit operator bool() const { return valid(); }
   Colour colour() const { return n_ ? n_->light->colour : Colour{}; }
-  void setColour(Colour c) const { if (n_) n_->light->colour = c; }
+  void setColour(Colour c) const {
+    if (n_) n_->light->colour = c;
+  }
   float intensity() const { return n_ ? n_->light->intensity : 0.0f; }
-  void setIntensity(float v) const { if (n_) n_->light->intensity = v; }
+  void setIntensity(float v) const {
+    if (n_) n_->light->intensity = v;
+  }
   float range() const { return n_ ? n_->light->range : 0.0f; }
-  void setRange(float v) const { if (n_) n_->light->range = v; }
+  void setRange(float v) const {
+    if (n_) n_->light->range = v;
+  }
   bool enabled() const { return n_ && n_->light->enabled; }
-  void setEnabled(bool v) const { if (n_) n_->light->enabled = v; }
+  void setEnabled(bool v) const {
+    if (n_) n_->light->enabled = v;
+  }
   LightData* data() const { return n_ ? n_->light.get() : nullptr; }
 
  private:
@@ -213,9 +225,13 @@ class AudioSource {
   float volume() const { return n_ ? n_->audio->volume : 0.0f; }
   void setVolume(float v) const;
   bool loop() const { return n_ && n_->audio->loop; }
-  void setLoop(bool v) const { if (n_) n_->audio->loop = v; }
+  void setLoop(bool v) const {
+    if (n_) n_->audio->loop = v;
+  }
   AudioClip clip() const { return n_ ? n_->audio->clip : AudioClip{}; }
-  void setClip(AudioClip c) const { if (n_) n_->audio->clip = std::move(c); }
+  void setClip(AudioClip c) const {
+    if (n_) n_->audio->clip = std::move(c);
+  }
   AudioSourceData* data() const { return n_ ? n_->audio.get() : nullptr; }
   const std::string& name() const;
 
@@ -229,15 +245,25 @@ class Button {
   explicit Button(NodeData* n) : n_(n && n->button ? n : nullptr) {}
   bool valid() const { return n_ != nullptr; }
   explicit operator bool() const { return valid(); }
-  void onClick(std::function<void()> fn) const { if (n_) n_->button->onClick.push_back(std::move(fn)); }
+  void onClick(std::function<void()> fn) const {
+    if (n_) n_->button->onClick.push_back(std::move(fn));
+  }
   // Runs the click listeners, whatever the button's state (callers check what a user could do).
   void click() const;
   bool interactable() const { return n_ && n_->button->interactable; }
-  void setInteractable(bool v) const { if (n_) n_->button->interactable = v; }
+  void setInteractable(bool v) const {
+    if (n_) n_->button->interactable = v;
+  }
   ColourBlock colours() const { return n_ ? n_->button->colours : ColourBlock{}; }
-  void setColours(const ColourBlock& c) const { if (n_) n_->button->colours = c; }
-  void setNormalColour(Colour c) const { if (n_) n_->button->colours.normal = c; }
-  void setHighlightedColour(Colour c) const { if (n_) n_->button->colours.highlighted = c; }
+  void setColours(const ColourBlock& c) const {
+    if (n_) n_->button->colours = c;
+  }
+  void setNormalColour(Colour c) const {
+    if (n_) n_->button->colours.normal = c;
+  }
+  void setHighlightedColour(Colour c) const {
+    if (n_) n_->button->colours.highlighted = c;
+  }
   ButtonData* data() const { return n_ ? n_->button.get() : nullptr; }
   NodeData* node() const { return n_; }
 
@@ -254,14 +280,20 @@ class Dropdown {
   int value() const { return n_ ? n_->dropdown->value : 0; }
   // Sets the value; the listeners are told only when it changes.
   void setValue(int v) const;
-  void setValueWithoutNotify(int v) const { if (n_) n_->dropdown->value = v; }
+  void setValueWithoutNotify(int v) const {
+    if (n_) n_->dropdown->value = v;
+  }
   int optionCount() const { return n_ ? static_cast<int>(n_->dropdown->options.size()) : 0; }
-  void setOptions(std::vector<std::string> o) const { if (n_) n_->dropdown->options = std::move(o); }
+  void setOptions(std::vector<std::string> o) const {
+    if (n_) n_->dropdown->options = std::move(o);
+  }
   void onValueChanged(std::function<void(int)> fn) const {
     if (n_) n_->dropdown->onValueChanged.push_back(std::move(fn));
   }
   bool interactable() const { return n_ && n_->dropdown->interactable; }
-  void setInteractable(bool v) const { if (n_) n_->dropdown->interactable = v; }
+  void setInteractable(bool v) const {
+    if (n_) n_->dropdown->interactable = v;
+  }
   DropdownData* data() const { return n_ ? n_->dropdown.get() : nullptr; }
 
  private:
@@ -281,7 +313,9 @@ class Toggle {
     if (n_) n_->toggle->onValueChanged.push_back(std::move(fn));
   }
   bool interactable() const { return n_ && n_->toggle->interactable; }
-  void setInteractable(bool v) const { if (n_) n_->toggle->interactable = v; }
+  void setInteractable(bool v) const {
+    if (n_) n_->toggle->interactable = v;
+  }
   ToggleData* data() const { return n_ ? n_->toggle.get() : nullptr; }
 
  private:
@@ -297,11 +331,17 @@ class Text {
   const std::string& text() const;
   void setText(std::string_view s) const;  // traced when the string changes
   Colour colour() const { return n_ ? n_->text->colour : Colour{}; }
-  void setColour(Colour c) const { if (n_) n_->text->colour = c; }
+  void setColour(Colour c) const {
+    if (n_) n_->text->colour = c;
+  }
   bool enabled() const { return n_ && n_->text->enabled; }
-  void setEnabled(bool v) const { if (n_) n_->text->enabled = v; }
+  void setEnabled(bool v) const {
+    if (n_) n_->text->enabled = v;
+  }
   float fontSize() const { return n_ ? n_->text->fontSize : 0.0f; }
-  void setFontSize(float v) const { if (n_) n_->text->fontSize = v; }
+  void setFontSize(float v) const {
+    if (n_) n_->text->fontSize = v;
+  }
   TextData* data() const { return n_ ? n_->text.get() : nullptr; }
 
  private:
@@ -316,11 +356,17 @@ class Image {
   bool valid() const { return n_ != nullptr; }
   explicit operator bool() const { return valid(); }
   Sprite sprite() const { return n_ ? d()->sprite : Sprite{}; }
-  void setSprite(Sprite s) const { if (n_) d()->sprite = std::move(s); }
+  void setSprite(Sprite s) const {
+    if (n_) d()->sprite = std::move(s);
+  }
   Colour colour() const { return n_ ? d()->colour : Colour{}; }
-  void setColour(Colour c) const { if (n_) d()->colour = c; }
+  void setColour(Colour c) const {
+    if (n_) d()->colour = c;
+  }
   bool enabled() const { return n_ && d()->enabled; }
-  void setEnabled(bool v) const { if (n_) d()->enabled = v; }
+  void setEnabled(bool v) const {
+    if (n_) d()->enabled = v;
+  }
   ImageData* data() const { return n_ ? d() : nullptr; }
 
  private:
@@ -350,7 +396,9 @@ class RectLayout {
   explicit RectLayout(NodeData* n) : n_(n && n->rect ? n : nullptr) {}
   bool valid() const { return n_ != nullptr; }
   RectData get() const { return n_ ? *n_->rect : RectData{}; }
-  void set(const RectData& r) const { if (n_) *n_->rect = r; }
+  void set(const RectData& r) const {
+    if (n_) *n_->rect = r;
+  }
   RectData* data() const { return n_ ? n_->rect.get() : nullptr; }
 
  private:
@@ -363,9 +411,13 @@ class Group {
   explicit Group(NodeData* n) : n_(n && n->group ? n : nullptr) {}
   bool valid() const { return n_ != nullptr; }
   float alpha() const { return n_ ? n_->group->alpha : 1.0f; }
-  void setAlpha(float a) const { if (n_) n_->group->alpha = a; }
+  void setAlpha(float a) const {
+    if (n_) n_->group->alpha = a;
+  }
   bool interactable() const { return !n_ || n_->group->interactable; }
-  void setInteractable(bool v) const { if (n_) n_->group->interactable = v; }
+  void setInteractable(bool v) const {
+    if (n_) n_->group->interactable = v;
+  }
 
  private:
   NodeData* n_ = nullptr;
@@ -385,13 +437,21 @@ class Node {
   Node child(int i) const;  // empty when out of range
 
   Vector3 localPosition() const { return d_ ? d_->localPosition : Vector3{}; }
-  void setLocalPosition(Vector3 p) const { if (d_) d_->localPosition = p; }
+  void setLocalPosition(Vector3 p) const {
+    if (d_) d_->localPosition = p;
+  }
   Quaternion localRotation() const { return d_ ? d_->localRotation : Quaternion{}; }
-  void setLocalRotation(Quaternion q) const { if (d_) d_->localRotation = q; }
+  void setLocalRotation(Quaternion q) const {
+    if (d_) d_->localRotation = q;
+  }
   Vector3 localEulerAngles() const { return d_ ? d_->localRotation.eulerAngles() : Vector3{}; }
-  void setLocalEulerAngles(Vector3 e) const { if (d_) d_->localRotation = Quaternion::euler(e); }
+  void setLocalEulerAngles(Vector3 e) const {
+    if (d_) d_->localRotation = Quaternion::euler(e);
+  }
   Vector3 localScale() const { return d_ ? d_->localScale : Vector3{}; }
-  void setLocalScale(Vector3 s) const { if (d_) d_->localScale = s; }
+  void setLocalScale(Vector3 s) const {
+    if (d_) d_->localScale = s;
+  }
 
   // World transform, computed from the parents on each call.
   Vector3 position() const;
@@ -438,12 +498,12 @@ struct MeshData {
   std::string name;
   std::vector<Vector3> positions;
   std::vector<Vector3> normals;
-  std::vector<Vector2> uvs;                 // optional
-  std::vector<std::array<int, 4>> boneIndices;   // skinned meshes only
-  std::vector<std::array<float, 4>> boneWeights; // sums to 1 per vertex
-  std::vector<Quaternion> bindRotations;    // per bone: world rotation at bind time
-  std::vector<Vector3> bindPositions;       // per bone: world position at bind time
-  std::vector<unsigned> indices;            // triangles
+  std::vector<Vector2> uvs;                       // optional
+  std::vector<std::array<int, 4>> boneIndices;    // skinned meshes only
+  std::vector<std::array<float, 4>> boneWeights;  // sums to 1 per vertex
+  std::vector<Quaternion> bindRotations;          // per bone: world rotation at bind time
+  std::vector<Vector3> bindPositions;             // per bone: world position at bind time
+  std::vector<unsigned> indices;                  // triangles
   bool smooth = true;
 };
 
@@ -492,7 +552,7 @@ class Scene {
   // Sky slot and ambient light. Setting the material or a colour property of it refreshes the
   // ambient light, which follows the tint.
   SkyMaterial* skyMaterial() const { return sky_; }
-  void setSkyMaterial(SkyMaterial* m);           // traced as "sky"
+  void setSkyMaterial(SkyMaterial* m);                 // traced as "sky"
   void setSkyColour(std::string_view prop, Colour c);  // on the current material; "tint" traced
   Colour ambient() const { return ambient_; }
   void refreshAmbient();

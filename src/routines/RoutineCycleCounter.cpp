@@ -10,7 +10,8 @@ void RoutineCycleCounter::update() {
   Chakra& chakra = app.chakra;
   // A period ended in the cycle's step when its timer, counted down by this frame's time, fell
   // below zero and the step did run (it restarts the timer; a paused or held step leaves it).
-  const bool periodEnded = timeLeftBefore_ - app.platform.time.deltaTime() < 0.0f && chakra.timeLeft != timeLeftBefore_;
+  const bool periodEnded =
+      timeLeftBefore_ - app.platform.time.deltaTime() < 0.0f && chakra.timeLeft != timeLeftBefore_;
   if (!periodEnded || !app.btnRoutine.doingRoutine) return;
 
   // The cycle keeps its rhythm around the routine, less the two things that would interrupt it.

@@ -31,7 +31,7 @@ struct MixerAudio::Impl {
   Uint16 format = 0;
 
   struct Entry {
-    AudioClip keep;  // keeps the pointer we key on from being reused by another clip
+    AudioClip keep;          // keeps the pointer we key on from being reused by another clip
     std::vector<Uint8> pcm;  // the converted samples; empty when the chunk plays the clip's own
     size_t bytes = 0;
     Mix_Chunk* chunk = nullptr;
@@ -95,10 +95,12 @@ struct MixerAudio::Impl {
     SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(clip.channels), clip.rate,
                                                  format, static_cast<Uint8>(channels), rate);
     if (!stream) {
-      platform->log(std::string("Desktop: sound \"") + clip.name + "\" cannot be converted: " + SDL_GetError());
+      platform->log(std::string("Desktop: sound \"") + clip.name +
+                    "\" cannot be converted: " + SDL_GetError());
       return false;
     }
-    const double ratio = static_cast<double>(rate) * channels / (static_cast<double>(clip.rate) * clip.channels);
+    const double ratio =
+        static_cast<double>(rate) * channels / (static_cast<double>(clip.rate) * clip.channels);
     out.reserve(static_cast<size_t>(static_cast<double>(in.size()) * ratio * 2.0) + 4096);
     const size_t piece = size_t(4096) * static_cast<size_t>(clip.channels);  // whole frames at a time
     std::vector<Uint8> got(65536);
@@ -159,7 +161,8 @@ struct MixerAudio::Impl {
   }
 };
 
-MixerAudio::MixerAudio(size_t budgetBytes, unsigned idleMs) : impl_(std::make_unique<Impl>(budgetBytes, idleMs)) {}
+MixerAudio::MixerAudio(size_t budgetBytes, unsigned idleMs)
+    : impl_(std::make_unique<Impl>(budgetBytes, idleMs)) {}
 MixerAudio::~MixerAudio() { close(); }
 
 bool MixerAudio::open(Platform& platform) {

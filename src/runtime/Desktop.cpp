@@ -38,7 +38,8 @@ volatile std::sig_atomic_t gStopSignal = 0;
 extern "C" void onStopSignal(int) { gStopSignal = 1; }
 
 struct SignalGuard {
-  struct sigaction oldInt {}, oldTerm {};
+  struct sigaction oldInt {
+  }, oldTerm{};
   SignalGuard() {
     gStopSignal = 0;
     struct sigaction sa {};
@@ -119,7 +120,8 @@ int runDesktop(const Settings& s, const AppConfig& config) {
     return 1;
   }
   // The window shows the start page's paper until the first frame is ready.
-  if (making.wait_for(std::chrono::seconds(0)) != std::future_status::ready) session.presentFilled(kStartPageColour);
+  if (making.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+    session.presentFilled(kStartPageColour);
 
   Made made = making.get();
   std::unique_ptr<App> app = std::move(made.app);
@@ -169,7 +171,8 @@ int runDesktop(const Settings& s, const AppConfig& config) {
       std::vector<std::uint8_t> pixels;
       int pw = 0, ph = 0;
       if (!session.readPixels(pixels, pw, ph) || !writePng(s.screenshotFile, pixels, pw, ph, error)) {
-        std::fprintf(stderr, "chakra-room: screenshot: %s\n", error.empty() ? "cannot read the frame" : error.c_str());
+        std::fprintf(stderr, "chakra-room: screenshot: %s\n",
+                     error.empty() ? "cannot read the frame" : error.c_str());
         status = 1;
       }
       p.services.quit();
@@ -179,7 +182,7 @@ int runDesktop(const Settings& s, const AppConfig& config) {
     if (!shown) {
       shown = true;
       char line[96];
-      std::snprintf(line, sizeof line, "Desktop: first frame shown %.3f s after start", 
+      std::snprintf(line, sizeof line, "Desktop: first frame shown %.3f s after start",
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count());
       p.log(line);
     }

@@ -23,7 +23,8 @@ constexpr int kMaxBones = 128;  // the size of the Bones uniform block in the me
 constexpr int kMaxDirLights = 2;
 constexpr int kMaxPointLights = 8;
 constexpr int kBestSamples = 8;
-constexpr int kMaxCasters = 4;  // figures casting a soft shadow on the ground  // multisampling of a screenshot's frame, where the driver has it
+constexpr int kMaxCasters =
+    4;  // figures casting a soft shadow on the ground  // multisampling of a screenshot's frame, where the driver has it
 // Gentle fog: about a fifth of the way to the horizon's colour at 20 units.
 constexpr float kFogDensity = 0.011f;
 
@@ -141,7 +142,7 @@ struct Target {
   int samples = 0;
   float scale = 1.0f;
   GLuint fbo = 0, colourRb = 0, depthRb = 0, colourTex = 0;  // the scene (a texture when smoothed)
-  GLuint smoothFbo = 0, smoothTex = 0;  // the scene after its edges are smoothed
+  GLuint smoothFbo = 0, smoothTex = 0;                       // the scene after its edges are smoothed
   int w = 0, h = 0;
 
   // Multisampling draws at the window's size; without it the scene may be drawn smaller.
@@ -306,7 +307,8 @@ struct Renderer::Impl {
   std::vector<float> palettes;  // the frame's bone matrices, kMaxBones a skinned mesh
   struct Uniforms {
     GLint model, normalMatrix, viewProj, skinned, colour, ambient, camPos, dirCount, dirToLight, dirColour,
-        pointCount, pointPos, pointColour, pointRange, fogColour, fogDensity, facing, flat, casterCount, casters;
+        pointCount, pointPos, pointColour, pointRange, fogColour, fogDensity, facing, flat, casterCount,
+        casters;
   } mu{};
   struct SpriteUniforms {
     GLint model, viewProj, tex, colour, camPos, fogColour, fogDensity;
@@ -392,8 +394,10 @@ struct Renderer::Impl {
       const Vector3 pa = m.positions[idx[i]], pb = m.positions[idx[i + 1]], pc = m.positions[idx[i + 2]];
       const Vector3 nrm = (*normals)[idx[i]] + (*normals)[idx[i + 1]] + (*normals)[idx[i + 2]];
       const float d = Vector3::dot(Vector3::cross(pb - pa, pc - pa), nrm);
-      if (d > 0) ++ccw;
-      else if (d < 0) ++cw;
+      if (d > 0)
+        ++ccw;
+      else if (d < 0)
+        ++cw;
     }
     const size_t tris = idx.size() / 3;
     g.winding = ccw * 100 >= tris * 99 ? 1 : (cw * 100 >= tris * 99 ? -1 : 0);
@@ -403,7 +407,8 @@ struct Renderer::Impl {
     glBindVertexArray(g.vao);
     glGenBuffers(1, &g.vbo);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(Vertex)), v.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(Vertex)), v.data(),
+                 GL_STATIC_DRAW);
     glGenBuffers(1, &g.ebo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(unsigned)), idx.data(),
@@ -412,13 +417,15 @@ struct Renderer::Impl {
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, pos)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, normal)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, normal)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
     glEnableVertexAttribArray(3);
     glVertexAttribIPointer(3, 4, GL_UNSIGNED_BYTE, stride, reinterpret_cast<void*>(offsetof(Vertex, bones)));
     glEnableVertexAttribArray(4);
-    glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, weights)));
+    glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Vertex, weights)));
     glBindVertexArray(0);
     g.indexCount = static_cast<GLsizei>(idx.size());
   }
@@ -492,14 +499,14 @@ bool Renderer::init(TextureCache& textures, int msaaSamples, float renderScale, 
 
   auto U = [](GLuint p, const char* n) { return glGetUniformLocation(p, n); };
   GLuint p = r.meshProg;
-  r.mu = {U(p, "uModel"),       U(p, "uNormalMatrix"), U(p, "uViewProj"),     U(p, "uSkinned"),
-          U(p, "uColour"),      U(p, "uAmbient"),      U(p, "uCamPos"),       U(p, "uDirCount"),
-          U(p, "uDirToLight"),  U(p, "uDirColour"),    U(p, "uPointCount"),   U(p, "uPointPos"),
-          U(p, "uPointColour"), U(p, "uPointRange"),   U(p, "uFogColour"),    U(p, "uFogDensity"),
-          U(p, "uFacing"),      U(p, "uFlat"),         U(p, "uCasterCount"),  U(p, "uCasters")};
+  r.mu = {U(p, "uModel"),       U(p, "uNormalMatrix"), U(p, "uViewProj"),    U(p, "uSkinned"),
+          U(p, "uColour"),      U(p, "uAmbient"),      U(p, "uCamPos"),      U(p, "uDirCount"),
+          U(p, "uDirToLight"),  U(p, "uDirColour"),    U(p, "uPointCount"),  U(p, "uPointPos"),
+          U(p, "uPointColour"), U(p, "uPointRange"),   U(p, "uFogColour"),   U(p, "uFogDensity"),
+          U(p, "uFacing"),      U(p, "uFlat"),         U(p, "uCasterCount"), U(p, "uCasters")};
   glUniformBlockBinding(p, glGetUniformBlockIndex(p, "Bones"), 0);
   p = r.spriteProg;
-  r.su = {U(p, "uModel"),  U(p, "uViewProj"),  U(p, "uTex"),        U(p, "uColour"),
+  r.su = {U(p, "uModel"),  U(p, "uViewProj"),  U(p, "uTex"),       U(p, "uColour"),
           U(p, "uCamPos"), U(p, "uFogColour"), U(p, "uFogDensity")};
   r.skyInvViewProj = U(r.skyProg, "uInvViewProj");
   r.skyLook = U(r.skyProg, "uSky");
@@ -522,7 +529,10 @@ bool Renderer::init(TextureCache& textures, int msaaSamples, float renderScale, 
 
   GLint maxSamples = 0;
   glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-  auto fit = [&](int want) { return std::min(want, static_cast<int>(maxSamples)) >= 2 ? std::min(want, static_cast<int>(maxSamples)) : 0; };
+  auto fit = [&](int want) {
+    return std::min(want, static_cast<int>(maxSamples)) >= 2 ? std::min(want, static_cast<int>(maxSamples))
+                                                             : 0;
+  };
   r.live.samples = fit(msaaSamples);
   r.live.scale = std::clamp(renderScale, 0.25f, 1.0f);
   r.best.samples = fit(kBestSamples);
@@ -663,8 +673,8 @@ void Renderer::draw(const Scene& scene, double seconds, int width, int height, b
   // ---- collect what to draw ----
   struct Item {
     int node;
-    GpuMesh* mesh;  // null for a sprite
-    float depth;    // distance from the camera, for sorting
+    GpuMesh* mesh;     // null for a sprite
+    float depth;       // distance from the camera, for sorting
     int palette = -1;  // slot of its bone matrices in the frame's bone buffer
   };
   std::vector<Item> opaque, blended;
@@ -693,7 +703,8 @@ void Renderer::draw(const Scene& scene, double seconds, int width, int height, b
       const MeshData& m = scene.meshes()[d->mesh];
       if (bi >= 0) {
         centre = r.world[bi].transformPoint({});
-        radius = (g->radius + (g->centre - m.bindPositions.front()).length()) * maxAbs(r.worldScale[bi]) * 1.25f;
+        radius =
+            (g->radius + (g->centre - m.bindPositions.front()).length()) * maxAbs(r.worldScale[bi]) * 1.25f;
       }
     }
     if (!frustum.sees(centre, radius)) continue;
@@ -713,13 +724,15 @@ void Renderer::draw(const Scene& scene, double seconds, int width, int height, b
     const DrawableData& d = *nodes[it.node]->drawable;
     if (!it.mesh->skinned || d.bones.empty()) return;
     const MeshData& m = scene.meshes()[d.mesh];
-    const int count = std::min({static_cast<int>(d.bones.size()), static_cast<int>(m.bindPositions.size()), kMaxBones});
+    const int count =
+        std::min({static_cast<int>(d.bones.size()), static_cast<int>(m.bindPositions.size()), kMaxBones});
     it.palette = slots++;
     r.palettes.resize(static_cast<size_t>(slots) * kMaxBones * 16);
     float* out = r.palettes.data() + static_cast<size_t>(it.palette) * kMaxBones * 16;
     for (int b = 0; b < count; ++b) {
       const int bi = r.indexOf(d.bones[b]);
-      const Quaternion bindRot = b < static_cast<int>(m.bindRotations.size()) ? m.bindRotations[b] : Quaternion{};
+      const Quaternion bindRot =
+          b < static_cast<int>(m.bindRotations.size()) ? m.bindRotations[b] : Quaternion{};
       const Mat4 now = bi >= 0 ? r.world[bi] : Mat4{};
       const Mat4 sm = now * gl::inverseRigid(m.bindPositions[b], bindRot.normalized());
       std::memcpy(out + b * 16, sm.m, sizeof(sm.m));
@@ -731,8 +744,8 @@ void Renderer::draw(const Scene& scene, double seconds, int width, int height, b
   constexpr GLsizeiptr kPaletteBytes = kMaxBones * 16 * sizeof(float);
   if (slots) {
     glBindBuffer(GL_UNIFORM_BUFFER, r.boneUbo);
-    glBufferData(GL_UNIFORM_BUFFER, static_cast<GLsizeiptr>(r.palettes.size() * sizeof(float)), r.palettes.data(),
-                 GL_STREAM_DRAW);
+    glBufferData(GL_UNIFORM_BUFFER, static_cast<GLsizeiptr>(r.palettes.size() * sizeof(float)),
+                 r.palettes.data(), GL_STREAM_DRAW);
   }
 
   // The figures' middles, for their soft shadows on the ground: the first bone of each skinned
@@ -843,7 +856,8 @@ void Renderer::draw(const Scene& scene, double seconds, int width, int height, b
     const GLuint tex = r.textures->get(d.material.sprite);
     if (!tex) continue;
     const Picture& pic = *d.material.sprite;
-    const float aspect2 = pic.height > 0 ? static_cast<float>(pic.width) / static_cast<float>(pic.height) : 1.0f;
+    const float aspect2 =
+        pic.height > 0 ? static_cast<float>(pic.width) / static_cast<float>(pic.height) : 1.0f;
     Mat4 widen;
     widen.at(0, 0) = aspect2;
     const Mat4 model = r.world[it.node] * widen;

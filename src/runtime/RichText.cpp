@@ -37,13 +37,19 @@ std::vector<TextRun> parseMarkup(std::string_view s) {
         std::string_view tag = s.substr(i + 1, close - i - 1);
         int* counter = nullptr;
         bool opening = true;
-        if (tagIs(tag, "b")) counter = &bold;
-        else if (tagIs(tag, "i")) counter = &italic;
-        else if (tagIs(tag, "/b")) counter = &bold, opening = false;
-        else if (tagIs(tag, "/i")) counter = &italic, opening = false;
+        if (tagIs(tag, "b"))
+          counter = &bold;
+        else if (tagIs(tag, "i"))
+          counter = &italic;
+        else if (tagIs(tag, "/b"))
+          counter = &bold, opening = false;
+        else if (tagIs(tag, "/i"))
+          counter = &italic, opening = false;
         if (counter) {
-          if (opening) ++*counter;
-          else if (*counter > 0) --*counter;
+          if (opening)
+            ++*counter;
+          else if (*counter > 0)
+            --*counter;
           i = close + 1;
           continue;
         }

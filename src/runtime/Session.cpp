@@ -1,10 +1,10 @@
 #include "runtime/Session.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
-#include <imgui.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
+#include <epoxy/gl.h>
+#include <imgui.h>
 
 #include <algorithm>
 #include <cmath>
@@ -25,10 +25,14 @@ constexpr double kMinWaitSeconds = 0.001;
 constexpr float kSoftwareRenderScale = 0.5f;
 NavMove arrowMove(SDL_Keycode k) {
   switch (k) {
-    case SDLK_LEFT: return NavMove::Left;
-    case SDLK_RIGHT: return NavMove::Right;
-    case SDLK_UP: return NavMove::Up;
-    default: return NavMove::Down;
+    case SDLK_LEFT:
+      return NavMove::Left;
+    case SDLK_RIGHT:
+      return NavMove::Right;
+    case SDLK_UP:
+      return NavMove::Up;
+    default:
+      return NavMove::Down;
   }
 }
 
@@ -168,8 +172,12 @@ struct DesktopSession::Impl {
     Platform* p = app ? &app->platform : nullptr;
     if (!p) return;
     switch (b.button) {
-      case SDL_CONTROLLER_BUTTON_A: ui.activate(); break;
-      case SDL_CONTROLLER_BUTTON_B: ui.cancel(); break;
+      case SDL_CONTROLLER_BUTTON_A:
+        ui.activate();
+        break;
+      case SDL_CONTROLLER_BUTTON_B:
+        ui.cancel();
+        break;
       case SDL_CONTROLLER_BUTTON_BACK:
       case SDL_CONTROLLER_BUTTON_START:
         // The controller's Back (and its Start, the usual menu button) is the program's Escape, and
@@ -179,26 +187,42 @@ struct DesktopSession::Impl {
           p->input.pressKey(Key::Back);
         }
         break;
-      case SDL_CONTROLLER_BUTTON_DPAD_LEFT: ui.navigate(NavMove::Left); break;
-      case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: ui.navigate(NavMove::Right); break;
-      case SDL_CONTROLLER_BUTTON_DPAD_UP: ui.navigate(NavMove::Up); break;
-      case SDL_CONTROLLER_BUTTON_DPAD_DOWN: ui.navigate(NavMove::Down); break;
-      case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: ui.navigate(NavMove::Previous); break;
-      case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: ui.navigate(NavMove::Next); break;
-      default: break;
+      case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+        ui.navigate(NavMove::Left);
+        break;
+      case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+        ui.navigate(NavMove::Right);
+        break;
+      case SDL_CONTROLLER_BUTTON_DPAD_UP:
+        ui.navigate(NavMove::Up);
+        break;
+      case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+        ui.navigate(NavMove::Down);
+        break;
+      case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+        ui.navigate(NavMove::Previous);
+        break;
+      case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+        ui.navigate(NavMove::Next);
+        break;
+      default:
+        break;
     }
   }
 
   // Raw axes from the keys held and the controllers: -1, 0 or +1, as the program expects.
   void axes(float& h, float& v) {
     const Uint8* keys = SDL_GetKeyboardState(nullptr);
-    int kh = (keys[SDL_SCANCODE_RIGHT] || keys[SDL_SCANCODE_D]) - (keys[SDL_SCANCODE_LEFT] || keys[SDL_SCANCODE_A]);
-    int kv = (keys[SDL_SCANCODE_UP] || keys[SDL_SCANCODE_W]) - (keys[SDL_SCANCODE_DOWN] || keys[SDL_SCANCODE_S]);
+    int kh = (keys[SDL_SCANCODE_RIGHT] || keys[SDL_SCANCODE_D]) -
+             (keys[SDL_SCANCODE_LEFT] || keys[SDL_SCANCODE_A]);
+    int kv =
+        (keys[SDL_SCANCODE_UP] || keys[SDL_SCANCODE_W]) - (keys[SDL_SCANCODE_DOWN] || keys[SDL_SCANCODE_S]);
     for (SDL_GameController* pad : pads) {
       const float sx = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX) / 32767.0f;
       const float sy = SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTY) / 32767.0f;
       if (kh == 0) kh = sx > kStickThreshold ? 1 : (sx < -kStickThreshold ? -1 : 0);
-      if (kv == 0) kv = sy < -kStickThreshold ? 1 : (sy > kStickThreshold ? -1 : 0);  // stick y grows downwards
+      if (kv == 0)
+        kv = sy < -kStickThreshold ? 1 : (sy > kStickThreshold ? -1 : 0);  // stick y grows downwards
       if (kh == 0)
         kh = SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT) -
              SDL_GameControllerGetButton(pad, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
@@ -229,11 +253,15 @@ struct DesktopSession::Impl {
   void handle(const SDL_Event& e) {
     if (imguiSdl) ImGui_ImplSDL2_ProcessEvent(&e);
     switch (e.type) {
-      case SDL_QUIT: closeRequested = true; break;
+      case SDL_QUIT:
+        closeRequested = true;
+        break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) closeRequested = true;
         break;
-      case SDL_KEYDOWN: onKey(e.key); break;
+      case SDL_KEYDOWN:
+        onKey(e.key);
+        break;
       case SDL_CONTROLLERDEVICEADDED:
         if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which)) pads.push_back(pad);
         break;
@@ -245,8 +273,11 @@ struct DesktopSession::Impl {
             break;
           }
         break;
-      case SDL_CONTROLLERBUTTONDOWN: onPadButton(e.cbutton); break;
-      default: break;
+      case SDL_CONTROLLERBUTTONDOWN:
+        onPadButton(e.cbutton);
+        break;
+      default:
+        break;
     }
   }
 
@@ -296,7 +327,8 @@ bool DesktopSession::open(const SessionOptions& o, std::string& error) {
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   if (o.hidden) flags |= SDL_WINDOW_HIDDEN;
-  s.window = SDL_CreateWindow("Chakra Room", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
+  s.window = SDL_CreateWindow("Chakra Room", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
+                              o.height, flags);
   if (!s.window) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     s.shutdown();
@@ -412,7 +444,8 @@ void DesktopSession::feedInput() {
   p.input.setAxis(Axis::Vertical, v);
   int w = 0, ht = 0;
   s.drawableSize(w, ht);
-  if (w > 0 && ht > 0 && (w != p.services.screenWidth || ht != p.services.screenHeight)) p.services.setScreen(w, ht);
+  if (w > 0 && ht > 0 && (w != p.services.screenWidth || ht != p.services.screenHeight))
+    p.services.setScreen(w, ht);
 }
 
 void DesktopSession::render(bool bestQuality) {

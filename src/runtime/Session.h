@@ -17,8 +17,8 @@ struct FontBake;  // runtime/Ui.h
 struct SessionOptions {
   int width = 1280, height = 720;  // window size in screen points
   bool fullscreen = false;
-  bool hidden = false;      // no window on screen (the benchmark)
-  int msaaSamples = 4;      // multisampling of the 3D scene, where the driver offers it
+  bool hidden = false;  // no window on screen (the benchmark)
+  int msaaSamples = 4;  // multisampling of the 3D scene, where the driver offers it
   // Share of the window's size the 3D scene is drawn at; 0 chooses: all of it on a GPU, less on a
   // software renderer, which pays for every pixel with the processor.
   float renderScale = 0;

@@ -13,32 +13,32 @@ struct SkyLook {
   Colour zenith{0.10f, 0.14f, 0.32f, 1};
   Colour horizon{0.52f, 0.48f, 0.62f, 1};
   Colour ground{0.12f, 0.11f, 0.16f, 1};
-  float horizonExponent = 0.6f;  // zenith blend: t = (elevation / 90 degrees) ^ exponent
-  float horizonGlow = 0.2f;      // 0..1
+  float horizonExponent = 0.6f;              // zenith blend: t = (elevation / 90 degrees) ^ exponent
+  float horizonGlow = 0.2f;                  // 0..1
   Vector3 sunDirection{0.3f, 0.2f, -0.93f};  // towards the sun, world frame, normalised
   Colour sun{1.0f, 0.86f, 0.66f, 1};
-  float sunSize = 0;             // degrees of angular radius; 0 hides the disc
-  float sunGlow = 0;             // 0..1
-  float sunGlowSize = 20;        // degrees
-  float starDensity = 0;         // 0..1 share of cells with a star
-  float starBrightness = 0;      // 0..1
-  float starTwinkle = 0;         // 0..1
-  float cloudCover = 0;          // 0..1
-  float cloudSoftness = 0.5f;    // 0..1
-  float cloudScale = 20;         // degrees per cloud cell
-  float cloudSpeed = 0;          // degrees per second along +x
-  float cloudHeight = 30;        // degrees of elevation the clouds reach up to
+  float sunSize = 0;           // degrees of angular radius; 0 hides the disc
+  float sunGlow = 0;           // 0..1
+  float sunGlowSize = 20;      // degrees
+  float starDensity = 0;       // 0..1 share of cells with a star
+  float starBrightness = 0;    // 0..1
+  float starTwinkle = 0;       // 0..1
+  float cloudCover = 0;        // 0..1
+  float cloudSoftness = 0.5f;  // 0..1
+  float cloudScale = 20;       // degrees per cloud cell
+  float cloudSpeed = 0;        // degrees per second along +x
+  float cloudHeight = 30;      // degrees of elevation the clouds reach up to
   Colour cloud{1, 1, 1, 1};
-  float auroraStrength = 0;      // 0..1
-  float auroraHeight = 35;       // degrees
-  float auroraWidth = 30;        // degrees
-  float auroraSpeed = 1;         // ripples per minute
+  float auroraStrength = 0;  // 0..1
+  float auroraHeight = 35;   // degrees
+  float auroraWidth = 30;    // degrees
+  float auroraSpeed = 1;     // ripples per minute
   Colour aurora{0.2f, 0.95f, 0.55f, 1};
   Colour aurora2{0.6f, 0.3f, 0.9f, 1};
-  float nebulaStrength = 0;      // 0..1
-  float nebulaScale = 40;        // degrees
+  float nebulaStrength = 0;  // 0..1
+  float nebulaScale = 40;    // degrees
   Colour nebula{0.45f, 0.2f, 0.6f, 1};
-  float hazeStrength = 0;        // 0..1
+  float hazeStrength = 0;  // 0..1
   float exposure = 1;
   Colour tint{0.5f, 0.5f, 0.5f, 1};  // the material's tint; 0.5 grey is neutral
 };

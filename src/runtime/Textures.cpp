@@ -16,8 +16,9 @@ MipLevel halveMip(const std::uint8_t* src, int w, int h) {
     const int y0 = std::min(y * 2, h - 1), y1 = std::min(y * 2 + 1, h - 1);
     for (int x = 0; x < out.width; ++x) {
       const int x0 = std::min(x * 2, w - 1), x1 = std::min(x * 2 + 1, w - 1);
-      const std::uint8_t* p[4] = {src + (static_cast<size_t>(y0) * w + x0) * 4, src + (static_cast<size_t>(y0) * w + x1) * 4,
-                                  src + (static_cast<size_t>(y1) * w + x0) * 4, src + (static_cast<size_t>(y1) * w + x1) * 4};
+      const std::uint8_t* p[4] = {
+          src + (static_cast<size_t>(y0) * w + x0) * 4, src + (static_cast<size_t>(y0) * w + x1) * 4,
+          src + (static_cast<size_t>(y1) * w + x0) * 4, src + (static_cast<size_t>(y1) * w + x1) * 4};
       unsigned a = 0, r = 0, g = 0, b = 0, plainR = 0, plainG = 0, plainB = 0;
       for (const std::uint8_t* q : p) {
         a += q[3];

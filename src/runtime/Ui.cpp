@@ -1,8 +1,8 @@
 #include "runtime/Ui.h"
 
-#include <imgui.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <epoxy/gl.h>
+#include <imgui.h>
 
 #include <algorithm>
 #include <array>
@@ -26,12 +26,13 @@ namespace cr {
 
 namespace {
 
-constexpr const char* kFontFiles[4] = {"Lato-Regular.ttf", "Lato-Bold.ttf", "Lato-Italic.ttf", "Lato-BoldItalic.ttf"};
+constexpr const char* kFontFiles[4] = {"Lato-Regular.ttf", "Lato-Bold.ttf", "Lato-Italic.ttf",
+                                       "Lato-BoldItalic.ttf"};
 // The characters the program's texts use: ASCII and the typographic punctuation of prose.
-constexpr ImWchar kGlyphRanges[] = {0x0020, 0x007E, 0x00A0, 0x00FF, 0x2013, 0x2014, 0x2018, 0x201D,
-                                    0x2022, 0x2022, 0x2026, 0x2026, 0};
-constexpr float kLineSpacing = 1.18f;   // line step, in font sizes
-constexpr float kRoundingRef = 12.0f;   // corner radius of plain panels and buttons, reference pixels
+constexpr ImWchar kGlyphRanges[] = {0x0020, 0x007E, 0x00A0, 0x00FF, 0x2013, 0x2014, 0x2018,
+                                    0x201D, 0x2022, 0x2022, 0x2026, 0x2026, 0};
+constexpr float kLineSpacing = 1.18f;  // line step, in font sizes
+constexpr float kRoundingRef = 12.0f;  // corner radius of plain panels and buttons, reference pixels
 constexpr int kMaxFontPixels = 220;
 
 // Baked font sizes step by a fifth, so a text is drawn from a font at most 1.2 times its size.
@@ -177,9 +178,9 @@ struct UiView::Impl {
   // ---- fonts ----
   FontBytes fontData;
   bool haveLato = false;
-  std::vector<int> baked;                       // pixel sizes in the atlas, ascending
-  FontPlan asked;                               // what the atlas was last built for
-  std::vector<std::array<ImFont*, 4>> fonts;    // per baked size, per style
+  std::vector<int> baked;                     // pixel sizes in the atlas, ascending
+  FontPlan asked;                             // what the atlas was last built for
+  std::vector<std::array<ImFont*, 4>> fonts;  // per baked size, per style
   // The atlas ImGui draws with (the context shares it, never owns it), the one it replaced (kept
   // until the next frame has begun), and its texture: one byte a texel, read as white with alpha.
   std::unique_ptr<ImFontAtlas> atlas = std::make_unique<ImFontAtlas>(), retired;
@@ -216,9 +217,9 @@ struct UiView::Impl {
     UiBox box;
     ScreenBox clip;
     float alpha = 1;
-    int handler = -1;  // the control a press here goes to: this node or its nearest control ancestor
-    int scrollView = -1;     // nearest scroll view above, whose content this node is part of
-    float scrollShift = 0;   // how far that scroll view has moved its content up, reference pixels
+    int handler = -1;       // the control a press here goes to: this node or its nearest control ancestor
+    int scrollView = -1;    // nearest scroll view above, whose content this node is part of
+    float scrollShift = 0;  // how far that scroll view has moved its content up, reference pixels
   };
   std::vector<NodeUi> ui;
   std::unordered_map<const NodeData*, int> index;
@@ -365,8 +366,8 @@ Colour UiView::Impl::background(const NodeData& n, Colour picture, int i, const 
     if (!(c.disabled == defaults.disabled)) return over(c.disabled);
     const Colour normal = over(c.normal);
     const float grey = luminance(normal);
-    return {normal.r + (grey - normal.r) * 0.5f, normal.g + (grey - normal.g) * 0.5f, normal.b + (grey - normal.b) * 0.5f,
-            normal.a * 0.45f};
+    return {normal.r + (grey - normal.r) * 0.5f, normal.g + (grey - normal.g) * 0.5f,
+            normal.b + (grey - normal.b) * 0.5f, normal.a * 0.45f};
   }
   if (held[i]) {
     if (!(c.pressed == defaults.pressed)) return over(c.pressed);
@@ -497,18 +498,35 @@ float UiView::Impl::drawText(ImDrawList* dl, const TextData& t, const ScreenBox&
   const float blockH = step * static_cast<float>(lines.size()) - (step - px);
   float y;
   switch (t.align) {
-    case TextAlign::TopLeft: case TextAlign::Top: case TextAlign::TopRight: y = box.y0; break;
-    case TextAlign::BottomLeft: case TextAlign::Bottom: case TextAlign::BottomRight: y = box.y1 - blockH; break;
-    default: y = (box.y0 + box.y1 - blockH) * 0.5f; break;
+    case TextAlign::TopLeft:
+    case TextAlign::Top:
+    case TextAlign::TopRight:
+      y = box.y0;
+      break;
+    case TextAlign::BottomLeft:
+    case TextAlign::Bottom:
+    case TextAlign::BottomRight:
+      y = box.y1 - blockH;
+      break;
+    default:
+      y = (box.y0 + box.y1 - blockH) * 0.5f;
+      break;
   }
   const Colour base = t.colour;
   const bool lightShadow = luminance(base) < 0.3f;  // dark text gets a pale glow instead
   const Colour shadow = lightShadow ? Colour{1, 1, 1, 0.5f * base.a} : Colour{0, 0, 0, 0.55f * base.a};
   auto xFor = [&](const TextLine& line) {
     switch (t.align) {
-      case TextAlign::TopLeft: case TextAlign::Left: case TextAlign::BottomLeft: return box.x0;
-      case TextAlign::TopRight: case TextAlign::Right: case TextAlign::BottomRight: return box.x1 - line.width;
-      default: return (box.x0 + box.x1 - line.width) * 0.5f;
+      case TextAlign::TopLeft:
+      case TextAlign::Left:
+      case TextAlign::BottomLeft:
+        return box.x0;
+      case TextAlign::TopRight:
+      case TextAlign::Right:
+      case TextAlign::BottomRight:
+        return box.x1 - line.width;
+      default:
+        return (box.x0 + box.x1 - line.width) * 0.5f;
     }
   };
   auto pass = [&](float dx, float dy, Colour c) {
@@ -526,7 +544,8 @@ float UiView::Impl::drawText(ImDrawList* dl, const TextData& t, const ScreenBox&
     const float off = std::max(1.0f, px * 0.06f), r = std::max(1.0f, px * 0.05f);
     Colour faint = shadow;
     faint.a *= 0.22f;
-    static const float kRing[8][2] = {{1, 0}, {0.7f, 0.7f}, {0, 1}, {-0.7f, 0.7f}, {-1, 0}, {-0.7f, -0.7f}, {0, -1}, {0.7f, -0.7f}};
+    static const float kRing[8][2] = {{1, 0},  {0.7f, 0.7f},   {0, 1},  {-0.7f, 0.7f},
+                                      {-1, 0}, {-0.7f, -0.7f}, {0, -1}, {0.7f, -0.7f}};
     for (const auto& o : kRing) pass(off + o[0] * r, off + o[1] * r, faint);
     Colour firm = shadow;
     firm.a *= 0.6f;
@@ -555,7 +574,8 @@ void UiView::Impl::drawNode(ImDrawList* dl, const Scene& scene, int i) {
     if (empty(v)) return;
     if (const unsigned tex = textures->get(img.sprite)) {
       const float w = box.x1 - box.x0, h = box.y1 - box.y0;
-      const ImVec2 uv0((v.x0 - box.x0) / w, (v.y0 - box.y0) / h), uv1((v.x1 - box.x0) / w, (v.y1 - box.y0) / h);
+      const ImVec2 uv0((v.x0 - box.x0) / w, (v.y0 - box.y0) / h),
+          uv1((v.x1 - box.x0) / w, (v.y1 - box.y0) / h);
       dl->AddImage(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(tex)), ImVec2(v.x0, v.y0),
                    ImVec2(v.x1, v.y1), uv0, uv1, rgba(c, me.alpha));
     } else {
@@ -563,7 +583,8 @@ void UiView::Impl::drawNode(ImDrawList* dl, const Scene& scene, int i) {
       // window is square to its corners.
       const bool left = v.x0 == box.x0 && v.x0 > 0, right = v.x1 == box.x1 && v.x1 < winW;
       const bool top = v.y0 == box.y0 && v.y0 > 0, bottom = v.y1 == box.y1 && v.y1 < winH;
-      const bool atLeft = v.x0 == box.x0, atRight = v.x1 == box.x1, atTop = v.y0 == box.y0, atBottom = v.y1 == box.y1;
+      const bool atLeft = v.x0 == box.x0, atRight = v.x1 == box.x1, atTop = v.y0 == box.y0,
+                 atBottom = v.y1 == box.y1;
       ImDrawFlags corners = 0;
       if (atLeft && atTop && (left || top)) corners |= ImDrawFlags_RoundCornersTopLeft;
       if (atRight && atTop && (right || top)) corners |= ImDrawFlags_RoundCornersTopRight;
@@ -580,9 +601,12 @@ void UiView::Impl::drawNode(ImDrawList* dl, const Scene& scene, int i) {
   // nothing of it is drawn.
   if (d.dropdown && !(d.image && !d.image->enabled)) {
     const DropdownData& dd = *d.dropdown;
-    Colour bg = background(d, d.image && d.image->enabled ? d.image->colour : Colour{0.12f, 0.13f, 0.18f, 0.88f}, i, scene);
-    if (!d.image) dl->AddRectFilled(ImVec2(box.x0, box.y0), ImVec2(box.x1, box.y1), rgba(bg, me.alpha), rounding);
-    const Colour fg = luminance(bg) > 0.55f && bg.a > 0.3f ? Colour{0.1f, 0.1f, 0.14f, 1} : Colour{0.96f, 0.96f, 0.98f, 1};
+    Colour bg = background(
+        d, d.image && d.image->enabled ? d.image->colour : Colour{0.12f, 0.13f, 0.18f, 0.88f}, i, scene);
+    if (!d.image)
+      dl->AddRectFilled(ImVec2(box.x0, box.y0), ImVec2(box.x1, box.y1), rgba(bg, me.alpha), rounding);
+    const Colour fg =
+        luminance(bg) > 0.55f && bg.a > 0.3f ? Colour{0.1f, 0.1f, 0.14f, 1} : Colour{0.96f, 0.96f, 0.98f, 1};
     const float h = box.y1 - box.y0;
     const float px = std::clamp(d.rect ? d.rect->sizeDelta.y * 0.42f : 24.0f, 14.0f, 60.0f) * scale;
     const float pad = h * 0.3f;
@@ -596,8 +620,8 @@ void UiView::Impl::drawNode(ImDrawList* dl, const Scene& scene, int i) {
     }
     // The chevron.
     const float cx = box.x1 - h * 0.5f, cy = (box.y0 + box.y1) * 0.5f, r = h * 0.14f;
-    dl->AddTriangleFilled(ImVec2(cx - r, cy - r * 0.5f), ImVec2(cx + r, cy - r * 0.5f), ImVec2(cx, cy + r * 0.6f),
-                          rgba(fg, me.alpha * 0.85f));
+    dl->AddTriangleFilled(ImVec2(cx - r, cy - r * 0.5f), ImVec2(cx + r, cy - r * 0.5f),
+                          ImVec2(cx, cy + r * 0.6f), rgba(fg, me.alpha * 0.85f));
   }
 
   if (d.toggle) {
@@ -609,23 +633,25 @@ void UiView::Impl::drawNode(ImDrawList* dl, const Scene& scene, int i) {
     dl->AddRect(a, b, rgba(frame, me.alpha), s * 0.22f, 0, std::max(1.5f, s * 0.07f));
     if (d.toggle->isOn) {
       const Colour mark{0.98f, 0.98f, 1.0f, 1};
-      dl->AddLine(ImVec2(a.x + s * 0.24f, a.y + s * 0.52f), ImVec2(a.x + s * 0.43f, a.y + s * 0.72f), rgba(mark, me.alpha),
-                  std::max(2.0f, s * 0.11f));
-      dl->AddLine(ImVec2(a.x + s * 0.43f, a.y + s * 0.72f), ImVec2(a.x + s * 0.78f, a.y + s * 0.3f), rgba(mark, me.alpha),
-                  std::max(2.0f, s * 0.11f));
+      dl->AddLine(ImVec2(a.x + s * 0.24f, a.y + s * 0.52f), ImVec2(a.x + s * 0.43f, a.y + s * 0.72f),
+                  rgba(mark, me.alpha), std::max(2.0f, s * 0.11f));
+      dl->AddLine(ImVec2(a.x + s * 0.43f, a.y + s * 0.72f), ImVec2(a.x + s * 0.78f, a.y + s * 0.3f),
+                  rgba(mark, me.alpha), std::max(2.0f, s * 0.11f));
     }
   }
 
   float bottom = box.y1;
   if (d.text && d.text->enabled)
-    bottom = std::max(bottom, drawText(dl, *d.text, box, d.text->fontSize * scale * std::fabs(me.box.scaleY), me.alpha));
+    bottom = std::max(
+        bottom, drawText(dl, *d.text, box, d.text->fontSize * scale * std::fabs(me.box.scaleY), me.alpha));
   if (me.scrollView >= 0) measure(scene, i, bottom);
 
   if (d.scrollView) {
     // A slim bar along the right edge when there is more to read than the view holds.
     auto it = contentBottom.find(&d);
     const float view = me.box.h;
-    const float content = std::max(it != contentBottom.end() ? it->second : 0.0f, d.scrollView->contentHeight);
+    const float content =
+        std::max(it != contentBottom.end() ? it->second : 0.0f, d.scrollView->contentHeight);
     if (content > view + 1.0f) {
       const float h = box.y1 - box.y0, w = std::max(3.0f, 6.0f * scale);
       const float thumb = std::max(h * view / content, 24.0f * scale);
@@ -661,7 +687,8 @@ void UiView::Impl::drawList() {
   const ScreenBox box = toScreen(me.box, scale, winH);
   const DropdownData& data = *openList->dropdown;
   const int n = static_cast<int>(data.options.size());
-  const float px = std::clamp(openList->rect ? openList->rect->sizeDelta.y * 0.42f : 24.0f, 14.0f, 60.0f) * scale;
+  const float px =
+      std::clamp(openList->rect ? openList->rect->sizeDelta.y * 0.42f : 24.0f, 14.0f, 60.0f) * scale;
   ImFont* f = font(kRegular, px);
   const float itemH = px * 1.7f, pad = px * 0.35f;
   const float want = itemH * static_cast<float>(n) + 2 * pad;
@@ -687,8 +714,7 @@ void UiView::Impl::drawList() {
     ImGui::SetWindowFontScale(px / f->FontSize);
     for (int k = 0; k < n; ++k) {
       ImGui::PushID(k);
-      const bool chosen = ImGui::Selectable(data.options[k].c_str(), k == listHighlight, 0,
-                                            ImVec2(0, itemH));
+      const bool chosen = ImGui::Selectable(data.options[k].c_str(), k == listHighlight, 0, ImVec2(0, itemH));
       if (ImGui::IsItemHovered()) listHighlight = k;
       if (k == listHighlight && listFollowHighlight) ImGui::SetScrollHereY();
       if (chosen) pending.push_back({Kind::Pick, openList, k});
@@ -850,7 +876,8 @@ void UiView::Impl::navigateNow(Scene& scene, NavMove move) {
   if (pressables.empty()) return;
   int cur = -1;
   for (size_t i = 0; i < pressables.size(); ++i)
-    if (pressables[i].node == scene.selected().data() && pressable(Node(pressables[i].node))) cur = static_cast<int>(i);
+    if (pressables[i].node == scene.selected().data() && pressable(Node(pressables[i].node)))
+      cur = static_cast<int>(i);
   const int n = static_cast<int>(pressables.size());
   int next = -1;
   if (cur < 0) {
@@ -870,10 +897,18 @@ void UiView::Impl::navigateNow(Scene& scene, NavMove move) {
       const float dx = (b.x0 + b.x1) * 0.5f - ax, dy = (b.y0 + b.y1) * 0.5f - ay;
       float along = 0, aside = 0;
       switch (move) {
-        case NavMove::Left: along = -dx, aside = dy; break;
-        case NavMove::Right: along = dx, aside = dy; break;
-        case NavMove::Up: along = -dy, aside = dx; break;
-        default: along = dy, aside = dx; break;
+        case NavMove::Left:
+          along = -dx, aside = dy;
+          break;
+        case NavMove::Right:
+          along = dx, aside = dy;
+          break;
+        case NavMove::Up:
+          along = -dy, aside = dx;
+          break;
+        default:
+          along = dy, aside = dx;
+          break;
       }
       if (along <= 1.0f) continue;
       const float score = along + 2.5f * std::fabs(aside);

@@ -8,7 +8,8 @@ void buildScene(Platform& p, const AppConfig& c) {
   buildFiguresContent(p, c);
   buildChakraContent(p, c);
   buildCameraContent(p, c);
-  buildShellIntroContent(p, c);  // the shell's toolbar and quick modes: over the cover, under the start screen
+  buildShellIntroContent(p,
+                         c);  // the shell's toolbar and quick modes: over the cover, under the start screen
   buildNarrationIntro(p, c);  // under the shell's start buttons
   buildShellContent(p, c);
   buildNarrationContent(p, c);

@@ -18,8 +18,8 @@ Colour inkOn(Colour background) {
 }
 
 // A button whose background image takes the button's colours, in the colours given.
-Node colouredButton(Platform& p, std::string_view name, Vector2 anchor, Vector2 pos, Vector2 size, Colour normal,
-                    Colour highlighted) {
+Node colouredButton(Platform& p, std::string_view name, Vector2 anchor, Vector2 pos, Vector2 size,
+                    Colour normal, Colour highlighted) {
   Node n = uiNode(p, name, {}, anchor, pos, size);
   ButtonData& b = p.scene.addButton(n);
   b.colours.normal = normal;
@@ -28,8 +28,8 @@ Node colouredButton(Platform& p, std::string_view name, Vector2 anchor, Vector2 
   return n;
 }
 
-TextData& label(Platform& p, Node button, std::string_view name, std::string_view text, Vector2 pos, Vector2 size,
-                float fontSize, Colour ink) {
+TextData& label(Platform& p, Node button, std::string_view name, std::string_view text, Vector2 pos,
+                Vector2 size, float fontSize, Colour ink) {
   Node n = uiNode(p, name, button, {0.5f, 0.5f}, pos, size);
   TextData& t = p.scene.addText(n, text);
   t.fontSize = fontSize;
@@ -69,10 +69,9 @@ void roomPieces(Platform& p, const AppConfig& c) {
     Vector3 pos;
   };
   static const Piece kPieces[] = {
-      {"roomB", {0, 1, -6}},    {"roomL", {-6, 1, 0}},     {"roomR", {6, 1, 0}},
-      {"roomU", {0, 7, 0}},     {"roomD", {0, -5, 0}},     {"roomFLU", {-5, 6, 5}},
-      {"roomFRU", {5, 6, 5}},   {"roomFLD", {-5, -4, 5}},  {"roomFRD", {5, -4, 5}},
-      {"roomBLU", {-5, 6, -5}}, {"roomBRU", {5, 6, -5}},   {"roomBLD", {-5, -4, -5}},
+      {"roomB", {0, 1, -6}},    {"roomL", {-6, 1, 0}},    {"roomR", {6, 1, 0}},    {"roomU", {0, 7, 0}},
+      {"roomD", {0, -5, 0}},    {"roomFLU", {-5, 6, 5}},  {"roomFRU", {5, 6, 5}},  {"roomFLD", {-5, -4, 5}},
+      {"roomFRD", {5, -4, 5}},  {"roomBLU", {-5, 6, -5}}, {"roomBRU", {5, 6, -5}}, {"roomBLD", {-5, -4, -5}},
       {"roomBRD", {5, -4, -5}},
   };
   for (const Piece& piece : kPieces)
@@ -90,8 +89,8 @@ void directionButtons(Platform& p) {
   for (int slot = 0; slot < 10; ++slot) {
     const DirectionButtonRow& row = kDirectionButtons[kRowOrder[slot]];
     const Colour ink = inkOn(row.normal);
-    Node b = colouredButton(p, row.className, {0.5f, 0}, {first + slot * (kWidth + kGap), 86}, {kWidth, kHeight},
-                            row.normal, row.highlighted);
+    Node b = colouredButton(p, row.className, {0.5f, 0}, {first + slot * (kWidth + kGap), 86},
+                            {kWidth, kHeight}, row.normal, row.highlighted);
     Node icon = uiNode(p, "Glyph", b, {0.5f, 0.5f}, {0, 16}, {56, 56});
     p.scene.addImage(icon, p.resources.sprite(kGlyphs[row.chakraNum])).colour = ink;
     label(p, b, "Label", row.label, {0, -36}, {kWidth - 8, 36}, 26, ink);
@@ -102,14 +101,14 @@ void directionButtons(Platform& p) {
 // panel with the two tour buttons below them. The introduction shows and hides them.
 void introductionButtons(Platform& p) {
   static constexpr const char* kNames[7] = {"btnC1", "btnC2", "btnC3", "btnC4", "btnC5", "btnC6", "btnC7"};
-  static constexpr const char* kLabels[7] = {"1  Root", "2  Sacral", "3  Solar Plexus", "4  Heart",
-                                             "5  Throat", "6  Brow", "7  Crown"};
+  static constexpr const char* kLabels[7] = {"1  Root",   "2  Sacral", "3  Solar Plexus", "4  Heart",
+                                             "5  Throat", "6  Brow",   "7  Crown"};
   constexpr float kWidth = 214, kHeight = 84, kGap = 16;
   const float first = -3.0f * (kWidth + kGap);
   for (int i = 0; i < 7; ++i) {
     const Colour colour = kCentres[i].colour;
-    Node b = colouredButton(p, kNames[i], {0.5f, 0}, {first + i * (kWidth + kGap), 262}, {kWidth, kHeight}, colour,
-                            Colour::lerp(colour, kWhite, 0.35f));
+    Node b = colouredButton(p, kNames[i], {0.5f, 0}, {first + i * (kWidth + kGap), 262}, {kWidth, kHeight},
+                            colour, Colour::lerp(colour, kWhite, 0.35f));
     label(p, b, "Label", kLabels[i], {}, {kWidth - 12, kHeight - 8}, 28, inkOn(colour));
     b.setActive(false);
   }
@@ -120,7 +119,8 @@ void introductionButtons(Platform& p) {
     float x;
   } kTours[2] = {{"btnCTour", "Random Tour", -170}, {"btnCTourL", "Grand Tour", 170}};
   for (const auto& tour : kTours) {
-    Node b = colouredButton(p, tour.name, {0.5f, 0}, {tour.x, 150}, {310, 80}, kTour, Colour::lerp(kTour, kWhite, 0.3f));
+    Node b = colouredButton(p, tour.name, {0.5f, 0}, {tour.x, 150}, {310, 80}, kTour,
+                            Colour::lerp(kTour, kWhite, 0.3f));
     label(p, b, "Label", tour.text, {}, {298, 72}, 30, kWhite);
     b.setActive(false);
   }
@@ -142,13 +142,14 @@ void informationPanel(Platform& p) {
   };
   const Column kColumns[2] = {
       {"TextChakraLShadow", "TextChakraL", "SpriteCrystal", 200, 200 + kTextWidth + kGap},
-      {"TextChakraRShadow", "TextChakraR", "SpriteElement", 1920 - 200 - kTextWidth, 1920 - 200 - kTextWidth - kGap - kPicture},
+      {"TextChakraRShadow", "TextChakraR", "SpriteElement", 1920 - 200 - kTextWidth,
+       1920 - 200 - kTextWidth - kGap - kPicture},
   };
   const Vector2 bottomCentre{0.5f, 0};
   for (const Column& col : kColumns) {
     const Vector2 textAt{col.textLeft + kTextWidth / 2 - 960, kTop - kTextHeight / 2};
-    Node shadow = uiNode(p, col.shadow, {}, bottomCentre, {textAt.x + kShadowOffset.x, textAt.y + kShadowOffset.y},
-                         {kTextWidth, kTextHeight});
+    Node shadow = uiNode(p, col.shadow, {}, bottomCentre,
+                         {textAt.x + kShadowOffset.x, textAt.y + kShadowOffset.y}, {kTextWidth, kTextHeight});
     TextData& st = p.scene.addText(shadow, "");
     st.fontSize = 29;
     st.align = TextAlign::TopLeft;
@@ -160,8 +161,8 @@ void informationPanel(Platform& p) {
     t.align = TextAlign::TopLeft;
     t.colour = kWhite;
 
-    Node picture = uiNode(p, col.picture, {}, bottomCentre, {col.pictureLeft + kPicture / 2 - 960, kTop - kPicture / 2},
-                          {kPicture, kPicture});
+    Node picture = uiNode(p, col.picture, {}, bottomCentre,
+                          {col.pictureLeft + kPicture / 2 - 960, kTop - kPicture / 2}, {kPicture, kPicture});
     p.scene.addImage(picture);
   }
 }

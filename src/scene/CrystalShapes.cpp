@@ -52,9 +52,12 @@ std::vector<Face> hullFaces(const std::vector<Vector3>& pts) {
         Face on;
         for (int q = 0; q < n; ++q) {
           const float s = Vector3::dot(nrm, pts[q]) - d;
-          if (s > kEps) above = true;
-          else if (s < -kEps) below = true;
-          else on.push_back(q);
+          if (s > kEps)
+            above = true;
+          else if (s < -kEps)
+            below = true;
+          else
+            on.push_back(q);
         }
         if (above && below) continue;
         if (above) nrm = -nrm;  // outwards: away from the other points
@@ -115,7 +118,8 @@ std::vector<Vector3> icosahedronPoints() {
 }
 
 std::vector<Vector3> tetrahedronPoints(float sign) {
-  return {Vector3{1, 1, 1} * sign, Vector3{1, -1, -1} * sign, Vector3{-1, 1, -1} * sign, Vector3{-1, -1, 1} * sign};
+  return {Vector3{1, 1, 1} * sign, Vector3{1, -1, -1} * sign, Vector3{-1, 1, -1} * sign,
+          Vector3{-1, -1, 1} * sign};
 }
 
 // An icosahedron with each triangle split into four, twice, pushed out onto the unit sphere.
@@ -123,7 +127,8 @@ MeshData geodesicBall() {
   MeshData ico = convexSolid("sphere", icosahedronPoints());
   std::vector<std::array<Vector3, 3>> tris;
   for (std::size_t i = 0; i < ico.indices.size(); i += 3)
-    tris.push_back({ico.positions[ico.indices[i]], ico.positions[ico.indices[i + 1]], ico.positions[ico.indices[i + 2]]});
+    tris.push_back({ico.positions[ico.indices[i]], ico.positions[ico.indices[i + 1]],
+                    ico.positions[ico.indices[i + 2]]});
   for (int level = 0; level < 2; ++level) {
     std::vector<std::array<Vector3, 3>> next;
     for (auto& t : tris) {

@@ -12,20 +12,28 @@ namespace cr {
 
 namespace {
 
-constexpr Vector3 kRoomCentre{0, 1, 0};            // about the figures' middle
+constexpr Vector3 kRoomCentre{0, 1, 0};                    // about the figures' middle
 constexpr Colour kShellColour{0.95f, 0.95f, 1.0f, 0.35f};  // until the first fade colours it
 
 // Inradius of each crystal of circumradius 1, so every shell leaves the same room around the camera.
 float inradius(int centre) {
   switch (centre) {
-    case 1: return 0.5774f;  // cube
-    case 2: return 0.7947f;  // icosahedron
-    case 3: return 0.3333f;  // tetrahedron
-    case 4: return 0.5774f;  // octahedron
-    case 5: return 0.98f;    // geodesic ball
-    case 6: return 0.7947f;  // dodecahedron
-    case 7: return 0.3333f;  // star tetrahedron: its core is the octahedron where the two meet
-    default: return 1;
+    case 1:
+      return 0.5774f;  // cube
+    case 2:
+      return 0.7947f;  // icosahedron
+    case 3:
+      return 0.3333f;  // tetrahedron
+    case 4:
+      return 0.5774f;  // octahedron
+    case 5:
+      return 0.98f;  // geodesic ball
+    case 6:
+      return 0.7947f;  // dodecahedron
+    case 7:
+      return 0.3333f;  // star tetrahedron: its core is the octahedron where the two meet
+    default:
+      return 1;
   }
 }
 
@@ -113,8 +121,11 @@ void roomPieces(Platform& p, const AppConfig& c) {
   const struct {
     const char* name;
     Vector3 normal;
-  } kFaces[] = {{"roomB", {0, 0, -1}}, {"roomL", {-1, 0, 0}}, {"roomR", {1, 0, 0}},
-                {"roomU", {0, 1, 0}},  {"roomD", {0, -1, 0}}};
+  } kFaces[] = {{"roomB", {0, 0, -1}},
+                {"roomL", {-1, 0, 0}},
+                {"roomR", {1, 0, 0}},
+                {"roomU", {0, 1, 0}},
+                {"roomD", {0, -1, 0}}};
   for (const auto& f : kFaces) {
     Node n = s.create(f.name);
     n.setPosition(kRoomCentre + f.normal * kFace);
@@ -124,8 +135,8 @@ void roomPieces(Platform& p, const AppConfig& c) {
   const struct {
     const char* name;
     Vector3 dir;  // x left/right, y down/up, z back/front
-  } kCorners[] = {{"roomFLU", {-1, 1, 1}},  {"roomFRU", {1, 1, 1}},  {"roomFLD", {-1, -1, 1}},
-                  {"roomFRD", {1, -1, 1}},  {"roomBLU", {-1, 1, -1}}, {"roomBRU", {1, 1, -1}},
+  } kCorners[] = {{"roomFLU", {-1, 1, 1}},   {"roomFRU", {1, 1, 1}},   {"roomFLD", {-1, -1, 1}},
+                  {"roomFRD", {1, -1, 1}},   {"roomBLU", {-1, 1, -1}}, {"roomBRU", {1, 1, -1}},
                   {"roomBLD", {-1, -1, -1}}, {"roomBRD", {1, -1, -1}}};
   for (const auto& k : kCorners) {
     Node n = s.create(k.name);

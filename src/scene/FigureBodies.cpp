@@ -11,19 +11,42 @@ namespace cr {
 
 namespace {
 
-constexpr float kEyeRadius = 0.0125f;       // the eyeballs
-constexpr float kBallAboveGround = 0.02f;   // the ball of the foot above the ground at rest
-constexpr float kSoleClearance = 0.002f;    // the soles float this much, clear of the ground's surface
+constexpr float kEyeRadius = 0.0125f;      // the eyeballs
+constexpr float kBallAboveGround = 0.02f;  // the ball of the foot above the ground at rest
+constexpr float kSoleClearance = 0.002f;   // the soles float this much, clear of the ground's surface
 
 // ---------------------------------------------------------------------------------------------
 // The skeleton as the bodies see it: the bind pose of the bones they are built around, in the
 // figure's frame.
 
 enum Role {
-  kHips, kSpine, kSpine1, kSpine2, kHead,
-  kLUpLeg, kLKnee, kLFoot, kLBall, kRUpLeg, kRKnee, kRFoot, kRBall,
-  kLShoulder, kLArm, kLForeArm, kLHand, kRShoulder, kRArm, kRForeArm, kRHand,
-  kLEye, kREye, kLHandEnd, kRHandEnd, kLToeEnd, kRToeEnd,
+  kHips,
+  kSpine,
+  kSpine1,
+  kSpine2,
+  kHead,
+  kLUpLeg,
+  kLKnee,
+  kLFoot,
+  kLBall,
+  kRUpLeg,
+  kRKnee,
+  kRFoot,
+  kRBall,
+  kLShoulder,
+  kLArm,
+  kLForeArm,
+  kLHand,
+  kRShoulder,
+  kRArm,
+  kRForeArm,
+  kRHand,
+  kLEye,
+  kREye,
+  kLHandEnd,
+  kRHandEnd,
+  kLToeEnd,
+  kRToeEnd,
   kRoleCount
 };
 
@@ -68,10 +91,12 @@ Skeleton readSkeleton(Node figure) {
   s.node[kLEye] = head.child(1);
   s.node[kREye] = head.child(2);
   const std::pair<Role, std::string_view> named[] = {
-      {kLShoulder, "LeftShoulder"},   {kLArm, "LeftArm"},   {kLForeArm, "LeftForeArm"},
-      {kLHand, "LeftHand"},           {kRShoulder, "RightShoulder"}, {kRArm, "RightArm"},
-      {kRForeArm, "RightForeArm"},    {kRHand, "RightHand"},  {kLHandEnd, "LeftHandEnd"},
-      {kRHandEnd, "RightHandEnd"},    {kLToeEnd, "LeftToeEnd"},      {kRToeEnd, "RightToeEnd"}};
+      {kLShoulder, "LeftShoulder"},  {kLArm, "LeftArm"},
+      {kLForeArm, "LeftForeArm"},    {kLHand, "LeftHand"},
+      {kRShoulder, "RightShoulder"}, {kRArm, "RightArm"},
+      {kRForeArm, "RightForeArm"},   {kRHand, "RightHand"},
+      {kLHandEnd, "LeftHandEnd"},    {kRHandEnd, "RightHandEnd"},
+      {kLToeEnd, "LeftToeEnd"},      {kRToeEnd, "RightToeEnd"}};
   for (auto [role, name] : named) s.node[role] = findBelow(hips, name);
 
   const Quaternion rootInv = figure.rotation().conjugate();
@@ -282,7 +307,7 @@ struct Loft {
   int segments = 24;
   float startDome = 0, endDome = 0;  // depth of a rounded cap (0: none)
   float startLip = 0, endLip = 0;    // open end turned inwards to this fraction (0: none)
-  float roundEdge = 0;  // with it, the domes keep their size and only round the rim by this much
+  float roundEdge = 0;               // with it, the domes keep their size and only round the rim by this much
   Bump bump;
   Weigh weigh;
 };
@@ -310,11 +335,13 @@ void addLoft(MeshBuilder& mb, const Loft& l) {
   };
   if (l.startDome > 0)
     for (int k = domeSteps - 1; k >= 1; --k)
-      rings.push_back(capRing(l.rings.front(), (static_cast<float>(k) / domeSteps) * kPi * 0.5f, -dir0, l.startDome));
+      rings.push_back(
+          capRing(l.rings.front(), (static_cast<float>(k) / domeSteps) * kPi * 0.5f, -dir0, l.startDome));
   for (const Ring& r : l.rings) rings.push_back(r);
   if (l.endDome > 0)
     for (int k = 1; k < domeSteps; ++k)
-      rings.push_back(capRing(l.rings.back(), (static_cast<float>(k) / domeSteps) * kPi * 0.5f, dirN, l.endDome));
+      rings.push_back(
+          capRing(l.rings.back(), (static_cast<float>(k) / domeSteps) * kPi * 0.5f, dirN, l.endDome));
   if (l.endLip > 0) rings.push_back(scaledRing(l.rings.back(), l.endLip, dirN * -0.004f));
 
   const int n = l.segments;
@@ -445,10 +472,11 @@ struct Level {
 
 struct BodyShape {
   std::vector<Level> torso;
-  float bust, pecs, seat;   // forward reach of breasts or chest, backward reach of the buttocks
-  float neckW, neckD;       // neck half-width and half-depth
-  std::array<float, 6> arm; // upper arm at the shoulder, middle, elbow; forearm below the elbow, middle, wrist
-  std::array<float, 6> leg; // thigh at the hip, middle, above the knee; knee, calf, ankle
+  float bust, pecs, seat;  // forward reach of breasts or chest, backward reach of the buttocks
+  float neckW, neckD;      // neck half-width and half-depth
+  std::array<float, 6>
+      arm;  // upper arm at the shoulder, middle, elbow; forearm below the elbow, middle, wrist
+  std::array<float, 6> leg;  // thigh at the hip, middle, above the knee; knee, calf, ankle
   float handLength, handWidth, handThickness;
   float jaw, chin, nose, lips, cheek;  // head features
   float shirtEase, pantsEase, pantsHemFlare;
@@ -458,38 +486,78 @@ struct BodyShape {
 };
 
 const BodyShape& maleShape() {
-  static const BodyShape b{
-      {{-0.16f, 0.128f, 0.066f, 0.080f}, {0.00f, 0.164f, 0.080f, 0.100f}, {0.20f, 0.156f, 0.088f, 0.094f},
-       {0.33f, 0.148f, 0.095f, 0.088f}, {0.50f, 0.152f, 0.102f, 0.090f}, {0.62f, 0.160f, 0.110f, 0.095f},
-       {0.72f, 0.166f, 0.112f, 0.097f}, {0.86f, 0.172f, 0.100f, 0.094f}, {1.00f, 0.180f, 0.074f, 0.078f},
-       {1.07f, 0.162f, 0.062f, 0.066f}, {1.15f, 0.095f, 0.056f, 0.058f}, {1.20f, 0.062f, 0.055f, 0.055f}},
-      0.0f, 0.010f, 0.010f,
-      0.062f, 0.058f,
-      {0.051f, 0.047f, 0.040f, 0.043f, 0.037f, 0.028f},
-      {0.088f, 0.077f, 0.058f, 0.056f, 0.058f, 0.040f},
-      0.19f, 0.044f, 0.015f,
-      0.054f, 1.0f, 1.0f, 1.0f, 1.0f,
-      0.014f, 0.013f, 0.004f,
-      -0.04f, 0.24f,
-      1.90f, 1.80f};
+  static const BodyShape b{{{-0.16f, 0.128f, 0.066f, 0.080f},
+                            {0.00f, 0.164f, 0.080f, 0.100f},
+                            {0.20f, 0.156f, 0.088f, 0.094f},
+                            {0.33f, 0.148f, 0.095f, 0.088f},
+                            {0.50f, 0.152f, 0.102f, 0.090f},
+                            {0.62f, 0.160f, 0.110f, 0.095f},
+                            {0.72f, 0.166f, 0.112f, 0.097f},
+                            {0.86f, 0.172f, 0.100f, 0.094f},
+                            {1.00f, 0.180f, 0.074f, 0.078f},
+                            {1.07f, 0.162f, 0.062f, 0.066f},
+                            {1.15f, 0.095f, 0.056f, 0.058f},
+                            {1.20f, 0.062f, 0.055f, 0.055f}},
+                           0.0f,
+                           0.010f,
+                           0.010f,
+                           0.062f,
+                           0.058f,
+                           {0.051f, 0.047f, 0.040f, 0.043f, 0.037f, 0.028f},
+                           {0.088f, 0.077f, 0.058f, 0.056f, 0.058f, 0.040f},
+                           0.19f,
+                           0.044f,
+                           0.015f,
+                           0.054f,
+                           1.0f,
+                           1.0f,
+                           1.0f,
+                           1.0f,
+                           0.014f,
+                           0.013f,
+                           0.004f,
+                           -0.04f,
+                           0.24f,
+                           1.90f,
+                           1.80f};
   return b;
 }
 
 const BodyShape& femaleShape() {
-  static const BodyShape b{
-      {{-0.16f, 0.132f, 0.062f, 0.082f}, {0.00f, 0.176f, 0.076f, 0.104f}, {0.20f, 0.160f, 0.078f, 0.096f},
-       {0.33f, 0.124f, 0.078f, 0.076f}, {0.50f, 0.132f, 0.088f, 0.080f}, {0.62f, 0.138f, 0.093f, 0.083f},
-       {0.72f, 0.145f, 0.095f, 0.084f}, {0.86f, 0.152f, 0.088f, 0.082f}, {1.00f, 0.162f, 0.064f, 0.068f},
-       {1.07f, 0.146f, 0.055f, 0.060f}, {1.15f, 0.085f, 0.049f, 0.052f}, {1.20f, 0.051f, 0.047f, 0.047f}},
-      0.034f, 0.0f, 0.016f,
-      0.047f, 0.045f,
-      {0.041f, 0.038f, 0.033f, 0.035f, 0.030f, 0.023f},
-      {0.093f, 0.077f, 0.055f, 0.052f, 0.054f, 0.037f},
-      0.175f, 0.038f, 0.013f,
-      0.047f, 0.82f, 0.85f, 1.12f, 1.05f,
-      0.007f, 0.013f, 0.012f,
-      0.27f, 0.37f,
-      1.55f, 1.40f};
+  static const BodyShape b{{{-0.16f, 0.132f, 0.062f, 0.082f},
+                            {0.00f, 0.176f, 0.076f, 0.104f},
+                            {0.20f, 0.160f, 0.078f, 0.096f},
+                            {0.33f, 0.124f, 0.078f, 0.076f},
+                            {0.50f, 0.132f, 0.088f, 0.080f},
+                            {0.62f, 0.138f, 0.093f, 0.083f},
+                            {0.72f, 0.145f, 0.095f, 0.084f},
+                            {0.86f, 0.152f, 0.088f, 0.082f},
+                            {1.00f, 0.162f, 0.064f, 0.068f},
+                            {1.07f, 0.146f, 0.055f, 0.060f},
+                            {1.15f, 0.085f, 0.049f, 0.052f},
+                            {1.20f, 0.051f, 0.047f, 0.047f}},
+                           0.034f,
+                           0.0f,
+                           0.016f,
+                           0.047f,
+                           0.045f,
+                           {0.041f, 0.038f, 0.033f, 0.035f, 0.030f, 0.023f},
+                           {0.093f, 0.077f, 0.055f, 0.052f, 0.054f, 0.037f},
+                           0.175f,
+                           0.038f,
+                           0.013f,
+                           0.047f,
+                           0.82f,
+                           0.85f,
+                           1.12f,
+                           1.05f,
+                           0.007f,
+                           0.013f,
+                           0.012f,
+                           0.27f,
+                           0.37f,
+                           1.55f,
+                           1.40f};
   return b;
 }
 
@@ -593,10 +661,15 @@ void addTorso(Part& pt, float f0, float f1, float ease, float hemEase, bool dome
     const Vector3 c{k.p(kHips).x, y, k.p(kSpine1).z};
     ringFrame({0, 1, 0}, {0, 0, 1}, r.side, r.up);
     r.centre = c;
-    const float w = smoothProfile(b.torso, f, [](const Level& v) { return v.halfWidth; }, &Level::f);
+    const float w = smoothProfile(
+        b.torso, f, [](const Level& v) { return v.halfWidth; }, &Level::f);
     r.right = r.left = w + extra;
-    r.top = smoothProfile(b.torso, f, [](const Level& v) { return v.front; }, &Level::f) + extra;
-    r.bottom = smoothProfile(b.torso, f, [](const Level& v) { return v.back; }, &Level::f) + extra;
+    r.top = smoothProfile(
+                b.torso, f, [](const Level& v) { return v.front; }, &Level::f) +
+            extra;
+    r.bottom = smoothProfile(
+                   b.torso, f, [](const Level& v) { return v.back; }, &Level::f) +
+               extra;
     r.power = 2.3f;
     l.rings.push_back(r);
   }
@@ -626,8 +699,8 @@ void addTorso(Part& pt, float f0, float f1, float ease, float hemEase, bool dome
 struct LimbSpec {
   std::vector<Vector3> joints;
   Chain chain;
-  std::function<Vector2(float s)> radius;   // half-extents along side and up
-  std::function<Vector3(float s)> offset;   // moves the centre line (fingers curling)
+  std::function<Vector2(float s)> radius;  // half-extents along side and up
+  std::function<Vector3(float s)> offset;  // moves the centre line (fingers curling)
   Vector3 hint{0, 0, 1};
   float s0 = 0, s1 = 1, step = 0.06f;
   int segments = 20;
@@ -707,9 +780,14 @@ void addArm(Part& pt, int side, float s0, float s1, float ease, bool domeStart, 
   ls.step = 0.03f;
   ls.segments = 22;
   ls.radius = [&b, ease](float s) {
-    const float r = through({{0, b.arm[0]}, {0.45f, b.arm[1]}, {0.95f, b.arm[2]}, {1.15f, b.arm[3]},
-                             {1.5f, b.arm[4]}, {2.0f, b.arm[5]}},
-                            s) + ease;
+    const float r = through({{0, b.arm[0]},
+                             {0.45f, b.arm[1]},
+                             {0.95f, b.arm[2]},
+                             {1.15f, b.arm[3]},
+                             {1.5f, b.arm[4]},
+                             {2.0f, b.arm[5]}},
+                            s) +
+                    ease;
     const float flat = through({{0, 1.0f}, {1.0f, 1.0f}, {1.3f, 1.12f}, {2.0f, 1.25f}}, s);
     return Vector2{r / std::sqrt(flat), r * std::sqrt(flat)};
   };
@@ -739,10 +817,16 @@ void addHand(Part& pt, int side, float s0) {
       const float flat = through({{1.0f, 1.0f}, {1.3f, 1.12f}, {2.0f, 1.25f}}, s);
       return Vector2{r / std::sqrt(flat), r * std::sqrt(flat)};
     }
-    const float half = through({{2.0f, b.arm[5] * 1.12f}, {2.12f, w * 0.85f}, {2.4f, w}, {2.6f, w * 0.98f},
-                                {2.8f, w * 0.88f}, {2.93f, w * 0.74f}}, s);
-    const float thick = through({{2.0f, b.arm[5] / 1.12f}, {2.15f, t * 1.15f}, {2.45f, t}, {2.62f, t * 0.85f},
-                                 {2.93f, t * 0.62f}}, s);
+    const float half = through({{2.0f, b.arm[5] * 1.12f},
+                                {2.12f, w * 0.85f},
+                                {2.4f, w},
+                                {2.6f, w * 0.98f},
+                                {2.8f, w * 0.88f},
+                                {2.93f, w * 0.74f}},
+                               s);
+    const float thick = through(
+        {{2.0f, b.arm[5] / 1.12f}, {2.15f, t * 1.15f}, {2.45f, t}, {2.62f, t * 0.85f}, {2.93f, t * 0.62f}},
+        s);
     return Vector2{thick, half};
   };
   // The palm faces the body at rest: the fingers curl towards the middle of the figure.
@@ -800,8 +884,12 @@ void addTrouserLeg(Part& pt, int side) {
   ls.segments = 24;
   const float e = b.pantsEase, flare = b.pantsHemFlare;
   ls.radius = [&b, e, flare](float s) {
-    const float r = through({{0, b.leg[0]}, {0.5f, b.leg[1]}, {0.9f, b.leg[2]}, {1.0f, b.leg[3]},
-                             {1.3f, b.leg[4]}, {1.85f, b.leg[5]}},
+    const float r = through({{0, b.leg[0]},
+                             {0.5f, b.leg[1]},
+                             {0.9f, b.leg[2]},
+                             {1.0f, b.leg[3]},
+                             {1.3f, b.leg[4]},
+                             {1.85f, b.leg[5]}},
                             s);
     const float loose = e + flare * smooth01((s - 1.2f) / 0.8f);
     const float hem = std::max(r + loose, 0.052f + flare * 0.6f);
@@ -870,33 +958,41 @@ struct Head {
       d = smoothUnion(d, sdCapsule(v, {-0.044f, 0.071f, 0.083f}, {0.044f, 0.071f, 0.083f}, 0.011f), 0.014f);
     for (float sx : {-1.0f, 1.0f}) {
       if (near({sx * 0.046f, 0.032f, 0.072f}, 0.022f, 0.012f))
-        d = smoothUnion(d, sdEllipsoid(v, {sx * 0.046f, 0.032f, 0.072f}, Vector3{0.018f, 0.012f, 0.016f} * b->cheek),
-                        0.012f);
+        d = smoothUnion(
+            d, sdEllipsoid(v, {sx * 0.046f, 0.032f, 0.072f}, Vector3{0.018f, 0.012f, 0.016f} * b->cheek),
+            0.012f);
       if (near({sx * 0.074f, 0.046f, -0.006f}, 0.03f, 0.007f))
         d = smoothUnion(d, sdEllipsoid(v, {sx * 0.074f, 0.046f, -0.006f}, {0.011f, 0.029f, 0.018f}), 0.007f);
     }
     const float n = b->nose;
     if (near({0, 0.04f, 0.105f}, 0.04f, 0.006f)) {
       float nose = sdCapsule(v, {0, 0.060f, 0.099f}, {0, 0.024f, 0.104f + 0.012f * n}, 0.0065f * n);
-      nose = smoothUnion(nose, sdEllipsoid(v, {0, 0.020f, 0.104f + 0.010f * n}, Vector3{0.0095f, 0.009f, 0.009f} * n),
-                         0.004f);
+      nose = smoothUnion(
+          nose, sdEllipsoid(v, {0, 0.020f, 0.104f + 0.010f * n}, Vector3{0.0095f, 0.009f, 0.009f} * n),
+          0.004f);
       for (float sx : {-1.0f, 1.0f})
-        nose = smoothUnion(nose, sdEllipsoid(v, {sx * 0.011f, 0.017f, 0.104f}, Vector3{0.007f, 0.0062f, 0.007f} * n),
-                           0.003f);
+        nose = smoothUnion(
+            nose, sdEllipsoid(v, {sx * 0.011f, 0.017f, 0.104f}, Vector3{0.007f, 0.0062f, 0.007f} * n),
+            0.003f);
       d = smoothUnion(d, nose, 0.006f);
     }
     const float lp = b->lips;
     if (near({0, -0.008f, 0.095f}, 0.03f, 0.006f)) {
-      d = smoothUnion(d, sdEllipsoid(v, {0, -0.003f, 0.094f}, Vector3{0.021f, 0.0065f * lp, 0.011f * lp}), 0.006f);
-      d = smoothUnion(d, sdEllipsoid(v, {0, -0.0135f, 0.092f}, Vector3{0.018f, 0.0068f * lp, 0.0105f * lp}), 0.006f);
-      d = smoothSubtract(d, sdCapsule(v, {-0.019f, -0.0085f, 0.104f}, {0.019f, -0.0085f, 0.104f}, 0.0016f), 0.002f);
+      d = smoothUnion(d, sdEllipsoid(v, {0, -0.003f, 0.094f}, Vector3{0.021f, 0.0065f * lp, 0.011f * lp}),
+                      0.006f);
+      d = smoothUnion(d, sdEllipsoid(v, {0, -0.0135f, 0.092f}, Vector3{0.018f, 0.0068f * lp, 0.0105f * lp}),
+                      0.006f);
+      d = smoothSubtract(d, sdCapsule(v, {-0.019f, -0.0085f, 0.104f}, {0.019f, -0.0085f, 0.104f}, 0.0016f),
+                         0.002f);
     }
     for (float sx : {-1.0f, 1.0f}) {
       // Lids wrap the eyeball, and an almond opening in them shows its middle.
       const Vector3 eye{sx * 0.032f, 0.05f, 0.085f};
       if (!near(eye, 0.03f, 0.004f)) continue;
-      d = smoothUnion(d, sdEllipsoid(v, eye + Vector3{0, 0.0005f, 0.0015f}, {0.0172f, 0.0142f, 0.0138f}), 0.004f);
-      d = smoothSubtract(d, sdEllipsoid(v, eye + Vector3{0, 0.0005f, 0.012f}, {0.0145f, 0.0064f, 0.012f}), 0.003f);
+      d = smoothUnion(d, sdEllipsoid(v, eye + Vector3{0, 0.0005f, 0.0015f}, {0.0172f, 0.0142f, 0.0138f}),
+                      0.004f);
+      d = smoothSubtract(d, sdEllipsoid(v, eye + Vector3{0, 0.0005f, 0.012f}, {0.0145f, 0.0064f, 0.012f}),
+                         0.003f);
     }
     return d;
   }
@@ -915,7 +1011,7 @@ Head headOf(const Skeleton& k, const BodyShape& b) {
   Head h;
   h.joint = k.p(kHead);
   const Vector3 mid = k.has(kLEye) && k.has(kREye) ? (k.p(kLEye) + k.p(kREye)) * 0.5f
-                                                    : k.p(kHead) + Vector3{0, 0.05f, 0.085f};
+                                                   : k.p(kHead) + Vector3{0, 0.05f, 0.085f};
   h.eyes = mid - k.p(kHead);
   h.eyeX = 0.032f;
   h.b = &b;
@@ -929,8 +1025,8 @@ void addHead(Part& pt) {
   for (float a = -84; a < -36; a += 6) lats.push_back(a);
   for (float a = -36; a < 8; a += 1.8f) lats.push_back(a);
   for (float a = 8; a < 89; a += 6) lats.push_back(a);
-  addRadialSurface(pt.mb, h.centre(), lats, 56, [&h](Vector3 d) { return h.radius(d); },
-                   Weights::one(pt.k.bone[kHead]));
+  addRadialSurface(
+      pt.mb, h.centre(), lats, 56, [&h](Vector3 d) { return h.radius(d); }, Weights::one(pt.k.bone[kHead]));
 }
 
 // A cap of hair over the skull: from the hairline (lowest latitude in degrees for each longitude,
@@ -985,7 +1081,8 @@ void addFaceDetails(MeshBuilder& mb, const Skeleton& k, const Head& h) {
     std::vector<Vector3> arc;
     for (int i = 0; i <= 6; ++i) {
       const float u = static_cast<float>(i) / 6;
-      const Vector3 local{sx * (0.014f + 0.036f * u), 0.067f + 0.006f * std::sin(kPi * std::pow(u, 0.75f)), 0.09f};
+      const Vector3 local{sx * (0.014f + 0.036f * u), 0.067f + 0.006f * std::sin(kPi * std::pow(u, 0.75f)),
+                          0.09f};
       const Vector3 target = h.joint + (h.eyes - Vector3{0, 0.05f, 0.085f}) + local;
       const Vector3 d = (target - c).normalized();
       arc.push_back(c + d * (h.radius(d) + 0.0012f));
@@ -1061,7 +1158,9 @@ void addHairCurtain(MeshBuilder& mb, const Skeleton& k) {
     l.rings.push_back(g);
   }
   Chain ch;
-  ch.joints = {head + Vector3{0, 0.2f, 0}, {x, head.y - 0.05f, 0}, {x, k.p(kSpine2).y - 0.05f, 0},
+  ch.joints = {head + Vector3{0, 0.2f, 0},
+               {x, head.y - 0.05f, 0},
+               {x, k.p(kSpine2).y - 0.05f, 0},
                {x, head.y - 0.6f, 0}};
   ch.bones = {k.bone[kHead], k.bone[kSpine2], k.bone[kSpine1]};
   ch.blend = {0, 0.06f, 0.06f, 0};
@@ -1080,14 +1179,19 @@ void addShoe(MeshBuilder& mb, const Skeleton& k, int side, float soleY) {
   const Vector3 a = k.p(foot), bl = k.p(ball);
   const Vector3 tip = k.node[toe] ? k.p(toe) : bl + (bl - a) * 0.6f;
   Vector3 axis = Vector3{bl.x - a.x, 0, bl.z - a.z}.normalized();
-  const float heelZ = -0.058f, ballZ = Vector3::dot(bl - a, axis), toeZ = Vector3::dot(tip - a, axis) + 0.008f;
+  const float heelZ = -0.058f, ballZ = Vector3::dot(bl - a, axis),
+              toeZ = Vector3::dot(tip - a, axis) + 0.008f;
   struct Station {
     float at, halfWidth, height;
   };
-  const Station st[] = {{heelZ, 0.030f, 0.070f},       {heelZ + 0.025f, 0.036f, 0.082f},
-                        {0.0f, 0.040f, 0.094f},         {0.04f, 0.044f, 0.078f},
-                        {0.5f * ballZ + 0.02f, 0.047f, 0.062f}, {ballZ, 0.051f, 0.047f},
-                        {0.5f * (ballZ + toeZ), 0.048f, 0.040f}, {toeZ, 0.040f, 0.033f}};
+  const Station st[] = {{heelZ, 0.030f, 0.070f},
+                        {heelZ + 0.025f, 0.036f, 0.082f},
+                        {0.0f, 0.040f, 0.094f},
+                        {0.04f, 0.044f, 0.078f},
+                        {0.5f * ballZ + 0.02f, 0.047f, 0.062f},
+                        {ballZ, 0.051f, 0.047f},
+                        {0.5f * (ballZ + toeZ), 0.048f, 0.040f},
+                        {toeZ, 0.040f, 0.033f}};
   Chain ch;
   ch.joints = {a + axis * (heelZ - 0.05f), bl, bl + axis * 0.2f};
   ch.bones = {k.bone[foot], k.bone[ball]};
@@ -1152,7 +1256,8 @@ MeshData makePants(const Skeleton& k, const BodyShape& b, const char* name, bool
 constexpr std::initializer_list<std::pair<float, float>> kMaleHairline = {
     {0, 30}, {20, 28}, {35, 21}, {55, 12}, {80, 7}, {100, 5}, {125, -16}, {150, -34}, {180, -42}};
 constexpr std::initializer_list<std::pair<float, float>> kFemaleHairline = {
-    {0, 27}, {15, 26}, {25, 21}, {35, 9}, {50, -18}, {70, -40}, {90, -46}, {120, -50}, {150, -52}, {180, -54}};
+    {0, 27},   {15, 26},  {25, 21},   {35, 9},    {50, -18},
+    {70, -40}, {90, -46}, {120, -50}, {150, -52}, {180, -54}};
 
 MeshData makeShoes(const Skeleton& k) {
   MeshBuilder mb;
@@ -1180,7 +1285,8 @@ MeshData makeEye() {
   MeshBuilder mb;
   std::vector<float> lats;
   for (float a = -75; a < 89; a += 15) lats.push_back(a);
-  addRadialSurface(mb, {}, lats, 16, [](Vector3) { return kEyeRadius; }, Weights{});
+  addRadialSurface(
+      mb, {}, lats, 16, [](Vector3) { return kEyeRadius; }, Weights{});
   return mb.finish("Eye", nullptr);
 }
 
@@ -1231,13 +1337,13 @@ FigureBodyMeshes makeFigureBodyMeshes(Node figure) {
     return out;
   const BodyShape& m = maleShape();
   const BodyShape& f = femaleShape();
-  out.meshes = {makeBody(k, m, "MaleBody"),   makePants(k, m, "MalePants", false),
-                makeShirt(k, m, "MaleShirt", false), makeShoes(k),
-                makeBody(k, f, "FemaleBody"), makePants(k, f, "FemalePants", true),
+  out.meshes = {makeBody(k, m, "MaleBody"),           makePants(k, m, "MalePants", false),
+                makeShirt(k, m, "MaleShirt", false),  makeShoes(k),
+                makeBody(k, f, "FemaleBody"),         makePants(k, f, "FemalePants", true),
                 makeShirt(k, f, "FemaleShirt", true), makeScalp(k)};
-  out.colours = {BodyColours::maleSkin,   BodyColours::maleTrousers,   BodyColours::maleShirt, BodyColours::shoes,
-                 BodyColours::femaleSkin, BodyColours::femaleTrousers, BodyColours::femaleShirt,
-                 BodyColours::femaleHair};
+  out.colours = {BodyColours::maleSkin,    BodyColours::maleTrousers, BodyColours::maleShirt,
+                 BodyColours::shoes,       BodyColours::femaleSkin,   BodyColours::femaleTrousers,
+                 BodyColours::femaleShirt, BodyColours::femaleHair};
   out.hair = makeHair(k);
   out.eye = makeEye();
   return out;
@@ -1247,7 +1353,8 @@ void buildFigureBodies(Scene& scene, Node figure) {
   FigureBodyMeshes made = makeFigureBodyMeshes(figure);
   if (made.meshes[0].positions.empty()) return;
   for (int i = 0; i < 8; ++i)
-    putMesh(scene, figure.child(2 + i), scene.addMesh(std::move(made.meshes[i])), made.colours[i], made.bones);
+    putMesh(scene, figure.child(2 + i), scene.addMesh(std::move(made.meshes[i])), made.colours[i],
+            made.bones);
   Node head = figure.child(0).child(0).child(0).child(3).child(0).child(2).child(0);
   putMesh(scene, head.child(0), scene.addMesh(std::move(made.hair)), BodyColours::femaleHair, made.bones);
   const int eyeMesh = scene.addMesh(std::move(made.eye));

@@ -29,9 +29,9 @@ namespace cr {
 struct BodyColours {
   static constexpr Colour maleSkin{0.80f, 0.62f, 0.50f, 1};
   static constexpr Colour femaleSkin{0.88f, 0.70f, 0.60f, 1};
-  static constexpr Colour maleShirt{0.46f, 0.60f, 0.62f, 1};     // soft sage blue
-  static constexpr Colour maleTrousers{0.33f, 0.33f, 0.37f, 1};  // warm slate
-  static constexpr Colour femaleShirt{0.74f, 0.64f, 0.78f, 1};   // lavender
+  static constexpr Colour maleShirt{0.46f, 0.60f, 0.62f, 1};       // soft sage blue
+  static constexpr Colour maleTrousers{0.33f, 0.33f, 0.37f, 1};    // warm slate
+  static constexpr Colour femaleShirt{0.74f, 0.64f, 0.78f, 1};     // lavender
   static constexpr Colour femaleTrousers{0.30f, 0.31f, 0.45f, 1};  // dusk indigo
   // The shoes mesh also carries the small dark details every body shows: the irises (skinned to the
   // eyes, so they turn away when the lids close), the eyebrows and the male's short hair (the
@@ -49,8 +49,8 @@ struct FigureBodyMeshes {
   // female body, female trousers, female shirt, scalp.
   std::array<MeshData, 8> meshes;
   std::array<Colour, 8> colours;
-  MeshData hair;  // on the head's child 0, skinned like the others
-  MeshData eye;   // one eyeball, rigid, centred on its node (the head's children 1 and 2)
+  MeshData hair;                 // on the head's child 0, skinned like the others
+  MeshData eye;                  // one eyeball, rigid, centred on its node (the head's children 1 and 2)
   std::vector<NodeData*> bones;  // the skinning bones, in the order of every mesh's weights
 };
 
@@ -64,8 +64,8 @@ void buildFigureBodies(Scene& scene, Node figure);
 // The points of a standing figure's foot that reach the ground, in the frames of the foot's bones,
 // and the height of the ground below a figure standing in its rest pose (in the figure's frame).
 struct SolePoint {
-  Node bone;        // the foot (ankle) or its ball
-  Vector3 offset;   // in that bone's local frame
+  Node bone;       // the foot (ankle) or its ball
+  Vector3 offset;  // in that bone's local frame
 };
 std::vector<SolePoint> solePoints(Node figure);
 float restGroundHeight(Node figure);

@@ -21,10 +21,10 @@ namespace cr {
 
 namespace {
 
-constexpr float kSampleRate = 20.0f;     // baked keys per second while the body moves
-constexpr float kStillSampleRate = 5.0f; // and while it only breathes
-constexpr float kBreathSeconds = 5.0f;   // one calm breath
-constexpr float kHeldSeconds = 15.0f;    // how long a pose reached once goes on breathing
+constexpr float kSampleRate = 20.0f;      // baked keys per second while the body moves
+constexpr float kStillSampleRate = 5.0f;  // and while it only breathes
+constexpr float kBreathSeconds = 5.0f;    // one calm breath
+constexpr float kHeldSeconds = 15.0f;     // how long a pose reached once goes on breathing
 
 // ---- pose data ----
 
@@ -68,7 +68,8 @@ Pose operator+(Pose a, const Pose& b) {
       a.turns.push_back(t);
   }
   for (const Reach& r : b.reaches) {
-    auto it = std::find_if(a.reaches.begin(), a.reaches.end(), [&](const Reach& u) { return u.end == r.end; });
+    auto it =
+        std::find_if(a.reaches.begin(), a.reaches.end(), [&](const Reach& u) { return u.end == r.end; });
     if (it != a.reaches.end())
       *it = r;
     else
@@ -85,8 +86,10 @@ Pose with(Pose p, Ground g, Vector3 hips = {}) {
 
 std::string_view otherSide(std::string_view bone) {
   for (std::string_view name : kFigureBones) {
-    if (bone.starts_with("Left") && name.starts_with("Right") && name.substr(5) == bone.substr(4)) return name;
-    if (bone.starts_with("Right") && name.starts_with("Left") && name.substr(4) == bone.substr(5)) return name;
+    if (bone.starts_with("Left") && name.starts_with("Right") && name.substr(5) == bone.substr(4))
+      return name;
+    if (bone.starts_with("Right") && name.starts_with("Left") && name.substr(4) == bone.substr(5))
+      return name;
   }
   return bone;
 }
@@ -98,8 +101,8 @@ Pose mirrored(const Pose& p) {
   for (Reach& r : m.reaches) {
     const std::string_view end = r.end.starts_with("Left") ? (r.end == "LeftHand" ? "RightHand" : "RightFoot")
                                                            : (r.end == "RightHand" ? "LeftHand" : "LeftFoot");
-    r = {end, {-r.at.x, r.at.y, r.at.z}, {-r.bend.x, r.bend.y, r.bend.z}, -r.roll, {-r.aim.x, r.aim.y, r.aim.z},
-         {-r.face.x, r.face.y, r.face.z}};
+    r = {end,     {-r.at.x, r.at.y, r.at.z},    {-r.bend.x, r.bend.y, r.bend.z},
+         -r.roll, {-r.aim.x, r.aim.y, r.aim.z}, {-r.face.x, r.face.y, r.face.z}};
   }
   m.hips.x = -m.hips.x;
   return m;
@@ -116,10 +119,11 @@ const Pose kArmsDown{{{"LeftArm", {0, 0, -7}},
 const Pose kStand = kArmsDown;
 
 // Cross-legged on the cushion: each foot tucked under the other knee, the spine tall.
-const Pose kSeated{{{"Spine", {-3, 0, 0}}, {"Spine1", {2, 0, 0}}, {"Head", {6, 0, 0}}},
-                   {{"LeftFoot", {0.16f, 0.10f, 0.20f}, {-1, -0.12f, 0.7f}, 0, {0.75f, -0.1f, 0.45f}, {-0.3f, 0.5f, -0.8f}},
-                    {"RightFoot", {-0.15f, 0.12f, 0.31f}, {1, -0.12f, 0.7f}, 0, {-0.8f, -0.1f, 0.4f}, {0.3f, 0.5f, -0.8f}}},
-                   Ground::Seat};
+const Pose kSeated{
+    {{"Spine", {-3, 0, 0}}, {"Spine1", {2, 0, 0}}, {"Head", {6, 0, 0}}},
+    {{"LeftFoot", {0.16f, 0.10f, 0.20f}, {-1, -0.12f, 0.7f}, 0, {0.75f, -0.1f, 0.45f}, {-0.3f, 0.5f, -0.8f}},
+     {"RightFoot", {-0.15f, 0.12f, 0.31f}, {1, -0.12f, 0.7f}, 0, {-0.8f, -0.1f, 0.4f}, {0.3f, 0.5f, -0.8f}}},
+    Ground::Seat};
 
 // Both hands placed, given for the left one (the right one mirrors it): the wrist at `at`, the elbow
 // bending towards `bend`, the fingers pointing along `aim` and the palm facing `face`.
@@ -130,27 +134,37 @@ Pose hands(Vector3 at, Vector3 bend, Vector3 aim, Vector3 face) {
   return p;
 }
 // The seated hands: resting on the knees, then one gesture for each centre from the root up.
-const Pose kHandsOnKnees = hands({-0.29f, 0.23f, 0.27f}, {-1, -0.3f, -0.6f}, {0.1f, -0.7f, 0.7f}, {0.2f, -1, 0.1f});
+const Pose kHandsOnKnees =
+    hands({-0.29f, 0.23f, 0.27f}, {-1, -0.3f, -0.6f}, {0.1f, -0.7f, 0.7f}, {0.2f, -1, 0.1f});
 const std::array<Pose, 8> kMudras{
-    hands({-0.28f, 0.23f, 0.28f}, {-1, -0.3f, -0.6f}, {0.1f, -0.7f, 0.7f}, {0.3f, -1, 0.1f}),  // 1 root: palms on the knees
-    hands({-0.05f, 0.32f, 0.20f}, {-1, -0.7f, -0.2f}, {1, -0.1f, 0.2f}, {0.1f, 1, 0}),        // 2 sacral: hands in the lap
-    hands({-0.06f, 0.52f, 0.24f}, {-1, -0.5f, -0.4f}, {0.6f, 0.1f, 1}, {0.7f, -0.4f, 0}),     // 3 solar plexus
-    hands({-0.018f, 0.60f, 0.22f}, {-1, -0.6f, 0}, {0, 1, 0.2f}, {1, 0, 0}),                  // 4 heart: palms together
-    hands({-0.02f, 0.74f, 0.25f}, {-1, -0.5f, 0}, {0.1f, 1, 0.25f}, {1, 0, 0}),               // 5 throat
-    hands({-0.02f, 0.90f, 0.27f}, {-1, -0.3f, 0}, {0.1f, 1, 0.1f}, {1, 0, 0}),                // 6 brow
-    hands({-0.02f, 1.28f, 0.06f}, {-1, 0.2f, 0}, {0.1f, 1, 0}, {1, 0, 0}),                    // 7 crown: joined above the head
-    hands({-0.28f, 0.23f, 0.28f}, {-1, -0.3f, -0.6f}, {0.1f, -0.7f, 0.7f}, {0.2f, 1, -0.2f}), // 8 palms open to the sky
+    hands({-0.28f, 0.23f, 0.28f}, {-1, -0.3f, -0.6f}, {0.1f, -0.7f, 0.7f},
+          {0.3f, -1, 0.1f}),  // 1 root: palms on the knees
+    hands({-0.05f, 0.32f, 0.20f}, {-1, -0.7f, -0.2f}, {1, -0.1f, 0.2f},
+          {0.1f, 1, 0}),  // 2 sacral: hands in the lap
+    hands({-0.06f, 0.52f, 0.24f}, {-1, -0.5f, -0.4f}, {0.6f, 0.1f, 1}, {0.7f, -0.4f, 0}),  // 3 solar plexus
+    hands({-0.018f, 0.60f, 0.22f}, {-1, -0.6f, 0}, {0, 1, 0.2f}, {1, 0, 0}),     // 4 heart: palms together
+    hands({-0.02f, 0.74f, 0.25f}, {-1, -0.5f, 0}, {0.1f, 1, 0.25f}, {1, 0, 0}),  // 5 throat
+    hands({-0.02f, 0.90f, 0.27f}, {-1, -0.3f, 0}, {0.1f, 1, 0.1f}, {1, 0, 0}),   // 6 brow
+    hands({-0.02f, 1.28f, 0.06f}, {-1, 0.2f, 0}, {0.1f, 1, 0}, {1, 0, 0}),  // 7 crown: joined above the head
+    hands({-0.28f, 0.23f, 0.28f}, {-1, -0.3f, -0.6f}, {0.1f, -0.7f, 0.7f},
+          {0.2f, 1, -0.2f}),  // 8 palms open to the sky
 };
 
 const Pose kPrayer = hands({-0.018f, 1.17f, 0.22f}, {-1, -0.6f, 0}, {0, 1, 0.2f}, {1, 0, 0});
 
 // Standing, hands and feet for the moves.
-const Pose kReady = kStand + Pose{{{"LeftUpLeg", {-8, 0, -3}}, {"RightUpLeg", {-8, 0, 3}},
-                                   {"LeftLeg", {14, 0, 0}},   {"RightLeg", {14, 0, 0}},
-                                   {"LeftFoot", {-6, 0, 0}},  {"RightFoot", {-6, 0, 0}}}};
-const Pose kArmsOverhead{{{"LeftShoulder", {0, 0, -12}}, {"RightShoulder", {0, 0, 12}},
-                          {"LeftArm", {0, 0, -168}},    {"RightArm", {0, 0, 168}},
-                          {"LeftForeArm", {-8, 0, 0}},  {"RightForeArm", {-8, 0, 0}}}};
+const Pose kReady = kStand + Pose{{{"LeftUpLeg", {-8, 0, -3}},
+                                   {"RightUpLeg", {-8, 0, 3}},
+                                   {"LeftLeg", {14, 0, 0}},
+                                   {"RightLeg", {14, 0, 0}},
+                                   {"LeftFoot", {-6, 0, 0}},
+                                   {"RightFoot", {-6, 0, 0}}}};
+const Pose kArmsOverhead{{{"LeftShoulder", {0, 0, -12}},
+                          {"RightShoulder", {0, 0, 12}},
+                          {"LeftArm", {0, 0, -168}},
+                          {"RightArm", {0, 0, 168}},
+                          {"LeftForeArm", {-8, 0, 0}},
+                          {"RightForeArm", {-8, 0, 0}}}};
 
 // Tree: standing on the left leg, the right sole against the left thigh, knee out, hands joined high.
 const Pose kTreeL = kStand + kArmsOverhead +
@@ -182,10 +196,12 @@ const Pose kAllFours{{{"Hips", {90, 0, 0}},
                       {"RightHand", {0.16f, 0.08f, 0.62f}, {0, 0, -1}, 0}},
                      Ground::Contacts,
                      {0, -0.33f, 0}};
-const Pose kCat = kAllFours + Pose{{{"Spine", {14, 0, 0}}, {"Spine1", {14, 0, 0}}, {"Spine2", {6, 0, 0}},
-                                    {"Head", {10, 0, 0}}}};
-const Pose kCow = kAllFours + Pose{{{"Spine", {-12, 0, 0}}, {"Spine1", {-12, 0, 0}}, {"Spine2", {-6, 0, 0}},
-                                    {"Head", {-35, 0, 0}}}};
+const Pose kCat =
+    kAllFours +
+    Pose{{{"Spine", {14, 0, 0}}, {"Spine1", {14, 0, 0}}, {"Spine2", {6, 0, 0}}, {"Head", {10, 0, 0}}}};
+const Pose kCow =
+    kAllFours +
+    Pose{{{"Spine", {-12, 0, 0}}, {"Spine1", {-12, 0, 0}}, {"Spine2", {-6, 0, 0}}, {"Head", {-35, 0, 0}}}};
 // Downward dog: hips high, legs and arms long, heels reaching down.
 const Pose kDownDog{{{"Hips", {115, 0, 0}},
                      {"LeftUpLeg", {-92, 0, -2}},
@@ -243,14 +259,19 @@ const Pose kLying{{{"Hips", {-90, 0, 0}},
                   {0, 0.11f, 0}};
 
 // Tai chi: knees soft, arms carry the chi.
-const Pose kTaiChiStance = kReady + Pose{{{"LeftUpLeg", {-14, 0, -6}}, {"RightUpLeg", {-14, 0, 6}},
-                                          {"LeftLeg", {26, 0, 0}},    {"RightLeg", {26, 0, 0}},
-                                          {"LeftFoot", {-12, 0, 6}},  {"RightFoot", {-12, 0, -6}}}};
-const Pose kChiLow = kTaiChiStance + hands({-0.22f, 0.86f, 0.20f}, {-1, -0.5f, -0.4f}, {0.3f, -0.3f, 1}, {0, -1, 0});
+const Pose kTaiChiStance = kReady + Pose{{{"LeftUpLeg", {-14, 0, -6}},
+                                          {"RightUpLeg", {-14, 0, 6}},
+                                          {"LeftLeg", {26, 0, 0}},
+                                          {"RightLeg", {26, 0, 0}},
+                                          {"LeftFoot", {-12, 0, 6}},
+                                          {"RightFoot", {-12, 0, -6}}}};
+const Pose kChiLow =
+    kTaiChiStance + hands({-0.22f, 0.86f, 0.20f}, {-1, -0.5f, -0.4f}, {0.3f, -0.3f, 1}, {0, -1, 0});
 // Up, back, down and front on one side: the turn of the waist and the hands' circle.
 Pose chiSide(float turn, Vector3 leftHand, Vector3 rightHand) {
-  Pose p = kTaiChiStance + Pose{{{"Spine", {0, turn * 0.45f, 0}}, {"Spine1", {0, turn * 0.35f, 0}},
-                                  {"Head", {0, turn * 0.3f, 0}}}};
+  Pose p = kTaiChiStance + Pose{{{"Spine", {0, turn * 0.45f, 0}},
+                                 {"Spine1", {0, turn * 0.35f, 0}},
+                                 {"Head", {0, turn * 0.3f, 0}}}};
   p.reaches = {{"LeftHand", leftHand, {-1, -0.5f, -0.3f}, 0, {0.3f, 0.2f, 1}, {0.4f, -0.6f, 0}},
                {"RightHand", rightHand, {1, -0.5f, -0.3f}, 0, {-0.3f, 0.2f, 1}, {-0.4f, -0.6f, 0}}};
   return p;
@@ -258,7 +279,8 @@ Pose chiSide(float turn, Vector3 leftHand, Vector3 rightHand) {
 
 // Qi gong: holding an imagined ball of energy.
 // The hands cup the ball from its sides.
-const Pose kBallLow = kReady + hands({-0.14f, 0.86f, 0.28f}, {-1, -0.4f, -0.2f}, {0.3f, 0.1f, 1}, {1, 0.2f, 0});
+const Pose kBallLow =
+    kReady + hands({-0.14f, 0.86f, 0.28f}, {-1, -0.4f, -0.2f}, {0.3f, 0.1f, 1}, {1, 0.2f, 0});
 const Pose kBallChest = kReady + hands({-0.14f, 1.16f, 0.30f}, {-1, -0.5f, 0}, {0.3f, 0.3f, 1}, {1, 0, 0});
 const Pose kBallForward = kReady + hands({-0.13f, 1.24f, 0.48f}, {-1, -0.4f, 0}, {0.3f, 0.2f, 1}, {1, 0, 0});
 const Pose kCrouchBall = kSquat + hands({-0.14f, 0.24f, 0.45f}, {-1, 0, -0.2f}, {0.3f, -0.2f, 1}, {1, 0, 0});
@@ -290,13 +312,15 @@ struct ClipDef {
   std::string_view name;
   bool loop;
   std::vector<Key> keys;
-  float breath = 1;      // depth of the breath laid over the pose
-  bool plant = false;    // keep the feet on the ground on every sample, not only at the keys
-  float hold = 0;        // a clip played once breathes on in its last pose for this long
+  float breath = 1;    // depth of the breath laid over the pose
+  bool plant = false;  // keep the feet on the ground on every sample, not only at the keys
+  float hold = 0;      // a clip played once breathes on in its last pose for this long
 };
 
 std::vector<Key> still(const Pose& p, float seconds = 2 * kBreathSeconds) { return {{0, p}, {seconds, p}}; }
-std::vector<Key> towards(const Pose& from, const Pose& to, float seconds) { return {{0, from}, {seconds, to}}; }
+std::vector<Key> towards(const Pose& from, const Pose& to, float seconds) {
+  return {{0, from}, {seconds, to}};
+}
 
 std::vector<ClipDef> clipDefs() {
   const Pose sit = kSeated + kHandsOnKnees;
@@ -307,35 +331,72 @@ std::vector<ClipDef> clipDefs() {
       {"sitMudraHold", true, still(kSeated + kMudras[3]), 1},
       {"sitDown", false, {{0, kStand}, {1.2f, with(kSquat, Ground::Feet)}, {2.4f, sit}}, 0},
       {"standUp", false, {{0, sit}, {1.4f, kKneel}, {2.6f, kSquat}, {3.8f, kStand}}, 0},
-      {"bow", true, {{0, kStand + kPrayer}, {1.5f, kStand + kPrayer + Pose{{{"Spine", {18, 0, 0}}, {"Spine1", {12, 0, 0}},
-                                                                            {"Head", {15, 0, 0}}}}},
-                     {3.0f, kStand + kPrayer}, {3.0f + kBreathSeconds, kStand + kPrayer}}, 1, true},
-      {"walk", true,
-       {{0, stepPose(0, 0, 0)}, {0.36f, stepPose(1, 0, 1)}, {0.72f, stepPose(0, 0, 0)},
-        {1.08f, mirrored(stepPose(1, 0, 1))}, {1.44f, stepPose(0, 0, 0)}}, 0, true},
-      {"walkBack", true,
-       {{0, stepPose(0, 0, 0)}, {0.45f, stepPose(0.15f, 1, -1)}, {0.9f, stepPose(0, 0, 0)},
-        {1.35f, mirrored(stepPose(0.15f, 1, -1))}, {1.8f, stepPose(0, 0, 0)}}, 0, true},
+      {"bow",
+       true,
+       {{0, kStand + kPrayer},
+        {1.5f,
+         kStand + kPrayer + Pose{{{"Spine", {18, 0, 0}}, {"Spine1", {12, 0, 0}}, {"Head", {15, 0, 0}}}}},
+        {3.0f, kStand + kPrayer},
+        {3.0f + kBreathSeconds, kStand + kPrayer}},
+       1,
+       true},
+      {"walk",
+       true,
+       {{0, stepPose(0, 0, 0)},
+        {0.36f, stepPose(1, 0, 1)},
+        {0.72f, stepPose(0, 0, 0)},
+        {1.08f, mirrored(stepPose(1, 0, 1))},
+        {1.44f, stepPose(0, 0, 0)}},
+       0,
+       true},
+      {"walkBack",
+       true,
+       {{0, stepPose(0, 0, 0)},
+        {0.45f, stepPose(0.15f, 1, -1)},
+        {0.9f, stepPose(0, 0, 0)},
+        {1.35f, mirrored(stepPose(0.15f, 1, -1))},
+        {1.8f, stepPose(0, 0, 0)}},
+       0,
+       true},
       {"pray", true, still(kStand + kPrayer), 1, true},
-      {"lieDown", false, {{0, kStand}, {1.0f, kSquat}, {2.0f, with(sit, Ground::Contacts)},
-                          {3.4f, kLying}}, 0, false, kHeldSeconds},
+      {"lieDown",
+       false,
+       {{0, kStand}, {1.0f, kSquat}, {2.0f, with(sit, Ground::Contacts)}, {3.4f, kLying}},
+       0,
+       false,
+       kHeldSeconds},
       {"lie", true, still(kLying), 1.3f},
       {"yogaReady", true, still(kStand + kPrayer), 1, true},
       {"yogaTreeL", false, towards(kStand + kPrayer, kTreeL, 3), 1, true, kHeldSeconds},
       {"yogaTreeR", false, towards(kStand + kPrayer, mirrored(kTreeL), 3), 1, true, kHeldSeconds},
       {"yogaWarriorL", false, towards(kStand + kPrayer, kWarriorL, 3), 1, true, kHeldSeconds},
       {"yogaWarriorR", false, towards(kStand + kPrayer, mirrored(kWarriorL), 3), 1, true, kHeldSeconds},
-      {"yogaHandsKnees", false, {{0, kStand + kPrayer}, {1.4f, kSquat}, {3.0f, kAllFours}}, 1, false, kHeldSeconds},
+      {"yogaHandsKnees",
+       false,
+       {{0, kStand + kPrayer}, {1.4f, kSquat}, {3.0f, kAllFours}},
+       1,
+       false,
+       kHeldSeconds},
       {"yogaCat", false, towards(kAllFours, kCat, 2.5f), 1, false, kHeldSeconds},
       {"yogaCow", false, towards(kCat, kCow, 2.5f), 1, false, kHeldSeconds},
       {"yogaDownDog", false, towards(kCow, kDownDog, 3), 1, false, kHeldSeconds},
-      {"yogaStandUp", false, {{0, kDownDog}, {1.6f, kSquat}, {3.2f, kStand + kPrayer}}, 1, false, kHeldSeconds},
+      {"yogaStandUp",
+       false,
+       {{0, kDownDog}, {1.6f, kSquat}, {3.2f, kStand + kPrayer}},
+       1,
+       false,
+       kHeldSeconds},
       {"taiChiReady", true, still(kChiLow), 1, true},
-      {"taiChiChiR", false,
-       {{0, kChiLow}, {1.5f, chiSide(0, {-0.18f, 1.45f, 0.34f}, {0.18f, 1.45f, 0.34f})},
+      {"taiChiChiR",
+       false,
+       {{0, kChiLow},
+        {1.5f, chiSide(0, {-0.18f, 1.45f, 0.34f}, {0.18f, 1.45f, 0.34f})},
         {3.0f, chiSide(40, {-0.05f, 1.30f, 0.10f}, {0.30f, 1.30f, -0.05f})},
         {4.5f, chiSide(40, {-0.05f, 0.95f, 0.16f}, {0.30f, 0.95f, 0.05f})},
-        {6.0f, chiSide(15, {-0.10f, 1.10f, 0.48f}, {0.16f, 1.10f, 0.45f})}, {7.5f, kChiLow}}, 0, true},
+        {6.0f, chiSide(15, {-0.10f, 1.10f, 0.48f}, {0.16f, 1.10f, 0.45f})},
+        {7.5f, kChiLow}},
+       0,
+       true},
       {"taiChiClose", false, towards(kChiLow, kStand, 2), 1, true, kHeldSeconds},
       {"qgReady", true, still(kBallLow), 1, true},
       {"qgBallSetup", false, towards(kStand, kBallLow, 1.5f), 1, true, kHeldSeconds},
@@ -356,10 +417,10 @@ std::vector<ClipDef> clipDefs() {
     }
   // One clip for each of the eight gestures, reached from the resting hands, and held.
   static const std::array<std::string, 8> reachNames{"sitMudra1", "sitMudra2", "sitMudra3", "sitMudra4",
-                                                      "sitMudra5", "sitMudra6", "sitMudra7", "sitMudra8"};
+                                                     "sitMudra5", "sitMudra6", "sitMudra7", "sitMudra8"};
   static const std::array<std::string, 8> holdNames{"sitMudraHold1", "sitMudraHold2", "sitMudraHold3",
-                                                     "sitMudraHold4", "sitMudraHold5", "sitMudraHold6",
-                                                     "sitMudraHold7", "sitMudraHold8"};
+                                                    "sitMudraHold4", "sitMudraHold5", "sitMudraHold6",
+                                                    "sitMudraHold7", "sitMudraHold8"};
   for (int i = 0; i < 8; ++i) {
     c.push_back({reachNames[i], false, towards(sit, kSeated + kMudras[i], 1.6f), 1, false, kHeldSeconds});
     c.push_back({holdNames[i], true, still(kSeated + kMudras[i]), 1});
@@ -449,13 +510,15 @@ class PoseRig {
   // The lowest point that rests on the ground: the soles, and for kneeling the knees and hands.
   float lowest(bool contacts) const {
     float low = 1e9f;
-    for (const SolePoint& s : soles_) low = std::min(low, (s.bone.position() + s.bone.rotation() * s.offset).y);
+    for (const SolePoint& s : soles_)
+      low = std::min(low, (s.bone.position() + s.bone.rotation() * s.offset).y);
     if (contacts) {
       for (std::string_view knee : {"LeftLeg", "RightLeg"}) {
         Node k = bone(knee);
         low = std::min(low, (k.position() + k.rotation() * Vector3{0, 0, 0.055f}).y);
       }
-      for (std::string_view hand : {"LeftHandEnd", "RightHandEnd"}) low = std::min(low, bone(hand).position().y - 0.012f);
+      for (std::string_view hand : {"LeftHandEnd", "RightHandEnd"})
+        low = std::min(low, bone(hand).position().y - 0.012f);
     }
     return low;
   }
@@ -653,7 +716,7 @@ ClipRef bake(PoseRig& rig, const ClipDef& def) {
       rot[b] = (def.loop ? catmull(q0, q1, q2, q3, u, addQ) : catmull(q1, q1, q2, q2, u, addQ)).normalized();
     }
     Vector3 hips = def.loop ? catmull(at(k - 1).hips, at(k).hips, at(k + 1).hips, at(k + 2).hips, u, addV)
-                             : catmull(at(k).hips, at(k).hips, at(k + 1).hips, at(k + 1).hips, u, addV);
+                            : catmull(at(k).hips, at(k).hips, at(k + 1).hips, at(k + 1).hips, u, addV);
     // Loops breathe in whole breaths so their ends meet; a move played once breathes from the
     // moment it has arrived.
     const float breaths = std::round(span / kBreathSeconds);

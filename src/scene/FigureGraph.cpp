@@ -37,9 +37,9 @@ Pose mirrored(const Pose& p) {
     Turn u{b, {t.euler.x, -t.euler.y, -t.euler.z}};
     if (!side.empty()) {
       const std::string_view rest = b.substr(b.starts_with("Left") ? 4 : 5);
-      for (std::string_view name : {"LeftUpLeg", "LeftLeg", "LeftFoot", "LeftShoulder", "LeftArm", "LeftForeArm",
-                                    "LeftHand", "RightUpLeg", "RightLeg", "RightFoot", "RightShoulder",
-                                    "RightArm", "RightForeArm", "RightHand"})
+      for (std::string_view name :
+           {"LeftUpLeg", "LeftLeg", "LeftFoot", "LeftShoulder", "LeftArm", "LeftForeArm", "LeftHand",
+            "RightUpLeg", "RightLeg", "RightFoot", "RightShoulder", "RightArm", "RightForeArm", "RightHand"})
         if (name.starts_with(side) && name.substr(side.size()) == rest) u.bone = name;
     }
     m.push_back(u);
@@ -86,7 +86,8 @@ ClipRef standIn(std::string_view name, float length, bool loop, const std::vecto
 }
 
 // A held pose reached from `from` at a third of the clip.
-ClipRef towards(std::string_view name, float length, float fromY, const Pose& from, float toY, const Pose& to) {
+ClipRef towards(std::string_view name, float length, float fromY, const Pose& from, float toY,
+                const Pose& to) {
   return standIn(name, length, false, {{0, fromY, from}, {length / 3, toY, to}, {length, toY, to}});
 }
 
@@ -98,40 +99,59 @@ ClipRef breathing(std::string_view name, float length, float y, const Pose& p) {
 
 ClipRef standInClip(std::string_view n) {
   const Pose kArmsRest{{"LeftArm", {0, 0, -4}}, {"RightArm", {0, 0, 4}}};
-  const Pose kSeatedLegs{{"LeftUpLeg", {-90, 0, -4}}, {"LeftLeg", {90, 0, 0}},
-                         {"RightUpLeg", {-90, 0, 4}}, {"RightLeg", {90, 0, 0}}};
-  const Pose kHandsOnKnees{{"LeftArm", {-25, 0, 0}}, {"LeftForeArm", {-55, 0, 0}},
-                           {"RightArm", {-25, 0, 0}}, {"RightForeArm", {-55, 0, 0}}};
-  const Pose kMudraHands{{"LeftArm", {-20, 0, -15}}, {"LeftForeArm", {-95, 0, 20}},
-                         {"RightArm", {-20, 0, 15}}, {"RightForeArm", {-95, 0, -20}}};
-  const Pose kPrayHands{{"LeftArm", {-25, 0, 12}}, {"LeftForeArm", {-105, 0, 35}},
-                        {"RightArm", {-25, 0, -12}}, {"RightForeArm", {-105, 0, -35}}, {"Head", {8, 0, 0}}};
-  const Pose kBallHands{{"LeftArm", {-30, 0, 15}}, {"LeftForeArm", {-70, 0, 10}},
-                        {"RightArm", {-30, 0, -15}}, {"RightForeArm", {-70, 0, -10}}};
-  const Pose kBallAtChest{{"LeftArm", {-60, 0, 15}}, {"LeftForeArm", {-70, 0, 10}},
-                          {"RightArm", {-60, 0, -15}}, {"RightForeArm", {-70, 0, -10}}};
-  const Pose kBallForward{{"LeftArm", {-85, 0, 8}}, {"LeftForeArm", {-10, 0, 0}},
-                          {"RightArm", {-85, 0, -8}}, {"RightForeArm", {-10, 0, 0}}};
-  const Pose kCrouch{{"LeftUpLeg", {-75, 0, -5}}, {"LeftLeg", {100, 0, 0}}, {"RightUpLeg", {-75, 0, 5}},
-                     {"RightLeg", {100, 0, 0}}, {"Spine", {35, 0, 0}}, {"LeftArm", {-60, 0, 0}},
+  const Pose kSeatedLegs{{"LeftUpLeg", {-90, 0, -4}},
+                         {"LeftLeg", {90, 0, 0}},
+                         {"RightUpLeg", {-90, 0, 4}},
+                         {"RightLeg", {90, 0, 0}}};
+  const Pose kHandsOnKnees{{"LeftArm", {-25, 0, 0}},
+                           {"LeftForeArm", {-55, 0, 0}},
+                           {"RightArm", {-25, 0, 0}},
+                           {"RightForeArm", {-55, 0, 0}}};
+  const Pose kMudraHands{{"LeftArm", {-20, 0, -15}},
+                         {"LeftForeArm", {-95, 0, 20}},
+                         {"RightArm", {-20, 0, 15}},
+                         {"RightForeArm", {-95, 0, -20}}};
+  const Pose kPrayHands{{"LeftArm", {-25, 0, 12}},
+                        {"LeftForeArm", {-105, 0, 35}},
+                        {"RightArm", {-25, 0, -12}},
+                        {"RightForeArm", {-105, 0, -35}},
+                        {"Head", {8, 0, 0}}};
+  const Pose kBallHands{{"LeftArm", {-30, 0, 15}},
+                        {"LeftForeArm", {-70, 0, 10}},
+                        {"RightArm", {-30, 0, -15}},
+                        {"RightForeArm", {-70, 0, -10}}};
+  const Pose kBallAtChest{{"LeftArm", {-60, 0, 15}},
+                          {"LeftForeArm", {-70, 0, 10}},
+                          {"RightArm", {-60, 0, -15}},
+                          {"RightForeArm", {-70, 0, -10}}};
+  const Pose kBallForward{{"LeftArm", {-85, 0, 8}},
+                          {"LeftForeArm", {-10, 0, 0}},
+                          {"RightArm", {-85, 0, -8}},
+                          {"RightForeArm", {-10, 0, 0}}};
+  const Pose kCrouch{{"LeftUpLeg", {-75, 0, -5}},  {"LeftLeg", {100, 0, 0}},  {"RightUpLeg", {-75, 0, 5}},
+                     {"RightLeg", {100, 0, 0}},    {"Spine", {35, 0, 0}},     {"LeftArm", {-60, 0, 0}},
                      {"LeftForeArm", {-10, 0, 0}}, {"RightArm", {-60, 0, 0}}, {"RightForeArm", {-10, 0, 0}}};
   const Pose kLying{{"Hips", {-90, 0, 0}}, {"LeftArm", {0, 0, -8}}, {"RightArm", {0, 0, 8}}};
-  const Pose kStride{{"LeftUpLeg", {-25, 0, 0}}, {"LeftLeg", {10, 0, 0}}, {"RightUpLeg", {20, 0, 0}},
-                     {"RightLeg", {30, 0, 0}}, {"LeftArm", {18, 0, -4}}, {"RightArm", {-18, 0, 4}}};
+  const Pose kStride{{"LeftUpLeg", {-25, 0, 0}}, {"LeftLeg", {10, 0, 0}},  {"RightUpLeg", {20, 0, 0}},
+                     {"RightLeg", {30, 0, 0}},   {"LeftArm", {18, 0, -4}}, {"RightArm", {-18, 0, 4}}};
   const Pose kPassing{{"LeftLeg", {5, 0, 0}}, {"RightLeg", {20, 0, 0}}};
   const Pose kArmsUp{{"LeftArm", {0, 0, -165}}, {"RightArm", {0, 0, 165}}};
   const Pose kTreeL = Pose{{"RightUpLeg", {-45, 0, 50}}, {"RightLeg", {120, 0, 0}}} + kArmsUp;
-  const Pose kWarriorL{{"LeftUpLeg", {-70, 0, 0}}, {"LeftLeg", {70, 0, 0}}, {"RightUpLeg", {30, 0, 0}},
-                       {"LeftArm", {0, 0, -90}}, {"RightArm", {0, 0, 90}}, {"Head", {0, -30, 0}}};
-  const Pose kHandsKnees{{"Hips", {70, 0, 0}}, {"LeftUpLeg", {-70, 0, 0}}, {"LeftLeg", {90, 0, 0}},
-                         {"RightUpLeg", {-70, 0, 0}}, {"RightLeg", {90, 0, 0}}, {"LeftArm", {-70, 0, 0}},
-                         {"LeftForeArm", {10, 0, 0}}, {"RightArm", {-70, 0, 0}}, {"RightForeArm", {10, 0, 0}},
-                         {"Head", {-30, 0, 0}}};
+  const Pose kWarriorL{{"LeftUpLeg", {-70, 0, 0}}, {"LeftLeg", {70, 0, 0}},  {"RightUpLeg", {30, 0, 0}},
+                       {"LeftArm", {0, 0, -90}},   {"RightArm", {0, 0, 90}}, {"Head", {0, -30, 0}}};
+  const Pose kHandsKnees{{"Hips", {70, 0, 0}},         {"LeftUpLeg", {-70, 0, 0}},
+                         {"LeftLeg", {90, 0, 0}},      {"RightUpLeg", {-70, 0, 0}},
+                         {"RightLeg", {90, 0, 0}},     {"LeftArm", {-70, 0, 0}},
+                         {"LeftForeArm", {10, 0, 0}},  {"RightArm", {-70, 0, 0}},
+                         {"RightForeArm", {10, 0, 0}}, {"Head", {-30, 0, 0}}};
   const Pose kCat = kHandsKnees + Pose{{"Spine", {-12, 0, 0}}, {"Spine1", {-12, 0, 0}}, {"Head", {15, 0, 0}}};
-  const Pose kTaiChiStance{{"LeftUpLeg", {-20, 0, -5}}, {"LeftLeg", {35, 0, 0}}, {"RightUpLeg", {-20, 0, 5}},
-                           {"RightLeg", {35, 0, 0}}, {"LeftArm", {-35, 0, 0}}, {"LeftForeArm", {-25, 0, 0}},
-                           {"RightArm", {-35, 0, 0}}, {"RightForeArm", {-25, 0, 0}}};
-  const Pose kChiUp{{"LeftArm", {-100, 0, 0}}, {"LeftForeArm", {-10, 0, 0}}, {"RightArm", {-100, 0, 0}},
+  const Pose kTaiChiStance{{"LeftUpLeg", {-20, 0, -5}}, {"LeftLeg", {35, 0, 0}},
+                           {"RightUpLeg", {-20, 0, 5}}, {"RightLeg", {35, 0, 0}},
+                           {"LeftArm", {-35, 0, 0}},    {"LeftForeArm", {-25, 0, 0}},
+                           {"RightArm", {-35, 0, 0}},   {"RightForeArm", {-25, 0, 0}}};
+  const Pose kChiUp{{"LeftArm", {-100, 0, 0}},
+                    {"LeftForeArm", {-10, 0, 0}},
+                    {"RightArm", {-100, 0, 0}},
                     {"RightForeArm", {-10, 0, 0}}};
   const Pose kChiRight{{"Spine1", {0, 25, 0}}, {"LeftArm", {-60, 0, 10}}, {"RightArm", {-60, 0, 10}}};
 
@@ -188,11 +208,14 @@ ClipRef standInClip(std::string_view n) {
   }
   if (n == "taiChiClose")
     return standIn(n, 3, false,
-                   {{0, kTaiChi, taiChi}, {1.5f, kStand, Pose{{"LeftArm", {-150, 0, 0}}, {"RightArm", {-150, 0, 0}}}},
+                   {{0, kTaiChi, taiChi},
+                    {1.5f, kStand, Pose{{"LeftArm", {-150, 0, 0}}, {"RightArm", {-150, 0, 0}}}},
                     {3, kTaiChi, taiChi}});
   if (n == "qgReady")
     return towards(n, 1, kStand, stand, kStand,
-                   Pose{{"LeftArm", {-20, 0, 0}}, {"LeftForeArm", {-60, 0, 0}}, {"RightArm", {-20, 0, 0}},
+                   Pose{{"LeftArm", {-20, 0, 0}},
+                        {"LeftForeArm", {-60, 0, 0}},
+                        {"RightArm", {-20, 0, 0}},
                         {"RightForeArm", {-60, 0, 0}}});
   if (n == "qgBallSetup") return towards(n, 1.5f, kStand, stand, kStand, kBallHands);
   if (n == "qgPickUpBall") return towards(n, 1, kStand, kBallHands, kCrouched, kCrouch);
@@ -265,17 +288,18 @@ constexpr float kGestureSeconds = 1.6f;
 struct Followed {
   int qCode;
   std::string_view to;
-  bool needsStanding;  // also "sit" false: the qi gong game sets 10 while still seated
+  bool needsStanding;        // also "sit" false: the qi gong game sets 10 while still seated
   std::string_view playing;  // the state already playing the code, or with `family` the start of
                              // the names of the states that do
   bool family = false;
 };
 
 // The yoga poses in the order the step sequence reaches them, by "sCode".
-constexpr std::pair<int, std::string_view> kYogaPoses[] = {
-    {5, "YogaTreeL"},    {4, "YogaTreeR"},      {3, "YogaWarriorL"},
-    {2, "YogaWarriorR"}, {1, "YogaHandsKnees"}, {6, "YogaCat"}};
-constexpr std::pair<int, std::string_view> kTaiChiMoves[] = {{0, "TaiChiChiR"}, {1, "TaiChiChiL"}, {2, "TaiChiClose"}};
+constexpr std::pair<int, std::string_view> kYogaPoses[] = {{5, "YogaTreeL"},      {4, "YogaTreeR"},
+                                                           {3, "YogaWarriorL"},   {2, "YogaWarriorR"},
+                                                           {1, "YogaHandsKnees"}, {6, "YogaCat"}};
+constexpr std::pair<int, std::string_view> kTaiChiMoves[] = {
+    {0, "TaiChiChiR"}, {1, "TaiChiChiL"}, {2, "TaiChiClose"}};
 
 }  // namespace
 
@@ -311,7 +335,8 @@ void buildFigureGraph(Animator& a) {
   using C = Condition;
   // A way on once the state has played its dwell: an exit time in the clip's own measure, so the
   // pace stays whatever the clip's length.
-  auto timed = [&](std::string_view from, std::string_view to, std::vector<Condition> c = {}, float scale = 1) {
+  auto timed = [&](std::string_view from, std::string_view to, std::vector<Condition> c = {},
+                   float scale = 1) {
     const int f = at(from);
     const ClipRef& clip = a.state(f).clip;
     const float length = clip && clip->length > 0 ? clip->length : 1.0f;

@@ -37,21 +37,21 @@ struct ActivityState {
 };
 
 inline constexpr std::array<ActivityState, 15> kActivityStates{{
-    {0, "SitRest"},          // the gesture sequence has ended
-    {2, "QgPickUpBall"},     // picking up the ball
-    {3, "QgBall"},           // the ball is picked up (yoga's YogaSetup writes 3 as well)
-    {6, "LieDown"},          //
-    {7, "Lying"},            //
-    {8, "SitMudNeutral"},    // seated: the gesture sequence
-    {9, "WalkBack"},         //
-    {10, "Stand"},           // once "sit" is false
-    {11, "Walk"},            //
-    {12, "QgStart"},         //
-    {13, "TaiChiStart"},     //
-    {14, "YogaStart"},       //
-    {21, "Pray"},            //
-    {101, "Bow"},            // the start button
-    {999, "QgBallSetup"},    // the qi gong game has started
+    {0, "SitRest"},        // the gesture sequence has ended
+    {2, "QgPickUpBall"},   // picking up the ball
+    {3, "QgBall"},         // the ball is picked up (yoga's YogaSetup writes 3 as well)
+    {6, "LieDown"},        //
+    {7, "Lying"},          //
+    {8, "SitMudNeutral"},  // seated: the gesture sequence
+    {9, "WalkBack"},       //
+    {10, "Stand"},         // once "sit" is false
+    {11, "Walk"},          //
+    {12, "QgStart"},       //
+    {13, "TaiChiStart"},   //
+    {14, "YogaStart"},     //
+    {21, "Pray"},          //
+    {101, "Bow"},          // the start button
+    {999, "QgBallSetup"},  // the qi gong game has started
 }};
 
 // Adds the parameters, states, hook names and transitions to an empty animator.

@@ -105,7 +105,8 @@ Node buildFigureRig(Platform& p, std::string_view name, Vector3 position) {
 
   Node head = figure.child(0).child(0).child(0).child(3).child(0).child(2).child(0);
   s.addDrawable(head.child(0)).material.colour = {0.30f, 0.20f, 0.12f, 1};  // hair
-  for (int eye = 1; eye <= 2; ++eye) s.addDrawable(head.child(eye), eyeMesh).material.colour = {0.9f, 0.9f, 0.9f, 1};
+  for (int eye = 1; eye <= 2; ++eye)
+    s.addDrawable(head.child(eye), eyeMesh).material.colour = {0.9f, 0.9f, 0.9f, 1};
   // The built-in marker is drawn only once showChakra() asks for it.
   DrawableData& marker = s.addDrawable(figure.child(0).child(0).child(0).child(0), markerMesh);
   marker.material.colour = {1, 1, 1, 1};

@@ -39,11 +39,10 @@ namespace cr {
 
 // Every bone a clip may move, parents before children.
 inline constexpr std::array<std::string_view, 26> kFigureBones{
-    "Hips",          "LeftUpLeg",    "LeftLeg",      "LeftFoot",     "LeftToeBase", "LeftToeEnd",
-    "RightUpLeg",    "RightLeg",     "RightFoot",    "RightToeBase", "RightToeEnd", "Spine",
-    "Spine1",        "LeftShoulder", "LeftArm",      "LeftForeArm",  "LeftHand",    "LeftHandEnd",
-    "RightShoulder", "RightArm",     "RightForeArm", "RightHand",    "RightHandEnd", "Spine2",
-    "Head",          "HeadTop"};
+    "Hips",      "LeftUpLeg",    "LeftLeg",      "LeftFoot",    "LeftToeBase",   "LeftToeEnd", "RightUpLeg",
+    "RightLeg",  "RightFoot",    "RightToeBase", "RightToeEnd", "Spine",         "Spine1",     "LeftShoulder",
+    "LeftArm",   "LeftForeArm",  "LeftHand",     "LeftHandEnd", "RightShoulder", "RightArm",   "RightForeArm",
+    "RightHand", "RightHandEnd", "Spine2",       "Head",        "HeadTop"};
 
 // The mesh nodes, as the figure's children 2..9 in this order.
 inline constexpr std::array<std::string_view, 8> kFigureMeshes{

@@ -25,7 +25,8 @@ constexpr Vector2 kToolButton{240, 64};
 void figures(Platform& p) {
   Scene& s = p.scene;
   // Figure A in the middle; figure B beside it until its driver parks it out of sight.
-  for (auto [name, at] : {std::pair{"default_0", Vector3{0, 0, 0}}, std::pair{"default_0b", Vector3{-0.4f, 0, 0}}}) {
+  for (auto [name, at] :
+       {std::pair{"default_0", Vector3{0, 0, 0}}, std::pair{"default_0b", Vector3{-0.4f, 0, 0}}}) {
     Node figure = buildFigureRig(p, name, at);
     buildFigureBodies(s, figure);
     buildFigureGraph(s.addAnimator(figure));
@@ -87,9 +88,15 @@ void activityPanel(Platform& p) {
     const char* name;
     const char* label;
   } kActivities[] = {
-      {"BtnYoga", "Yoga"}, {"BtnTaiChi", "Tai Chi"},  {"BtnQiGong", "Qi Gong"},
-      {"BtnWalkBk", "Walk Backwards"}, {"BtnWalk", "Walk"}, {"BtnStand", "Stand"},
-      {"BtnPray", "Pray"}, {"BtnActSit", "Sit"}, {"BtnActRand", "Change Now and Then"},
+      {"BtnYoga", "Yoga"},
+      {"BtnTaiChi", "Tai Chi"},
+      {"BtnQiGong", "Qi Gong"},
+      {"BtnWalkBk", "Walk Backwards"},
+      {"BtnWalk", "Walk"},
+      {"BtnStand", "Stand"},
+      {"BtnPray", "Pray"},
+      {"BtnActSit", "Sit"},
+      {"BtnActRand", "Change Now and Then"},
   };
   constexpr Vector2 kCell{360, 150};
   constexpr float kPitchX = 400, kPitchY = 190, kTopRow = 170;

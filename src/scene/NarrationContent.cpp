@@ -20,8 +20,8 @@ using shellui::text;
 namespace {
 
 constexpr Colour kWhite{1, 1, 1, 1};
-constexpr Colour kCover{0.035f, 0.03f, 0.09f, 1};       // deep indigo behind the introduction
-constexpr Colour kCard{1, 1, 1, 0.06f};                 // the introduction's panel, barely there
+constexpr Colour kCover{0.035f, 0.03f, 0.09f, 1};  // deep indigo behind the introduction
+constexpr Colour kCard{1, 1, 1, 0.06f};            // the introduction's panel, barely there
 constexpr Colour kSoftInk{0.80f, 0.78f, 0.92f, 1};
 constexpr Colour kStartInk{0.18f, 0.14f, 0.32f, 1};
 
@@ -126,7 +126,8 @@ void buildNarrationContent(Platform& p, const AppConfig& c) {
   Node canvas = uiRoot(p);
 
   // The four players. The ambient player loops its soundscape under the voices.
-  for (const char* name : {"myNoteSource", "myLaughSource", "myEnvSource", "myIntroSource", "myVoiceSource"}) {
+  for (const char* name :
+       {"myNoteSource", "myLaughSource", "myEnvSource", "myIntroSource", "myVoiceSource"}) {
     AudioSourceData& a = s.addAudioSource(s.create(name));
     if (std::string_view(name) == "myEnvSource") {
       a.loop = true;

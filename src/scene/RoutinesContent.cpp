@@ -63,7 +63,8 @@ void infoPictures(Platform& p) {
     const char* name;
     const char* line;
   } kInfos[] = {
-      {"RawImagePostureInfo", "Choose what the figures do: sit, stand, walk, yoga, tai chi, qi gong or prayer."},
+      {"RawImagePostureInfo",
+       "Choose what the figures do: sit, stand, walk, yoga, tai chi, qi gong or prayer."},
       {"RawImageViewInfo", "Turn the view around the figures, or sit and stand with them."},
       {"RawImageAvatarInfo", "Show one figure, a woman and a man side by side, or none."},
       {"RawImageRoutineInfo", "Start a flow or a guided routine, or a sleep timer, from the options."},
@@ -97,14 +98,15 @@ void buildRoutinesContent(Platform& p, const AppConfig& c) {
   // Controls no user is offered: a routine dropdown whose choice every start overwrites, a yes and
   // a no that both start the flow routine, and the buttons of a video this program does not have.
   Node routine = uiNode(p, "DdownRoutine", {}, kCentre, {0, -300}, {360, 72});
-  s.addDropdown(routine, {"Body Exercises", "Upper Body", "Yoga", "Tai Chi", "Qi Gong", "Walking Backwards", "Walking",
-                          "Standing", "Sitting", "Prayer"});
+  s.addDropdown(routine, {"Body Exercises", "Upper Body", "Yoga", "Tai Chi", "Qi Gong", "Walking Backwards",
+                          "Walking", "Standing", "Sitting", "Prayer"});
   routine.setActive(false);
   const struct {
     const char* name;
     const char* label;
   } kUnoffered[] = {{"BtnYes", "Yes"}, {"BtnNo", "No"}, {"StartMovie", "Play"}, {"StopMovie", "Stop"}};
-  for (const auto& b : kUnoffered) button(p, b.name, {}, kCentre, {0, -400}, {240, 72}, b.label).setActive(false);
+  for (const auto& b : kUnoffered)
+    button(p, b.name, {}, kCentre, {0, -400}, {240, 72}, b.label).setActive(false);
 
   // Video mode fades these controls out as a whole, which needs a group on each.
   for (const char* name : {"DdownPosture", "DdownAvatar", "BtnFrontBack"})

@@ -86,8 +86,9 @@ void buildShellIntroContent(Platform& p, const AppConfig& c) {
   const struct {
     const char* name;
     const char* label;
-  } kEntries[] = {
-      {"BtnSleepTimer", "Sleep Timer"}, {"BtnStartFlow", "Flow Routine"}, {"BtnGuidedRoutine", "Guided Routine"}};
+  } kEntries[] = {{"BtnSleepTimer", "Sleep Timer"},
+                  {"BtnStartFlow", "Flow Routine"},
+                  {"BtnGuidedRoutine", "Guided Routine"}};
   for (int i = 0; i < 3; ++i)
     button(p, kEntries[i].name, menu, {0.5f, 1}, {0, -38.0f - 76.0f * static_cast<float>(i)}, kCornerButton,
            kEntries[i].label);

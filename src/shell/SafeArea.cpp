@@ -48,8 +48,9 @@ void SafeArea::ApplySafeArea(Rect r) {
     panel->anchorMax = {(r.x + r.width) / W, (r.y + r.height) / H};
   }
   app.platform.log("New safe area applied to " + gameObject().name() + ": x=" + shortestNumber(r.x) +
-                   ", y=" + shortestNumber(r.y) + ", w=" + shortestNumber(r.width) + ", h=" + shortestNumber(r.height) +
-                   " on full extents w=" + shortestNumber(W) + ", h=" + shortestNumber(H));
+                   ", y=" + shortestNumber(r.y) + ", w=" + shortestNumber(r.width) +
+                   ", h=" + shortestNumber(r.height) + " on full extents w=" + shortestNumber(W) +
+                   ", h=" + shortestNumber(H));
 
   // m is the panel's lower anchor (a fraction of the screen) and h the caption's height; the
   // caption hangs two and a half caption heights below the top, the routine button seven below it.

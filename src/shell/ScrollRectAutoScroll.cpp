@@ -39,8 +39,9 @@ void ScrollRectAutoScroll::update() {
   }
   if (selectedIndex < 0) return;
   // A list of one cannot scroll: it stays at the top.
-  const float position =
-      elementCount > 1 ? 1.0f - static_cast<float>(selectedIndex) / static_cast<float>(elementCount - 1) : 1.0f;
+  const float position = elementCount > 1
+                             ? 1.0f - static_cast<float>(selectedIndex) / static_cast<float>(elementCount - 1)
+                             : 1.0f;
   ScrollRectComponent.setVerticalNormalizedPosition(position);
 }
 

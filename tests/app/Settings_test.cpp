@@ -8,11 +8,35 @@ namespace cr {
 namespace {
 
 TEST(Settings, ReadsEveryOption) {
-  ParseResult r = parseSettings({"--headless", "--seconds", "61", "--frames", "10", "--fps", "30", "--seed", "7",
-                                 "--script", "s.txt", "--trace", "-", "--log", "l.txt", "--assets", "a",
-                                 "--platform", "android", "--hmd", "--help-site", "https://example.org/help/",
-                                 "--window", "800x600", "--fullscreen", "--screenshot", "x.png",
-                                 "--screenshot-at", "2.5"});
+  ParseResult r = parseSettings({"--headless",
+                                 "--seconds",
+                                 "61",
+                                 "--frames",
+                                 "10",
+                                 "--fps",
+                                 "30",
+                                 "--seed",
+                                 "7",
+                                 "--script",
+                                 "s.txt",
+                                 "--trace",
+                                 "-",
+                                 "--log",
+                                 "l.txt",
+                                 "--assets",
+                                 "a",
+                                 "--platform",
+                                 "android",
+                                 "--hmd",
+                                 "--help-site",
+                                 "https://example.org/help/",
+                                 "--window",
+                                 "800x600",
+                                 "--fullscreen",
+                                 "--screenshot",
+                                 "x.png",
+                                 "--screenshot-at",
+                                 "2.5"});
   ASSERT_EQ(r.error, "");
   const Settings& s = r.settings;
   EXPECT_TRUE(s.headless && s.hmd && s.fullscreen);
@@ -96,18 +120,12 @@ TEST(Script, BadLinesNameTheLine) {
     const char* text;
     const char* where;
   } cases[] = {
-      {"x press a\n", "s.txt:1:"},
-      {"1 press a\n0.5 press b\n", "s.txt:2:"},
-      {"1 jump a\n", "s.txt:1:"},
-      {"1 press\n", "s.txt:1:"},
-      {"1 press a b\n", "s.txt:1:"},
-      {"1 select dd x\n", "s.txt:1:"},
-      {"1 toggle t maybe\n", "s.txt:1:"},
-      {"1 key Space\n", "s.txt:1:"},
-      {"1 axis Vertical 2\n", "s.txt:1:"},
-      {"1 axis Sideways 1\n", "s.txt:1:"},
-      {"-1 quit\n", "s.txt:1:"},
-      {"1\n", "s.txt:1:"},
+      {"x press a\n", "s.txt:1:"},         {"1 press a\n0.5 press b\n", "s.txt:2:"},
+      {"1 jump a\n", "s.txt:1:"},          {"1 press\n", "s.txt:1:"},
+      {"1 press a b\n", "s.txt:1:"},       {"1 select dd x\n", "s.txt:1:"},
+      {"1 toggle t maybe\n", "s.txt:1:"},  {"1 key Space\n", "s.txt:1:"},
+      {"1 axis Vertical 2\n", "s.txt:1:"}, {"1 axis Sideways 1\n", "s.txt:1:"},
+      {"-1 quit\n", "s.txt:1:"},           {"1\n", "s.txt:1:"},
   };
   for (const Case& c : cases) {
     ScriptParse p = parseScript(c.text, "s.txt");
@@ -125,7 +143,8 @@ TEST(Script, PressReachesOnlyWhatAUserCouldPress) {
   p.scene.addButton(b);
   int clicks = 0;
   b.button().onClick([&] { ++clicks; });
-  ScriptPlayer player(parseScript("0 press b\n0 press missing\n1 press b\n2 press b\n3 press b\n", "s").lines);
+  ScriptPlayer player(
+      parseScript("0 press b\n0 press missing\n1 press b\n2 press b\n3 press b\n", "s").lines);
   player.apply(p, 0);
   b.button().setInteractable(false);
   player.apply(p, 1);

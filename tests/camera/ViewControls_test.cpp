@@ -77,8 +77,8 @@ TEST(BtnSit, TheSitButtonFollowsItsTable) {
     bool sitAfter;  // "sit" starts the opposite of what the seated rows set
     Cam cam;
   } kRows[] = {
-      {7, Vector3{0, 0, 0}, 8, true, Seated},  {8, std::nullopt, 10, false, Default},
-      {9, Vector3{0, 90, 0}, 6, false, Same},  {10, Vector3{0, 90, 0}, 6, false, Same},
+      {7, Vector3{0, 0, 0}, 8, true, Seated},   {8, std::nullopt, 10, false, Default},
+      {9, Vector3{0, 90, 0}, 6, false, Same},   {10, Vector3{0, 90, 0}, 6, false, Same},
       {11, Vector3{0, 90, 0}, 6, false, Lying}, {12, std::nullopt, 12, false, Same},
       {13, std::nullopt, 13, false, Same},      {14, std::nullopt, 14, false, Same},
       {21, std::nullopt, 21, false, Same},      {6, std::nullopt, 6, false, Same},
@@ -102,15 +102,28 @@ TEST(BtnSit, TheSitButtonFollowsItsTable) {
     EXPECT_EQ(a.getBool("sit"), row.sitAfter) << row.code;
     const Quaternion expectedTurn = row.turn ? Quaternion::euler(*row.turn) : marker;
     if (t->chakra.myObject.valid()) {
-      const Vector3 ahead = t->chakra.myObject.rotation() * Vector3{0, 0, 1}, want = expectedTurn * Vector3{0, 0, 1};
+      const Vector3 ahead = t->chakra.myObject.rotation() * Vector3{0, 0, 1},
+                    want = expectedTurn * Vector3{0, 0, 1};
       EXPECT_NEAR(ahead.x, want.x, 1e-5f) << row.code;
       EXPECT_NEAR(ahead.z, want.z, 1e-5f) << row.code;
     }
     switch (row.cam) {
-      case Same: EXPECT_EQ(cam.height, 9) << row.code; EXPECT_EQ(cam.distance, 9); break;
-      case Seated: EXPECT_EQ(cam.height, 1); EXPECT_EQ(cam.distance, 4); break;
-      case Default: EXPECT_EQ(cam.height, 0.6f); EXPECT_EQ(cam.distance, 4); break;
-      case Lying: EXPECT_EQ(cam.tilt, 35); EXPECT_TRUE(cam.isGrassView); break;
+      case Same:
+        EXPECT_EQ(cam.height, 9) << row.code;
+        EXPECT_EQ(cam.distance, 9);
+        break;
+      case Seated:
+        EXPECT_EQ(cam.height, 1);
+        EXPECT_EQ(cam.distance, 4);
+        break;
+      case Default:
+        EXPECT_EQ(cam.height, 0.6f);
+        EXPECT_EQ(cam.distance, 4);
+        break;
+      case Lying:
+        EXPECT_EQ(cam.tilt, 35);
+        EXPECT_TRUE(cam.isGrassView);
+        break;
     }
   }
 }

@@ -38,7 +38,8 @@ TEST(Markers, VisibilityFollowsDirectionFiguresAndView) {
   TestApp t;
   App& app = t.app();
   for (const auto& r : rows) {
-    SCOPED_TRACE(testing::Message() << "chakraNum " << r.chakraNum << " figures " << r.figures << " face " << r.face);
+    SCOPED_TRACE(testing::Message() << "chakraNum " << r.chakraNum << " figures " << r.figures << " face "
+                                    << r.face);
     app.chakra.chakraNum = r.chakraNum;
     figureChoice(app, r.figures);
     app.btnFrontBack.face = r.face;
@@ -149,8 +150,7 @@ TEST(Glide, ReturnsTheFrontPieceIn99StepsOver100Frames) {
     Vector3 recorded;
     float expected;  // the uniform scale after the glide from (1, 1, 1)
   } cases[] = {
-      {{2, 2, 2}, 1.99377f},
-      {{3, 1, 1}, 2.98754f},  // a non-uniform scale glides towards (3, 3, 3)
+      {{2, 2, 2}, 1.99377f}, {{3, 1, 1}, 2.98754f},  // a non-uniform scale glides towards (3, 3, 3)
   };
   for (const auto& c : cases) {
     TestApp t;

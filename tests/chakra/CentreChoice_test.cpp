@@ -72,9 +72,9 @@ TEST(ChooseCenter, HeadMountedDisplayShowsBothColumnsAtOnce) {
   App& app = t.app();
   if (!app.isOculus.isOculus) GTEST_SKIP() << "the head-mounted-display configuration is not built yet";
   app.chakra.chooseCenter();
-  for (ChakraPanelPart* part : std::initializer_list<ChakraPanelPart*>{
-           &app.textChakraL, &app.textChakraLShadow, &app.spriteCrystal, &app.textChakraR, &app.textChakraRShadow,
-           &app.spriteElement})
+  for (ChakraPanelPart* part :
+       std::initializer_list<ChakraPanelPart*>{&app.textChakraL, &app.textChakraLShadow, &app.spriteCrystal,
+                                               &app.textChakraR, &app.textChakraRShadow, &app.spriteElement})
     EXPECT_TRUE(part->myObject.activeSelf()) << part->myObject.name();
 }
 

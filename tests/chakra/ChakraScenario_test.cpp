@@ -75,8 +75,9 @@ TEST(ChakraScenario, GrandTourMakes77StepsWithTheirFollowLines) {
   const std::vector<std::string> follows = clipsPlayed(t, "follow");
   if (follows.empty()) GTEST_SKIP() << "the narration's clips are not there yet";
   ASSERT_EQ(follows.size(), 70u);
-  static const char* kDirections[10] = {"followUp", "followDown", "followFront", "followBack", "followRight",
-                                        "followLeft", "followCenter", "followScatter", "followSelf", "followOther"};
+  static const char* kDirections[10] = {"followUp",    "followDown", "followFront",  "followBack",
+                                        "followRight", "followLeft", "followCenter", "followScatter",
+                                        "followSelf",  "followOther"};
   for (size_t i = 0; i < follows.size(); ++i) {
     const std::string& clip = follows[i];
     const std::string plain = clip.back() == 'F' ? clip.substr(0, clip.size() - 1) : clip;
@@ -112,10 +113,11 @@ TEST(ChakraScenario, UpwardTourEndsInTheRestart) {
 
 // Through the program itself: a script presses "btnC3" while the introduction shows.
 TEST(ChakraScenario, PressingBtnC3DuringTheIntroductionNamesCentre3) {
-  const std::string script = tempFile("btnc3-script.txt", "# the introduction opens in the first frames\n3 press btnC3\n");
+  const std::string script =
+      tempFile("btnc3-script.txt", "# the introduction opens in the first frames\n3 press btnC3\n");
   const std::string trace = tempFile("btnc3-trace.jsonl", "");
-  const RunResult run = runProgram({"--headless", "--seconds", "8", "--seed", "1", "--assets", CHAKRA_ASSETS_DIR,
-                                    "--script", script, "--trace", trace});
+  const RunResult run = runProgram({"--headless", "--seconds", "8", "--seed", "1", "--assets",
+                                    CHAKRA_ASSETS_DIR, "--script", script, "--trace", trace});
   ASSERT_EQ(run.status, 0) << run.err;
   std::vector<std::string> lines;
   {
@@ -141,7 +143,8 @@ TEST(ChakraScenario, PressingBtnC3DuringTheIntroductionNamesCentre3) {
   for (size_t i = 0; i < lines.size(); ++i) {
     if (frameOf(lines[i]) < pressFrame) continue;
     named |= lines[i].find("Chakra.centerNum = 3") != std::string::npos;
-    spoken |= lines[i].find("\"ev\":\"text\"") != std::string::npos && lines[i].find("belly") != std::string::npos;
+    spoken |=
+        lines[i].find("\"ev\":\"text\"") != std::string::npos && lines[i].find("belly") != std::string::npos;
   }
   EXPECT_TRUE(named);
   EXPECT_TRUE(spoken) << "the centre line of centre 3 is shown";

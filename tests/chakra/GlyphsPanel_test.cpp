@@ -75,9 +75,9 @@ TEST(InformationPanel, WalksTheTwoColumnsOneAfterTheOther) {
   App& app = t.app();
   auto shown = [&](ChakraPanelPart& p) { return p.myObject.activeSelf(); };
   // Hidden from start-up on.
-  for (ChakraPanelPart* p : std::initializer_list<ChakraPanelPart*>{&app.textChakraL, &app.textChakraLShadow,
-                                                                     &app.spriteCrystal, &app.textChakraR,
-                                                                     &app.textChakraRShadow, &app.spriteElement})
+  for (ChakraPanelPart* p :
+       std::initializer_list<ChakraPanelPart*>{&app.textChakraL, &app.textChakraLShadow, &app.spriteCrystal,
+                                               &app.textChakraR, &app.textChakraRShadow, &app.spriteElement})
     EXPECT_FALSE(shown(*p)) << p->myObject.name();
 
   app.chakra.showLSideInfo();
@@ -150,10 +150,10 @@ TEST(ChakraLight, ChangeChakraRisesToTheBodyPlace) {
     Vector3 at;
     float intensity;
   } cases[] = {
-      {4, 10, {0.1f, 1.3f, -0.3f}, 0.8f},                    // standing: up the body
-      {2, 6, {0.1f, 0.65f, 0.35f}, 0.8f},                    // lying: along the body
+      {4, 10, {0.1f, 1.3f, -0.3f}, 0.8f},                        // standing: up the body
+      {2, 6, {0.1f, 0.65f, 0.35f}, 0.8f},                        // lying: along the body
       {0, 8, {0.1f, 1.0f - 0.4f * 1.09f - 0.05f, -0.7f}, 0.8f},  // seated knees
-      {9, 3, {0.1f, 1.0f, 0.2f}, 0},                         // the calming end: dark, at the hips
+      {9, 3, {0.1f, 1.0f, 0.2f}, 0},                             // the calming end: dark, at the hips
   };
   for (const auto& c : cases) {
     app.chakra.chakraNum = c.num;

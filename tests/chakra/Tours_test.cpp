@@ -20,7 +20,8 @@ std::vector<Step> stepTour(App& app, int limit) {
   std::vector<Step> steps;
   for (int i = 0; i < limit && app.chakra.doingTour; ++i) {
     app.chakra.nextChakraNum();
-    if (app.chakra.doingTour) steps.push_back({app.chakra.centerNum, app.chakra.chakraNum, app.chakra.glyphIx});
+    if (app.chakra.doingTour)
+      steps.push_back({app.chakra.centerNum, app.chakra.chakraNum, app.chakra.glyphIx});
   }
   return steps;
 }
@@ -151,9 +152,9 @@ TEST(ChakraButtons, PickACentreAndEndTheIntroduction) {
   }
   EXPECT_EQ(seen, (std::set<int>{1, 2, 3, 4, 5, 6, 7}));
   // Each is bound to its button object by name.
-  for (ChakraChoiceButton* b : std::initializer_list<ChakraChoiceButton*>{
-           &app.btnC1, &app.btnC2, &app.btnC3, &app.btnC4, &app.btnC5, &app.btnC6, &app.btnC7, &app.btnCTour,
-           &app.btnCTourL})
+  for (ChakraChoiceButton* b :
+       std::initializer_list<ChakraChoiceButton*>{&app.btnC1, &app.btnC2, &app.btnC3, &app.btnC4, &app.btnC5,
+                                                  &app.btnC6, &app.btnC7, &app.btnCTour, &app.btnCTourL})
     EXPECT_TRUE(b->myButton.valid()) << b->gameObject().name();
 }
 

@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "ImageChecks.h"
 #include "app/App.h"
@@ -79,7 +79,8 @@ MeshData square(float h) {
 MeshData cube(float h) {
   MeshData m;
   for (int i = 0; i < 8; ++i) m.positions.push_back({i & 1 ? h : -h, i & 2 ? h : -h, i & 4 ? h : -h});
-  m.indices = {0, 2, 1, 1, 2, 3, 4, 5, 6, 5, 7, 6, 0, 1, 4, 1, 5, 4, 2, 6, 3, 3, 6, 7, 0, 4, 2, 2, 4, 6, 1, 3, 5, 3, 7, 5};
+  m.indices = {0, 2, 1, 1, 2, 3, 4, 5, 6, 5, 7, 6, 0, 1, 4, 1, 5, 4,
+               2, 6, 3, 3, 6, 7, 0, 4, 2, 2, 4, 6, 1, 3, 5, 3, 7, 5};
   return m;  // no normals: the renderer makes them
 }
 
@@ -249,7 +250,8 @@ class DisplayUi : public Display {
   // A control of our own, drawn over everything else: centred `pos` reference pixels from the
   // middle of the canvas.
   Node control(const std::string& name, Vector2 pos, Node parent = {}) {
-    return uiNode(app_->platform, name, parent ? parent : uiRoot(app_->platform), {0.5f, 0.5f}, pos, {200, 100});
+    return uiNode(app_->platform, name, parent ? parent : uiRoot(app_->platform), {0.5f, 0.5f}, pos,
+                  {200, 100});
   }
   Node button(const std::string& name, Vector2 pos, int& clicks, Node parent = {}) {
     Node n = control(name, pos, parent);
@@ -292,8 +294,9 @@ TEST_F(DisplayUi, APageFillingTheWindowHidesTheSceneToItsCorners) {
   app_->platform.scene.addRawImage(page).colour = paper;
   frames(3);
   const Picture shot = grab();
-  for (const test::Region r : {test::Region{0, 0, 3, 3}, test::Region{kW - 3, 0, kW, 3}, test::Region{0, kH - 3, 3, kH},
-                               test::Region{kW - 3, kH - 3, kW, kH}, test::Region{kW / 2 - 2, kH / 2 - 2, kW / 2 + 2, kH / 2 + 2}}) {
+  for (const test::Region r :
+       {test::Region{0, 0, 3, 3}, test::Region{kW - 3, 0, kW, 3}, test::Region{0, kH - 3, 3, kH},
+        test::Region{kW - 3, kH - 3, kW, kH}, test::Region{kW / 2 - 2, kH / 2 - 2, kW / 2 + 2, kH / 2 + 2}}) {
     const Colour c = test::meanColour(shot, r);
     EXPECT_NEAR(c.r, paper.r, 0.02f);
     EXPECT_NEAR(c.g, paper.g, 0.02f);
@@ -449,7 +452,8 @@ TEST_F(Display, TheProgramsSceneMovesFromFrameToFrameAndNotWithoutOne) {
   EXPECT_LT(test::difference(a, grab(), scene), 0.001f) << "the same moment draws the same picture";
   advance(60);
   session_->render();
-  EXPECT_GT(test::difference(a, grab(), scene), 0.005f) << "a second later the markers, room and figure have moved";
+  EXPECT_GT(test::difference(a, grab(), scene), 0.005f)
+      << "a second later the markers, room and figure have moved";
   session_->detach();
 }
 
@@ -544,13 +548,15 @@ TEST(Sound, ClipsAreHeldWithinTheBudgetAndTheirSamplesFreedWhenTheyGo) {
   Node voice = p.scene.create("myNoteSource");
   p.scene.addAudioSource(voice);
   p.scene.setAudioOut(&mixer);
-  const AudioClip a = Resources::loadWav(pa, "a"), b = Resources::loadWav(pb, "b"), c = Resources::loadWav(pc, "c");
+  const AudioClip a = Resources::loadWav(pa, "a"), b = Resources::loadWav(pb, "b"),
+                  c = Resources::loadWav(pc, "c");
   ASSERT_TRUE(a && b && c);
 
   voice.audio().playOneShot(a);
   EXPECT_TRUE(mixer.playing(voice.data()));
   EXPECT_EQ(a->samples.size(), static_cast<size_t>(rate));
-  EXPECT_EQ(mixer.heldBytes(), static_cast<size_t>(rate) * 2) << "a clip at the device's rate plays from its own samples";
+  EXPECT_EQ(mixer.heldBytes(), static_cast<size_t>(rate) * 2)
+      << "a clip at the device's rate plays from its own samples";
 
   voice.audio().stop();
   voice.audio().playOneShot(b);
@@ -563,7 +569,8 @@ TEST(Sound, ClipsAreHeldWithinTheBudgetAndTheirSamplesFreedWhenTheyGo) {
   EXPECT_TRUE(mixer.playing(voice.data()));
   EXPECT_TRUE(c->samples.empty()) << "a converted clip keeps only its converted copy";
   EXPECT_TRUE(b->samples.empty());
-  EXPECT_GT(mixer.heldBytes(), static_cast<size_t>(rate) * 2 * 9 / 10) << "about a second at the device's rate";
+  EXPECT_GT(mixer.heldBytes(), static_cast<size_t>(rate) * 2 * 9 / 10)
+      << "about a second at the device's rate";
   EXPECT_LE(mixer.heldBytes(), static_cast<size_t>(rate) * 2 + 1000);
 
   voice.audio().stop();

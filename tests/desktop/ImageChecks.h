@@ -13,7 +13,7 @@ struct Picture {
   int width = 0, height = 0;
   std::vector<std::uint8_t> rgba;  // top row first
 
-  static Picture load(const std::string& pngPath);          // empty when unreadable
+  static Picture load(const std::string& pngPath);  // empty when unreadable
   static Picture fromGl(const std::vector<std::uint8_t>& bottomFirst, int w, int h);
   bool empty() const { return width == 0 || height == 0; }
   Colour at(int x, int y) const;  // 0..1, clamped to the picture

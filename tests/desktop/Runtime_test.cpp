@@ -110,7 +110,9 @@ TEST(RichText, MarkupBecomesStyledRuns) {
 }
 
 // Every character 10 wide, bold ones 12.
-float fakeWidth(std::string_view s, int style) { return static_cast<float>(s.size()) * ((style & kBold) ? 12.0f : 10.0f); }
+float fakeWidth(std::string_view s, int style) {
+  return static_cast<float>(s.size()) * ((style & kBold) ? 12.0f : 10.0f);
+}
 
 TEST(RichText, WrapsBetweenWordsAndAtNewlines) {
   const auto lines = wrapText(parseMarkup("one two three\nfour"), 75, fakeWidth);
@@ -163,8 +165,8 @@ TEST(OpenUrl, StartsXdgOpenWithTheAddressAsItsOneArgumentAndRefusesTheRest) {
   fs::create_directories(dir);
   const fs::path got = dir / "args";
   fs::remove(got);
-  std::ofstream(dir / "xdg-open") << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > '" << got.string() << ".tmp'\nmv '"
-                                  << got.string() << ".tmp' '" << got.string() << "'\n";
+  std::ofstream(dir / "xdg-open") << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > '" << got.string()
+                                  << ".tmp'\nmv '" << got.string() << ".tmp' '" << got.string() << "'\n";
   fs::permissions(dir / "xdg-open", fs::perms::owner_all);
   const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
   ::setenv("PATH", (dir.string() + ":" + oldPath).c_str(), 1);
@@ -215,9 +217,9 @@ TEST(Sky, ReadsTheMaterialsParametersAndKeepsThemInRange) {
   const SkyLook s = describeSky(&m);
   EXPECT_FLOAT_EQ(s.zenith.b, 0.3f);
   EXPECT_FLOAT_EQ(s.starDensity, 0.01f);
-  EXPECT_FLOAT_EQ(s.cloudCover, 1);              // brought into 0..1
-  EXPECT_FLOAT_EQ(s.sunDirection.y, -1);         // normalised
-  EXPECT_FLOAT_EQ(s.auroraStrength, 0);          // not listed: 0
+  EXPECT_FLOAT_EQ(s.cloudCover, 1);       // brought into 0..1
+  EXPECT_FLOAT_EQ(s.sunDirection.y, -1);  // normalised
+  EXPECT_FLOAT_EQ(s.auroraStrength, 0);   // not listed: 0
   EXPECT_FLOAT_EQ(s.tint.g, 0.5f);
   // A neutral tint shows the horizon as designed; black hides the sky, fog and all.
   m.setColour("_SkyTint", {0.5f, 0.5f, 0.5f, 0});
@@ -249,7 +251,8 @@ TEST(View, TheLeftHandedWorldTurnsIntoGlsRightHandedEyeSpace) {
 }
 
 TEST(View, ProjectionAndItsInverseGoBothWays) {
-  const gl::Mat4 p = gl::perspective(45, 16.0f / 9.0f, 0.1f, 100) * gl::viewMatrix({1, 2, 3}, Quaternion::euler(10, 30, 0));
+  const gl::Mat4 p =
+      gl::perspective(45, 16.0f / 9.0f, 0.1f, 100) * gl::viewMatrix({1, 2, 3}, Quaternion::euler(10, 30, 0));
   const gl::Mat4 id = p * gl::inverse(p);
   for (int r = 0; r < 4; ++r)
     for (int c = 0; c < 4; ++c) EXPECT_NEAR(id.at(r, c), r == c ? 1 : 0, 1e-4);
@@ -272,7 +275,8 @@ TEST(FontPlan, EverySizeTheTextsNeedAndLargeOnesOnlyInTheirStyles) {
   text("twin", "<i>Same size as the caption</i>", 29);
   const FontPlan plan = fontSizesFor(s, 1920, 1080);
   ASSERT_EQ(plan.size(), 4u);
-  for (size_t i = 1; i < plan.size(); ++i) EXPECT_LT(plan[i - 1].px, plan[i].px) << "ascending, one entry a size";
+  for (size_t i = 1; i < plan.size(); ++i)
+    EXPECT_LT(plan[i - 1].px, plan[i].px) << "ascending, one entry a size";
   EXPECT_EQ(plan[0].styles, 0xFu) << "small sizes have every style, for texts that change later";
   EXPECT_EQ(plan[1].styles, 0xFu);
   EXPECT_EQ(plan[2].styles, (1u << kRegular) | (1u << kItalic)) << plan[2].px;
@@ -293,7 +297,8 @@ TEST(MipChain, HalvingAveragesWithoutDarkeningEdgesAndReachesOnePixel) {
   MipLevel m = halveMip(edge.data(), 2, 2);
   ASSERT_EQ(m.width, 1);
   ASSERT_EQ(m.height, 1);
-  EXPECT_EQ(std::vector<std::uint8_t>(m.rgba.begin(), m.rgba.end()), (std::vector<std::uint8_t>{255, 255, 255, 64}));
+  EXPECT_EQ(std::vector<std::uint8_t>(m.rgba.begin(), m.rgba.end()),
+            (std::vector<std::uint8_t>{255, 255, 255, 64}));
 
   // Opaque colours are plain means; odd and thin sizes round down and never reach zero.
   std::vector<std::uint8_t> bar(5 * 1 * 4);

@@ -4,8 +4,8 @@
 // (That the scene moves from frame to frame is checked in process, in Display_test.cpp, where the
 // clock is ours.) The pictures stay in the build folder (tests/desktop/screenshots) for a person to
 // look at.
-#include <initializer_list>
 #include <gtest/gtest.h>
+#include <initializer_list>
 
 #include <signal.h>
 #include <spawn.h>
@@ -95,7 +95,8 @@ std::string captionAt(const std::vector<std::string>& trace, double u) {
 Region layoutBox(App& app, const std::string& name) {
   const float scale = uiScale(kW, kH);
   std::vector<NodeData*> chain;
-  for (NodeData* n = app.platform.scene.find(name).data(); n && n->name != "Canvas"; n = n->parent) chain.push_back(n);
+  for (NodeData* n = app.platform.scene.find(name).data(); n && n->name != "Canvas"; n = n->parent)
+    chain.push_back(n);
   UiBox box{0, 0, kW / scale, kH / scale, 1, 1};
   for (auto it = chain.rbegin(); it != chain.rend(); ++it)
     if ((*it)->rect) box = placeRect(box, *(*it)->rect, {(*it)->localScale.x, (*it)->localScale.y});
@@ -187,7 +188,9 @@ class Smoke : public ::testing::Test {
   // picture has another colour than the room on either side.
   static void expectFigure(const Shot& r) {
     SCOPED_TRACE(r.name);
-    auto distance = [](Colour a, Colour b) { return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b); };
+    auto distance = [](Colour a, Colour b) {
+      return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
+    };
     int rows = 0, standsOut = 0;
     for (int y = 270; y < 380; y += 4, ++rows) {
       const Colour mid = test::meanColour(r.picture, {610, y, 670, y + 4});
@@ -247,8 +250,8 @@ TEST_F(Smoke, FollowModeShowsTheFigureAndItsLine) {
 TEST(SmokeSignals, SigtermEndsTheProgramCleanly) {
   const std::string trace = shotsDir() + "/sigterm.trace";
   fs::create_directories(shotsDir());
-  const pid_t pid = start({CHAKRA_EXE, "--seed", kSeed, "--assets", CHAKRA_ASSETS_DIR, "--window", "640x360",
-                           "--trace", trace});
+  const pid_t pid = start(
+      {CHAKRA_EXE, "--seed", kSeed, "--assets", CHAKRA_ASSETS_DIR, "--window", "640x360", "--trace", trace});
   ASSERT_GT(pid, 0);
   std::this_thread::sleep_for(std::chrono::seconds(4));
   kill(pid, SIGTERM);
@@ -268,8 +271,8 @@ TEST(SmokeLimits, FramesAndSecondsEndAWindowedRunAsTheyDoAHeadlessOne) {
     SCOPED_TRACE(c.option);
     const std::string trace = shotsDir() + "/limit.trace", log = shotsDir() + "/limit.log";
     const auto began = std::chrono::steady_clock::now();
-    const pid_t pid = start({CHAKRA_EXE, "--seed", kSeed, "--assets", CHAKRA_ASSETS_DIR, "--window", "640x360",
-                             c.option, c.value, "--trace", trace, "--log", log});
+    const pid_t pid = start({CHAKRA_EXE, "--seed", kSeed, "--assets", CHAKRA_ASSETS_DIR, "--window",
+                             "640x360", c.option, c.value, "--trace", trace, "--log", log});
     ASSERT_GT(pid, 0);
     EXPECT_EQ(finish(pid, 60), 0);
     const auto lines = readLines(trace);
@@ -283,7 +286,8 @@ TEST(SmokeLimits, FramesAndSecondsEndAWindowedRunAsTheyDoAHeadlessOne) {
       EXPECT_LT(last, 1.0) << "three frames take a moment";
     }
     bool shown = false;
-    for (const std::string& l : readLines(log)) shown |= l.find("Desktop: first frame shown") != std::string::npos;
+    for (const std::string& l : readLines(log))
+      shown |= l.find("Desktop: first frame shown") != std::string::npos;
     EXPECT_TRUE(shown) << "the first frame is logged";
   }
 }

@@ -41,7 +41,8 @@ TEST_F(BtnSkyboxTest, TheTintGoesToTintElseSkyTintElseNowhere) {
   struct Case {
     std::vector<const char*> props;
     const char* written;  // nullptr: none
-  } kCases[] = {{{"_Tint"}, "_Tint"}, {{"_SkyTint"}, "_SkyTint"}, {{"_SkyTint", "_Tint"}, "_Tint"}, {{}, nullptr}};
+  } kCases[] = {
+      {{"_Tint"}, "_Tint"}, {{"_SkyTint"}, "_SkyTint"}, {{"_SkyTint", "_Tint"}, "_Tint"}, {{}, nullptr}};
   for (const Case& c : kCases) {
     SkyMaterial m;
     m.name = "test";
@@ -51,7 +52,8 @@ TEST_F(BtnSkyboxTest, TheTintGoesToTintElseSkyTintElseNowhere) {
     t.clearTrace();
     sky.changeTint(red);
     const Colour grey{0.5f, 0.5f, 0.5f, 1};
-    for (const auto& [name, colour] : m.colours) EXPECT_EQ(colour, c.written && name == c.written ? red : grey) << name;
+    for (const auto& [name, colour] : m.colours)
+      EXPECT_EQ(colour, c.written && name == c.written ? red : grey) << name;
     EXPECT_EQ(m.colours.size(), before.size());  // no property is added
     EXPECT_EQ(t.events("tint").size(), c.written ? 1u : 0u);
     // A fade step on a material without a tint keeps its look too.

@@ -10,8 +10,8 @@ TEST(Colors, DirectionColoursAndTheSingleLighterGrey) {
   EXPECT_EQ(Colors::ColorLeft, Colors::ColorRight);
   EXPECT_EQ(Colors::ColorBack, (Colour{0, 0, 0, 1}));
   EXPECT_EQ(Colors::ColorDown, (Colour{0.26f, 0.39f, 0.85f, 1}));
-  const Colour lighter[] = {Colors::ColorUpLighter,     Colors::ColorDownLighter,   Colors::ColorLeftLighter,
-                            Colors::ColorRightLighter,  Colors::ColorFrontLighter,  Colors::ColorBackLighter,
+  const Colour lighter[] = {Colors::ColorUpLighter,     Colors::ColorDownLighter,    Colors::ColorLeftLighter,
+                            Colors::ColorRightLighter,  Colors::ColorFrontLighter,   Colors::ColorBackLighter,
                             Colors::ColorCenterLighter, Colors::ColorScatterLighter, Colors::ColorSelfLighter,
                             Colors::ColorOthersLighter};
   for (Colour c : lighter) EXPECT_EQ(c, Colors::ColorGrey);

@@ -21,7 +21,8 @@ float nearestWall(const MeshData& m) {
 
 void expectTrianglesFaceTheirNormals(const MeshData& m) {
   for (std::size_t i = 0; i < m.indices.size(); i += 3) {
-    const Vector3 a = m.positions[m.indices[i]], b = m.positions[m.indices[i + 1]], c = m.positions[m.indices[i + 2]];
+    const Vector3 a = m.positions[m.indices[i]], b = m.positions[m.indices[i + 1]],
+                  c = m.positions[m.indices[i + 2]];
     ASSERT_GT(Vector3::dot(Vector3::cross(b - a, c - a), m.normals[m.indices[i]]), 0) << m.name << " " << i;
   }
 }
@@ -50,8 +51,8 @@ TEST(RoomContent, TheHeadsetRoomHasAllFourteenPieces) {
   AppConfig c = test::testConfig();
   c.hmd = true;
   test::TestApp t(c);
-  for (const char* name : {"roomF", "roomB", "roomL", "roomR", "roomU", "roomD", "roomFLU", "roomFRU", "roomFLD",
-                           "roomFRD", "roomBLU", "roomBRU", "roomBLD", "roomBRD"}) {
+  for (const char* name : {"roomF", "roomB", "roomL", "roomR", "roomU", "roomD", "roomFLU", "roomFRU",
+                           "roomFLD", "roomFRD", "roomBLU", "roomBRU", "roomBLD", "roomBRD"}) {
     Node n = t.platform().scene.find(name);
     ASSERT_EQ(n.childCount(), 7) << name;
     for (int i = 0; i < 7; ++i) EXPECT_TRUE(n.child(i).drawable().valid()) << name;

@@ -39,8 +39,8 @@ class SkyScenario : public ::testing::Test {
     for (int s = 40; s <= 170; s += 2) lines += std::to_string(s) + " press BtnUp\n";
     const std::string script = tempFile("sky-script.txt", lines);
     const std::string trace = tempFile("sky-trace.jsonl", "");
-    run_ = new RunResult(runProgram({"--headless", "--seconds", "200", "--seed", "3", "--assets", CHAKRA_ASSETS_DIR,
-                                     "--script", script, "--trace", trace}));
+    run_ = new RunResult(runProgram({"--headless", "--seconds", "200", "--seed", "3", "--assets",
+                                     CHAKRA_ASSETS_DIR, "--script", script, "--trace", trace}));
     events_ = new std::vector<Event>;
     std::FILE* f = std::fopen(trace.c_str(), "r");
     if (!f) return;
@@ -68,8 +68,9 @@ class SkyScenario : public ::testing::Test {
     std::vector<Tint> out;
     for (const Event& e : *events_)
       if (e.ev == "tint")
-        out.push_back({e.frame, static_cast<float>(e.json.number("r")), static_cast<float>(e.json.number("g")),
-                       static_cast<float>(e.json.number("b")), static_cast<float>(e.json.number("a"))});
+        out.push_back({e.frame, static_cast<float>(e.json.number("r")),
+                       static_cast<float>(e.json.number("g")), static_cast<float>(e.json.number("b")),
+                       static_cast<float>(e.json.number("a"))});
     return out;
   }
   static std::vector<long long> logFrames(const std::string& contains) {
@@ -126,7 +127,8 @@ TEST_F(SkyScenario, FollowTintsThenMoveGreyThenSwayFadesBack) {
   // Tell the modes apart by the sky alone, in the first frames of each period: in follow mode the
   // markers tint it on every frame; move mode greys it once as the period starts, then leaves it.
   const auto quietAfter = [&](size_t k, bool follow) {
-    const long long from = periods[k] + 1, to = std::min(periods[k] + 20, k + 1 < periods.size() ? periods[k + 1] : from);
+    const long long from = periods[k] + 1,
+                    to = std::min(periods[k] + 20, k + 1 < periods.size() ? periods[k + 1] : from);
     std::set<long long> tinted;
     for (const Tint& t : all)
       if (t.frame >= from && t.frame < to && t.a == 1.0f) tinted.insert(t.frame);

@@ -62,7 +62,8 @@ TEST(FigureBodies, BothFiguresKeepEveryIndexTheDriverFindsThemBy) {
     Node figure = t.platform().scene.find(name);
     ASSERT_TRUE(figure);
     const Node hips = below(figure, {0, 0, 0});
-    const Node spine = hips.child(3), spine1 = spine.child(0), spine2 = spine1.child(2), head = spine2.child(0);
+    const Node spine = hips.child(3), spine1 = spine.child(0), spine2 = spine1.child(2),
+               head = spine2.child(0);
     const std::pair<Node, const char*> expected[] = {
         {hips, "Hips"},
         {hips.child(1), "LeftUpLeg"},
@@ -175,7 +176,8 @@ TEST(FigureBodies, TheMaleAndFemaleBodiesDiffer) {
   auto depthAt = [](const MeshData& m, float y) {
     float front = -1, back = 1;
     for (const Vector3& v : m.positions)
-      if (std::fabs(v.y - y) < 0.012f && std::fabs(v.x) < 0.02f) front = std::max(front, v.z), back = std::min(back, v.z);
+      if (std::fabs(v.y - y) < 0.012f && std::fabs(v.x) < 0.02f)
+        front = std::max(front, v.z), back = std::min(back, v.z);
     return front - back;
   };
   const MeshData &malePants = made.meshes[1], &femalePants = made.meshes[5];

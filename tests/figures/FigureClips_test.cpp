@@ -34,7 +34,9 @@ struct Rig {
     }
     return {};
   }
-  Node bone(std::string_view name) const { return bones[std::find(kFigureBones.begin(), kFigureBones.end(), name) - kFigureBones.begin()]; }
+  Node bone(std::string_view name) const {
+    return bones[std::find(kFigureBones.begin(), kFigureBones.end(), name) - kFigureBones.begin()];
+  }
   std::vector<Vector3> positions() const {
     std::vector<Vector3> out;
     for (Node b : bones) out.push_back(b.position());
@@ -42,7 +44,8 @@ struct Rig {
   }
   float lowestSole() const {
     float low = 1e9f;
-    for (const SolePoint& s : soles) low = std::min(low, (s.bone.position() + s.bone.rotation() * s.offset).y);
+    for (const SolePoint& s : soles)
+      low = std::min(low, (s.bone.position() + s.bone.rotation() * s.offset).y);
     return low;
   }
   // Plays one clip alone from its start.
@@ -52,7 +55,8 @@ struct Rig {
   }
 };
 
-float largestMove(const std::vector<Vector3>& a, const std::vector<Vector3>& b, std::string_view* which = nullptr) {
+float largestMove(const std::vector<Vector3>& a, const std::vector<Vector3>& b,
+                  std::string_view* which = nullptr) {
   float worst = 0;
   for (size_t i = 0; i < a.size(); ++i) {
     const float d = Vector3::distance(a[i], b[i]);
@@ -65,18 +69,19 @@ float largestMove(const std::vector<Vector3>& a, const std::vector<Vector3>& b, 
 }
 
 const char* const kGraphClips[] = {
-    "sit",          "sitMudra",     "sitMudraHold",   "stand",        "standUp",       "bow",
-    "walk",         "walkBack",     "pray",           "lieDown",      "lie",           "yogaReady",
-    "yogaTreeL",    "yogaTreeR",    "yogaWarriorL",   "yogaWarriorR", "yogaHandsKnees", "yogaCat",
-    "yogaCow",      "yogaDownDog",  "yogaStandUp",    "taiChiReady",  "taiChiChiR",    "taiChiChiL",
-    "taiChiClose",  "qgReady",      "qgBallSetup",    "qgPickUpBall", "qgBall",        "qgBallRaise",
-    "qgBallNeutral", "qgBallHold",  "qgPutBallDown",  "sitDown"};
+    "sit",           "sitMudra",       "sitMudraHold",  "stand",      "standUp",
+    "bow",           "walk",           "walkBack",      "pray",       "lieDown",
+    "lie",           "yogaReady",      "yogaTreeL",     "yogaTreeR",  "yogaWarriorL",
+    "yogaWarriorR",  "yogaHandsKnees", "yogaCat",       "yogaCow",    "yogaDownDog",
+    "yogaStandUp",   "taiChiReady",    "taiChiChiR",    "taiChiChiL", "taiChiClose",
+    "qgReady",       "qgBallSetup",    "qgPickUpBall",  "qgBall",     "qgBallRaise",
+    "qgBallNeutral", "qgBallHold",     "qgPutBallDown", "sitDown"};
 
 const char* const kStandingClips[] = {
-    "stand",        "walk",        "walkBack",    "pray",        "bow",          "yogaReady",   "yogaTreeL",
-    "yogaTreeR",    "yogaWarriorL", "yogaWarriorR", "taiChiReady", "taiChiChiR", "taiChiChiL",  "taiChiClose",
-    "qgReady",      "qgBallSetup", "qgPickUpBall", "qgBall",      "qgBallRaise",  "qgBallNeutral", "qgBallHold",
-    "qgPutBallDown"};
+    "stand",       "walk",          "walkBack",     "pray",         "bow",          "yogaReady",
+    "yogaTreeL",   "yogaTreeR",     "yogaWarriorL", "yogaWarriorR", "taiChiReady",  "taiChiChiR",
+    "taiChiChiL",  "taiChiClose",   "qgReady",      "qgBallSetup",  "qgPickUpBall", "qgBall",
+    "qgBallRaise", "qgBallNeutral", "qgBallHold",   "qgPutBallDown"};
 
 std::vector<std::string> seatedClips() {
   std::vector<std::string> out{"sit", "sitMudra", "sitMudraHold"};
@@ -129,12 +134,19 @@ TEST(FigureClips, SeatedClipsPutTheHipsAtSeatHeight) {
 }
 
 TEST(FigureClips, DifferentActivitiesGiveClearlyDifferentPoses) {
-  const std::pair<const char*, const char*> pairs[] = {
-      {"sit", "stand"},           {"stand", "walk"},          {"walk", "walkBack"},
-      {"yogaTreeL", "yogaTreeR"}, {"yogaWarriorL", "yogaWarriorR"}, {"yogaCat", "yogaCow"},
-      {"taiChiChiR", "taiChiChiL"}, {"pray", "stand"},        {"lie", "sit"},
-      {"sitMudra1", "sitMudra4"}, {"sitMudra4", "sitMudra7"}, {"qgBallNeutral", "qgBallHold"},
-      {"yogaHandsKnees", "yogaDownDog"}};
+  const std::pair<const char*, const char*> pairs[] = {{"sit", "stand"},
+                                                       {"stand", "walk"},
+                                                       {"walk", "walkBack"},
+                                                       {"yogaTreeL", "yogaTreeR"},
+                                                       {"yogaWarriorL", "yogaWarriorR"},
+                                                       {"yogaCat", "yogaCow"},
+                                                       {"taiChiChiR", "taiChiChiL"},
+                                                       {"pray", "stand"},
+                                                       {"lie", "sit"},
+                                                       {"sitMudra1", "sitMudra4"},
+                                                       {"sitMudra4", "sitMudra7"},
+                                                       {"qgBallNeutral", "qgBallHold"},
+                                                       {"yogaHandsKnees", "yogaDownDog"}};
   for (auto [a, b] : pairs) {
     SCOPED_TRACE(std::string(a) + " / " + b);
     // The furthest apart the two come at the same moment of their first seconds.
@@ -172,9 +184,9 @@ TEST(FigureClips, TheFigureGraphCrossFadesEveryActivityWithoutAJump) {
   Rig r;
   buildFigureGraph(r.anim);
   // Every activity in turn, each for a few seconds, as the posture choice and the buttons set them.
-  const std::pair<int, bool> activities[] = {{8, true},   {14, false}, {13, false}, {12, false}, {9, false},
-                                             {11, false}, {10, false}, {21, false}, {6, false},  {10, false},
-                                             {101, false}, {8, true},  {11, false}, {8, true}};
+  const std::pair<int, bool> activities[] = {{8, true},    {14, false}, {13, false}, {12, false}, {9, false},
+                                             {11, false},  {10, false}, {21, false}, {6, false},  {10, false},
+                                             {101, false}, {8, true},   {11, false}, {8, true}};
   r.anim.update(kFrame);
   std::vector<Vector3> last = r.positions();
   for (auto [code, sit] : activities) {

@@ -41,7 +41,9 @@ TEST(FigureDriver, BlinkKeepsTheEyesClosedFor49FramesAndARestartCountsFrom50) {
   Default0Change& a = t->default0Change;
   t->ddownPosture.exercise = Act::yoga;  // no blink starts by itself
   const Quaternion open = a.myLEye.rotation();
-  auto closed = [&] { return a.lEyeRender.colour() == a.myLidColor && a.rEyeRender.colour() == a.myLidColor; };
+  auto closed = [&] {
+    return a.lEyeRender.colour() == a.myLidColor && a.rEyeRender.colour() == a.myLidColor;
+  };
 
   a.doBlinkOn();  // frame n
   EXPECT_TRUE(closed());
@@ -120,10 +122,11 @@ TEST(FigureDriver, HidingAFigureHidesEyesAndShoesAndShowingBringsThemBack) {
     EXPECT_FALSE(d.visible());
   a.genderMale = false;
   a.changeGenderRender();
-  for (const Drawable& d : {a.meshRender, a.meshRenderShirt, a.meshRenderPants, a.meshRenderScalp, a.meshRenderHair,
-                            a.lEyeRender, a.rEyeRender, a.meshRenderShoes})
+  for (const Drawable& d : {a.meshRender, a.meshRenderShirt, a.meshRenderPants, a.meshRenderScalp,
+                            a.meshRenderHair, a.lEyeRender, a.rEyeRender, a.meshRenderShoes})
     EXPECT_TRUE(d.visible());
-  for (const Drawable& d : {a.meshRenderMale, a.meshRenderShirtMale, a.meshRenderPantsMale}) EXPECT_FALSE(d.visible());
+  for (const Drawable& d : {a.meshRenderMale, a.meshRenderShirtMale, a.meshRenderPantsMale})
+    EXPECT_FALSE(d.visible());
 }
 
 TEST(FigureDriver, BuiltInMarkerTakesThePlaceAndColourOfItsCentre) {

@@ -37,10 +37,11 @@ TEST(FigureGraph, EveryHookIsAttachedToAStateAndMade) {
   std::set<std::string> names;
   for (int s = 0; s < g.a.stateCount(); ++s)
     for (const HookSlot& h : g.a.state(s).hooks) names.insert(h.name);
-  const std::set<std::string> all{"lyingDown", "mudHold", "mudNeutral", "mudOut", "qgBall", "qgBallSetup",
-                                  "qgGamePreMetal", "qgHold", "qgHoldGame", "QgNeuGame", "qgNeutral",
-                                  "qgPickUpBall", "qgPutBallDown", "qgSitBackDown", "qgStandUp", "qgStartGame",
-                                  "sreNeutral", "SreNext", "sreReorg", "wrHold", "wrNeu", "wrSetup"};
+  const std::set<std::string> all{
+      "lyingDown",      "mudHold",       "mudNeutral", "mudOut",      "qgBall",     "qgBallSetup",
+      "qgGamePreMetal", "qgHold",        "qgHoldGame", "QgNeuGame",   "qgNeutral",  "qgPickUpBall",
+      "qgPutBallDown",  "qgSitBackDown", "qgStandUp",  "qgStartGame", "sreNeutral", "SreNext",
+      "sreReorg",       "wrHold",        "wrNeu",      "wrSetup"};
   EXPECT_EQ(names, all);
   for (const ActivityState& s : kActivityStates) EXPECT_GE(g.state(s.state), 0) << s.qCode;
   EXPECT_EQ(g.a.currentStateName(), "SitRest");
@@ -91,18 +92,17 @@ std::vector<std::string> prefix(const std::vector<std::string>& v, size_t n) {
 }
 
 TEST(FigureGraph, QiGongPlaysTheWholeBallGameThenStands) {
-  const std::vector<std::string> expected{"QgStart",       "QgBallSetup",   "QgPickUpBall", "QgBall",
-                                          "QgGamePreMetal", "QgNeutral",     "QgHold",       "QgNeuGame",
-                                          "QgHoldGame",    "QgPutBallDown", "QgSitBackDown", "QgStandUp",
-                                          "Stand"};
+  const std::vector<std::string> expected{
+      "QgStart",   "QgBallSetup", "QgPickUpBall",  "QgBall",        "QgGamePreMetal", "QgNeutral", "QgHold",
+      "QgNeuGame", "QgHoldGame",  "QgPutBallDown", "QgSitBackDown", "QgStandUp",      "Stand"};
   EXPECT_EQ(walk(12, false, 40), expected);
 }
 
 TEST(FigureGraph, YogaGoesThroughItsSixPosesAndStartsOver) {
   const std::vector<std::string> expected{
-      "YogaStart", "YogaSetup",      "YogaNeutral", "YogaTreeL",   "YogaNeutral", "YogaTreeR",
+      "YogaStart",   "YogaSetup",    "YogaNeutral", "YogaTreeL",    "YogaNeutral", "YogaTreeR",
       "YogaNeutral", "YogaWarriorL", "YogaNeutral", "YogaWarriorR", "YogaNeutral", "YogaHandsKnees",
-      "YogaNeutral", "YogaCat",      "YogaSetup",   "YogaNeutral", "YogaTreeL"};
+      "YogaNeutral", "YogaCat",      "YogaSetup",   "YogaNeutral",  "YogaTreeL"};
   EXPECT_EQ(prefix(walk(14, false, 60), expected.size()), expected);
 }
 

@@ -140,8 +140,8 @@ TEST(BtnAct, BringsAFigureBackThenOpensThePanelAndAPostureClosesIt) {
   EXPECT_TRUE(t->btnPerson.personOn);
   EXPECT_TRUE(t->btnAct.panelOpen);
   EXPECT_TRUE(t->btnAct.activityChanged);
-  for (const char* n : {"imgBgAct", "txtAct", "BtnYoga", "BtnTaiChi", "BtnQiGong", "BtnWalkBk", "BtnWalk", "BtnStand",
-                        "BtnPray", "BtnActSit", "BtnActRand"})
+  for (const char* n : {"imgBgAct", "txtAct", "BtnYoga", "BtnTaiChi", "BtnQiGong", "BtnWalkBk", "BtnWalk",
+                        "BtnStand", "BtnPray", "BtnActSit", "BtnActRand"})
     EXPECT_TRUE(t->platform.scene.find(n).activeSelf()) << n;
   EXPECT_FALSE(t->platform.scene.find("BtnLie").activeSelf());
 

@@ -154,7 +154,7 @@ TEST(StateHooks, QiGongHoldsDriveTheNeutralState) {
 TEST(Props, SeatNeedsAFigureShownSeatbDoesNotAndTheBoxFollowsSitting) {
   test::TestApp t;
   App& app = t.app();
-  t.frames(4);                              // past the first posture, which chooses figure A alone
+  t.frames(4);                             // past the first posture, which chooses figure A alone
   app.ddownAvatar.myDropdown.setValue(2);  // both figures
   app.default0Change.anim->setBool("sit", true);
   t.frames(2);

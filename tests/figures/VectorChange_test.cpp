@@ -171,8 +171,8 @@ TEST(VectorChange, ChakraStepButtonMovesTheCycleOrStopsTheWalk) {
 }
 
 TEST(VectorChange, NumberFormat) {
-  const std::pair<float, const char*> kCases[] = {
-      {7, " 0007"}, {-7, "-0007"}, {0, " 0000"}, {2.5f, " 0003"}, {12345.4f, " 12345"}, {-0.4f, "-0000"}};
+  const std::pair<float, const char*> kCases[] = {{7, " 0007"},    {-7, "-0007"},        {0, " 0000"},
+                                                  {2.5f, " 0003"}, {12345.4f, " 12345"}, {-0.4f, "-0000"}};
   for (auto [x, text] : kCases) EXPECT_EQ(VectorChange::numfmt(x), text) << x;
 }
 

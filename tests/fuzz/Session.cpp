@@ -21,7 +21,9 @@ bool finite(Vector3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std:
 bool finite(Quaternion q) {
   return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
 }
-bool finite(Colour c) { return std::isfinite(c.r) && std::isfinite(c.g) && std::isfinite(c.b) && std::isfinite(c.a); }
+bool finite(Colour c) {
+  return std::isfinite(c.r) && std::isfinite(c.g) && std::isfinite(c.b) && std::isfinite(c.a);
+}
 
 void checkInvariants(App& app) {
   const Chakra& c = app.chakra;
@@ -34,7 +36,8 @@ void checkInvariants(App& app) {
     if (!finite(n->localPosition) || !finite(n->localRotation) || !finite(n->localScale))
       broken("finite transform", 0);
     if (n->drawable && !finite(n->drawable->material.colour)) broken("finite drawable colour", 0);
-    if (n->light && (!finite(n->light->colour) || !std::isfinite(n->light->intensity))) broken("finite light", 0);
+    if (n->light && (!finite(n->light->colour) || !std::isfinite(n->light->intensity)))
+      broken("finite light", 0);
     if (n->text && !finite(n->text->colour)) broken("finite text colour", 0);
   }
   if (SkyMaterial* sky = app.platform.scene.skyMaterial())
@@ -58,8 +61,8 @@ int runSession(const std::uint8_t* data, std::size_t size) {
   config.assetsDir = CHAKRA_FUZZ_ASSETS_DIR;
   config.helpSite = "https://help.example.org";
   config.hmd = size > 1 && (data[1] & 0x80);
-  static const PlatformId kPlatforms[] = {PlatformId::Linux, PlatformId::Windows, PlatformId::MacOS,
-                                          PlatformId::Android, PlatformId::IPhone, PlatformId::TvOS,
+  static const PlatformId kPlatforms[] = {PlatformId::Linux,   PlatformId::Windows, PlatformId::MacOS,
+                                          PlatformId::Android, PlatformId::IPhone,  PlatformId::TvOS,
                                           PlatformId::Other};
   config.platform = kPlatforms[(size > 1 ? data[1] : 0) % 7];
   auto app = std::make_unique<App>(config);
@@ -83,20 +86,31 @@ int runSession(const std::uint8_t* data, std::size_t size) {
     const std::uint8_t arg = in.next();
     app->beginFrame(kFrameTimes[op % 6]);
     switch ((op >> 3) % 9) {
-      case 0: break;  // a plain frame
+      case 0:
+        break;  // a plain frame
       case 1:
         if (!buttons.empty()) buttons[arg % buttons.size()].button().click();
         break;
       case 2:
-        if (!dropdowns.empty()) dropdowns[arg % dropdowns.size()].dropdown().setValue(static_cast<int>(in.next()) - 8);
+        if (!dropdowns.empty())
+          dropdowns[arg % dropdowns.size()].dropdown().setValue(static_cast<int>(in.next()) - 8);
         break;
       case 3:
         if (!toggles.empty()) toggles[arg % toggles.size()].toggle().setIsOn(arg & 1);
         break;
-      case 4: app->platform.input.pressKey(arg & 1 ? Key::Back : Key::Escape); break;
-      case 5: app->platform.input.setAxis(arg & 1 ? Axis::Vertical : Axis::Horizontal, static_cast<float>(arg % 3) - 1.0f); break;
-      case 6: pause.button().click(); break;
-      case 7: restart.button().click(); break;
+      case 4:
+        app->platform.input.pressKey(arg & 1 ? Key::Back : Key::Escape);
+        break;
+      case 5:
+        app->platform.input.setAxis(arg & 1 ? Axis::Vertical : Axis::Horizontal,
+                                    static_cast<float>(arg % 3) - 1.0f);
+        break;
+      case 6:
+        pause.button().click();
+        break;
+      case 7:
+        restart.button().click();
+        break;
       case 8: {  // a burst of frames: long enough for periods to end
         app->step();
         checkInvariants(*app);

@@ -34,16 +34,21 @@ std::vector<ScriptLine> hourOfUse(double hourStart) {
     const char* value;
   };
   static const Step kSteps[] = {
-      {5, "press", "BtnStart", ""},        {20, "press", "btnC3", ""},        {90, "press", "BtnAct", ""},
-      {92, "press", "BtnQiGong", ""},      {300, "press", "BtnRestart", ""},  {320, "press", "btnCTour", ""},
-      {700, "press", "BtnPause", ""},      {760, "press", "BtnPause", ""},    {900, "press", "BtnRestart", ""},
-      {915, "press", "btnCTourL", ""},     {1900, "key", "Escape", ""},       {1905, "press", "btnResume", ""},
-      {1910, "press", "BtnRestart", ""},   {1920, "press", "btnC7", ""},      {1930, "select", "DdownAvatar", "2"},
-      {1940, "press", "BtnAct", ""},       {1942, "press", "BtnYoga", ""},    {2400, "press", "BtnAct", ""},
-      {2402, "press", "BtnTaiChi", ""},    {2700, "axis", "Vertical", "1"},   {2702, "axis", "Vertical", "0"},
-      {2710, "axis", "Horizontal", "-1"},  {2712, "axis", "Horizontal", "0"}, {2800, "press", "BtnRestart", ""},
-      {2810, "press", "BtnQuickstart", ""}, {3200, "press", "BtnRestart", ""}, {3210, "press", "BtnQuickCalm", ""},
-      {3500, "select", "DdownAvatar", "0"}, {3550, "press", "BtnRestart", ""},
+      {5, "press", "BtnStart", ""},         {20, "press", "btnC3", ""},
+      {90, "press", "BtnAct", ""},          {92, "press", "BtnQiGong", ""},
+      {300, "press", "BtnRestart", ""},     {320, "press", "btnCTour", ""},
+      {700, "press", "BtnPause", ""},       {760, "press", "BtnPause", ""},
+      {900, "press", "BtnRestart", ""},     {915, "press", "btnCTourL", ""},
+      {1900, "key", "Escape", ""},          {1905, "press", "btnResume", ""},
+      {1910, "press", "BtnRestart", ""},    {1920, "press", "btnC7", ""},
+      {1930, "select", "DdownAvatar", "2"}, {1940, "press", "BtnAct", ""},
+      {1942, "press", "BtnYoga", ""},       {2400, "press", "BtnAct", ""},
+      {2402, "press", "BtnTaiChi", ""},     {2700, "axis", "Vertical", "1"},
+      {2702, "axis", "Vertical", "0"},      {2710, "axis", "Horizontal", "-1"},
+      {2712, "axis", "Horizontal", "0"},    {2800, "press", "BtnRestart", ""},
+      {2810, "press", "BtnQuickstart", ""}, {3200, "press", "BtnRestart", ""},
+      {3210, "press", "BtnQuickCalm", ""},  {3500, "select", "DdownAvatar", "0"},
+      {3550, "press", "BtnRestart", ""},
   };
   std::vector<ScriptLine> lines;
   for (const Step& s : kSteps) {
@@ -79,7 +84,8 @@ TEST(LongRun, TwentyFourHoursStayUpWithFlatMemory) {
     if (hour == 0) afterFirstHour = residentKiB();
   }
   const long atEnd = residentKiB();
-  std::printf("resident memory: %ld KiB after the first hour, %ld KiB after 24 hours\n", afterFirstHour, atEnd);
+  std::printf("resident memory: %ld KiB after the first hour, %ld KiB after 24 hours\n", afterFirstHour,
+              atEnd);
   EXPECT_LE(static_cast<double>(atEnd), 1.1 * static_cast<double>(afterFirstHour));
 }
 

@@ -71,7 +71,8 @@ TEST(NarrationScript, RecordingsSayExactlyTheCaptionShownWithThem) {
     expectWords(std::string(place.clip), place.line);
     expectWords(n::maleOfFemaleName(place.clip), place.line);
   }
-  for (size_t i = 0; i < n::kTopIdeaLines.size(); ++i) expectWords(n::topIdeaClip(static_cast<int>(i)), n::kTopIdeaLines[i]);
+  for (size_t i = 0; i < n::kTopIdeaLines.size(); ++i)
+    expectWords(n::topIdeaClip(static_cast<int>(i)), n::kTopIdeaLines[i]);
   for (size_t i = 0; i < n::kBottomIdeaLines.size(); ++i)
     expectWords(n::bottomIdeaClip(static_cast<int>(i)), n::kBottomIdeaLines[i]);
   for (int exNum = -1; exNum <= 10; ++exNum) {
@@ -95,10 +96,10 @@ TEST(NarrationClips, EveryCatalogueClipHasAGeneratedFileThatLoads) {
   // And the narration's start-up finds every one of them by name.
   TestApp t;
   const Explain& e = t->explain;
-  for (const auto* list : {&e.myQuestions, &e.myCenter, &e.myFollow, &e.myMove, &e.myQuestionsF, &e.myCenterF,
-                           &e.myFollowF, &e.myMoveF, &e.myEnvSound, &e.myChakras, &e.myChakrasM, &e.myTopIdeas,
-                           &e.myTopIdeasM, &e.myBottomIdeas, &e.myBottomIdeasM, &e.myPose, &e.myPoseM,
-                           &e.myRoutineInstr, &e.myRoutineInstrM})
+  for (const auto* list :
+       {&e.myQuestions, &e.myCenter, &e.myFollow, &e.myMove, &e.myQuestionsF, &e.myCenterF, &e.myFollowF,
+        &e.myMoveF, &e.myEnvSound, &e.myChakras, &e.myChakrasM, &e.myTopIdeas, &e.myTopIdeasM,
+        &e.myBottomIdeas, &e.myBottomIdeasM, &e.myPose, &e.myPoseM, &e.myRoutineInstr, &e.myRoutineInstrM})
     for (const AudioClip& c : *list) EXPECT_TRUE(c);
   EXPECT_TRUE(e.myBell && e.myInstr && e.myIntroAct && e.myIntroActM);
   EXPECT_EQ(e.myCenterF[3]->name, "centerHeart");

@@ -29,7 +29,8 @@ TEST_F(ExplainPlayback, EachClipCutsOffTheOneBefore) {
   const auto lines = t.platform().trace.lines();
   int stops = 0;
   for (const auto& l : lines)
-    if (l.find("\"ev\":\"stop\"") != std::string::npos && l.find("myNoteSource") != std::string::npos) ++stops;
+    if (l.find("\"ev\":\"stop\"") != std::string::npos && l.find("myNoteSource") != std::string::npos)
+      ++stops;
   EXPECT_EQ(stops, 2);
   EXPECT_EQ(spoken(), (std::vector<std::string>{"toRelaxSwayF", "moveDeliberate"}));
   EXPECT_EQ(caption(), "");  // the move invitation has no line
@@ -257,7 +258,8 @@ TEST_P(ChakraTextIfAppropriate, SaysWhatFits) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ChakraTextIfAppropriate,
     ::testing::Values(
-        TextCase{"FlowFirstCycleAnnouncesExercise", true, false, 1, 3, 7, false, "Continue with Upper Body Exercises.", true},
+        TextCase{"FlowFirstCycleAnnouncesExercise", true, false, 1, 3, 7, false,
+                 "Continue with Upper Body Exercises.", true},
         TextCase{"FlowLaterCycleSaysNothing", true, false, 2, 3, 7, false, "", false},
         TextCase{"FlowNeverSaysIdeas", true, true, 3, -2, 7, false, "", false},
         TextCase{"GuidedRoutineAtNoneAnnouncesExercise", false, true, 0, -3, 7, false,
@@ -266,12 +268,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "Continue with Upper Body Exercises.", true},
         TextCase{"GuidedRoutineAtBodyPlaceNamesIt", false, true, 0, 3, 7, false, "the Belly", true},
         TextCase{"OutsideRoutineNoneSaysNothing", false, false, 0, -3, 7, false, "", false},
-        TextCase{"BottomIdeaWhenPoseNamesDone", false, false, 0, -2, 2, false, "Let's Feel Things In Random Order.", true},
+        TextCase{"BottomIdeaWhenPoseNamesDone", false, false, 0, -2, 2, false,
+                 "Let's Feel Things In Random Order.", true},
         TextCase{"YogaPoseNamesHoldBottomIdea", false, false, 0, -2, 2, true, "", false},
         TextCase{"YogaPoseNamesHoldTopIdea", false, false, 0, 9, 2, true, "", false},
         TextCase{"YogaPoseNamesStillNameBodyPlaces", false, false, 0, 5, 2, true, "the Throat", true},
-        TextCase{"QiGongLetsIdeasThrough", false, false, 0, -2, 4, true, "Let's Feel Things In Random Order.", true},
-        TextCase{"PrayLetsIdeasThrough", false, false, 0, -2, 9, true, "Let's Feel Things In Random Order.", true}),
+        TextCase{"QiGongLetsIdeasThrough", false, false, 0, -2, 4, true, "Let's Feel Things In Random Order.",
+                 true},
+        TextCase{"PrayLetsIdeasThrough", false, false, 0, -2, 9, true, "Let's Feel Things In Random Order.",
+                 true}),
     [](const ::testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -69,10 +69,12 @@ TEST(NarrationPass, HeadlessScriptedRunNarratesAWholePass) {
            l.find(on ? "\"value\":true" : "\"value\":false") != std::string::npos;
   };
   auto pressed = [](const std::string& l, const char* node) {
-    return isEvent(l, "input") && field(l, "node") == node && l.find("\"ignored\":false") != std::string::npos;
+    return isEvent(l, "input") && field(l, "node") == node &&
+           l.find("\"ignored\":false") != std::string::npos;
   };
   auto voice = [](const std::string& l, const char* clipPrefix) {
-    return isEvent(l, "play") && field(l, "source") == "myNoteSource" && startsWith(field(l, "clip"), clipPrefix);
+    return isEvent(l, "play") && field(l, "source") == "myNoteSource" &&
+           startsWith(field(l, "clip"), clipPrefix);
   };
 
   const std::vector<Milestone> pass = {
@@ -80,14 +82,16 @@ TEST(NarrationPass, HeadlessScriptedRunNarratesAWholePass) {
       {"the description opens", [&](const std::string& l) { return pressed(l, "btnIntroDescr"); }},
       {"the description closes", [&](const std::string& l) { return pressed(l, "BtnIntroDescrClose"); }},
       {"the introduction ends", [&](const std::string& l) { return active(l, "btnC1", false); }},
-      {"a centre line", [&](const std::string& l) { return caption(l, "Return to") || caption(l, "Try returning"); }},
+      {"a centre line",
+       [&](const std::string& l) { return caption(l, "Return to") || caption(l, "Try returning"); }},
       {"its clip", [&](const std::string& l) { return voice(l, "center"); }, true},
       {"the panel walk", [&](const std::string& l) { return active(l, "BtnNext", true); }},
       {"the next panel", [&](const std::string& l) { return pressed(l, "BtnNext"); }},
       {"the walk ends", [&](const std::string& l) { return active(l, "BtnNext", false); }},
       {"a question", [&](const std::string& l) { return caption(l, "Is your"); }},
       {"its clip", [&](const std::string& l) { return voice(l, "aware"); }, true},
-      {"a follow line", [&](const std::string& l) { return caption(l, "Follow your") || caption(l, "What is this"); }},
+      {"a follow line",
+       [&](const std::string& l) { return caption(l, "Follow your") || caption(l, "What is this"); }},
       {"its clip", [&](const std::string& l) { return voice(l, "follow"); }, true},
       {"the move invitation", [&](const std::string& l) { return voice(l, "moveDeliberate"); }, true},
       {"the sway invitation", [&](const std::string& l) { return caption(l, "To relax, sway gently."); }},

@@ -14,7 +14,9 @@ namespace {
 struct Recorder : StateHook {
   Recorder(std::vector<std::string>& log, std::string tag) : log_(log), tag_(std::move(tag)) {}
   void onEnter(Animator& a) override { log_.push_back(tag_ + ".enter@" + std::string(a.currentStateName())); }
-  void onUpdate(Animator& a) override { log_.push_back(tag_ + ".update@" + std::string(a.currentStateName())); }
+  void onUpdate(Animator& a) override {
+    log_.push_back(tag_ + ".update@" + std::string(a.currentStateName()));
+  }
   void onExit(Animator& a) override { log_.push_back(tag_ + ".exit@" + std::string(a.currentStateName())); }
   std::vector<std::string>& log_;
   std::string tag_;
@@ -43,8 +45,8 @@ TEST(Animator, HooksRunOnEntryEveryFrameAndOnExitWithTheAnimator) {
   a.setBool("go", true);
   a.update(0.1f);
   a.update(0.1f);
-  EXPECT_EQ(log, (std::vector<std::string>{"idle.enter@Idle", "idle.update@Idle", "idle.exit@Idle", "run.enter@Run",
-                                           "run.update@Run", "run.update@Run"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"idle.enter@Idle", "idle.update@Idle", "idle.exit@Idle",
+                                           "run.enter@Run", "run.update@Run", "run.update@Run"}));
   EXPECT_FLOAT_EQ(a.stateTime(), 0.2f);
 }
 
@@ -123,7 +125,8 @@ TEST(Animator, PoseGoesToBonesByNameAndCrossFades) {
   a.setBool("b", true);
   a.update(0.25f);  // half-way through the half-second fade from 0 to 90 degrees
   EXPECT_NEAR(arm.localEulerAngles().y, 45, 0.01);
-  EXPECT_NEAR(hips.localPosition().y, (0.55f + 1.025f) / 2, 1e-4);  // from the pose it had, to the key at 0.25 s
+  EXPECT_NEAR(hips.localPosition().y, (0.55f + 1.025f) / 2,
+              1e-4);  // from the pose it had, to the key at 0.25 s
   a.update(0.25f);
   EXPECT_NEAR(arm.localEulerAngles().y, 90, 0.01);
 

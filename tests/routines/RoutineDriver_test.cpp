@@ -25,7 +25,8 @@ TEST_F(Routines, SleepTimerLengthsAndTheirLabelsAfterOneSecond) {
     int hours, minutesOption;
     float seconds;
     const char* label;
-  } kCases[] = {{0, 0, 300, "Sleep in 4:59"}, {1, 1, 4200, "Sleep in 1:09:59"}, {23, 11, 86400, "Sleep in 23:59:59"}};
+  } kCases[] = {
+      {0, 0, 300, "Sleep in 4:59"}, {1, 1, 4200, "Sleep in 1:09:59"}, {23, 11, 86400, "Sleep in 23:59:59"}};
   for (const auto& k : kCases) {
     SCOPED_TRACE(k.label);
     startSleepTimer(k.hours, k.minutesOption);

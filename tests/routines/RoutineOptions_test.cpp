@@ -12,8 +12,9 @@ TEST_F(RoutineOptions, AfterStartUpTheButtonThePanelAndTheInfoPicturesAreAway) {
   EXPECT_FALSE(r.myLabel.activeSelf());
   EXPECT_FALSE(t.press("BtnRoutine"));
   EXPECT_EQ(r.myText.text(), "Start Routine");
-  for (const char* n : {"BtnBackground", "BtnCancel", "BtnStartRoutine", "BgTextTimer", "DdownHours", "DdownMins",
-                        "RawImagePostureInfo", "RawImageViewInfo", "RawImageAvatarInfo", "bgPlaneBehindVideo"})
+  for (const char* n :
+       {"BtnBackground", "BtnCancel", "BtnStartRoutine", "BgTextTimer", "DdownHours", "DdownMins",
+        "RawImagePostureInfo", "RawImageViewInfo", "RawImageAvatarInfo", "bgPlaneBehindVideo"})
     EXPECT_FALSE(node(n).activeSelf()) << n;
   EXPECT_EQ(r.routineExercise, 0);  // the routine dropdown's start-up
 }
@@ -28,7 +29,8 @@ TEST_F(RoutineOptions, TheTimerPanelStopsTimeUntilItIsGivenUp) {
   EXPECT_EQ(timeScale(), 0.0f);
   EXPECT_EQ(t->btnRtnCancel.myText.text(), "Don't Use Timer");
   EXPECT_EQ(t->btnStartRoutine.myText.text(), "Start");
-  for (const char* n : {"BtnBackground", "BtnCancel", "BtnStartRoutine", "BgTextTimer", "DdownHours", "DdownMins"})
+  for (const char* n :
+       {"BtnBackground", "BtnCancel", "BtnStartRoutine", "BgTextTimer", "DdownHours", "DdownMins"})
     EXPECT_TRUE(node(n).reachable()) << n;
   const float timeLeft = t->chakra.timeLeft;
   t.run(5);

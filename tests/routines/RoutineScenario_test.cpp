@@ -24,9 +24,9 @@ TEST(RoutineScenario, AFlowRoutineFromTheOptionsMenuWalksThroughItsExercisesToIt
   const HeadlessTrace run = test::runScript("routines/scripts/flow_routine.script", 900);
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.events("input", {"BtnStartFlow", "\"ignored\":false"}).size(), 1u);
-  for (const char* line :
-       {"Continue with Yoga.", "Continue with Tai Chi.", "Continue with Chi Gong.", "Continue with Walking Backwards.",
-        "Continue with Walking.", "Continue with Standing.", "Continue with Prayer.", "You Completed the Routine!"})
+  for (const char* line : {"Continue with Yoga.", "Continue with Tai Chi.", "Continue with Chi Gong.",
+                           "Continue with Walking Backwards.", "Continue with Walking.",
+                           "Continue with Standing.", "Continue with Prayer.", "You Completed the Routine!"})
     EXPECT_FALSE(run.events("text", {"\"Text\"", line}).empty()) << line;
   const auto done = run.events("text", {"You Completed the Routine!"});
   ASSERT_FALSE(done.empty());

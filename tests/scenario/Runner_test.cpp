@@ -18,7 +18,8 @@ TEST(Runner, HeadlessRunPrintsAValidJsonLinePerEvent) {
   for (const auto& l : lines) {
     test::JsonObject o = test::parseJsonObject(l);
     ASSERT_TRUE(o.ok) << l;
-    ASSERT_TRUE(o.fields.count("t") && o.fields.count("u") && o.fields.count("f") && o.fields.count("ev")) << l;
+    ASSERT_TRUE(o.fields.count("t") && o.fields.count("u") && o.fields.count("f") && o.fields.count("ev"))
+        << l;
     EXPECT_GE(o.number("f"), lastF);
     lastF = o.number("f");
     if (o.fields["ev"] == "log" && o.fields["line"].rfind("Chakra Update()", 0) == 0) {
@@ -34,8 +35,8 @@ TEST(Runner, HeadlessRunPrintsAValidJsonLinePerEvent) {
 
 TEST(Runner, ScriptInputIsTracedAndQuitStopsTheRun) {
   std::string script = test::tempFile("quit.txt", "0.5 press nothingHere\n1.0 key Escape\n2 quit\n");
-  test::RunResult r = test::runProgram({"--headless", "--seconds", "100", "--seed", "3", "--script", script,
-                                        "--trace", "-"});
+  test::RunResult r =
+      test::runProgram({"--headless", "--seconds", "100", "--seed", "3", "--script", script, "--trace", "-"});
   ASSERT_EQ(r.status, 0) << r.err;
   int inputs = 0;
   double lastU = 0;

@@ -52,9 +52,10 @@ TEST(FiguresScenario, ScriptedRunPicksEveryActivityFromThePanelOnBothFigures) {
     const char* sit;  // the "sit" write when it changes the value, else empty
   };
   // Standing and seated activities alternate where "sit" flips, so its write shows in the trace.
-  const Activity kActivities[] = {{"BtnYoga", 14, "false"}, {"BtnActSit", 8, "true"},    {"BtnTaiChi", 13, "false"},
-                                  {"BtnWalkBk", 9, ""},     {"BtnWalk", 11, ""},         {"BtnStand", 10, ""},
-                                  {"BtnPray", 21, ""},      {"BtnQiGong", 12, ""},       {"BtnActRand", 0, ""}};
+  const Activity kActivities[] = {
+      {"BtnYoga", 14, "false"}, {"BtnActSit", 8, "true"}, {"BtnTaiChi", 13, "false"},
+      {"BtnWalkBk", 9, ""},     {"BtnWalk", 11, ""},      {"BtnStand", 10, ""},
+      {"BtnPray", 21, ""},      {"BtnQiGong", 12, ""},    {"BtnActRand", 0, ""}};
   // The options end the introduction, which brings the activity button up.
   std::ostringstream script;
   script << "1 press BtnStart\n2 press BtnOptions\n3 press BtnOptions\n";
@@ -66,8 +67,8 @@ TEST(FiguresScenario, ScriptedRunPicksEveryActivityFromThePanelOnBothFigures) {
     at += std::string(a.button) == "BtnQiGong" ? 30 : 8;
   }
   const std::string file = test::tempFile("figures.script", script.str());
-  test::RunResult r = test::runProgram({"--headless", "--seconds", std::to_string(static_cast<int>(at) + 2), "--seed",
-                                        "1", "--script", file, "--trace", "-"});
+  test::RunResult r = test::runProgram({"--headless", "--seconds", std::to_string(static_cast<int>(at) + 2),
+                                        "--seed", "1", "--script", file, "--trace", "-"});
   ASSERT_EQ(r.status, 0) << r.err;
   const std::vector<Event> e = readTrace(r.outLines());
 
@@ -77,7 +78,8 @@ TEST(FiguresScenario, ScriptedRunPicksEveryActivityFromThePanelOnBothFigures) {
       return x.ev == "input" && x.node == a.button && x.u > pickedAt[i] - 0.01;
     });
     ASSERT_GE(press, 0) << a.button;
-    ASSERT_EQ(r.out.find(std::string("\"node\":\"") + a.button + "\",\"ignored\":true"), std::string::npos) << a.button;
+    ASSERT_EQ(r.out.find(std::string("\"node\":\"") + a.button + "\",\"ignored\":true"), std::string::npos)
+        << a.button;
     if (a.qCode == 0) continue;  // random mode: the next posture comes by itself
     // The posture's writes come in the frame of the press, before it is traced as input.
     const int frameStart = first(e, 0, [&](const Event& x) { return x.u > pickedAt[i] - 0.02; });

@@ -38,11 +38,12 @@ struct HeadlessTrace {
 // `script` is a path below the source tree's tests folder.
 inline HeadlessTrace runScript(const std::string& script, double seconds, const std::string& extra = "") {
   namespace fs = std::filesystem;
-  const fs::path trace = fs::temp_directory_path() / ("chakra-trace-" + fs::path(script).stem().string() + "-" +
-                                                      std::to_string(::getpid()) + ".jsonl");
-  const std::string cmd = std::string("'") + CHAKRA_EXE + "' --headless --seed 1 --seconds " + std::to_string(seconds) +
-                          " --assets '" + CHAKRA_ASSETS_DIR + "' --script '" + CHAKRA_SOURCE_DIR + "/tests/" + script +
-                          "' --trace '" + trace.string() + "' " + extra;
+  const fs::path trace = fs::temp_directory_path() / ("chakra-trace-" + fs::path(script).stem().string() +
+                                                      "-" + std::to_string(::getpid()) + ".jsonl");
+  const std::string cmd = std::string("'") + CHAKRA_EXE + "' --headless --seed 1 --seconds " +
+                          std::to_string(seconds) + " --assets '" + CHAKRA_ASSETS_DIR + "' --script '" +
+                          CHAKRA_SOURCE_DIR + "/tests/" + script + "' --trace '" + trace.string() + "' " +
+                          extra;
   HeadlessTrace r;
   r.status = std::system(cmd.c_str());
   std::ifstream in(trace);

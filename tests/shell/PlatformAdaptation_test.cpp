@@ -150,7 +150,8 @@ struct ScrollList {
     list = s.create("TestList", s.find("Canvas"));
     s.addScrollView(list);
     Node content = s.create("Content", list);
-    for (int i = 0; i < n; ++i) s.addButton(items.emplace_back(s.create("Item" + std::to_string(i), content)));
+    for (int i = 0; i < n; ++i)
+      s.addButton(items.emplace_back(s.create("Item" + std::to_string(i), content)));
     scroller = std::make_unique<ScrollRectAutoScroll>(t.app(), "TestList");
     scroller->start();
   }

@@ -28,18 +28,33 @@ struct Reader {
         if (i >= s.size()) return false;
         char e = s[i++];
         switch (e) {
-          case 'n': c = '\n'; break;
-          case 't': c = '\t'; break;
-          case 'r': c = '\r'; break;
-          case 'b': c = '\b'; break;
-          case 'f': c = '\f'; break;
-          case '"': case '\\': case '/': c = e; break;
+          case 'n':
+            c = '\n';
+            break;
+          case 't':
+            c = '\t';
+            break;
+          case 'r':
+            c = '\r';
+            break;
+          case 'b':
+            c = '\b';
+            break;
+          case 'f':
+            c = '\f';
+            break;
+          case '"':
+          case '\\':
+          case '/':
+            c = e;
+            break;
           case 'u':
             for (int k = 0; k < 4; ++k)
               if (i >= s.size() || !std::isxdigit(static_cast<unsigned char>(s[i++]))) return false;
             c = '?';
             break;
-          default: return false;
+          default:
+            return false;
         }
       }
       if (out) *out += c;
@@ -69,9 +84,12 @@ struct Reader {
       if (ok && raw) *raw = v;
       return ok;
     }
-    if (i < s.size() && s[i] == '{') ok = object(nullptr);
-    else if (i < s.size() && s[i] == '[') ok = array();
-    else ok = lit("true") || lit("false") || lit("null") || num();
+    if (i < s.size() && s[i] == '{')
+      ok = object(nullptr);
+    else if (i < s.size() && s[i] == '[')
+      ok = array();
+    else
+      ok = lit("true") || lit("false") || lit("null") || num();
     if (ok && raw) *raw = s.substr(st, i - st);
     return ok;
   }
@@ -82,7 +100,10 @@ struct Reader {
     for (;;) {
       if (!value(nullptr)) return false;
       ws();
-      if (i < s.size() && s[i] == ',') { ++i; continue; }
+      if (i < s.size() && s[i] == ',') {
+        ++i;
+        continue;
+      }
       if (i < s.size() && s[i] == ']') return ++i, true;
       return false;
     }
@@ -103,7 +124,10 @@ struct Reader {
       if (!value(&v)) return false;
       if (fields) (*fields)[key] = v;
       ws();
-      if (i < s.size() && s[i] == ',') { ++i; continue; }
+      if (i < s.size() && s[i] == ',') {
+        ++i;
+        continue;
+      }
       if (i < s.size() && s[i] == '}') return ++i, true;
       return false;
     }

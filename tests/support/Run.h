@@ -7,9 +7,9 @@
 namespace cr::test {
 
 struct RunResult {
-  int status = -1;      // exit status
-  std::string out;      // standard output
-  std::string err;      // standard error
+  int status = -1;  // exit status
+  std::string out;  // standard output
+  std::string err;  // standard error
   std::vector<std::string> outLines() const;
 };
 

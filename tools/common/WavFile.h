@@ -11,4 +11,4 @@ namespace chakra::tools {
 // newer than its sources. Returns false (and prints why) when the file cannot be written.
 bool writeWav16(const std::string& path, const std::vector<float>& samples, int sampleRate, int channels);
 
-} // namespace chakra::tools
+}  // namespace chakra::tools

@@ -9,7 +9,7 @@ namespace chakra::pictures {
 inline constexpr int kGlyphSize = 256;
 inline constexpr int kCrystalSize = 512;
 inline constexpr int kSymbolSize = 512;
-inline constexpr int kRulesSize = 800; // the program takes the 800 x 800 rectangle at the origin
+inline constexpr int kRulesSize = 800;  // the program takes the 800 x 800 rectangle at the origin
 
 // glyphA..glyphZ, glyph0..glyph9, glyphPoly3..glyphPoly8 into outDir.
 bool makeGlyphs(const std::string& fontDir, const std::string& outDir);
@@ -20,4 +20,4 @@ bool makeElementSymbol(int centre, const std::string& outPath);
 // zuvo_rules_MOB, _ATV, _PS, _WIN, _OSX: the controls for a platform kind (the suffix).
 bool makeRules(const std::string& kind, const std::string& fontDir, const std::string& outPath);
 
-} // namespace chakra::pictures
+}  // namespace chakra::pictures
