@@ -13,9 +13,12 @@ class App;
 class Component {
  public:
   Component(App& app, std::string_view className);
-  virtual ~Component() = default;
+  virtual ~Component();
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
+
+  // The start-up step of a component that has none; a component with one hides this.
+  void start() {}
 
   // The scene object carrying this component; empty when the scene has none.
   Node gameObject() const { return node_; }

@@ -1,6 +1,10 @@
 #include "camera/BtnFrontBack.h"
 
 #include "app/App.h"
+#include "camera/CircleCamera.h"
+#include "chakra/Chakra.h"
+#include "figures/DdownAvatar.h"
+#include "figures/DdownPosture.h"
 
 namespace cr {
 

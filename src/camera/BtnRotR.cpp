@@ -1,6 +1,7 @@
 #include "camera/BtnRotR.h"
 
 #include "app/App.h"
+#include "camera/BtnFrontBack.h"
 
 namespace cr {
 

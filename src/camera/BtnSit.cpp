@@ -3,6 +3,9 @@
 #include <optional>
 
 #include "app/App.h"
+#include "camera/CircleCamera.h"
+#include "chakra/Chakra.h"
+#include "figures/Default0Change.h"
 
 namespace cr {
 

@@ -3,6 +3,11 @@
 #include <cmath>
 
 #include "app/App.h"
+#include "camera/BtnFrontBack.h"
+#include "chakra/Chakra.h"
+#include "chakra/ChakraSpriteL.h"
+#include "chakra/Chakrab.h"
+#include "figures/Default0Change.h"
 
 namespace cr {
 

@@ -1,6 +1,8 @@
 #include "chakra/BtnChakra.h"
 
 #include "app/App.h"
+#include "chakra/Chakra.h"
+#include "narration/Explain.h"
 
 namespace cr {
 

@@ -38,7 +38,7 @@ class BtnCentre : public ChakraChoiceButton {
 };
 
 template <int Centre>
-class BtnCOf final : public BtnCentre {
+class BtnCOf : public BtnCentre {
  public:
   explicit BtnCOf(App& app) : BtnCentre(app, kNames[Centre], Centre) {}
 
@@ -47,14 +47,30 @@ class BtnCOf final : public BtnCentre {
                                                  "BtnC4", "BtnC5", "BtnC6", "BtnC7"};
 };
 
-using BtnC0 = BtnCOf<0>;
-using BtnC1 = BtnCOf<1>;
-using BtnC2 = BtnCOf<2>;
-using BtnC3 = BtnCOf<3>;
-using BtnC4 = BtnCOf<4>;
-using BtnC5 = BtnCOf<5>;
-using BtnC6 = BtnCOf<6>;
-using BtnC7 = BtnCOf<7>;
+class BtnC0 final : public BtnCOf<0> {
+  using BtnCOf::BtnCOf;
+};
+class BtnC1 final : public BtnCOf<1> {
+  using BtnCOf::BtnCOf;
+};
+class BtnC2 final : public BtnCOf<2> {
+  using BtnCOf::BtnCOf;
+};
+class BtnC3 final : public BtnCOf<3> {
+  using BtnCOf::BtnCOf;
+};
+class BtnC4 final : public BtnCOf<4> {
+  using BtnCOf::BtnCOf;
+};
+class BtnC5 final : public BtnCOf<5> {
+  using BtnCOf::BtnCOf;
+};
+class BtnC6 final : public BtnCOf<6> {
+  using BtnCOf::BtnCOf;
+};
+class BtnC7 final : public BtnCOf<7> {
+  using BtnCOf::BtnCOf;
+};
 
 // The random tour.
 class BtnCTour final : public ChakraChoiceButton {

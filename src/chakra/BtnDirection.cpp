@@ -1,6 +1,7 @@
 #include "chakra/BtnDirection.h"
 
 #include "app/App.h"
+#include "chakra/Chakra.h"
 
 namespace cr {
 

@@ -38,20 +38,40 @@ class BtnDirection : public Component {
 };
 
 template <int Direction>
-class BtnDirectionOf final : public BtnDirection {
+class BtnDirectionOf : public BtnDirection {
  public:
   explicit BtnDirectionOf(App& app) : BtnDirection(app, Direction) {}
 };
 
-using BtnUp = BtnDirectionOf<0>;
-using BtnDown = BtnDirectionOf<1>;
-using BtnFront = BtnDirectionOf<2>;
-using BtnBack = BtnDirectionOf<3>;
-using BtnRight = BtnDirectionOf<4>;
-using BtnLeft = BtnDirectionOf<5>;
-using BtnCenter = BtnDirectionOf<6>;
-using BtnScatter = BtnDirectionOf<7>;
-using BtnSelf = BtnDirectionOf<8>;
-using BtnOther = BtnDirectionOf<9>;
+class BtnUp final : public BtnDirectionOf<0> {
+  using BtnDirectionOf::BtnDirectionOf;
+};
+class BtnDown final : public BtnDirectionOf<1> {
+  using BtnDirectionOf::BtnDirectionOf;
+};
+class BtnFront final : public BtnDirectionOf<2> {
+  using BtnDirectionOf::BtnDirectionOf;
+};
+class BtnBack final : public BtnDirectionOf<3> {
+  using BtnDirectionOf::BtnDirectionOf;
+};
+class BtnRight final : public BtnDirectionOf<4> {
+  using BtnDirectionOf::BtnDirectionOf;
+};
+class BtnLeft final : public BtnDirectionOf<5> {
+  using BtnDirectionOf::BtnDirectionOf;
+};
+class BtnCenter final : public BtnDirectionOf<6> {
+  using BtnDirectionOf::BtnDirectionOf;
+};
+class BtnScatter final : public BtnDirectionOf<7> {
+  using BtnDirectionOf::BtnDirectionOf;
+};
+class BtnSelf final : public BtnDirectionOf<8> {
+  using BtnDirectionOf::BtnDirectionOf;
+};
+class BtnOther final : public BtnDirectionOf<9> {
+  using BtnDirectionOf::BtnDirectionOf;
+};
 
 }  // namespace cr

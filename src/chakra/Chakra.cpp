@@ -3,7 +3,29 @@
 #include <cmath>
 
 #include "app/App.h"
+#include "camera/BtnFrontBack.h"
+#include "camera/CircleCamera.h"
+#include "chakra/BtnDirection.h"
 #include "chakra/ChakraCatalogue.h"
+#include "chakra/ChakraGlyph.h"
+#include "chakra/ChakraPanel.h"
+#include "chakra/ChakraSpriteL.h"
+#include "chakra/Chakrab.h"
+#include "environment/BtnSkybox.h"
+#include "environment/CubeGround.h"
+#include "figures/Act.h"
+#include "figures/BtnAct.h"
+#include "figures/BtnPerson.h"
+#include "figures/DdownAvatar.h"
+#include "figures/DdownPosture.h"
+#include "figures/Default0Change.h"
+#include "figures/Default0bChange.h"
+#include "narration/BtnIntro.h"
+#include "narration/Explain.h"
+#include "routines/BtnRoutine.h"
+#include "shell/BtnPause.h"
+#include "shell/BtnRestart.h"
+#include "shell/IsOculus.h"
 
 namespace cr {
 

@@ -1,6 +1,11 @@
 #include "chakra/ChakraGlyph.h"
 
 #include "app/App.h"
+#include "chakra/Chakra.h"
+#include "figures/BtnPerson.h"
+#include "figures/DdownAvatar.h"
+#include "figures/Default0Change.h"
+#include "figures/Default0bChange.h"
 
 namespace cr {
 

@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "app/App.h"
+#include "chakra/Chakra.h"
+#include "figures/Default0Change.h"
+#include "figures/VectorChange.h"
 
 namespace cr {
 

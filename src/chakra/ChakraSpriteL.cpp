@@ -1,6 +1,7 @@
 #include "chakra/ChakraSpriteL.h"
 
 #include "app/App.h"
+#include "chakra/Chakra.h"
 
 namespace cr {
 

@@ -1,6 +1,8 @@
 #include "chakra/Chakrab.h"
 
 #include "app/App.h"
+#include "chakra/Chakra.h"
+#include "figures/DdownAvatar.h"
 
 namespace cr {
 

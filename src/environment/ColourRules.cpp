@@ -1,6 +1,11 @@
 // The chakra colour rules of the room cube, the sky and the other room. Each is computed in single
 // precision in the order written: (1 - c) / 3 divides by 3, it does not multiply by a rounded third.
 #include "app/App.h"
+#include "chakra/Chakra.h"
+#include "environment/BtnSkybox.h"
+#include "environment/Colors.h"
+#include "environment/CubeGround.h"
+#include "environment/OtherRoom.h"
 
 namespace cr {
 

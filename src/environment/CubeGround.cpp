@@ -4,6 +4,11 @@
 #include <string>
 
 #include "app/App.h"
+#include "chakra/Chakra.h"
+#include "environment/BtnSkybox.h"
+#include "figures/BtnPerson.h"
+#include "shell/BtnPause.h"
+#include "shell/IsOculus.h"
 
 namespace cr {
 

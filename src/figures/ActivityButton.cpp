@@ -1,6 +1,7 @@
 #include "figures/ActivityButton.h"
 
 #include "app/App.h"
+#include "figures/DdownPosture.h"
 
 namespace cr {
 

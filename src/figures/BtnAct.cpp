@@ -3,6 +3,9 @@
 #include <array>
 
 #include "app/App.h"
+#include "figures/ActivityButton.h"
+#include "figures/BtnPerson.h"
+#include "narration/Explain.h"
 
 namespace cr {
 

@@ -1,6 +1,8 @@
 #include "figures/BtnGender.h"
 
 #include "app/App.h"
+#include "figures/BtnAct.h"
+#include "figures/DdownAvatar.h"
 
 namespace cr {
 

@@ -1,6 +1,7 @@
 #include "figures/BtnPerson.h"
 
 #include "app/App.h"
+#include "figures/DdownAvatar.h"
 
 namespace cr {
 

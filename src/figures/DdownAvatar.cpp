@@ -1,7 +1,16 @@
 #include "figures/DdownAvatar.h"
 
 #include "app/App.h"
+#include "camera/CircleCamera.h"
+#include "chakra/Chakra.h"
+#include "chakra/ChakraGlyph.h"
+#include "chakra/Chakrab.h"
+#include "environment/CubeGround.h"
+#include "figures/BtnPerson.h"
+#include "figures/Default0Change.h"
+#include "figures/Default0bChange.h"
 #include "figures/DropdownParts.h"
+#include "narration/Explain.h"
 
 namespace cr {
 

@@ -3,7 +3,16 @@
 #include <cstdio>
 
 #include "app/App.h"
+#include "chakra/Chakra.h"
+#include "figures/Act.h"
+#include "figures/BtnAct.h"
+#include "figures/DdownAvatar.h"
+#include "figures/Default0Change.h"
+#include "figures/Default0bChange.h"
 #include "figures/DropdownParts.h"
+#include "narration/Explain.h"
+#include "shell/BtnOptions.h"
+#include "shell/BtnRestart.h"
 
 namespace cr {
 

@@ -1,6 +1,7 @@
 #include "figures/Default0Change.h"
 
 #include "app/App.h"
+#include "figures/DdownAvatar.h"
 
 namespace cr {
 

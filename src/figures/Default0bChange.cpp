@@ -1,6 +1,8 @@
 #include "figures/Default0bChange.h"
 
 #include "app/App.h"
+#include "figures/BtnPerson.h"
+#include "figures/Default0Change.h"
 
 namespace cr {
 

@@ -5,6 +5,12 @@
 #include <cstdlib>
 
 #include "app/App.h"
+#include "camera/CircleCamera.h"
+#include "chakra/Chakra.h"
+#include "environment/CubeGround.h"
+#include "figures/DdownPosture.h"
+#include "figures/Default0Change.h"
+#include "narration/BtnSound.h"
 
 namespace cr {
 

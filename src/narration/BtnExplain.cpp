@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "app/App.h"
+#include "chakra/Chakra.h"
 
 namespace cr {
 

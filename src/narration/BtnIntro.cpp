@@ -1,6 +1,8 @@
 #include "narration/BtnIntro.h"
 
 #include "app/App.h"
+#include "narration/BtnIntroDescrClose.h"
+#include "narration/Explain.h"
 
 namespace cr {
 

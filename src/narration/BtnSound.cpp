@@ -1,6 +1,7 @@
 #include "narration/BtnSound.h"
 
 #include "app/App.h"
+#include "narration/Explain.h"
 
 namespace cr {
 

@@ -3,7 +3,13 @@
 #include <algorithm>
 
 #include "app/App.h"
+#include "camera/CircleCamera.h"
+#include "chakra/Chakra.h"
+#include "figures/Act.h"
+#include "figures/DdownPosture.h"
+#include "narration/BtnSound.h"
 #include "narration/NarrationCatalogue.h"
+#include "routines/BtnRoutine.h"
 #include "scene/HostNodes.h"
 
 namespace cr {

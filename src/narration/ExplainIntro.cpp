@@ -2,7 +2,21 @@
 // through the two halves of the chakra information panel. While `sayingIntro` is true the chakra
 // cycle holds its timer; each end of the introduction or of the walk uses up one cycle period.
 #include "app/App.h"
+#include "chakra/Chakra.h"
+#include "chakra/ChakraGlyph.h"
+#include "environment/BtnSkybox.h"
+#include "environment/CubeGround.h"
+#include "figures/BtnAct.h"
+#include "figures/BtnPerson.h"
+#include "narration/BtnInstructions.h"
+#include "narration/BtnNext.h"
 #include "narration/Explain.h"
+#include "narration/ImgHide.h"
+#include "shell/BtnPause.h"
+#include "shell/BtnQuickCalm.h"
+#include "shell/BtnQuickstart.h"
+#include "shell/BtnRestart.h"
+#include "shell/IsOculus.h"
 
 namespace cr {
 

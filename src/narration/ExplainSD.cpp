@@ -1,6 +1,7 @@
 #include "narration/ExplainSD.h"
 
 #include "app/App.h"
+#include "narration/Explain.h"
 
 namespace cr {
 

@@ -1,6 +1,8 @@
 #include "narration/ImgHide.h"
 
 #include "app/App.h"
+#include "environment/BtnSkybox.h"
+#include "shell/IsOculus.h"
 
 namespace cr {
 

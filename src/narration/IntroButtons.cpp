@@ -1,5 +1,11 @@
 // What each introduction button does when clicked.
 #include "app/App.h"
+#include "narration/BtnInstructions.h"
+#include "narration/BtnIntro.h"
+#include "narration/BtnIntroClose.h"
+#include "narration/BtnIntroDescrClose.h"
+#include "narration/BtnNext.h"
+#include "narration/Explain.h"
 
 namespace cr {
 

@@ -4,6 +4,15 @@
 #include <cstdio>
 
 #include "app/App.h"
+#include "camera/BtnFrontBack.h"
+#include "chakra/Chakra.h"
+#include "figures/Act.h"
+#include "figures/DdownPosture.h"
+#include "figures/VectorChange.h"
+#include "narration/Explain.h"
+#include "routines/BtnRtnCancel.h"
+#include "routines/BtnStartRoutine.h"
+#include "routines/RoutineDropdown.h"
 #include "shell/NumberText.h"
 
 namespace cr {

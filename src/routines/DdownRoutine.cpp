@@ -1,6 +1,7 @@
 #include "routines/DdownRoutine.h"
 
 #include "app/App.h"
+#include "routines/BtnRoutine.h"
 
 namespace cr {
 

@@ -1,6 +1,7 @@
 #include "routines/OptionsMenuEntries.h"
 
 #include "app/App.h"
+#include "routines/BtnRoutine.h"
 
 namespace cr {
 

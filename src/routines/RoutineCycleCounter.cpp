@@ -1,6 +1,10 @@
 #include "routines/RoutineCycleCounter.h"
 
 #include "app/App.h"
+#include "chakra/Chakra.h"
+#include "figures/Act.h"
+#include "figures/DdownPosture.h"
+#include "routines/BtnRoutine.h"
 
 namespace cr {
 

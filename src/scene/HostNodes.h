@@ -7,5 +7,7 @@
 namespace cr {
 
 std::string_view hostNodeName(std::string_view className);
+// Whether the component has no scene object on purpose (a test checks every other one exists).
+bool hasNoHostNode(std::string_view className);
 
 }  // namespace cr

@@ -1,6 +1,7 @@
 #include "shell/BtnExit.h"
 
 #include "app/App.h"
+#include "shell/exitResumeCode.h"
 
 namespace cr {
 

@@ -1,6 +1,13 @@
 #include "shell/BtnOptions.h"
 
 #include "app/App.h"
+#include "chakra/BtnChakra.h"
+#include "chakra/Chakra.h"
+#include "environment/BtnSkybox.h"
+#include "narration/BtnNext.h"
+#include "narration/Explain.h"
+#include "shell/IsOculus.h"
+#include "shell/ScrollRectAutoScroll.h"
 
 namespace cr {
 

@@ -1,6 +1,8 @@
 #include "shell/BtnQuickCalm.h"
 
 #include "app/App.h"
+#include "chakra/Chakra.h"
+#include "figures/ActivityButton.h"
 
 namespace cr {
 

@@ -1,6 +1,9 @@
 #include "shell/BtnQuickstart.h"
 
 #include "app/App.h"
+#include "chakra/Chakra.h"
+#include "figures/ActivityButton.h"
+#include "figures/DdownAvatar.h"
 
 namespace cr {
 

@@ -1,6 +1,9 @@
 #include "shell/BtnRestart.h"
 
 #include "app/App.h"
+#include "chakra/Chakra.h"
+#include "narration/Explain.h"
+#include "shell/BtnPause.h"
 
 namespace cr {
 

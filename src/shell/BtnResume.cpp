@@ -1,6 +1,7 @@
 #include "shell/BtnResume.h"
 
 #include "app/App.h"
+#include "shell/exitResumeCode.h"
 
 namespace cr {
 

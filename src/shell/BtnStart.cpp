@@ -1,6 +1,11 @@
 #include "shell/BtnStart.h"
 
 #include "app/App.h"
+#include "figures/Default0Change.h"
+#include "narration/TxtIntro.h"
+#include "narration/WhiteBG.h"
+#include "shell/BtnRestart.h"
+#include "shell/BtnStartGuided.h"
 
 namespace cr {
 

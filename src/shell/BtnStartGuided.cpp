@@ -1,6 +1,7 @@
 #include "shell/BtnStartGuided.h"
 
 #include "app/App.h"
+#include "shell/BtnStart.h"
 
 namespace cr {
 

@@ -1,6 +1,13 @@
 #include "shell/PS4TouchPadFix.h"
 
 #include "app/App.h"
+#include "figures/ActivityButton.h"
+#include "figures/BtnAct.h"
+#include "narration/BtnIntro.h"
+#include "narration/BtnIntroDescrClose.h"
+#include "narration/Explain.h"
+#include "shell/BtnQuickCalm.h"
+#include "shell/BtnRestart.h"
 
 namespace cr {
 

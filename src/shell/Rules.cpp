@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/App.h"
+#include "figures/VectorChange.h"
 
 namespace cr {
 

@@ -1,6 +1,7 @@
 #include "shell/contextMenuCode.h"
 
 #include "app/App.h"
+#include "chakra/Chakra.h"
 #include "shell/MenuKey.h"
 
 namespace cr {

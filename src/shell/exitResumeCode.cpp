@@ -1,6 +1,7 @@
 #include "shell/exitResumeCode.h"
 
 #include "app/App.h"
+#include "shell/BtnExit.h"
 #include "shell/MenuKey.h"
 
 namespace cr {

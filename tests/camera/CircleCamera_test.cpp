@@ -4,6 +4,10 @@
 
 #include <cmath>
 
+#include "camera/BtnFrontBack.h"
+#include "camera/CircleCamera.h"
+#include "chakra/Chakra.h"
+#include "figures/Default0Change.h"
 #include "support/TestApp.h"
 
 namespace cr {

@@ -3,6 +3,11 @@
 
 #include <optional>
 
+#include "camera/BtnFrontBack.h"
+#include "camera/BtnRotR.h"
+#include "camera/BtnSit.h"
+#include "camera/CircleCamera.h"
+#include "chakra/Chakra.h"
 #include "support/TestApp.h"
 
 namespace cr {

@@ -1,7 +1,16 @@
 // The four markers' visibility, their swing, colour and pulse, the room's swing and the glide back.
 #include <gtest/gtest.h>
 
+#include "camera/BtnFrontBack.h"
+#include "camera/CircleCamera.h"
+#include "chakra/Chakra.h"
 #include "chakra/ChakraFixture.h"
+#include "chakra/ChakraSpriteL.h"
+#include "chakra/Chakrab.h"
+#include "environment/Colors.h"
+#include "figures/BtnPerson.h"
+#include "figures/Default0Change.h"
+#include "shell/IsOculus.h"
 
 namespace cr::test {
 namespace {

@@ -1,7 +1,17 @@
 // Choosing a centre, the awareness moves and the direction buttons.
 #include <gtest/gtest.h>
 
+#include "camera/CircleCamera.h"
+#include "chakra/BtnDirection.h"
+#include "chakra/Chakra.h"
 #include "chakra/ChakraFixture.h"
+#include "chakra/ChakraPanel.h"
+#include "chakra/ChakraSpriteL.h"
+#include "chakra/Chakrab.h"
+#include "environment/BtnSkybox.h"
+#include "figures/DdownPosture.h"
+#include "figures/Default0Change.h"
+#include "shell/IsOculus.h"
 
 namespace cr::test {
 namespace {

@@ -2,7 +2,16 @@
 // mid-period check. The cycle's own step is driven directly so other components cannot interfere.
 #include <gtest/gtest.h>
 
+#include "chakra/Chakra.h"
 #include "chakra/ChakraCatalogue.h"
+#include "figures/Act.h"
+#include "figures/BtnAct.h"
+#include "figures/DdownPosture.h"
+#include "narration/BtnIntro.h"
+#include "narration/Explain.h"
+#include "routines/BtnRoutine.h"
+#include "shell/BtnPause.h"
+#include "shell/BtnRestart.h"
 #include "support/TestApp.h"
 
 namespace cr {

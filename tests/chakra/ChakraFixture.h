@@ -7,6 +7,10 @@
 #include <memory>
 #include <string>
 
+#include "chakra/Chakra.h"
+#include "figures/DdownAvatar.h"
+#include "figures/Default0Change.h"
+#include "figures/Default0bChange.h"
 #include "support/TestApp.h"
 
 namespace cr::test {

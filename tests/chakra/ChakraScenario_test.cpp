@@ -6,7 +6,11 @@
 #include <fstream>
 #include <vector>
 
+#include "chakra/BtnChakra.h"
+#include "chakra/Chakra.h"
 #include "chakra/ChakraFixture.h"
+#include "narration/Explain.h"
+#include "shell/BtnRestart.h"
 #include "support/Run.h"
 
 namespace cr::test {

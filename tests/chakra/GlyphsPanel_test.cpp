@@ -3,7 +3,16 @@
 
 #include <cmath>
 
+#include "chakra/Chakra.h"
 #include "chakra/ChakraFixture.h"
+#include "chakra/ChakraGlyph.h"
+#include "chakra/ChakraLight.h"
+#include "chakra/ChakraPanel.h"
+#include "figures/BtnPerson.h"
+#include "figures/Default0Change.h"
+#include "figures/Default0bChange.h"
+#include "figures/VectorChange.h"
+#include "shell/BtnPause.h"
 
 namespace cr::test {
 namespace {

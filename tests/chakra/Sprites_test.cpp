@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "chakra/Chakra.h"
 #include "chakra/ChakraFixture.h"
 
 namespace cr::test {

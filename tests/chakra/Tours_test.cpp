@@ -4,7 +4,10 @@
 #include <set>
 #include <vector>
 
+#include "chakra/BtnChakra.h"
+#include "chakra/Chakra.h"
 #include "chakra/ChakraFixture.h"
+#include "shell/BtnRestart.h"
 
 namespace cr::test {
 namespace {

@@ -3,6 +3,11 @@
 
 #include <string>
 
+#include "chakra/Chakra.h"
+#include "environment/BtnSkybox.h"
+#include "environment/Colors.h"
+#include "environment/OtherRoom.h"
+#include "shell/BtnPause.h"
 #include "support/TestApp.h"
 
 namespace cr {

@@ -1,6 +1,11 @@
 // The palette and the chakra colour rules of the room cube, the sky and the other room.
 #include <gtest/gtest.h>
 
+#include "chakra/Chakra.h"
+#include "environment/BtnSkybox.h"
+#include "environment/Colors.h"
+#include "environment/CubeGround.h"
+#include "environment/OtherRoom.h"
 #include "support/TestApp.h"
 
 namespace cr {

@@ -5,6 +5,10 @@
 #include <cmath>
 #include <set>
 
+#include "chakra/Chakra.h"
+#include "environment/CubeGround.h"
+#include "shell/BtnPause.h"
+#include "shell/IsOculus.h"
 #include "support/TestApp.h"
 
 namespace cr {

@@ -2,6 +2,13 @@
 // body chosen while no figure is shown.
 #include <gtest/gtest.h>
 
+#include "figures/BtnAct.h"
+#include "figures/BtnGender.h"
+#include "figures/BtnPerson.h"
+#include "figures/DdownAvatar.h"
+#include "figures/Default0Change.h"
+#include "figures/Default0bChange.h"
+#include "narration/Explain.h"
 #include "support/TestApp.h"
 
 namespace cr {

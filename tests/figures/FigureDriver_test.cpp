@@ -2,6 +2,12 @@
 // lie, and the body switching.
 #include <gtest/gtest.h>
 
+#include "figures/Act.h"
+#include "figures/BtnPerson.h"
+#include "figures/DdownAvatar.h"
+#include "figures/DdownPosture.h"
+#include "figures/Default0Change.h"
+#include "figures/Default0bChange.h"
 #include "support/TestApp.h"
 
 namespace cr {

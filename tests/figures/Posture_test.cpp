@@ -2,6 +2,17 @@
 // double application through the dropdown, and the activity panel.
 #include <gtest/gtest.h>
 
+#include "chakra/Chakra.h"
+#include "figures/Act.h"
+#include "figures/ActivityButton.h"
+#include "figures/BtnAct.h"
+#include "figures/BtnPerson.h"
+#include "figures/DdownAvatar.h"
+#include "figures/DdownPosture.h"
+#include "figures/Default0Change.h"
+#include "figures/Default0bChange.h"
+#include "shell/BtnOptions.h"
+#include "shell/BtnRestart.h"
 #include "support/TestApp.h"
 
 namespace cr {

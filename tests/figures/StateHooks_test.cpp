@@ -5,6 +5,12 @@
 #include <memory>
 #include <vector>
 
+#include "figures/Box.h"
+#include "figures/BtnPerson.h"
+#include "figures/DdownAvatar.h"
+#include "figures/Default0Change.h"
+#include "figures/Default0bChange.h"
+#include "figures/SreToggle.h"
 #include "figures/StateHooks.h"
 #include "scene/FigureGraph.h"
 #include "support/TestApp.h"

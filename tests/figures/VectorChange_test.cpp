@@ -2,6 +2,9 @@
 // sampling from the axes and from tilt, the hand-over and the number format.
 #include <gtest/gtest.h>
 
+#include "chakra/Chakra.h"
+#include "figures/Default0Change.h"
+#include "figures/VectorChange.h"
 #include "support/TestApp.h"
 
 namespace cr {

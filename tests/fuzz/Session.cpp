@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/App.h"
+#include "chakra/Chakra.h"
 
 namespace cr::fuzz {
 

@@ -12,6 +12,7 @@
 
 #include "app/App.h"
 #include "app/Script.h"
+#include "chakra/Chakra.h"
 
 namespace cr {
 namespace {

@@ -4,6 +4,7 @@
 #include <map>
 #include <sstream>
 
+#include "narration/Explain.h"
 #include "narration/NarrationCatalogue.h"
 #include "narration/NarrationFixture.h"
 

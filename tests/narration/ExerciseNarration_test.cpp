@@ -1,4 +1,9 @@
 // Exercise and pose announcements, the pose count and the spoken instructions.
+#include "camera/BtnFrontBack.h"
+#include "figures/Act.h"
+#include "figures/DdownPosture.h"
+#include "narration/BtnSound.h"
+#include "narration/Explain.h"
 #include "narration/NarrationFixture.h"
 
 namespace cr::test {

@@ -1,8 +1,14 @@
 // Playback, the caption, the ambient sound and the lines of the cycle.
 #include <set>
 
+#include "chakra/Chakra.h"
+#include "figures/DdownAvatar.h"
+#include "figures/DdownPosture.h"
+#include "narration/BtnSound.h"
+#include "narration/Explain.h"
 #include "narration/NarrationCatalogue.h"
 #include "narration/NarrationFixture.h"
+#include "routines/BtnRoutine.h"
 
 namespace cr::test {
 namespace {

@@ -1,4 +1,9 @@
 // The introduction, its panel walk, the description panel, the phone time-out and the help button.
+#include "chakra/Chakra.h"
+#include "narration/BtnExplain.h"
+#include "narration/BtnIntro.h"
+#include "narration/Explain.h"
+#include "narration/ImgHide.h"
 #include "narration/NarrationFixture.h"
 
 namespace cr::test {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "narration/BtnSound.h"
+#include "narration/Explain.h"
 #include "support/TestApp.h"
 
 namespace cr::test {

@@ -2,6 +2,14 @@
 // from exercise to exercise, the stops, and the routine button.
 #include <string>
 
+#include "camera/BtnFrontBack.h"
+#include "chakra/Chakra.h"
+#include "figures/DdownPosture.h"
+#include "figures/VectorChange.h"
+#include "narration/Explain.h"
+#include "routines/BtnRoutine.h"
+#include "routines/DdownRoutine.h"
+#include "routines/RoutineDropdown.h"
 #include "shell/ShellFixture.h"
 
 namespace cr {

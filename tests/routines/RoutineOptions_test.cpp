@@ -1,4 +1,8 @@
 // The routine button's start-up state, the timer options panel, the flow buttons and video mode.
+#include "chakra/Chakra.h"
+#include "routines/BtnRoutine.h"
+#include "routines/BtnRtnCancel.h"
+#include "routines/BtnStartRoutine.h"
 #include "shell/ShellFixture.h"
 
 namespace cr {

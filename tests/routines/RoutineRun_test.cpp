@@ -4,6 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "chakra/Chakra.h"
+#include "figures/DdownPosture.h"
+#include "narration/Explain.h"
+#include "routines/BtnRoutine.h"
 #include "shell/ShellFixture.h"
 
 namespace cr {

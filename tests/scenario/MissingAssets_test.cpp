@@ -7,6 +7,7 @@
 #include <random>
 
 #include "app/Script.h"
+#include "chakra/Chakra.h"
 #include "support/TestApp.h"
 
 namespace cr {

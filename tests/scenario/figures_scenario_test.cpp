@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "figures/BtnAct.h"
+#include "figures/Default0Change.h"
 #include "support/Json.h"
 #include "support/Run.h"
 #include "support/TestApp.h"

@@ -1,5 +1,9 @@
 // The options button and its menu: during the introduction it ends the introduction at a random
 // centre; later it only opens the menu. Choosing an entry closes the menu.
+#include "chakra/Chakra.h"
+#include "narration/Explain.h"
+#include "routines/BtnRoutine.h"
+#include "shell/BtnOptions.h"
 #include "shell/ShellFixture.h"
 
 namespace cr {

@@ -1,5 +1,11 @@
 // Pause, restart, the exit-or-resume panel and the options menu's key.
+#include "chakra/Chakra.h"
+#include "narration/Explain.h"
+#include "shell/BtnPause.h"
+#include "shell/BtnRestart.h"
 #include "shell/ShellFixture.h"
+#include "shell/contextMenuCode.h"
+#include "shell/exitResumeCode.h"
 
 namespace cr {
 namespace {

@@ -2,6 +2,14 @@
 // safe area, and on the television box the selection keeper and the scrolling list.
 #include <string>
 
+#include "figures/BtnAct.h"
+#include "figures/VectorChange.h"
+#include "narration/BtnIntro.h"
+#include "narration/Explain.h"
+#include "shell/IsOculus.h"
+#include "shell/Rules.h"
+#include "shell/SafeArea.h"
+#include "shell/ScrollRectAutoScroll.h"
 #include "shell/ShellFixture.h"
 
 namespace cr {

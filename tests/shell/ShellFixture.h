@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "narration/Explain.h"
 #include "support/TestApp.h"
 
 namespace cr::test {

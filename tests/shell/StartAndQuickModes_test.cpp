@@ -1,4 +1,11 @@
 // The start screen's two start buttons and the two quick modes of the introduction.
+#include "chakra/Chakra.h"
+#include "figures/DdownAvatar.h"
+#include "figures/DdownPosture.h"
+#include "figures/Default0Change.h"
+#include "shell/BtnQuickstart.h"
+#include "shell/BtnStart.h"
+#include "shell/BtnStartGuided.h"
 #include "shell/ShellFixture.h"
 
 namespace cr {
