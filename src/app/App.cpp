@@ -10,7 +10,7 @@ App::SceneBuilt::SceneBuilt(Platform& p, const AppConfig& c) {
   p.services.platform = c.platform;
   p.services.setScreen(c.screenWidth, c.screenHeight);
   p.resources.setRoot(c.assetsDir);
-  buildScene(p, c);
+  buildScene(p, SceneConfig{c.platform, c.hmd, kStartPageColour});
   for (const std::string& name : c.withoutNodes)
     if (Node n = p.scene.find(name)) n.data()->name = "(left out) " + name;
 }

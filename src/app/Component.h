@@ -2,18 +2,24 @@
 // name the host table gives it) and reaches every other component through the App.
 #pragma once
 
+#include <algorithm>
 #include <string_view>
 
+#include "app/App.h"
 #include "platform/Scene.h"
 
 namespace cr {
 
-class App;
-
 class Component {
  public:
-  Component(App& app, std::string_view className);
-  virtual ~Component();
+  // Takes its scene object and joins the App's list of built components.
+  Component(App& a, std::string_view className) : app(a), node_(a.platform.scene.findHost(className)) {
+    app.built_.push_back(this);
+  }
+  virtual ~Component() {
+    auto& built = app.built_;
+    built.erase(std::remove(built.begin(), built.end(), this), built.end());
+  }
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
 

@@ -15,7 +15,6 @@
 #include "chakra/ChakraSpriteL.h"
 #include "chakra/Chakrab.h"
 #include "environment/BtnSkybox.h"
-#include "environment/Colors.h"
 #include "environment/CubeGround.h"
 #include "environment/OtherRoom.h"
 #include "figures/Act.h"

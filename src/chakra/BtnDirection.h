@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/Component.h"
-#include "chakra/ChakraCatalogue.h"
+#include "platform/ChakraCatalogue.h"
 #include "platform/Math.h"
 #include "platform/Scene.h"
 

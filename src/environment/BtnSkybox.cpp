@@ -3,8 +3,8 @@
 #include <string>
 
 #include "app/App.h"
-#include "environment/Colors.h"
 #include "environment/CubeGround.h"
+#include "platform/Colors.h"
 
 namespace cr {
 

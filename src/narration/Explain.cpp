@@ -4,13 +4,13 @@
 
 #include "app/App.h"
 #include "camera/CircleCamera.h"
+#include "chakra/BtnDirection.h"
 #include "chakra/Chakra.h"
 #include "figures/Act.h"
 #include "figures/DdownPosture.h"
 #include "narration/BtnSound.h"
 #include "narration/NarrationCatalogue.h"
 #include "routines/BtnRoutine.h"
-#include "scene/HostNodes.h"
 
 namespace cr {
 
@@ -102,7 +102,7 @@ void Explain::start() {
   myBtnCTourL = scene.find("btnCTourL");
   Node* chakraButtons[] = {&myBtnC1, &myBtnC2, &myBtnC3, &myBtnC4, &myBtnC5, &myBtnC6, &myBtnC7};
   for (int i = 0; i < 7; ++i) *chakraButtons[i] = scene.find("btnC" + std::to_string(i + 1));
-  btnUpObject_ = scene.find(hostNodeName("BtnUp"));
+  btnUpObject_ = app.btnUp.gameObject();
 
   textColor();
 }

@@ -520,6 +520,13 @@ class Scene {
   Node create(std::string_view name, Node parent = {});
   // The first node with this name, in creation order; empty when none.
   Node find(std::string_view name) const;
+  // The scene object that carries the component of this class: the scene's content says which
+  // object that is (setHostNames); without a table it is the node named after the class.
+  using HostNames = std::string_view (*)(std::string_view className);
+  void setHostNames(HostNames names) { hostNames_ = names; }
+  Node findHost(std::string_view className) const {
+    return find(hostNames_ ? hostNames_(className) : className);
+  }
   const std::vector<std::unique_ptr<NodeData>>& nodes() const { return nodes_; }
   std::vector<Node> roots() const;
 
@@ -586,6 +593,7 @@ class Scene {
   Colour ambient_{0.5f, 0.5f, 0.5f, 1};
   Trace* trace_ = nullptr;
   AudioOut* audioOut_ = nullptr;
+  HostNames hostNames_ = nullptr;
 };
 
 }  // namespace cr

@@ -1,8 +1,11 @@
 #include "scene/BuildScene.h"
 
+#include "scene/HostNodes.h"
+
 namespace cr {
 
-void buildScene(Platform& p, const AppConfig& c) {
+void buildScene(Platform& p, const SceneConfig& c) {
+  p.scene.setHostNames(&hostNodeName);
   buildNarrationCover(p, c);  // first: the controls draw in creation order, the cover under all
   buildEnvironmentContent(p, c);
   buildFiguresContent(p, c);

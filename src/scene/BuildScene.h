@@ -2,25 +2,31 @@
 // figures, the UI layout (in 1920 x 1080 reference pixels), the animator graphs and sky materials.
 #pragma once
 
-#include "app/AppConfig.h"
 #include "platform/Platform.h"
 
 namespace cr {
 
-void buildScene(Platform& p, const AppConfig& c);
+// What the scene's content depends on: the parts of the App's configuration it reads.
+struct SceneConfig {
+  PlatformId platform = PlatformId::Linux;
+  bool hmd = false;          // the head-mounted-display build configuration
+  Colour startPageColour{};  // the start page's paper
+};
+
+void buildScene(Platform& p, const SceneConfig& c);
 
 // The parts, each in its own source file, called by buildScene in this order.
-void buildEnvironmentContent(Platform& p, const AppConfig& c);   // room, ground, lights, skies
-void buildFiguresContent(Platform& p, const AppConfig& c);       // the two figures, props
-void buildChakraContent(Platform& p, const AppConfig& c);        // markers, glyphs, room pieces
-void buildCameraContent(Platform& p, const AppConfig& c);        // camera rig, "Canvas"
-void buildShellContent(Platform& p, const AppConfig& c);         // start screen, panels, menus
-void buildShellIntroContent(Platform& p, const AppConfig& c);    // toolbar, options menu, quick modes
-void buildShellOverlayContent(Platform& p, const AppConfig& c);  // exit-or-resume panel (built last)
-void buildNarrationContent(Platform& p, const AppConfig& c);     // audio sources, captions, intro
-void buildNarrationCover(Platform& p, const AppConfig& c);       // intro cover and panel (built first)
-void buildNarrationIntro(Platform& p, const AppConfig& c);       // rest of the intro, start screen
-void buildRoutinesContent(Platform& p, const AppConfig& c);      // routine button and panels
+void buildEnvironmentContent(Platform& p, const SceneConfig& c);   // room, ground, lights, skies
+void buildFiguresContent(Platform& p, const SceneConfig& c);       // the two figures, props
+void buildChakraContent(Platform& p, const SceneConfig& c);        // markers, glyphs, room pieces
+void buildCameraContent(Platform& p, const SceneConfig& c);        // camera rig, "Canvas"
+void buildShellContent(Platform& p, const SceneConfig& c);         // start screen, panels, menus
+void buildShellIntroContent(Platform& p, const SceneConfig& c);    // toolbar, options menu, quick modes
+void buildShellOverlayContent(Platform& p, const SceneConfig& c);  // exit-or-resume panel (built last)
+void buildNarrationContent(Platform& p, const SceneConfig& c);     // audio sources, captions, intro
+void buildNarrationCover(Platform& p, const SceneConfig& c);       // intro cover and panel (built first)
+void buildNarrationIntro(Platform& p, const SceneConfig& c);       // rest of the intro, start screen
+void buildRoutinesContent(Platform& p, const SceneConfig& c);      // routine button and panels
 
 // Helpers shared by the content files.
 Node uiRoot(Platform& p);  // "Canvas", created on first use

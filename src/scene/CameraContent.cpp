@@ -46,7 +46,7 @@ void viewButtons(Platform& p) {
 
 }  // namespace
 
-void buildCameraContent(Platform& p, const AppConfig& c) {
+void buildCameraContent(Platform& p, const SceneConfig& c) {
   (void)c;
   uiRoot(p);  // "Canvas": the user interface's root, which follows the rig's height and turn
   cameraRig(p);

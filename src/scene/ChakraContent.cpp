@@ -1,7 +1,7 @@
 // The chakra cycle's scene objects: the four chakra markers, the two centre glyphs and the chakra
 // light in the room; the room pieces that swing with the markers; and on the canvas the direction
 // buttons, the introduction's centre and tour buttons and the two-column information panel.
-#include "chakra/ChakraCatalogue.h"
+#include "platform/ChakraCatalogue.h"
 #include "scene/BuildScene.h"
 
 namespace cr {
@@ -58,7 +58,7 @@ void markersAndGlyphs(Platform& p) {
   s.addLight(light, LightKind::Point);
 }
 
-void roomPieces(Platform& p, const AppConfig& c) {
+void roomPieces(Platform& p, const SceneConfig& c) {
   Scene& s = p.scene;
   // The front room piece; with the head-mounted-display configuration the thirteen others too, as
   // the faces and corners of a room around the figures.
@@ -169,7 +169,7 @@ void informationPanel(Platform& p) {
 
 }  // namespace
 
-void buildChakraContent(Platform& p, const AppConfig& c) {
+void buildChakraContent(Platform& p, const SceneConfig& c) {
   markersAndGlyphs(p);
   roomPieces(p, c);
   directionButtons(p);

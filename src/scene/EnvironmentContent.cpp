@@ -107,7 +107,7 @@ MeshData corner(int centre) {
 
 // The room pieces. Outside the head-mounted display "roomF" is one big shell round the figures;
 // with it, the fourteen pieces are the faces and corners of a room, "roomF" the face on the +z side.
-void roomPieces(Platform& p, const AppConfig& c) {
+void roomPieces(Platform& p, const SceneConfig& c) {
   Scene& s = p.scene;
   Node front = s.create("roomF");
   if (!c.hmd) {
@@ -158,7 +158,7 @@ void lights(Platform& p) {
 
 }  // namespace
 
-void buildEnvironmentContent(Platform& p, const AppConfig& c) {
+void buildEnvironmentContent(Platform& p, const SceneConfig& c) {
   ground(p);
   room(p);
   roomPieces(p, c);

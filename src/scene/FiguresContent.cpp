@@ -109,7 +109,7 @@ void activityPanel(Platform& p) {
 
 }  // namespace
 
-void buildFiguresContent(Platform& p, const AppConfig& c) {
+void buildFiguresContent(Platform& p, const SceneConfig& c) {
   (void)c;
   figures(p);
   props(p);

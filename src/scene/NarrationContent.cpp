@@ -50,7 +50,7 @@ constexpr std::string_view kDescription =
 
 // Layer 1, before every other control: the full-view cover and the introduction's background with
 // its title and its own buttons. The centre and tour buttons sit in its lower part (y 100..320).
-void buildNarrationCover(Platform& p, const AppConfig& c) {
+void buildNarrationCover(Platform& p, const SceneConfig& c) {
   Node canvas = uiRoot(p);
   Node cover = uiNode(p, "ImgHide", canvas, {0.5f, 0.5f}, {}, {1920, 1080});
   stretch(cover);
@@ -76,7 +76,7 @@ void buildNarrationCover(Platform& p, const AppConfig& c) {
 // Layer 2, after the centre and tour buttons and the information panel, before the shell's start
 // buttons: the description panel, the next button of the panel walk, the help button and the start
 // screen that covers all of it until the user starts.
-void buildNarrationIntro(Platform& p, const AppConfig& c) {
+void buildNarrationIntro(Platform& p, const SceneConfig& c) {
   (void)c;
   Node canvas = uiRoot(p);
   Scene& s = p.scene;
@@ -109,7 +109,7 @@ void buildNarrationIntro(Platform& p, const AppConfig& c) {
   // The start screen: a white page with the title, under the shell's start buttons.
   Node white = uiNode(p, "WhiteBG", canvas, {0.5f, 0.5f}, {}, {1920, 1080});
   stretch(white);
-  s.addRawImage(white).colour = kStartPageColour;
+  s.addRawImage(white).colour = c.startPageColour;
   Node band = uiNode(p, "TxtIntroBg", white, {0.5f, 0.66f}, {}, {1920, 320});
   s.addImage(band).colour = {0.89f, 0.86f, 0.96f, 1};
   Node intro = uiNode(p, "TxtIntro", canvas, {0.5f, 0.66f}, {0, 40}, {1600, 140});
@@ -121,7 +121,7 @@ void buildNarrationIntro(Platform& p, const AppConfig& c) {
 }
 
 // Layer 3, last: the players, the caption, and the controls nobody sees.
-void buildNarrationContent(Platform& p, const AppConfig& c) {
+void buildNarrationContent(Platform& p, const SceneConfig& c) {
   Scene& s = p.scene;
   Node canvas = uiRoot(p);
 

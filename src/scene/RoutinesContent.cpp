@@ -79,7 +79,7 @@ void infoPictures(Platform& p) {
 
 }  // namespace
 
-void buildRoutinesContent(Platform& p, const AppConfig& c) {
+void buildRoutinesContent(Platform& p, const SceneConfig& c) {
   (void)c;
   Scene& s = p.scene;
 

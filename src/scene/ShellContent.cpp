@@ -67,7 +67,7 @@ bool isDesktop(PlatformId id) {
 
 }  // namespace
 
-void buildShellIntroContent(Platform& p, const AppConfig& c) {
+void buildShellIntroContent(Platform& p, const SceneConfig& c) {
   Scene& s = p.scene;
   // The panel that holds the shell's controls; its anchors follow the screen's safe area.
   Node panel = uiNode(p, "SafeArea", {}, {0.5f, 0.5f}, {}, {1920, 1080});
@@ -101,7 +101,7 @@ void buildShellIntroContent(Platform& p, const AppConfig& c) {
   if (isDesktop(c.platform)) button(p, "BtnMacQuit", panel, {1, 1}, {-400, -50}, {180, 64}, "Quit");
 }
 
-void buildShellContent(Platform& p, const AppConfig& c) {
+void buildShellContent(Platform& p, const SceneConfig& c) {
   (void)c;
   Scene& s = p.scene;
   // On the start screen, under its title band: the rules picture on the left, the two ways to
@@ -115,7 +115,7 @@ void buildShellContent(Platform& p, const AppConfig& c) {
   uiNode(p, "BtnStartHide", {}, {0.5f, 0}, {330, 90}, {440, 80});
 }
 
-void buildShellOverlayContent(Platform& p, const AppConfig& c) {
+void buildShellOverlayContent(Platform& p, const SceneConfig& c) {
   (void)c;
   // The exit-or-resume panel, over everything; its component hides it at start-up.
   card(p, "ImgBgExitResume", {}, {0.5f, 0.5f}, {}, {840, 380});

@@ -7,9 +7,9 @@
 #include "chakra/ChakraFixture.h"
 #include "chakra/ChakraSpriteL.h"
 #include "chakra/Chakrab.h"
-#include "environment/Colors.h"
 #include "figures/BtnPerson.h"
 #include "figures/Default0Change.h"
+#include "platform/Colors.h"
 #include "shell/IsOculus.h"
 
 namespace cr::test {

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "chakra/Chakra.h"
-#include "chakra/ChakraCatalogue.h"
 #include "figures/Act.h"
 #include "figures/BtnAct.h"
 #include "figures/DdownPosture.h"
 #include "narration/BtnIntro.h"
 #include "narration/Explain.h"
+#include "platform/ChakraCatalogue.h"
 #include "routines/BtnRoutine.h"
 #include "shell/BtnPause.h"
 #include "shell/BtnRestart.h"

@@ -5,8 +5,8 @@
 
 #include "chakra/Chakra.h"
 #include "environment/BtnSkybox.h"
-#include "environment/Colors.h"
 #include "environment/OtherRoom.h"
+#include "platform/Colors.h"
 #include "shell/BtnPause.h"
 #include "support/TestApp.h"
 

@@ -3,9 +3,9 @@
 
 #include "chakra/Chakra.h"
 #include "environment/BtnSkybox.h"
-#include "environment/Colors.h"
 #include "environment/CubeGround.h"
 #include "environment/OtherRoom.h"
+#include "platform/Colors.h"
 #include "support/TestApp.h"
 
 namespace cr {

@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "environment/Colors.h"
+#include "platform/Colors.h"
 #include "platform/Math.h"
 
 namespace cr {
