@@ -55,11 +55,13 @@ Mat4 viewMatrix(Vector3 pos, Quaternion rot) {
   return v;
 }
 
-Mat4 perspective(float fovYDegrees, float aspect, float nearZ, float farZ) {
+Mat4 perspective(float fovYDegrees, float aspect, float nearZ, float farZ, Vector2 shift) {
   Mat4 p;
   const float f = 1.0f / std::tan(fovYDegrees * kDegToRad * 0.5f);
   p.at(0, 0) = f / aspect;
   p.at(1, 1) = f;
+  p.at(0, 2) = -shift.x;  // w is the depth, -z: x / w gains shift.x
+  p.at(1, 2) = -shift.y;
   p.at(2, 2) = (farZ + nearZ) / (nearZ - farZ);
   p.at(2, 3) = 2.0f * farZ * nearZ / (nearZ - farZ);
   p.at(3, 2) = -1.0f;

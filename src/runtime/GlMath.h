@@ -26,7 +26,8 @@ Mat4 trs(Vector3 t, Quaternion r, Vector3 s);
 Mat4 inverseRigid(Vector3 t, Quaternion r);
 // World to GL eye space for a camera at `pos` turned by `rot` (looking along its local +z).
 Mat4 viewMatrix(Vector3 pos, Quaternion rot);
-Mat4 perspective(float fovYDegrees, float aspect, float nearZ, float farZ);
+// `shift` moves the picture off-centre (a shifted lens), in normalised device units.
+Mat4 perspective(float fovYDegrees, float aspect, float nearZ, float farZ, Vector2 shift = {});
 // General inverse (the sky pass turns clip space back into view rays); identity when singular.
 Mat4 inverse(const Mat4& a);
 

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/Framing.h"
 #include "runtime/Gl.h"
 #include "runtime/Shaders.h"
 #include "runtime/Sky.h"
@@ -270,6 +271,7 @@ struct Target {
 
 struct Renderer::Impl {
   TextureCache* textures = nullptr;
+  Framing framing;
   GLuint meshProg = 0, spriteProg = 0, skyProg = 0;
   GLuint emptyVao = 0, quadVao = 0, quadVbo = 0, boneUbo = 0;
   std::vector<GpuMesh> meshes;
@@ -567,8 +569,9 @@ void Renderer::draw(const Scene& scene, double seconds, int width, int height, b
   const float aspect = static_cast<float>(width) / static_cast<float>(height);
   const float nearZ = std::max(camData.nearClip, 0.01f);
   const float farZ = std::max(camData.farClip, nearZ * 2.0f);
-  const float fov = std::clamp(camData.fieldOfView, 5.0f, 150.0f);
-  const Mat4 proj = gl::perspective(fov, aspect, nearZ, farZ);
+  const Lens lens = r.framing.update(scene, camPos, camRot, std::clamp(camData.fieldOfView, 5.0f, 150.0f),
+                                     aspect, seconds);  // the figures framed whole, above the captions
+  const Mat4 proj = gl::perspective(lens.fovY, aspect, nearZ, farZ, lens.shift);
   const Mat4 view = gl::viewMatrix(camPos, camRot);
   const Mat4 viewProj = proj * view;
 

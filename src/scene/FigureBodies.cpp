@@ -1290,13 +1290,14 @@ MeshData makeEye() {
   return mb.finish("Eye", nullptr);
 }
 
-// A round meditation cushion with a pleated side, its centre `offset` from its node.
+// A round meditation cushion with a pleated side, its centre `offset` from its node, on a square
+// mat of its own that lies on the ground: each seated figure has its cushion and its mat.
 MeshData cushionMesh(Vector3 offset) {
   MeshBuilder mb;
   const float top = SeatGeometry::nodeBelowHips - SeatGeometry::hipsAboveSeat;
   const float bottom = top - SeatGeometry::cushionHeight;
   Loft l;
-  l.segments = 64;
+  l.segments = 48;
   const float edge = 0.035f;
   for (float u : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f}) {
     Ring r;
@@ -1313,6 +1314,25 @@ MeshData cushionMesh(Vector3 offset) {
     return 0.0035f * std::cos(22 * std::atan2(p.z, p.x)) * side * side;
   };
   addLoft(mb, l);
+
+  // The mat: under the cushion and the crossed legs, from the ground up to the cushion's bottom,
+  // narrow enough that two seated figures side by side have a gap between their mats.
+  const float ground = bottom - SeatGeometry::matHeight;
+  const float round = 0.012f;
+  Loft mat;
+  mat.segments = 40;
+  for (float y : {ground + round, bottom - round}) {
+    Ring r;
+    r.centre = Vector3{offset.x, y, offset.z + SeatGeometry::matForward};
+    ringFrame({0, 1, 0}, {0, 0, 1}, r.side, r.up);
+    r.right = r.left = SeatGeometry::matHalfWidth - round;
+    r.top = r.bottom = SeatGeometry::matHalfDepth - round;
+    r.power = 9;
+    mat.rings.push_back(r);
+  }
+  mat.startDome = mat.endDome = round;
+  mat.roundEdge = round;
+  addLoft(mb, mat);
   return mb.finish("Seat", nullptr);
 }
 
@@ -1390,21 +1410,23 @@ float restGroundHeight(Node figure) {
 MeshData makeSeatMesh() { return cushionMesh({0, 0, -0.05f}); }
 
 MeshData makeBoxMesh() {
+  // A singing bowl on the ground in front of the seated figures, its rim turned in.
   MeshBuilder mb;
   Loft l;
-  l.segments = 48;
-  for (float y : {0.012f, SeatGeometry::matHeight - 0.012f}) {
+  l.segments = 32;
+  const Vector3 at{0, 0, 0.78f};
+  const struct {
+    float y, radius;
+  } profile[] = {{0.004f, 0.040f}, {0.012f, 0.056f}, {0.028f, 0.068f}, {0.046f, 0.074f}, {0.060f, 0.072f}};
+  for (const auto& p : profile) {
     Ring r;
-    r.centre = {0, y, 0.06f};
+    r.centre = at + Vector3{0, p.y, 0};
     ringFrame({0, 1, 0}, {0, 0, 1}, r.side, r.up);
-    r.right = r.left = 0.80f;
-    r.top = r.bottom = 0.46f;
-    r.power = 10;
+    r.right = r.left = r.top = r.bottom = p.radius;
     l.rings.push_back(r);
   }
-  l.startDome = 0.008f;
-  l.endDome = 0.012f;
-  l.roundEdge = 0.012f;
+  l.startDome = 0.004f;
+  l.endLip = 0.86f;
   addLoft(mb, l);
   return mb.finish("Box", nullptr);
 }

@@ -40,7 +40,7 @@ struct BodyColours {
   static constexpr Colour femaleHair{0.36f, 0.22f, 0.13f, 1};
   static constexpr Colour eye{0.9f, 0.9f, 0.9f, 1};
   static constexpr Colour seat{0.55f, 0.27f, 0.22f, 1};  // madder red cushion
-  static constexpr Colour box{0.42f, 0.36f, 0.30f, 1};   // mat of undyed cotton
+  static constexpr Colour box{0.62f, 0.50f, 0.32f, 1};   // a brass singing bowl
 };
 
 // What the generator makes for one figure, before it goes on the nodes.
@@ -74,6 +74,11 @@ float restGroundHeight(Node figure);
 // cushion's top. The seated clips and the seat props share these.
 struct SeatGeometry {
   static constexpr float matHeight = 0.04f;
+  // Each figure's mat, about its hips: narrower than the 0.8 between two figures, deep enough for
+  // the crossed legs in front.
+  static constexpr float matHalfWidth = 0.36f;
+  static constexpr float matHalfDepth = 0.37f;
+  static constexpr float matForward = 0.10f;
   static constexpr float cushionHeight = 0.13f;
   static constexpr float hipsAboveSeat = 0.125f;  // the hips bone above the cushion's top
   // The seat driver keeps a cushion's node this far below the seated hips.
@@ -82,7 +87,8 @@ struct SeatGeometry {
 
 // The seat props, in their nodes' frames. A cushion's node stands 0.91 below the seated hips (the
 // seat driver puts it there), so the cushion is built that far up: its top meets the seated figure's
-// seat, its bottom the mat. The mat lies on the ground under both figures.
+// seat, its bottom the figure's own mat, which lies on the ground. The box is a singing bowl in front
+// of the figures.
 MeshData makeSeatMesh();
 MeshData makeBoxMesh();
 // Puts the meshes on the props' nodes (any may be empty).

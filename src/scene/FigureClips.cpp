@@ -159,10 +159,11 @@ const Pose kReady = kStand + Pose{{{"LeftUpLeg", {-8, 0, -3}},
                                    {"RightLeg", {14, 0, 0}},
                                    {"LeftFoot", {-6, 0, 0}},
                                    {"RightFoot", {-6, 0, 0}}}};
+// Raised forwards and up, not out to the sides, so a figure beside another never reaches across.
 const Pose kArmsOverhead{{{"LeftShoulder", {0, 0, -12}},
                           {"RightShoulder", {0, 0, 12}},
-                          {"LeftArm", {0, 0, -168}},
-                          {"RightArm", {0, 0, 168}},
+                          {"LeftArm", {-172, 0, 10}},
+                          {"RightArm", {-172, 0, -10}},
                           {"LeftForeArm", {-8, 0, 0}},
                           {"RightForeArm", {-8, 0, 0}}}};
 
@@ -170,19 +171,18 @@ const Pose kArmsOverhead{{{"LeftShoulder", {0, 0, -12}},
 const Pose kTreeL = kStand + kArmsOverhead +
                     Pose{{{"LeftUpLeg", {0, 0, 2}}, {"RightFoot", {40, 0, 10}}},
                          {{"RightFoot", {-0.06f, 0.56f, 0.02f}, {1, 0, 0.35f}}}};
-// Warrior: the left leg bent forward, the right long behind, arms wide, gaze over the left hand.
-const Pose kWarriorL{{{"Hips", {0, -30, 0}},
-                      {"Spine", {0, 12, 0}},
-                      {"Spine1", {0, 10, 0}},
-                      {"Head", {0, -38, 0}},
-                      {"LeftArm", {0, 0, -88}},
-                      {"RightArm", {0, 0, 88}},
-                      {"LeftFoot", {-10, -20, 0}},
-                      {"RightFoot", {-25, 40, 0}}},
-                     {{"LeftFoot", {-0.34f, 0.08f, 0.44f}, {-0.4f, 0.3f, 1}},
-                      {"RightFoot", {0.26f, 0.08f, -0.52f}, {0.1f, 0, 1}}},
-                     Ground::Feet,
-                     {0, -0.20f, 0}};
+// Warrior: the left leg bent forward, the right long behind, the arms raised high and the gaze
+// ahead. The stance stays narrow and the arms overhead: a figure beside it has room.
+const Pose kWarriorL = kArmsOverhead + Pose{{{"Hips", {0, -30, 0}},
+                                             {"Spine", {-4, 12, 0}},
+                                             {"Spine1", {0, 10, 0}},
+                                             {"Head", {6, 8, 0}},
+                                             {"LeftFoot", {-10, -20, 0}},
+                                             {"RightFoot", {-25, 40, 0}}},
+                                            {{"LeftFoot", {-0.16f, 0.08f, 0.48f}, {-0.2f, 0.3f, 1}},
+                                             {"RightFoot", {0.12f, 0.08f, -0.54f}, {0.1f, 0, 1}}},
+                                            Ground::Feet,
+                                            {0, -0.20f, 0}};
 // On hands and knees, the back flat; cat rounds it, cow lets it sink.
 const Pose kAllFours{{{"Hips", {90, 0, 0}},
                       {"LeftUpLeg", {-90, 0, -3}},
@@ -245,18 +245,16 @@ const Pose kKneel{{{"LeftUpLeg", {-5, 0, -3}},
                    {"RightForeArm", {-40, 0, 0}}},
                   {},
                   Ground::Contacts};
-// Lying on the back, arms a little out, palms down.
-const Pose kLying{{{"Hips", {-90, 0, 0}},
-                   {"LeftUpLeg", {0, 0, -5}},
-                   {"RightUpLeg", {0, 0, 5}},
-                   {"LeftFoot", {35, 0, -10}},
-                   {"RightFoot", {35, 0, 10}},
-                   {"LeftArm", {0, 0, -14}},
-                   {"RightArm", {0, 0, 14}},
-                   {"Head", {-8, 0, 0}}},
-                  {},
-                  Ground::Lying,
-                  {0, 0.11f, 0}};
+// Lying on the back across the view, the head towards +x, the knees raised and the feet resting
+// flat (the constructive rest), arms a little out, palms down. The whole figure lies to the +x side
+// of its place, so a figure sitting or standing on the -x side has room.
+constexpr float kLyingHipsX = 0.45f;
+const Pose kLying{
+    {{"Hips", {-90, 0, -90}}, {"LeftArm", {0, 0, -14}}, {"RightArm", {0, 0, 14}}, {"Head", {-8, 0, 0}}},
+    {{"LeftFoot", {kLyingHipsX - 0.44f, 0.075f, -0.11f}, {0, 1, 0}, 0, {-1, 0, 0}, {0, -1, 0}},
+     {"RightFoot", {kLyingHipsX - 0.44f, 0.075f, 0.11f}, {0, 1, 0}, 0, {-1, 0, 0}, {0, -1, 0}}},
+    Ground::Lying,
+    {kLyingHipsX, 0.11f, 0}};
 
 // Tai chi: knees soft, arms carry the chi.
 const Pose kTaiChiStance = kReady + Pose{{{"LeftUpLeg", {-14, 0, -6}},
@@ -266,14 +264,15 @@ const Pose kTaiChiStance = kReady + Pose{{{"LeftUpLeg", {-14, 0, -6}},
                                           {"LeftFoot", {-12, 0, 6}},
                                           {"RightFoot", {-12, 0, -6}}}};
 const Pose kChiLow =
-    kTaiChiStance + hands({-0.22f, 0.86f, 0.20f}, {-1, -0.5f, -0.4f}, {0.3f, -0.3f, 1}, {0, -1, 0});
+    kTaiChiStance + hands({-0.22f, 0.86f, 0.20f}, {-0.5f, -1, -0.4f}, {0.3f, -0.3f, 1}, {0, -1, 0});
 // Up, back, down and front on one side: the turn of the waist and the hands' circle.
 Pose chiSide(float turn, Vector3 leftHand, Vector3 rightHand) {
   Pose p = kTaiChiStance + Pose{{{"Spine", {0, turn * 0.45f, 0}},
                                  {"Spine1", {0, turn * 0.35f, 0}},
                                  {"Head", {0, turn * 0.3f, 0}}}};
-  p.reaches = {{"LeftHand", leftHand, {-1, -0.5f, -0.3f}, 0, {0.3f, 0.2f, 1}, {0.4f, -0.6f, 0}},
-               {"RightHand", rightHand, {1, -0.5f, -0.3f}, 0, {-0.3f, 0.2f, 1}, {-0.4f, -0.6f, 0}}};
+  // The elbows hang rather than flare, so the arms stay within the figure's own space.
+  p.reaches = {{"LeftHand", leftHand, {-0.45f, -1, -0.35f}, 0, {0.3f, 0.2f, 1}, {0.4f, -0.6f, 0}},
+               {"RightHand", rightHand, {0.45f, -1, -0.35f}, 0, {-0.3f, 0.2f, 1}, {-0.4f, -0.6f, 0}}};
   return p;
 }
 
@@ -361,7 +360,10 @@ std::vector<ClipDef> clipDefs() {
       {"pray", true, still(kStand + kPrayer), 1, true},
       {"lieDown",
        false,
-       {{0, kStand}, {1.0f, kSquat}, {2.0f, with(sit, Ground::Contacts)}, {3.4f, kLying}},
+       {{0, kStand},
+        {1.2f, with(kSquat, Ground::Feet, {0.5f * kLyingHipsX, 0, 0})},
+        {2.4f, with(sit, Ground::Contacts, {kLyingHipsX, 0, 0})},
+        {4.0f, kLying}},
        0,
        false,
        kHeldSeconds},

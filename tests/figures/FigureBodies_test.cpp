@@ -208,21 +208,36 @@ TEST(FigureBodies, TheRestingFigureStandsOnTheGroundAndReachesItsHeight) {
     EXPECT_NEAR((s.bone.position() + s.bone.rotation() * s.offset).y, ground, 1e-4f);
 }
 
-TEST(FigureBodies, TheCushionMeetsTheSeatedHipsAndTheMat) {
+TEST(FigureBodies, TheCushionMeetsTheSeatedHipsAndItsMatLiesOnTheGround) {
   Platform p;
   Node figure = buildFigureRig(p, "figure");
+  const float ground = restGroundHeight(figure);
   const ClipRef sit = figureClip("sit");
   ASSERT_TRUE(sit);
   pose(figure, sit, 0);
-  const float hipsY = below(figure, {0, 0, 0}).position().y;
-  const MeshData seat = makeSeatMesh(), box = makeBoxMesh();
-  float top = -10, bottom = 10, matTop = -10;
-  for (const Vector3& v : seat.positions) top = std::max(top, v.y), bottom = std::min(bottom, v.y);
-  for (const Vector3& v : box.positions) matTop = std::max(matTop, v.y);
-  // The seat driver stands the cushion's node 0.91 below the hips.
+  const Node hips = below(figure, {0, 0, 0});
+  const float hipsY = hips.position().y;
+  const MeshData seat = makeSeatMesh();
+  float top = -10, bottom = 10, left = 10, right = -10, back = 10, front = -10;
+  for (const Vector3& v : seat.positions) {
+    top = std::max(top, v.y), bottom = std::min(bottom, v.y);
+    left = std::min(left, v.x), right = std::max(right, v.x);
+    back = std::min(back, v.z), front = std::max(front, v.z);
+  }
+  // The seat driver stands the cushion's node 0.91 below the hips, under them.
   const float nodeY = hipsY - SeatGeometry::nodeBelowHips;
   EXPECT_NEAR(nodeY + top, hipsY - SeatGeometry::hipsAboveSeat, 0.005f);
-  EXPECT_NEAR(nodeY + bottom, matTop, 0.005f);
+  EXPECT_NEAR(nodeY + bottom, ground, 0.005f);
+  // Two figures sit 0.8 apart: their mats leave a gap, and each mat carries its figure's knees.
+  EXPECT_LT(right - left, 0.75f);
+  const Vector3 at = hips.position();
+  for (const char* knee : {"LeftLeg", "RightLeg"}) {
+    const Vector3 k = findBelow(figure, knee).position() - Vector3{at.x, 0, at.z};
+    EXPECT_GT(k.x, left) << knee;
+    EXPECT_LT(k.x, right) << knee;
+    EXPECT_GT(k.z, back) << knee;
+    EXPECT_LT(k.z, front) << knee;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,95 @@
+#include "platform/Framing.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "platform/Scene.h"
+
+namespace cr {
+
+namespace {
+
+constexpr float kNearestDepth = 0.3f;  // bones closer than this to the camera are not framed
+constexpr float kFarthest = 60.f;      // nor those further off (a figure parked out of sight)
+constexpr float kBodyAroundBone = 0.13f;
+constexpr float kHeadAroundBone = 0.22f;  // the head bone is at the jaw; the crown and hair above it
+constexpr float kHandAroundBone = 0.19f;  // the wrist; the fingers beyond it
+constexpr size_t kSkeletonBones = 10;     // a figure's skeleton has at least this many bones
+constexpr float kMinFovY = 28, kMaxFovY = 80;
+constexpr float kEaseSeconds = 1.2f;  // the lens covers about 63 % of the way to its goal in this time
+
+float padOf(const std::string& bone) {
+  if (bone == "Head") return kHeadAroundBone;
+  if (bone == "LeftHand" || bone == "RightHand") return kHandAroundBone;
+  return kBodyAroundBone;
+}
+
+}  // namespace
+
+FigureExtent figureExtent(const Scene& scene, Vector3 camPos, Quaternion camRot) {
+  FigureExtent e;
+  const Quaternion toView = camRot.normalized().conjugate();
+  std::array<const NodeData*, 8> seen{};  // the figures' meshes share one bone list: frame each once
+  size_t seenCount = 0;
+  for (const auto& n : scene.nodes()) {
+    const DrawableData* d = n->drawable.get();
+    if (!d || !d->visible || d->kind != MeshKind::Mesh || d->bones.size() < kSkeletonBones) continue;
+    if (!Node(n.get()).activeInHierarchy()) continue;
+    const NodeData* first = d->bones.front();
+    if (std::find(seen.begin(), seen.begin() + seenCount, first) != seen.begin() + seenCount) continue;
+    if (seenCount < seen.size()) seen[seenCount++] = first;
+    for (NodeData* b : d->bones) {
+      const Node bone(b);
+      const Vector3 v = toView * (bone.position() - camPos);
+      if (v.z < kNearestDepth || v.length() > kFarthest) continue;
+      const float pad = padOf(bone.name()) / v.z;
+      const float x = v.x / v.z, y = v.y / v.z;
+      if (e.empty) {
+        e = {false, x - pad, x + pad, y - pad, y + pad};
+        continue;
+      }
+      e.left = std::min(e.left, x - pad);
+      e.right = std::max(e.right, x + pad);
+      e.bottom = std::min(e.bottom, y - pad);
+      e.top = std::max(e.top, y + pad);
+    }
+  }
+  return e;
+}
+
+Lens framedLens(const FigureExtent& e, float sceneFovY, float aspect) {
+  Lens lens;
+  lens.fovY = sceneFovY;
+  if (e.empty || !(aspect > 0)) return lens;
+  // The band in normalised device units (-1 bottom .. 1 top) and the half-height of the view in
+  // tangent units that fits the figures into it, tall or wide.
+  const float bandHeight = 2 * (FrameBand::top - FrameBand::bottom);
+  const float bandMiddle = FrameBand::top + FrameBand::bottom - 1;
+  const float byHeight = (e.top - e.bottom) / (FrameBand::fill * bandHeight);
+  const float byWidth = (e.right - e.left) / (2 * FrameBand::fillWidth * aspect);
+  const float half = std::clamp(std::max(byHeight, byWidth), std::tan(0.5f * kMinFovY * kDegToRad),
+                                std::tan(0.5f * kMaxFovY * kDegToRad));
+  lens.fovY = 2 * std::atan(half) * kRadToDeg;
+  const float midX = 0.5f * (e.left + e.right), midY = 0.5f * (e.bottom + e.top);
+  lens.shift = {-midX / (half * aspect), bandMiddle - midY / half};
+  return lens;
+}
+
+Lens Framing::update(const Scene& scene, Vector3 camPos, Quaternion camRot, float sceneFovY, float aspect,
+                     double seconds) {
+  const Lens goal = framedLens(figureExtent(scene, camPos, camRot), sceneFovY, aspect);
+  const double dt = std::clamp(seconds - last_, 0.0, 0.25);
+  last_ = seconds;
+  if (!started_) {
+    started_ = true;
+    return lens_ = goal;
+  }
+  const float k = 1 - std::exp(-static_cast<float>(dt) / kEaseSeconds);
+  lens_.fovY += (goal.fovY - lens_.fovY) * k;
+  lens_.shift.x += (goal.shift.x - lens_.shift.x) * k;
+  lens_.shift.y += (goal.shift.y - lens_.shift.y) * k;
+  return lens_;
+}
+
+}  // namespace cr

@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# The look book: renders the frames that matter with the desktop program under a virtual display and
+# puts them together, labelled, in one contact sheet.
+#
+#   tools/look_book.sh [BUILD_DIR] [OUT_DIR]      (defaults: build, BUILD_DIR/look_book)
+#
+# Every frame is a run of `chakra-room --script ... --screenshot ...` with a fixed seed: the pages
+# (start, introduction, information panel, options, exit), the practice (a question, follow mode, the
+# direction buttons, sway), centres 1, 4 and 7, a tour, each activity, Sit / Stand into standing and
+# lying, and the two figures together. OUT_DIR keeps each frame (NN-name.png, full size) beside the
+# sheet (look_book.png). Needs xvfb-run and ImageMagick (montage, convert); sound goes to SDL's dummy
+# driver. Runs three frames at a time (JOBS=N to change); a frame that fails is left out and named,
+# and the command then exits with status 1.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$here/build}" && pwd)
+out=${2:-$build/look_book}
+exe=$build/chakra-room
+assets=$build/assets
+jobs=${JOBS:-3}
+# The labels' font: Lato, which the setup installs; ImageMagick is given its file, not a font name.
+font=/usr/share/fonts/truetype/lato/Lato-Regular.ttf
+for tool in xvfb-run montage convert; do
+  command -v "$tool" >/dev/null || { echo "look_book: $tool is needed" >&2; exit 2; }
+done
+[ -x "$exe" ] || { echo "look_book: no program at $exe (build it first)" >&2; exit 2; }
+[ -f "$font" ] || { echo "look_book: no font at $font (scripts/setup.sh installs fonts-lato)" >&2; exit 2; }
+assetArgs=()
+[ -d "$assets" ] && assetArgs=(--assets "$assets")
+mkdir -p "$out"
+rm -f "$out"/[0-9][0-9]-*.png "$out"/look_book.png
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Script lines are "SECONDS VERB ARGS", separated by ';'. The start page gives way at 1 s, the heart
+# centre is chosen at 3 s and its information panel stepped through by 8 s; the practice then asks
+# from 14 s, follows from 50 s, offers the directions from 86 s and sways from 122 s.
+into4="1 press BtnStart; 3 press btnC4; 6 press BtnNext; 8 press BtnNext"
+both="$into4; 9 press BtnPerson; 9.5 press BtnPerson"  # the woman and the man
+act="10 press BtnAct; 11 press"                         # then the activity button's name
+# label | script | seconds
+frames=(
+  "start page||0.8"
+  "introduction|1 press BtnStart|2.5"
+  "information panel|1 press BtnStart; 3 press btnC4|5"
+  "a question|$into4|17"
+  "follow mode|$into4|55"
+  "direction buttons|$into4|92"
+  "sway|$into4|127"
+  "centre 1, root|1 press BtnStart; 3 press btnC1; 6 press BtnNext; 8 press BtnNext|16"
+  "centre 4, heart|$into4|22"
+  "centre 7, crown|1 press BtnStart; 3 press btnC7; 6 press BtnNext; 8 press BtnNext|16"
+  "a tour|1 press BtnStart; 3 press btnCTour|30"
+  "options menu|$into4; 12 press BtnOptions|13.5"
+  "exit panel|$into4; 12 key Escape|13.5"
+  "seated gestures|$into4; $act BtnActSit|30"
+  "standing|$into4; $act BtnStand|16"
+  "walking|$into4; $act BtnWalk|15.7"
+  "walking backwards|$into4; $act BtnWalkBk|15.1"
+  "praying|$into4; $act BtnPray|16"
+  "yoga: tree|$into4; $act BtnYoga|18"
+  "yoga: warrior|$into4; $act BtnYoga|31"
+  "yoga: on all fours|$into4; $act BtnYoga|44"
+  "tai chi|$into4; $act BtnTaiChi|17"
+  "qi gong|$into4; $act BtnQiGong|20"
+  "Sit / Stand: standing|$into4; $act BtnActSit; 14 press BtnSit|21"
+  "Sit / Stand: lying|$into4; $act BtnActSit; 14 press BtnSit; 19 press BtnSit|27"
+  "two figures seated|$both|16"
+  "two figures: warrior|$both; $act BtnYoga|31"
+  "two figures: tai chi|$both; $act BtnTaiChi|20"
+)
+
+render() {  # index
+  local i=$1 label script at
+  IFS='|' read -r label script at <<<"${frames[$i]}"
+  local name
+  name=$(printf '%02d-%s' "$((i + 1))" "$(tr -c 'a-zA-Z0-9\n' '-' <<<"$label" | tr -s '-' | tr 'A-Z' 'a-z')")
+  name=${name%-}
+  tr ';' '\n' <<<"$script" | sed 's/^ *//' | grep -v '^$' >"$work/$i.txt" || true
+  if SDL_AUDIODRIVER=dummy timeout 400 xvfb-run -a -s "-screen 0 1280x720x24" \
+      "$exe" "${assetArgs[@]}" --seed 1 --window 1280x720 --script "$work/$i.txt" \
+      --screenshot "$out/$name.png" --screenshot-at "$at" >/dev/null 2>"$work/$i.log" && [ -s "$out/$name.png" ]; then
+    :
+  else
+    echo "look_book: no frame for \"$label\"" >&2
+    tail -n 5 "$work/$i.log" >&2 || true
+    rm -f "$out/$name.png"
+  fi
+}
+for i in "${!frames[@]}"; do
+  render "$i" &
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+done
+wait
+
+tiles=()
+missing=0
+for i in "${!frames[@]}"; do
+  IFS='|' read -r label _ _ <<<"${frames[$i]}"
+  shot=$(ls "$out"/"$(printf '%02d' "$((i + 1))")"-*.png 2>/dev/null | head -n 1 || true)
+  if [ -z "$shot" ]; then
+    missing=$((missing + 1))
+    continue
+  fi
+  tiles+=(-label "$label" "$shot")
+done
+[ ${#tiles[@]} -gt 0 ] || { echo "look_book: no frames were made" >&2; exit 1; }
+montage "${tiles[@]}" -font "$font" -tile 4x -geometry 480x270+8+8 -background '#1d1f27' -fill '#e8e4f0' \
+  -pointsize 18 -title "Chakra Room: the look book" "$out/look_book.png"
+echo "look_book: $out/look_book.png (frames beside it)"
+[ "$missing" -eq 0 ] || { echo "look_book: $missing frame(s) missing" >&2; exit 1; }
