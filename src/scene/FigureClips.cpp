@@ -695,8 +695,9 @@ ClipRef bake(PoseRig& rig, const ClipDef& def) {
     }
   std::vector<float> sampleTimes;
   auto addSamples = [&](float from, float to, float rate) {
-    const int n = std::max(1, static_cast<int>(std::ceil((to - from) * rate)));
-    for (int i = sampleTimes.empty() ? 0 : 1; i <= n; ++i) sampleTimes.push_back(from + (to - from) * i / n);
+    const int steps = std::max(1, static_cast<int>(std::ceil((to - from) * rate)));
+    for (int i = sampleTimes.empty() ? 0 : 1; i <= steps; ++i)
+      sampleTimes.push_back(from + (to - from) * i / steps);
   };
   addSamples(0, span, still ? kStillSampleRate : kSampleRate);
   if (length > span) addSamples(span, length, kStillSampleRate);
