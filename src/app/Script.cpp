@@ -73,8 +73,9 @@ ScriptParse parseScript(const std::string& text, const std::string& fileName) {
       l.target = w[2];
       l.value = w[3];
     } else if (l.verb == "key") {
-      if (!need(1, "Escape or Back")) return r;
-      if (w[2] != "Escape" && w[2] != "Back") return fail("'key' takes Escape or Back, not '" + w[2] + "'");
+      if (!need(1, "Escape, Back or M")) return r;
+      if (w[2] != "Escape" && w[2] != "Back" && w[2] != "M")
+        return fail("'key' takes Escape, Back or M, not '" + w[2] + "'");
       l.target = w[2];
     } else if (l.verb == "axis") {
       if (!need(2, "Horizontal or Vertical and a value")) return r;
@@ -109,7 +110,7 @@ ScriptParse loadScript(const std::string& path) {
 
 bool ScriptPlayer::act(Platform& p, const ScriptLine& l) {
   if (l.verb == "key") {
-    p.input.pressKey(l.target == "Escape" ? Key::Escape : Key::Back);
+    p.input.pressKey(l.target == "Escape" ? Key::Escape : l.target == "M" ? Key::Mute : Key::Back);
     return true;
   }
   if (l.verb == "axis") {

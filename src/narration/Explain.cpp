@@ -18,8 +18,9 @@ namespace {
 
 using narration::kBodyPlaces;
 
-constexpr float kTourAmbientVolume = 0.1f;  // the ambient level during a tour step
-constexpr float kTourFadeSeconds = 4.0f;    // the last seconds of a step fade to silence
+constexpr float kTourAmbientVolume = 0.1f;     // the ambient level during a tour step
+constexpr float kTourFadeSeconds = 4.0f;       // the last seconds of a step fade to silence
+constexpr float kAmbientReturnSeconds = 2.0f;  // after a tour, from silence back to the room's level
 constexpr float kPhoneIntroSeconds = 240.0f;
 
 // The entry at `i`, or an empty clip when `i` is outside the list (callers keep indices in range;
@@ -121,7 +122,15 @@ void Explain::update() {
   if (chakra.doingTour && !chakra.grandTour) {
     myEnvSource.setVolume(chakra.timeLeft >= kTourFadeSeconds ? kTourAmbientVolume
                                                               : chakra.timeLeft * 0.1f * 0.25f);
+  } else if (myEnvSource.volume() < ambientVolume_) {
+    // A tour that ended at the bottom of its fade leaves the soundscape silent: it comes back to
+    // its own level within a couple of seconds.
+    const float step = ambientVolume_ / kAmbientReturnSeconds * app.platform.time.unscaledDeltaTime();
+    myEnvSource.setVolume(std::min(ambientVolume_, myEnvSource.volume() + step));
   }
+
+  // M silences every sound, and gives it back.
+  if (app.platform.input.keyDown(Key::Mute)) app.platform.scene.soundLevels().toggleMute();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -142,9 +151,10 @@ void Explain::showText(std::string_view thisText) {
 }
 
 void Explain::stopSound() {
+  // The centre's soundscape is the room itself: it plays on under every change the user makes
+  // (a new posture, a routine, the options) and only a new centre replaces it.
   myNoteSource.stop();
   myIntroSource.stop();
-  myEnvSource.stop();
 }
 
 void Explain::textColor() {

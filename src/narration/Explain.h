@@ -23,7 +23,8 @@ class Explain : public Component {
   explicit Explain(App& app) : Component(app, "Explain") {}
 
   void start();
-  // The phone time-out of the introduction, then the ambient fade of a tour step.
+  // The phone time-out of the introduction, the ambient fade of a tour step (and the soundscape's
+  // return after a tour), and the M key's mute.
   void update();
 
   // Fills every list and single clip of the catalogue from `clipByName`, in the tables' index
@@ -39,7 +40,7 @@ class Explain : public Component {
   // Shows a line on the caption and its shadow; blank while the direction buttons are on screen or
   // the sleep timer runs.
   void showText(std::string_view thisText);
-  // Stops the voice, intro and ambient players; the music player plays on.
+  // Stops the voice and intro players; the soundscape and the music player play on.
   void stopSound();
   void textColor();
   void playEnvSound();  // the ambient clip of Chakra.centerNum

@@ -3,6 +3,7 @@
 // clock or touches the machine; the headless runner and the desktop runtime drive it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <random>
@@ -53,7 +54,9 @@ class Random {
   std::mt19937_64 gen_{1};
 };
 
-enum class Key { Escape, Back };
+// Mute: the M key, which silences every sound and gives it back.
+enum class Key { Escape, Back, Mute };
+constexpr int kKeyCount = 3;
 enum class Axis { Horizontal, Vertical };
 
 class Input {
@@ -67,10 +70,10 @@ class Input {
   void pressKey(Key k) { down_[static_cast<int>(k)] = true; }
   void setAxis(Axis a, float v) { axis_[static_cast<int>(a)] = v; }
   void setAcceleration(Vector3 v) { acceleration_ = v; }
-  void endFrame() { down_[0] = down_[1] = false; }  // keys are down for one frame
+  void endFrame() { down_ = {}; }  // keys are down for one frame
 
  private:
-  bool down_[2] = {false, false};
+  std::array<bool, kKeyCount> down_{};
   float axis_[2] = {0, 0};
   Vector3 acceleration_{};
 };

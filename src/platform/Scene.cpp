@@ -50,6 +50,7 @@ void AudioSource::playOneShot(const AudioClip& clip, float scale) const {
   a.clip = clip;
   a.scale = scale;
   a.position = 0;
+  a.held = false;
   a.playing = clip != nullptr && clip->length() > 0;
   if (Trace* t = n_->scene->trace())
     if (auto e = t->event("play"))
@@ -67,18 +68,19 @@ void AudioSource::play() const {
 void AudioSource::stop() const {
   if (!n_) return;
   n_->audio->playing = false;
+  n_->audio->held = false;
   if (Trace* t = n_->scene->trace())
     if (auto e = t->event("stop")) e.str("source", n_->name);
   if (auto* out = n_->scene->audioOut()) out->stop(n_);
 }
 
+float AudioSource::effectiveVolume() const { return n_ ? n_->scene->effectiveVolume(*n_->audio) : 0.0f; }
+
 void AudioSource::setVolume(float v) const {
   if (!n_) return;
   if (n_->audio->volume == v) return;
   n_->audio->volume = v;
-  if (Trace* t = n_->scene->trace())
-    if (auto e = t->event("volume")) e.str("source", n_->name).num("value", v);
-  if (auto* out = n_->scene->audioOut()) out->volume(*n_->audio, n_);
+  n_->scene->applyVolume(n_);
 }
 
 void Button::click() const {
@@ -196,7 +198,11 @@ bool Node::reachable() const {
 
 // ---- scene ----
 
-Scene::Scene() = default;
+Scene::Scene() {
+  levels_.setOnChange([this] {
+    for (NodeData* d : audioNodes_) applyVolume(d);
+  });
+}
 Scene::~Scene() = default;
 
 Node Scene::create(std::string_view name, Node parent) {
@@ -252,6 +258,16 @@ CameraData& Scene::addCamera(Node n) { return attach(n.data()->camera); }
 AudioSourceData& Scene::addAudioSource(Node n) {
   if (!n.data()->audio) audioNodes_.push_back(n.data());
   return attach(n.data()->audio);
+}
+
+void Scene::applyVolume(NodeData* d) {
+  AudioSourceData& a = *d->audio;
+  const float v = effectiveVolume(a);
+  if (v == a.sent) return;
+  a.sent = v;
+  if (trace_)
+    if (auto e = trace_->event("volume")) e.str("source", d->name).num("value", v);
+  if (audioOut_) audioOut_->volume(a, d);
 }
 ButtonData& Scene::addButton(Node n) { return attach(n.data()->button); }
 
@@ -346,14 +362,26 @@ void Scene::refreshAmbient() {
 void Scene::setAudioOut(AudioOut* out) {
   audioOut_ = out;
   if (!out) return;
-  for (NodeData* d : audioNodes_)
-    if (d->audio->playing) out->play(*d->audio, d);
+  for (NodeData* d : audioNodes_) {
+    if (!d->audio->playing) continue;
+    out->play(*d->audio, d);
+    if (d->audio->held) out->hold(d, true);
+  }
+}
+
+void Scene::holdAudio(bool hold) {
+  for (NodeData* d : audioNodes_) {
+    AudioSourceData& a = *d->audio;
+    if (hold ? !a.playing || a.held : !a.held) continue;
+    a.held = hold;
+    if (audioOut_) audioOut_->hold(d, hold);
+  }
 }
 
 void Scene::advanceAudio(float seconds) {
   for (NodeData* d : audioNodes_) {
     AudioSourceData* a = d->audio.get();
-    if (!a->playing) continue;
+    if (!a->playing || a->held) continue;
     a->position += seconds;
     float len = a->clip ? a->clip->length() : 0.0f;
     if (a->position >= len) {

@@ -15,6 +15,7 @@
 
 #include "platform/Math.h"
 #include "platform/Resources.h"
+#include "platform/SoundLevels.h"
 
 namespace cr {
 
@@ -58,11 +59,14 @@ struct CameraData {
 
 struct AudioSourceData {
   AudioClip clip;       // the clip playing (or last played)
-  float volume = 1.0f;  // 0..1
+  float volume = 1.0f;  // 0..1, the player's own
   float scale = 1.0f;   // volume scale of the one-shot playing
   bool loop = false;
   bool playing = false;
-  float position = 0.0f;  // seconds into the clip
+  bool held = false;                  // playing, but held where it is (the program is paused)
+  float position = 0.0f;              // seconds into the clip
+  SoundKind kind = SoundKind::Voice;  // which of the listener's levels applies
+  float sent = -1.0f;                 // the effective volume last traced and sent out (-1: none yet)
 };
 
 struct ColourBlock {
@@ -222,7 +226,10 @@ class AudioSource {
   void play() const;
   void stop() const;
   bool isPlaying() const { return n_ && n_->audio->playing; }
+  bool isHeld() const { return n_ && n_->audio->held; }
   float volume() const { return n_ ? n_->audio->volume : 0.0f; }
+  // The player's own volume times the listener's level for its kind.
+  float effectiveVolume() const;
   void setVolume(float v) const;
   bool loop() const { return n_ && n_->audio->loop; }
   void setLoop(bool v) const {
@@ -564,8 +571,19 @@ class Scene {
   Colour ambient() const { return ambient_; }
   void refreshAmbient();
 
-  // Advances every playing audio source by `seconds` (real time: audio ignores the time scale).
+  // Advances every playing audio source by `seconds` (real time: audio ignores the time scale);
+  // a held one stays where it is.
   void advanceAudio(float seconds);
+  // Holds every playing source where it is (true) or lets the held ones go on (false). A clip
+  // started while others are held plays: it is something the user just asked for.
+  void holdAudio(bool hold);
+  // The listener's volumes; a change reaches every player at once.
+  SoundLevels& soundLevels() { return levels_; }
+  const SoundLevels& soundLevels() const { return levels_; }
+  // A player's own volume times the listener's level for its kind.
+  float effectiveVolume(const AudioSourceData& a) const { return a.volume * levels_.gain(a.kind); }
+  // Traces and sends out a player's effective volume when it changed.
+  void applyVolume(NodeData* d);
   // The nodes that carry an animator, in creation order (the App steps them each frame).
   const std::vector<NodeData*>& animatorNodes() const { return animatorNodes_; }
 
@@ -577,7 +595,10 @@ class Scene {
     virtual ~AudioOut() = default;
     virtual void play(const AudioSourceData& src, NodeData* node) = 0;
     virtual void stop(NodeData* node) = 0;
+    // The effective volume changed (Scene::effectiveVolume).
     virtual void volume(const AudioSourceData& src, NodeData* node) = 0;
+    // Held where it is (true), or going on from there (false).
+    virtual void hold(NodeData* node, bool held) = 0;
   };
   // Where the players' sound goes; players already playing start on an output attached now.
   void setAudioOut(AudioOut* out);
@@ -594,6 +615,7 @@ class Scene {
   Trace* trace_ = nullptr;
   AudioOut* audioOut_ = nullptr;
   HostNames hostNames_ = nullptr;
+  SoundLevels levels_;
 };
 
 }  // namespace cr

@@ -1,5 +1,6 @@
 #include "routines/BtnRoutine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -26,6 +27,10 @@ constexpr float kRoutineSlackSeconds = 3;  // added to every routine length
 constexpr float kSleepStepSeconds = 300;   // one option of the minutes dropdown: five minutes
 constexpr float kSleepExtraSeconds = 300;  // always added to the sleep timer
 constexpr float kHourSeconds = 3600;
+constexpr float kSleepFadeSeconds = 60;  // every sound fades out over the timer's last minute
+constexpr float kSleepFadeStepsPerSecond = 10;
+constexpr float kSleepBowlScale = 0.3f;     // the closing bowl, softly
+constexpr float kSleepBowlMaxSeconds = 15;  // the program closes by then even if the bowl rings on
 
 }  // namespace
 
@@ -79,6 +84,12 @@ void BtnRoutine::showWhileRunning() {
 }
 
 void BtnRoutine::update() {
+  if (sleepEnding) {
+    endSleepWhenTheBowlIsDone();
+    return;
+  }
+  // The sleep timer's fade belongs to a running timer only: a cancelled one gives the sound back.
+  if (!doingTimer || showingOptions) app.platform.scene.soundLevels().setFade(1);
   if (showingOptions) return;
   if (doingRoutine) changeLabel();
   if (doingTimer) changeLabelTimer();
@@ -99,13 +110,17 @@ void BtnRoutine::changeLabel() {
 }
 
 void BtnRoutine::changeLabelTimer() {
-  secsLeft -= app.platform.time.deltaTime();
+  // Real time: the timer is the user's way to fall asleep, so it runs on while the practice is
+  // paused or a panel holds it.
+  secsLeft -= app.platform.time.unscaledDeltaTime();
   if (secsLeft <= 0) {
-    // The routine state is cleared first; nothing else is kept between runs.
+    // The routine state is cleared first; nothing else is kept between runs. The bowl rings once,
+    // softly, and the program closes when it has faded.
     stopRoutineDontSit();
-    app.platform.services.quit();
+    startSleepEnding();
     return;
   }
+  fadeForSleep();
   hoursLeft = std::floor(secsLeft / kHourSeconds);
   minLeftThisHour = std::floor((secsLeft - hoursLeft * kHourSeconds) / 60.0f);
   secsLeftThisMin = static_cast<int>(secsLeft - hoursLeft * kHourSeconds - minLeftThisHour * 60.0f);
@@ -207,6 +222,7 @@ void BtnRoutine::startTimer() {
   app.explain.showText("");
   secsLeft = static_cast<float>(app.ddownMins.value) * kSleepStepSeconds +
              static_cast<float>(app.ddownHours.value) * kHourSeconds + kSleepExtraSeconds;
+  sleepLength = secsLeft;
   app.platform.log("secsLeft=" + shortestNumber(secsLeft));
   Chakra& chakra = app.chakra;
   chakra.stopRandomMode(4);
@@ -215,6 +231,35 @@ void BtnRoutine::startTimer() {
   chakra.timeLeft = chakra.delayTimeChakra;
   app.explain.chakraTextIfAppropriate();
   showWhileRunning();
+}
+
+void BtnRoutine::fadeForSleep() {
+  // Every sound fades over the last minute (all of a shorter timer), in steps of a tenth of a
+  // second, squared so the fall sounds even rather than sudden at the end.
+  const float fadeSeconds = std::min(kSleepFadeSeconds, sleepLength);
+  if (fadeSeconds <= 0 || secsLeft >= fadeSeconds) {
+    app.platform.scene.soundLevels().setFade(1);
+    return;
+  }
+  const float left = std::ceil(secsLeft * kSleepFadeStepsPerSecond) / kSleepFadeStepsPerSecond;
+  const float t = std::clamp(left / fadeSeconds, 0.0f, 1.0f);
+  app.platform.scene.soundLevels().setFade(t * t);
+}
+
+void BtnRoutine::startSleepEnding() {
+  Explain& explain = app.explain;
+  explain.myNoteSource.stop();
+  explain.myEnvSource.stop();
+  sleepEnding = true;
+  sleepEndWaited = 0;
+  if (explain.myBell) explain.myLaughSource.playOneShot(explain.myBell, kSleepBowlScale);
+}
+
+void BtnRoutine::endSleepWhenTheBowlIsDone() {
+  sleepEndWaited += app.platform.time.unscaledDeltaTime();
+  if (app.explain.myLaughSource.isPlaying() && sleepEndWaited < kSleepBowlMaxSeconds) return;
+  sleepEnding = false;
+  app.platform.services.quit();
 }
 
 void BtnRoutine::doNextExercise() {

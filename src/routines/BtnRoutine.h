@@ -16,7 +16,9 @@ class BtnRoutine : public ButtonComponent {
  public:
   explicit BtnRoutine(App& app) : ButtonComponent(app, "BtnRoutine") {}
   void start();
-  void update();  // counts the running count-down by the frame time, unless the options show
+  // Counts the running count-down, unless the options show: a routine by the frame time, the sleep
+  // timer by real time (it fades every sound over its last minute, then rings the bowl and closes).
+  void update();
 
   // ---- routine driver ----
   void startRoutine();  // the guided routine, 2043 s
@@ -63,6 +65,9 @@ class BtnRoutine : public ButtonComponent {
   float minLeftThisHour = 0;
   int secsLeftThisMin = 0;
   bool showingOptions = false;  // the timer options panel is shown; the count-downs stand still
+  float sleepLength = 0;        // seconds the running sleep timer was set to
+  bool sleepEnding = false;     // the sleep timer ran out: the bowl rings, then the program closes
+  float sleepEndWaited = 0;     // seconds since it ran out
 
   Image myImage;  // the routine button's own image
   Node myLabel;   // the button's first child
@@ -74,6 +79,9 @@ class BtnRoutine : public ButtonComponent {
 
  private:
   void showWhileRunning();
+  void fadeForSleep();
+  void startSleepEnding();
+  void endSleepWhenTheBowlIsDone();
   void setLabel(std::string_view s) { myText.setText(s); }
 };
 

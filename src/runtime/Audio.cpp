@@ -155,8 +155,11 @@ struct MixerAudio::Impl {
     return c;
   }
 
-  static int mixVolume(const AudioSourceData& s) {
-    const float v = std::clamp(s.volume * s.scale, 0.0f, 1.0f);
+  // The player's volume and its clip's scale (the device cannot go above full), then the
+  // listener's level for its kind.
+  static int mixVolume(const AudioSourceData& s, const NodeData* node) {
+    const float gain = node && node->scene ? node->scene->soundLevels().gain(s.kind) : 1.0f;
+    const float v = std::clamp(s.volume * s.scale, 0.0f, 1.0f) * gain;
     return static_cast<int>(v * MIX_MAX_VOLUME + 0.5f);
   }
 };
@@ -237,7 +240,7 @@ void MixerAudio::play(const AudioSourceData& src, NodeData* node) {
     Mix_HaltChannel(ch);
     return;
   }
-  Mix_Volume(ch, Impl::mixVolume(src));
+  Mix_Volume(ch, Impl::mixVolume(src, node));
   a.playingOn[ch] = src.clip.get();
   Mix_PlayChannel(ch, chunk, src.loop ? -1 : 0);
 }
@@ -251,7 +254,23 @@ void MixerAudio::stop(NodeData* node) {
 void MixerAudio::volume(const AudioSourceData& src, NodeData* node) {
   Impl& a = *impl_;
   if (!a.open) return;
-  Mix_Volume(a.channel(node), Impl::mixVolume(src));
+  Mix_Volume(a.channel(node), Impl::mixVolume(src, node));
+}
+
+void MixerAudio::hold(NodeData* node, bool held) {
+  Impl& a = *impl_;
+  if (!a.open) return;
+  const int ch = a.channel(node);
+  if (held)
+    Mix_Pause(ch);
+  else
+    Mix_Resume(ch);
+}
+
+bool MixerAudio::held(const NodeData* node) const {
+  const Impl& a = *impl_;
+  auto it = a.channelOf.find(node);
+  return a.open && it != a.channelOf.end() && Mix_Paused(it->second);
 }
 
 }  // namespace cr

@@ -1,5 +1,6 @@
 // The scene's audio players on SDL2_mixer: one mixer channel per audio source, told about every
-// play, stop and volume change through Scene::AudioOut. With no sound device the program runs on
+// play, stop, hold and volume change through Scene::AudioOut. A channel plays at the player's
+// volume times its clip's scale (at most full), times the listener's level for the player's kind. With no sound device the program runs on
 // silently: open() fails, nothing is attached, and the audio model still advances as it does
 // headless.
 #pragma once
@@ -39,12 +40,14 @@ class MixerAudio : public Scene::AudioOut {
   // What the device is doing for `node`'s player (for tests and diagnostics).
   bool playing(const NodeData* node) const;
   int volumeOf(const NodeData* node) const;  // 0..128
+  bool held(const NodeData* node) const;
   size_t convertedClips() const;
   size_t heldBytes() const;
 
   void play(const AudioSourceData& src, NodeData* node) override;
   void stop(NodeData* node) override;
   void volume(const AudioSourceData& src, NodeData* node) override;
+  void hold(NodeData* node, bool held) override;
 
  private:
   struct Impl;

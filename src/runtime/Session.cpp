@@ -137,6 +137,9 @@ struct DesktopSession::Impl {
       case SDLK_AC_BACK:
         if (!k.repeat && p) p->input.pressKey(Key::Back);
         break;
+      case SDLK_m:
+        if (!k.repeat && p) p->input.pressKey(Key::Mute);
+        break;
       case SDLK_F11:
         if (!k.repeat) {
           const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;

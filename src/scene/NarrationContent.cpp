@@ -125,11 +125,20 @@ void buildNarrationContent(Platform& p, const SceneConfig& c) {
   Scene& s = p.scene;
   Node canvas = uiRoot(p);
 
-  // The four players. The ambient player loops its soundscape under the voices.
-  for (const char* name :
-       {"myNoteSource", "myLaughSource", "myEnvSource", "myIntroSource", "myVoiceSource"}) {
-    AudioSourceData& a = s.addAudioSource(s.create(name));
-    if (std::string_view(name) == "myEnvSource") {
+  // The four players, each with the listener's level it follows. The ambient player loops its
+  // soundscape under the voices; the music player rings the bowl.
+  constexpr struct {
+    const char* name;
+    SoundKind kind;
+  } kPlayers[] = {{"myNoteSource", SoundKind::Voice},
+                  {"myLaughSource", SoundKind::Bell},
+                  {"myEnvSource", SoundKind::Soundscape},
+                  {"myIntroSource", SoundKind::Voice},
+                  {"myVoiceSource", SoundKind::Voice}};
+  for (const auto& player : kPlayers) {
+    AudioSourceData& a = s.addAudioSource(s.create(player.name));
+    a.kind = player.kind;
+    if (player.kind == SoundKind::Soundscape) {
       a.loop = true;
       a.volume = 0.1f;  // the level a tour step fades from
     }

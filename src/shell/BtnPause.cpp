@@ -14,10 +14,12 @@ void BtnPause::pushButton() {
   if (isPaused) {
     isPaused = false;
     app.platform.time.setTimeScale(1);
+    app.platform.scene.holdAudio(false);
     myText.setText("Pause");
   } else {
     isPaused = true;
     app.platform.time.setTimeScale(0);
+    app.platform.scene.holdAudio(true);  // every sound waits where it is
     myText.setText("Resume");
   }
 }

@@ -1,5 +1,6 @@
 // The pause button and the program-wide pause flag. While paused the chakra cycle and the room
-// cube skip their per-frame work, and the time scale is 0, so every frame-time count stands still.
+// cube skip their per-frame work, and the time scale is 0, so every frame-time count stands still;
+// every sound is held where it is, and Resume lets it go on from there.
 #pragma once
 
 #include "shell/ButtonComponent.h"

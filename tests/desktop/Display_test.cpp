@@ -638,5 +638,60 @@ TEST(Sound, PlayersPlayStopLoopAndTakeTheirVolumeAtOnce) {
   p.scene.setAudioOut(nullptr);
 }
 
+TEST(Sound, EveryPlayerIsHeldAndGoesOnAndFollowsTheListenersLevels) {
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  Platform p;
+  MixerAudio mixer;
+  ASSERT_TRUE(mixer.open(p));
+  const struct {
+    const char* name;
+    SoundKind kind;
+  } kPlayers[] = {{"myNoteSource", SoundKind::Voice},
+                  {"myIntroSource", SoundKind::Voice},
+                  {"myEnvSource", SoundKind::Soundscape},
+                  {"myLaughSource", SoundKind::Bell}};
+  std::vector<Node> players;
+  for (const auto& k : kPlayers) {
+    players.push_back(p.scene.create(k.name));
+    p.scene.addAudioSource(players.back()).kind = k.kind;
+  }
+  p.scene.setAudioOut(&mixer);
+  const AudioClip longClip = tone(5, "long");
+  for (Node n : players) n.audio().playOneShot(longClip);
+
+  p.scene.holdAudio(true);
+  for (Node n : players) {
+    SCOPED_TRACE(n.name());
+    EXPECT_TRUE(mixer.held(n.data()));
+    EXPECT_TRUE(mixer.playing(n.data())) << "held, not stopped";
+  }
+  p.scene.holdAudio(false);
+  for (Node n : players) EXPECT_FALSE(mixer.held(n.data())) << n.name();
+
+  players[0].audio().playOneShot(tone(0.2f, "short"));
+  p.scene.holdAudio(true);
+  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  EXPECT_TRUE(mixer.playing(players[0].data())) << "a held line waits where it is";
+  p.scene.holdAudio(false);
+  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  EXPECT_FALSE(mixer.playing(players[0].data())) << "and ends once it goes on";
+
+  // The listener's levels reach the device at once; the clip's scale cannot lift a level.
+  SoundLevels& levels = p.scene.soundLevels();
+  players[2].audio().playOneShot(longClip, 3.0f);
+  players[2].audio().setVolume(0.1f);
+  EXPECT_EQ(mixer.volumeOf(players[2].data()), 38);  // 0.1 x 3 of full volume
+  levels.setPercent(SoundKind::Soundscape, 50);
+  EXPECT_EQ(mixer.volumeOf(players[2].data()), 19);
+  players[1].audio().playOneShot(longClip, 1.5f);
+  levels.setPercent(SoundKind::Voice, 60);
+  EXPECT_EQ(mixer.volumeOf(players[1].data()), 77) << "1.5 is held to full, then 60 %";
+  levels.toggleMute();
+  for (Node n : players) EXPECT_EQ(mixer.volumeOf(n.data()), 0) << n.name();
+  levels.toggleMute();
+  EXPECT_EQ(mixer.volumeOf(players[3].data()), 128);
+  p.scene.setAudioOut(nullptr);
+}
+
 }  // namespace
 }  // namespace cr

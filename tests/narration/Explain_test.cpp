@@ -87,12 +87,18 @@ TEST_F(ExplainPlayback, TourFadesAmbientOverTheLastFourSecondsOfAStep) {
   c.timeLeft = 0.01f;
   ex().update();
   const float last = env.volume();
-  // After the tour the fade leaves the volume alone...
+  EXPECT_LT(last, 0.001f);
+  // A tour that ends there does not leave the room silent: the soundscape eases back to its own
+  // level within two seconds...
   c.doingTour = false;
   c.timeLeft = 12;
-  ex().update();
-  EXPECT_FLOAT_EQ(env.volume(), last);
-  // ...until the next centre's sound starts again at the player's own level.
+  t.frames(1);
+  EXPECT_GT(env.volume(), last);
+  EXPECT_LT(env.volume(), 0.01f);
+  t.run(2.0);
+  EXPECT_FLOAT_EQ(env.volume(), 0.1f);
+  EXPECT_TRUE(env.isPlaying());
+  // ...and the next centre's sound starts at the player's own level.
   c.centerNum = 3;
   ex().playEnvSound();
   EXPECT_FLOAT_EQ(env.volume(), 0.1f);
@@ -110,14 +116,14 @@ TEST_F(ExplainPlayback, GrandTourKeepsTheAmbientLevel) {
   EXPECT_FLOAT_EQ(ex().myEnvSource.volume(), 0.1f);
 }
 
-TEST_F(ExplainPlayback, StopSoundLeavesTheMusicWhichOnlyTheSoundButtonStops) {
+TEST_F(ExplainPlayback, StopSoundCutsTheVoiceOnlyAndTheSoundButtonStopsTheMusic) {
   t->chakra.centerNum = 2;
   ex().playEnvSound();
   ex().sayCenter(2);
   ex().playLaugh();
   ex().stopSound();
   EXPECT_FALSE(ex().myNoteSource.isPlaying());
-  EXPECT_FALSE(ex().myEnvSource.isPlaying());
+  EXPECT_TRUE(ex().myEnvSource.isPlaying()) << "the centre's soundscape plays on under a user's change";
   EXPECT_TRUE(ex().myLaughSource.isPlaying());
   ASSERT_TRUE(t.press("BtnSound"));
   EXPECT_FALSE(t->btnSound.soundOn);

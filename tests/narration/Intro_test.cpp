@@ -99,7 +99,8 @@ TEST_F(IntroTest, DescriptionPanelOpensOverTheIntroductionAndCloses) {
   EXPECT_FALSE(active("btnC1"));
   EXPECT_FALSE(active("BtnInstructions"));
   EXPECT_EQ(t.platform().scene.selected(), t.platform().scene.find("BtnIntroDescrClose"));
-  EXPECT_FALSE(ex().myEnvSource.isPlaying());
+  EXPECT_FALSE(ex().myNoteSource.isPlaying());
+  EXPECT_TRUE(ex().myEnvSource.isPlaying());  // the room's sound stays under the panel
   EXPECT_FALSE(t->btnIntro.scrollRect.data() == nullptr);
 
   // The viewport is pinned to its parent's top and right edges, 28 in from the right.

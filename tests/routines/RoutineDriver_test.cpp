@@ -10,6 +10,7 @@
 #include "routines/BtnRoutine.h"
 #include "routines/DdownRoutine.h"
 #include "routines/RoutineDropdown.h"
+#include "shell/BtnPause.h"
 #include "shell/ShellFixture.h"
 
 namespace cr {
@@ -51,15 +52,33 @@ TEST_F(Routines, SleepTimerLengthsAndTheirLabelsAfterOneSecond) {
   }
 }
 
-TEST_F(Routines, TheSleepTimersEndClearsTheRoutineStateAndQuits) {
+TEST_F(Routines, TheSleepTimerCountsRealTimeThroughAPauseThenRingsTheBowlAndQuits) {
+  auto bowl = std::make_shared<ClipData>();
+  bowl->name = "bowl1";
+  bowl->rate = 1000;
+  bowl->channels = 1;
+  bowl->samples.assign(4000, 0);  // rings for four seconds
+  t->explain.myBell = bowl;
   startSleepTimer(0, 0);
-  t.run(299.5);
+  t.run(100);
+  t->btnPause.pushButton();  // paused, and the user falls asleep
+  ASSERT_TRUE(t->btnPause.isPaused);
+  t.run(199.5);
   EXPECT_FALSE(t.platform().services.quitRequested());
   t.run(1);
-  EXPECT_TRUE(t.platform().services.quitRequested());
+  // The routine state is cleared first, then the bowl rings once, softly.
   EXPECT_FALSE(r.doingTimer);
   EXPECT_FALSE(r.doingRoutine);
   EXPECT_EQ(label(), "Start Routine");
+  EXPECT_FALSE(t.platform().services.quitRequested());
+  ASSERT_EQ(t.events("play", "\"clip\":\"bowl1\"").size(), 1u);
+  EXPECT_LT(t->explain.myLaughSource.data()->scale, 0.5f);
+  EXPECT_TRUE(t->explain.myLaughSource.isPlaying());
+  // The program closes when it has rung out.
+  t.run(3.5);
+  EXPECT_FALSE(t.platform().services.quitRequested());
+  t.run(1);
+  EXPECT_TRUE(t.platform().services.quitRequested());
 }
 
 TEST_F(Routines, RoutineLabelsRoundDownAndStopAtZero) {

@@ -1,0 +1,69 @@
+// The listener's volumes: one level for each kind of sound (the two narrators' voice, the
+// centre's soundscape, the singing bowl), each 0..100 %, a mute over all of them, and a fade of
+// the voice and the soundscape (the sleep timer's last minute; the bowl that ends it rings on).
+//
+// Every audio player has a kind. What a player sounds at, its effective volume, is its own volume
+// times the gain of its kind:
+//
+//   gain(kind) = percent(kind) / 100  x  (muted ? 0 : 1)  x  (kind == Bell ? 1 : fade)
+//
+// The scene owns one SoundLevels; any change re-applies every player's effective volume at once
+// (the trace's `volume` events and the sound device both follow it). A settings page or file only
+// needs the percent getters and setters and the mute flag: the fade is the program's own and is
+// not a setting.
+//
+//   SoundLevels& levels = app.platform.scene.soundLevels();
+//   levels.setPercent(SoundKind::Voice, 80);
+//   int soundscape = levels.percent(SoundKind::Soundscape);
+//   levels.toggleMute();  // the M key
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string_view>
+
+namespace cr {
+
+enum class SoundKind { Voice, Soundscape, Bell };
+constexpr int kSoundKinds = 3;
+
+// "voice", "soundscape", "bell": the names a settings file can use.
+std::string_view soundKindName(SoundKind k);
+
+class SoundLevels {
+ public:
+  static constexpr int kDefaultPercent = 100;
+
+  int percent(SoundKind k) const { return percent_[index(k)]; }
+  // Clamped to 0..100.
+  void setPercent(SoundKind k, int percent);
+  bool muted() const { return muted_; }
+  void setMuted(bool muted);
+  void toggleMute() { setMuted(!muted_); }
+
+  // Of the voice and the soundscape: 1 plays as set, 0 is silence; clamped to 0..1.
+  float fade() const { return fade_; }
+  void setFade(float f);
+
+  // What a player of this kind is multiplied by.
+  float gain(SoundKind k) const {
+    if (muted_) return 0.0f;
+    return static_cast<float>(percent_[index(k)]) / 100.0f * (k == SoundKind::Bell ? 1.0f : fade_);
+  }
+
+  // Called after every change (the scene re-applies its players' volumes).
+  void setOnChange(std::function<void()> fn) { onChange_ = std::move(fn); }
+
+ private:
+  static int index(SoundKind k) { return static_cast<int>(k); }
+  void changed() {
+    if (onChange_) onChange_();
+  }
+
+  std::array<int, kSoundKinds> percent_{kDefaultPercent, kDefaultPercent, kDefaultPercent};
+  bool muted_ = false;
+  float fade_ = 1.0f;
+  std::function<void()> onChange_;
+};
+
+}  // namespace cr
