@@ -257,26 +257,24 @@ void Chakra::countChakraCyclesFlow() {
     return;
   }
   const int ex = app.ddownPosture.exercise;
-  int limit = 0;
-  if (ex == Act::lowerBody) {
-    limit = 5;
-  } else if (ex == Act::upperBody) {
-    limit = 9;
-  } else if (ex == Act::yoga) {
-    limit = 11;
-  } else if (ex == Act::taiChi) {
-    limit = 7;
-  } else if (ex == Act::qiGong || ex == Act::walkBack || ex == Act::walk || ex == Act::stand ||
-             ex == Act::sit) {
+  const int limit = flowCountLimit(ex);
+  if (limit == 0) return;
+  if (ex == Act::qiGong || ex == Act::walkBack || ex == Act::walk || ex == Act::stand || ex == Act::sit)
     app.explain.exerciseMantra();
-    limit = 5;
-  } else {
-    return;
-  }
   if (chakraCycleCount == limit) {
     chakraCycleCount = 0;
     app.btnRoutine.doNextExercise();
   }
+}
+
+int Chakra::flowCountLimit(int exercise) {
+  constexpr struct {
+    int exercise, periods;
+  } kLimits[] = {{Act::lowerBody, 5}, {Act::yoga, 11}, {Act::taiChi, 7}, {Act::qiGong, 5},
+                 {Act::walkBack, 5},  {Act::walk, 5},  {Act::stand, 5},  {Act::sit, 5}};
+  for (const auto& row : kLimits)
+    if (row.exercise == exercise) return row.periods;
+  return 0;
 }
 
 // ---------------------------------------------------------------------------------------------

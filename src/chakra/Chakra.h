@@ -40,6 +40,9 @@ class Chakra : public Component {
   void restartCycle();
   void startAtRandomChakra();
   void countChakraCyclesFlow();
+  // Periods an exercise lasts in a routine's count (countChakraCyclesFlow); 0 for an exercise the
+  // count sets no limit for.
+  static int flowCountLimit(int exercise);
 
   // Centre choice and awareness moves
   void chooseCenter();

@@ -124,6 +124,11 @@ void DdownPosture::changeValueProgrammatically(int newValue) {
   valueChanged(newValue);
 }
 
+int DdownPosture::exerciseOfEntry(int entry, int current) {
+  const int v = entry + 1;  // the dropdown's entries start at posture number 1
+  return v >= 2 && v <= 9 ? kPostures[v].exercise : current;
+}
+
 void DdownPosture::neutralPosture() { changeValueProgrammatically(Act::stand); }
 
 void DdownPosture::show() { setDropdownShown(myImage, {myLabel, myArrow}, myDropdown, true); }

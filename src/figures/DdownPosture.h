@@ -23,6 +23,9 @@ class DdownPosture : public Component {
   void changeValueProgrammatically(int newValue);
   // Entry Act::stand, which is posture 8: seated.
   void neutralPosture();
+  // The Act code a routine's hand-over of dropdown entry `entry` (changeValueProgrammatically)
+  // gives, outside random mode; `current` for an entry with no posture of its own.
+  static int exerciseOfEntry(int entry, int current);
   void show();
   void hide();
 

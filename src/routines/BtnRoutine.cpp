@@ -13,6 +13,7 @@
 #include "narration/Explain.h"
 #include "routines/BtnRtnCancel.h"
 #include "routines/BtnStartRoutine.h"
+#include "routines/RoutineCycleCounter.h"
 #include "routines/RoutineDropdown.h"
 #include "shell/NumberText.h"
 
@@ -20,10 +21,8 @@ namespace cr {
 
 namespace {
 
-constexpr int kRoutineComplete = 10;  // the exercise number that ends a routine
-constexpr int kGuidedPeriods = 170;   // periods of a guided routine from exercise 0
-constexpr int kGuidedPeriodsPerStep = 17;
-constexpr float kRoutineSlackSeconds = 3;  // added to every routine length
+constexpr int kRoutineComplete = 10;       // the exercise number that ends a routine
+constexpr int kMaxRoutinePeriods = 1000;   // far beyond any routine: a bound for the look-ahead
 constexpr float kSleepStepSeconds = 300;   // one option of the minutes dropdown: five minutes
 constexpr float kSleepExtraSeconds = 300;  // always added to the sleep timer
 constexpr float kHourSeconds = 3600;
@@ -96,17 +95,55 @@ void BtnRoutine::update() {
 }
 
 void BtnRoutine::changeLabel() {
-  secsLeft -= app.platform.time.deltaTime();
+  secsLeft = routineTimeLeft();
+  writeRoutineLabel();
+}
+
+void BtnRoutine::writeRoutineLabel() {
   minLeft = std::floor(secsLeft / 60.0f);
   secsLeftThisMin = static_cast<int>(secsLeft - minLeft * 60.0f);
-  // Past zero the label stays at 0:00; the routine itself goes on until it is stopped. The label
-  // is written into a buffer: it is redone every frame and must not allocate.
+  // The label is written into a buffer: it is redone every frame and must not allocate.
   char label[48];
   if (minLeft < 0 || secsLeftThisMin < 0)
     std::snprintf(label, sizeof label, "Routine 0:00");
   else
     std::snprintf(label, sizeof label, "Routine %lld:%02d", static_cast<long long>(minLeft), secsLeftThisMin);
   myText.setText(label);
+}
+
+float BtnRoutine::routineTimeLeft() const {
+  const Chakra& chakra = app.chakra;
+  const DdownPosture& posture = app.ddownPosture;
+  // What a hand-over to the posture dropdown makes the activity; in random-posture mode the
+  // dropdown picks its own and the activity is taken to stay.
+  auto handOver = [&](int entry, int activity) {
+    return posture.randomPosture ? activity : DdownPosture::exerciseOfEntry(entry, activity);
+  };
+  // The count as the coming period ends will run it, one period end a step.
+  int exercise = routineExercise, count = chakra.chakraCycleCount, activity = posture.exercise;
+  for (int ends = 1; ends <= kMaxRoutinePeriods; ++ends) {
+    ++count;
+    bool next = false;
+    if (count == 1)
+      activity = handOver(Act::stand, activity);  // the announcement first puts the neutral posture
+    else if (count == 2)
+      activity = exercise > 0 ? handOver(exercise, activity) : activity;
+    else
+      next = count == Chakra::flowCountLimit(activity);
+    if (!next && (activity == Act::pray || activity == Act::intro) &&
+        count >= RoutineCycleCounter::kPeriodsWithoutOwnLimit)
+      next = true;
+    if (!next) continue;
+    count = 0;
+    if (exercise == kRoutineComplete) {
+      // A period runs until its timer is below zero, so it lasts about one frame beyond its length.
+      const float period = chakra.delayTimeChakra + app.platform.time.unscaledDeltaTime();
+      return std::max(chakra.timeLeft, 0.0f) + static_cast<float>(ends - 1) * period;
+    }
+    if (!doingFlow && exercise > 0) activity = handOver(exercise, activity);
+    ++exercise;
+  }
+  return static_cast<float>(kMaxRoutinePeriods) * chakra.delayTimeChakra;
 }
 
 void BtnRoutine::changeLabelTimer() {
@@ -172,15 +209,15 @@ void BtnRoutine::startRoutine() {
   // could already be past the first exercise's limit and would then never meet it.
   app.chakra.chakraCycleCount = 0;
   Chakra& chakra = app.chakra;
-  routineLength =
-      chakra.delayTimeChakra * static_cast<float>(kGuidedPeriods - kGuidedPeriodsPerStep * routineExercise) +
-      kRoutineSlackSeconds;
-  secsLeft = routineLength;
   chakra.stopRandomMode(4);
   chakra.chakraNum = -3;
   chakra.deltaChakra = 0;
   chakra.timeLeft = chakra.delayTimeChakra;
   app.explain.chakraTextIfAppropriate();  // announces the first exercise
+  // Its length is what its exercises take from here (a fixed 170 periods and 3 seconds would
+  // leave the count-down far from zero when the routine ends).
+  routineLength = routineTimeLeft();
+  secsLeft = routineLength;
   showWhileRunning();
 }
 
@@ -194,26 +231,20 @@ void BtnRoutine::startFlow() {
   Chakra& chakra = app.chakra;
   chakra.chakraCycleCount = 0;
   doingRoutine = true;
-  calcFlowRoutineLength();
-  secsLeft = routineLength;
   chakra.stopRandomMode(4);
   chakra.timeLeft = 1;  // the first period ends after one second
   chakra.chakraNum = -3;
   chakra.deltaChakra = 0;
   app.explain.chakraTextIfAppropriate();  // silent until the first period has been counted
+  calcFlowRoutineLength();
+  secsLeft = routineLength;
   showWhileRunning();
 }
 
 void BtnRoutine::calcFlowRoutineLength() {
-  // Periods left from each exercise to the end of the flow; none from any other.
-  constexpr struct {
-    int exercise, periods;
-  } kPeriodsLeft[] = {{Act::lowerBody, 74}, {Act::yoga, 60}, {Act::taiChi, 49}, {Act::qiGong, 42},
-                      {Act::walkBack, 37},  {Act::walk, 32}, {Act::stand, 27},  {Act::sit, 22}};
-  int periods = 0;
-  for (const auto& row : kPeriodsLeft)
-    if (row.exercise == routineExercise) periods = row.periods;
-  routineLength = static_cast<float>(periods) * app.chakra.delayTimeChakra + kRoutineSlackSeconds;
+  // What its exercises take from here, not a count of periods per starting exercise: that table
+  // left the count-down at 2:24 when the routine ended.
+  routineLength = routineTimeLeft();
 }
 
 void BtnRoutine::startTimer() {

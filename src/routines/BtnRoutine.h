@@ -21,11 +21,16 @@ class BtnRoutine : public ButtonComponent {
   void update();
 
   // ---- routine driver ----
-  void startRoutine();  // the guided routine, 2043 s
-  void startFlow();     // the flow routine, 891 s
-  void calcFlowRoutineLength();
-  void startTimer();  // the sleep timer of the hours and minutes dropdowns, plus five minutes
-  void changeLabel();
+  void startRoutine();           // the guided routine
+  void startFlow();              // the flow routine
+  void calcFlowRoutineLength();  // routineLength = routineTimeLeft()
+  // Seconds until the running routine ends by itself: the rest of this period, then the periods
+  // its count (countChakraCyclesFlow, RoutineCycleCounter) takes from here to the end of its last
+  // exercise. Worked out anew each frame, so a change of activity or a held cycle shows at once.
+  float routineTimeLeft() const;
+  void startTimer();         // the sleep timer of the hours and minutes dropdowns, plus five minutes
+  void changeLabel();        // secsLeft = routineTimeLeft(), then the label
+  void writeRoutineLabel();  // "Routine M:SS" from secsLeft
   void changeLabelTimer();
   void doNextExercise();
   void doRoutineExercise();

@@ -93,30 +93,31 @@ TEST_F(Routines, RoutineLabelsRoundDownAndStopAtZero) {
   r.doingRoutine = true;
   for (const auto& k : kCases) {
     r.secsLeft = k.secsLeft;
-    t->beginFrame(0);  // no time passes: the label shows exactly this many seconds
-    r.changeLabel();
+    r.writeRoutineLabel();
     EXPECT_EQ(label(), k.label) << k.secsLeft;
   }
 }
 
-TEST_F(Routines, TheFlowRoutineLastsEightHundredNinetyOneSecondsWhateverTheRoutineDropdownSays) {
+// A routine's length is what its exercises take (about 746 s for the flow routine, 757 s for the
+// guided one), whatever the routine dropdown says; the whole runs are in RoutineRun_test.cpp.
+TEST_F(Routines, ARoutinesLengthIsWhatItsExercisesTakeWhateverTheRoutineDropdownSays) {
   t->ddownRoutine.myDropdown.setValue(5);
   EXPECT_EQ(r.routineExercise, 5);
   r.startFlow();
   EXPECT_EQ(r.routineExercise, 0);
-  EXPECT_EQ(r.routineLength, 891.0f);
-  EXPECT_EQ(r.secsLeft, 891.0f);
+  EXPECT_NEAR(r.routineLength, 746.0f, 1.0f);
+  EXPECT_EQ(r.secsLeft, r.routineLength);
   EXPECT_TRUE(r.doingFlow);
   EXPECT_EQ(t->chakra.timeLeft, 1.0f);  // the first period ends after one second
   EXPECT_TRUE(buttonShown());
   t.frames(30);
-  EXPECT_EQ(label(), "Routine 14:50");
+  EXPECT_EQ(label(), "Routine 12:26");
   ASSERT_TRUE(t.press("BtnRoutine"));  // a press cancels
   EXPECT_FALSE(r.doingRoutine);
   EXPECT_FALSE(buttonShown());
 
   r.startRoutine();
-  EXPECT_EQ(r.routineLength, 2043.0f);
+  EXPECT_NEAR(r.routineLength, 757.0f, 1.0f);
   EXPECT_FALSE(r.doingFlow);
   EXPECT_TRUE(r.doingRoutine);
 }

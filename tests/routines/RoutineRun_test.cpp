@@ -1,7 +1,11 @@
 // A routine left to itself: the period ends of the chakra cycle move it from exercise to exercise
 // until it is complete, without the introduction coming back and without stalling at prayer.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chakra/Chakra.h"
@@ -20,19 +24,34 @@ class RoutineRun : public test::ShellTest {
     std::set<int> postures;      // every posture number taken on the way
     bool introduction = false;   // the introduction came back
     double seconds = 0;          // until the routine stopped
+    // The routine label's count-down against the time the routine in fact had left, in seconds:
+    // the largest gap over the run, and the last count-down shown before the routine ended.
+    double worstGap = 0;
+    int lastShown = -1;
   };
+
+  static int shownSeconds(const std::string& label) {
+    int m = 0, s = 0;
+    return std::sscanf(label.c_str(), "Routine %d:%d", &m, &s) == 2 ? m * 60 + s : -1;
+  }
 
   Walk walk(double limitSeconds) {
     Walk w;
     const double start = t.platform().time.unscaledTime();
+    std::vector<std::pair<double, int>> shown;  // (time, seconds on the label)
     while (t->btnRoutine.doingRoutine && t.platform().time.unscaledTime() - start < limitSeconds) {
       t.frames(1, 1.0f / 30);
+      if (t->btnRoutine.doingRoutine)
+        shown.emplace_back(t.platform().time.unscaledTime(), shownSeconds(t->btnRoutine.myText.text()));
       if (w.exercises.empty() || w.exercises.back() != t->btnRoutine.routineExercise)
         w.exercises.push_back(t->btnRoutine.routineExercise);
       w.postures.insert(t->ddownPosture.value);
       w.introduction |= t->explain.sayingIntro;
     }
     w.seconds = t.platform().time.unscaledTime() - start;
+    const double end = t.platform().time.unscaledTime();
+    for (const auto& [when, secs] : shown) w.worstGap = std::max(w.worstGap, std::fabs(end - when - secs));
+    if (!shown.empty()) w.lastShown = shown.back().second;
     return w;
   }
 };
@@ -50,7 +69,9 @@ TEST_F(RoutineRun, AFlowRoutineFromTheOptionsMenuRunsThroughItsExercisesToTheEnd
   EXPECT_FALSE(w.postures.count(1)) << "the introduction's posture";
   EXPECT_FALSE(w.introduction);
   EXPECT_EQ(t.events("text", "\"node\":\"Text\",\"value\":\"You Completed the Routine!\"").size(), 1u);
-  EXPECT_LT(w.seconds, 891);  // within its count-down
+  // The count-down shows the time the routine has left and reaches zero as it ends.
+  EXPECT_LT(w.worstGap, 1.5);
+  EXPECT_EQ(w.lastShown, 0);
   EXPECT_EQ(t->btnRoutine.myText.text(), "Start Routine");
 }
 
@@ -62,6 +83,8 @@ TEST_F(RoutineRun, AGuidedRoutineFromTheOptionsMenuAlsoEndsByItself) {
   const Walk w = walk(2100);
   EXPECT_FALSE(t->btnRoutine.doingRoutine);
   EXPECT_EQ(w.exercises.back(), 10);
+  EXPECT_LT(w.worstGap, 1.5);
+  EXPECT_EQ(w.lastShown, 0);
   EXPECT_FALSE(w.introduction);
   for (int posture = 2; posture <= 9; ++posture) EXPECT_TRUE(w.postures.count(posture)) << posture;
 }
