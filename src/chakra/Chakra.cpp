@@ -411,13 +411,22 @@ void Chakra::hideButtons() { hideMoveButtons(); }
 
 // The posture dropdown is selected last, so it holds the keyboard and controller selection.
 void Chakra::showOptionButtons() {
+  app.btnOptions.myCard.setActive(true);
   app.ddownPosture.show();
   app.btnSkybox.show();
+  app.btnSound.showState();
+  app.btnSound.show();
   app.platform.scene.select(app.btnSkybox.gameObject());
   app.platform.scene.select(app.ddownPosture.gameObject());
 }
 
-void Chakra::hideOptionButtons() {}
+void Chakra::hideOptionButtons() {
+  // What showOptionButtons showed goes again, so nothing of the options is left on screen.
+  app.ddownPosture.hide();
+  app.btnSkybox.hide();
+  app.btnSound.hide();
+  app.btnOptions.myCard.setActive(false);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Tours

@@ -42,6 +42,16 @@ void BtnSkybox::randomizeIt() {
   adjustParams();
 }
 
+void BtnSkybox::pushButton() {
+  // The sky after the one on show, among the seven the program puts up (index 0 never is); the
+  // start-up reseeds myPlace, so the sky on show is found by its material.
+  int shown = myPlace;
+  for (int i = 0; i < 8; ++i)
+    if (mats[i] && mats[i] == app.platform.scene.skyMaterial()) shown = i;
+  myPlace = shown >= 1 && shown < 7 ? shown + 1 : 1;
+  adjustParams();
+}
+
 void BtnSkybox::adjustParams() {
   // Setting the material refreshes the ambient light.
   app.platform.scene.setSkyMaterial(mats[myPlace]);

@@ -32,7 +32,7 @@ class BtnSkybox : public Component, public LabelledButton {
   void startTransition();   // (re)starts a fade of numTransSteps frames
   void stopTransition();
   void transitionColor();  // one fade step
-  void pushButton() {}
+  void pushButton();       // the next sky, faded in as a new one is
   void buttonText() {}
   void changeSkybox(int sbIx) { (void)sbIx; }
   // show() and hide() come from LabelledButton.

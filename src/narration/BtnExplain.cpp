@@ -12,7 +12,7 @@ void BtnExplain::start() {
   myButton = self.button();
   myButton.onClick([this] { pushButton(); });
   for (int i = 0; i < self.childCount() && !myText; ++i) myText = self.child(i).text();
-  myText.setText("Feet Video");
+  myText.setText("Help");  // it opens the help page, not a video
 }
 
 std::string BtnExplain::anchor(float chakraNum) {

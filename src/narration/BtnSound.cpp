@@ -6,20 +6,20 @@
 namespace cr {
 
 void BtnSound::start() {
-  myButton = gameObject().button();
-  myButton.onClick([this] { pushButton(); });
-  // Out of sight but still active, so the button keeps working for whoever presses it.
-  Node self = gameObject();
-  const Vector3 p = self.position();
-  self.setPosition({10000.0f, p.y, p.z});
+  // Among the options on screen, not parked outside it (where nobody could reach it).
+  takeParts(gameObject(), [this] { pushButton(); });
+  hide();
 }
 
 void BtnSound::pushButton() {
   soundOn = !soundOn;
+  showState();
   if (soundOn)
     app.explain.playMusic();
   else
     app.explain.stopMusic();
 }
+
+void BtnSound::showState() { myText.setText(soundOn ? "Extra Guidance: On" : "Extra Guidance: Off"); }
 
 }  // namespace cr

@@ -8,7 +8,7 @@ namespace cr {
 
 namespace {
 
-using shellui::button;
+using namespace shellui;
 
 void cameraRig(Platform& p) {
   Scene& s = p.scene;
@@ -35,13 +35,14 @@ void cameraRig(Platform& p) {
 }
 
 void viewButtons(Platform& p) {
-  // Top right, under the help button.
-  button(p, "BtnSit", {}, {1, 1}, {-150, -150}, {240, 64}, "Sit / Stand");
+  // Sit / stand closes the bar's practice group; the two view turns, when shown, sit under it.
+  button(p, "BtnSit", {}, {0, 1}, {barX(BarSlot::SitStand), kBarY}, kBarButton, "Sit / Stand");
   Node frontBack = button(p, "BtnFrontBack", {}, {1, 1}, {-150, -226}, {240, 64}, "Turn View");
   p.scene.addGroup(frontBack);  // the routine controls fade it out with the other options
   button(p, "BtnRotR", {}, {1, 1}, {-150, -302}, {240, 64}, "Turn Back");
-  // The sky button drops down from the options button with the options menu, top left.
-  button(p, "BtnSkybox", {}, {0, 1}, {140, -150}, {240, 64}, "Sky");
+  // The sky button is one of the options, on their card.
+  optionsCard(p);
+  button(p, "BtnSkybox", {}, {1, 1}, optionsCell(1, 0), {kOptionsWide, kBarButton.y}, "Next Sky");
 }
 
 }  // namespace

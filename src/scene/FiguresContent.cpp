@@ -20,7 +20,7 @@ using namespace shellui;
 
 constexpr Vector2 kCentre{0.5f, 0.5f};
 constexpr Vector2 kTopLeft{0, 1};
-constexpr Vector2 kToolButton{240, 64};
+constexpr Vector2 kToolButton{kOptionsWide, kBarButton.y};  // a dropdown on the options card
 
 void figures(Platform& p) {
   Scene& s = p.scene;
@@ -53,8 +53,9 @@ void props(Platform& p) {
 
 // A dropdown whose first child is its label and second its arrow. The control draws its own caption
 // (the current entry) and chevron; the two children are the parts shown and hidden with it.
-Node dropdown(Platform& p, std::string_view name, Vector2 pos, std::vector<std::string> options) {
-  Node d = uiNode(p, name, {}, kTopLeft, pos, kToolButton);
+Node dropdown(Platform& p, std::string_view name, Vector2 anchor, Vector2 pos,
+              std::vector<std::string> options) {
+  Node d = uiNode(p, name, {}, anchor, pos, kToolButton);
   p.scene.addDropdown(d, std::move(options));
   p.scene.addImage(d).colour = {0.10f, 0.10f, 0.16f, 0.72f};
   text(p, "Label", d, kCentre, {-16, 0}, {kToolButton.x - 48, kToolButton.y - 8}, "", 26);
@@ -66,12 +67,14 @@ Node dropdown(Platform& p, std::string_view name, Vector2 pos, std::vector<std::
 void controls(Platform& p) {
   // Under pause and restart in the top-left toolbar: the activity and figure buttons, the posture
   // dropdown (one of the options) and the two figure-choice controls nobody is shown.
-  button(p, "BtnAct", {}, kTopLeft, {400, -150}, kToolButton, "Activity");
-  button(p, "BtnPerson", {}, kTopLeft, {660, -150}, kToolButton, "Figures");
-  dropdown(p, "DdownPosture", {400, -226},
+  button(p, "BtnAct", {}, kTopLeft, {barX(BarSlot::Activity), kBarY}, kBarButton, "Activity");
+  button(p, "BtnPerson", {}, kTopLeft, {barX(BarSlot::Figures), kBarY}, kBarButton, "Figures");
+  // The posture dropdown is one of the options, on their card.
+  optionsCard(p);
+  dropdown(p, "DdownPosture", {1, 1}, optionsCell(1, 1),
            {"Introduction", "Yoga", "Tai Chi", "Qi Gong", "Walk Backwards", "Walk", "Stand", "Sit", "Pray"});
   button(p, "BtnGender", {}, kTopLeft, {660, -226}, kToolButton, "Woman / Man");
-  dropdown(p, "DdownAvatar", {660, -302}, {"Man", "Woman", "Woman and Man", "No Figure"});
+  dropdown(p, "DdownAvatar", kTopLeft, {660, -302}, {"Man", "Woman", "Woman and Man", "No Figure"});
   button(p, "BtnLie", {}, kTopLeft, {660, -378}, kToolButton, "Lie Down");
   Node sre = uiNode(p, "SreToggle", {}, kTopLeft, {400, -302}, {64, 64});
   p.scene.addToggle(sre, false);

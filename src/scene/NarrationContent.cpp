@@ -104,7 +104,8 @@ void buildNarrationIntro(Platform& p, const SceneConfig& c) {
 
   button(p, "BtnIntroDescrClose", canvas, {0.5f, 0.5f}, {0, -340}, {320, 84}, "Close");
   button(p, "BtnNext", canvas, {0.5f, 0}, {0, 120}, {320, 90}, "Next");
-  button(p, "BtnExplain", canvas, {1, 1}, {-150, -50}, {260, 64}, "Help");
+  button(p, "BtnExplain", canvas, {1, 1}, {shellui::barX(shellui::BarSlotRight::Help), shellui::kBarY},
+         shellui::kBarButton, "Help");
 
   // The start screen: a white page with the title, under the shell's start buttons.
   Node white = uiNode(p, "WhiteBG", canvas, {0.5f, 0.5f}, {}, {1920, 1080});
@@ -160,8 +161,9 @@ void buildNarrationContent(Platform& p, const SceneConfig& c) {
   // The head-mounted display shows the line a second time, high in the view.
   if (c.hmd) text(p, "ExplainSD", canvas, {0.5f, 1}, {0, -90}, {1400, 96}, "", 40, kWhite).shadow = true;
 
-  // The sound button lives outside the screen; its start-up moves it further out still.
-  button(p, "BtnSound", canvas, {1, 0.5f}, {10000, 0}, {120, 60}, "Sound");
+  // The sound button (the optional clips) is one of the options, on their card.
+  button(p, "BtnSound", canvas, {1, 1}, shellui::optionsCell(1, 2),
+         {shellui::kOptionsWide, shellui::kBarButton.y}, "Extra Guidance: On");
   // The music and voice toggles change nothing, so nobody is shown them.
   for (const char* name : {"TogMusic", "TogVoice"}) {
     Node n = uiNode(p, name, canvas, {0.5f, 0.5f}, {}, {60, 60});

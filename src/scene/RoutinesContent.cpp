@@ -89,8 +89,9 @@ void buildRoutinesContent(Platform& p, const SceneConfig& c) {
   s.addRawImage(behind).colour = {0, 0, 0, 1};
   behind.setActive(false);
 
-  // Top centre, between the corner controls: the count-down of the running routine or timer.
-  button(p, "BtnRoutine", {}, {0.5f, 1}, {0, -50}, {320, 64}, "Start Routine", 30);
+  // Top centre, just under the bar: the count-down of the running routine or timer.
+  button(p, "BtnRoutine", {}, {0.5f, 1}, {0, kBarY - kBarButton.y - 8}, {300, kBarButton.y}, "Start Routine",
+         28);
 
   timerOptionsPanel(p);
   infoPictures(p);

@@ -51,6 +51,17 @@ Node button(Platform& p, std::string_view name, Node parent, Vector2 anchor, Vec
   return b;
 }
 
+Node optionsCard(Platform& p) {
+  if (Node card = p.scene.find("OptionsCard")) return card;
+  constexpr float kHeight = 2 * kCardPad + kOptionsRows * kOptionsRowPitch - kBarGap;
+  constexpr float kWidth = 2 * kCardPad + 2 * kOptionsWide + kBarGap;
+  Node card = uiNode(p, "OptionsCard", {}, {1, 1},
+                     {-(kBarMargin + kWidth * 0.5f), kOptionsTop - kHeight * 0.5f}, {kWidth, kHeight});
+  p.scene.addImage(card).colour = kCard;
+  card.setActive(false);  // the options button shows it
+  return card;
+}
+
 }  // namespace shellui
 
 namespace {
@@ -58,8 +69,7 @@ namespace {
 using namespace shellui;
 
 constexpr Vector2 kTopLeft{0, 1};
-constexpr Vector2 kCornerButton{240, 64};
-constexpr float kColumnX = 140;  // the options menu hangs under the options button
+constexpr Vector2 kTopRight{1, 1};
 
 bool isDesktop(PlatformId id) {
   return id == PlatformId::Linux || id == PlatformId::Windows || id == PlatformId::MacOS;
@@ -73,15 +83,18 @@ void buildShellIntroContent(Platform& p, const SceneConfig& c) {
   Node panel = uiNode(p, "SafeArea", {}, {0.5f, 0.5f}, {}, {1920, 1080});
   stretch(panel);
 
-  // Top left: options, pause, restart. The sky button (and the menu's entries under it) drop
-  // down from the options button.
-  button(p, "BtnOptions", panel, kTopLeft, {kColumnX, -50}, kCornerButton, "Options");
-  button(p, "BtnPause", panel, kTopLeft, {kColumnX + 260, -50}, kCornerButton, "Pause");
-  button(p, "BtnRestart", panel, kTopLeft, {kColumnX + 520, -50}, kCornerButton, "Restart");
+  // The bar: pause and restart at the left, options in the program group at the right.
+  button(p, "BtnOptions", panel, kTopRight, {barX(BarSlotRight::Options), kBarY}, kBarButton, "Options");
+  button(p, "BtnPause", panel, kTopLeft, {barX(BarSlot::Pause), kBarY}, kBarButton, "Pause");
+  button(p, "BtnRestart", panel, kTopLeft, {barX(BarSlot::Restart), kBarY}, kBarButton, "Restart");
 
-  // The options menu's own entries, a list that a remote can scroll through; the sky button sits
-  // at -150 above them.
-  Node menu = uiNode(p, "OptionsMenu", panel, kTopLeft, {kColumnX, -302}, {kCornerButton.x, 228});
+  // The options menu's own entries, the card's left column: a list that a remote can scroll
+  // through. The card's right column holds the sky, activity and sound controls.
+  optionsCard(p);
+  const Vector2 top = optionsCell(0, 0);
+  constexpr float kMenuHeight = kOptionsRows * kOptionsRowPitch - kBarGap;
+  Node menu = uiNode(p, "OptionsMenu", panel, kTopRight,
+                     {top.x, top.y + kBarButton.y * 0.5f - kMenuHeight * 0.5f}, {kOptionsWide, kMenuHeight});
   s.addScrollView(menu);
   const struct {
     const char* name;
@@ -90,7 +103,8 @@ void buildShellIntroContent(Platform& p, const SceneConfig& c) {
                   {"BtnStartFlow", "Flow Routine"},
                   {"BtnGuidedRoutine", "Guided Routine"}};
   for (int i = 0; i < 3; ++i)
-    button(p, kEntries[i].name, menu, {0.5f, 1}, {0, -38.0f - 76.0f * static_cast<float>(i)}, kCornerButton,
+    button(p, kEntries[i].name, menu, {0.5f, 1},
+           {0, -kBarButton.y * 0.5f - kOptionsRowPitch * static_cast<float>(i)}, {kOptionsWide, kBarButton.y},
            kEntries[i].label);
 
   // Quick start and quick calm flank the introduction's tour buttons.
@@ -98,7 +112,8 @@ void buildShellIntroContent(Platform& p, const SceneConfig& c) {
   button(p, "BtnQuickCalm", panel, {0.5f, 0}, {520, 150}, {310, 80}, "Quick Calm", 30, kVioletButton);
 
   // Only a desktop has a quit button; phones and the television box leave through the system.
-  if (isDesktop(c.platform)) button(p, "BtnMacQuit", panel, {1, 1}, {-400, -50}, {180, 64}, "Quit");
+  if (isDesktop(c.platform))
+    button(p, "BtnMacQuit", panel, kTopRight, {barX(BarSlotRight::Quit), kBarY}, kBarButton, "Quit");
 }
 
 void buildShellContent(Platform& p, const SceneConfig& c) {

@@ -13,6 +13,41 @@ constexpr Colour kCard{0.08f, 0.07f, 0.16f, 0.94f};
 constexpr Colour kButton{0.10f, 0.10f, 0.16f, 0.72f};    // over the scene
 constexpr Colour kVioletButton{0.24f, 0.20f, 0.42f, 1};  // on the white start page and the panels
 
+// The control bar along the top edge, one row of same-sized buttons in three groups: the session
+// (pause, restart) and the practice (activity, figures, sit / stand) from the left, the program
+// (options, help, quit) from the right. Reference pixels, y from the top edge (anchors at the top).
+constexpr Vector2 kBarButton{180, 60};
+constexpr float kBarY = -52;      // centre of the row
+constexpr float kBarMargin = 40;  // from the left and right edges
+constexpr float kBarGap = 12;     // between the buttons of a group
+constexpr float kGroupGap = 44;   // between two groups
+enum class BarSlot { Pause, Restart, Activity, Figures, SitStand };
+enum class BarSlotRight { Quit, Help, Options };
+// Centre x of a slot: from the left edge, or (negative) from the right edge.
+constexpr float barX(BarSlot s) {
+  const int i = static_cast<int>(s);
+  return kBarMargin + kBarButton.x * 0.5f + static_cast<float>(i) * (kBarButton.x + kBarGap) +
+         (i >= static_cast<int>(BarSlot::Activity) ? kGroupGap - kBarGap : 0.0f);
+}
+constexpr float barX(BarSlotRight s) {
+  return -(kBarMargin + kBarButton.x * 0.5f +
+           static_cast<float>(static_cast<int>(s)) * (kBarButton.x + kBarGap));
+}
+
+// The options card hangs under the program group, right-aligned with the bar: two columns of
+// controls of the bar's size. Reference pixels from the top-right corner.
+constexpr float kCardPad = 24;
+constexpr float kOptionsTop = kBarY - kBarButton.y * 0.5f - 18;  // the card's top edge
+constexpr float kOptionsRowPitch = kBarButton.y + kBarGap;
+constexpr float kOptionsWide = 260;  // width of a control in the card
+// Centre of the control in column c (0 left, 1 right) and row r (0 at the top) of the card.
+constexpr Vector2 optionsCell(int c, int r) {
+  return {
+      -(kBarMargin + kCardPad + kOptionsWide * 0.5f) - static_cast<float>(1 - c) * (kOptionsWide + kBarGap),
+      kOptionsTop - kCardPad - kBarButton.y * 0.5f - static_cast<float>(r) * kOptionsRowPitch};
+}
+constexpr int kOptionsRows = 3;
+
 // A button under `parent` (the canvas when empty) with its background and a centred label as its
 // first child.
 Node button(Platform& p, std::string_view name, Node parent, Vector2 anchor, Vector2 pos, Vector2 size,
@@ -20,6 +55,8 @@ Node button(Platform& p, std::string_view name, Node parent, Vector2 anchor, Vec
 // A text under `parent`.
 TextData& text(Platform& p, std::string_view name, Node parent, Vector2 anchor, Vector2 pos, Vector2 size,
                std::string_view value, float fontSize, Colour colour = kInk);
+// The options card's background, the size of its rows; under the controls it holds.
+Node optionsCard(Platform& p);
 // A plain picture (a card when no sprite is given).
 ImageData& card(Platform& p, std::string_view name, Node parent, Vector2 anchor, Vector2 pos, Vector2 size,
                 Colour colour = kCard);

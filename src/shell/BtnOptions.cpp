@@ -14,6 +14,7 @@ namespace cr {
 void BtnOptions::start() {
   bindButton([this] { pushButton(); });
   myMenu = app.platform.scene.find("OptionsMenu");
+  myCard = app.platform.scene.find("OptionsCard");
   // Choosing any entry of the menu also closes it.
   for (int i = 0; i < myMenu.childCount(); ++i) myMenu.child(i).button().onClick([this] { closePanel(); });
   closePanel();
@@ -41,7 +42,9 @@ void BtnOptions::openPanel() {
 }
 
 void BtnOptions::closePanel() {
-  app.btnSkybox.hide();
+  // Everything the options showed goes with them, the sky button as before and now also the posture
+  // dropdown, which used to stay on screen for good.
+  app.chakra.hideOptionButtons();
   panelOpen = false;
   myMenu.setActive(false);
 }

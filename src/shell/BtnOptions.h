@@ -1,5 +1,5 @@
-// The options button and its menu: the posture dropdown and the sky button, with the sleep timer,
-// the flow routine and the guided routine. Opening the menu during the introduction ends the
+// The options button and its menu: the posture dropdown, the sky and sound buttons, with the sleep
+// timer, the flow routine and the guided routine, on one card. Opening the menu during the introduction ends the
 // introduction at a random centre.
 #pragma once
 
@@ -21,6 +21,7 @@ class BtnOptions : public ButtonComponent {
   bool panelOpen = false;       // the menu is open
   bool optionsChanged = false;  // the menu has been opened at least once; never cleared
   Node myMenu;                  // "OptionsMenu", the list of the menu's own entries
+  Node myCard;                  // "OptionsCard", the card under the menu and the other options
 };
 
 }  // namespace cr

@@ -125,6 +125,7 @@ TEST_F(ExplainPlayback, StopSoundCutsTheVoiceOnlyAndTheSoundButtonStopsTheMusic)
   EXPECT_FALSE(ex().myNoteSource.isPlaying());
   EXPECT_TRUE(ex().myEnvSource.isPlaying()) << "the centre's soundscape plays on under a user's change";
   EXPECT_TRUE(ex().myLaughSource.isPlaying());
+  t->btnSound.show();  // one of the options
   ASSERT_TRUE(t.press("BtnSound"));
   EXPECT_FALSE(t->btnSound.soundOn);
   EXPECT_FALSE(ex().myLaughSource.isPlaying());

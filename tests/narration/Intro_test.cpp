@@ -191,7 +191,7 @@ TEST_F(HelpButton, OpensTheHelpPageAtTheChakraNumbersAnchor) {
 }
 
 TEST_F(HelpButton, LabelFollowsTheChakraNumberWhereThereIsAVideo) {
-  EXPECT_EQ(t->btnExplain.myText.text(), "Feet Video");
+  EXPECT_EQ(t->btnExplain.myText.text(), "Help");  // what it opens; no component changes it
   t->chakra.chakraNum = 4;
   t->btnExplain.changeLabel();
   EXPECT_EQ(t->btnExplain.myText.text(), "Heart Video");

@@ -50,5 +50,38 @@ TEST_F(Options, ChoosingAnEntryClosesTheMenu) {
   EXPECT_TRUE(t->btnRoutine.showingOptions);
 }
 
+// The sky button, the posture dropdown and the sound button come and go with the menu, and each
+// does what it says: the sky button puts up the next sky, faded in; the sound button turns the
+// optional clips off and says so.
+TEST_F(Options, TheirOtherControlsGoWithTheMenuAndEachDoesWhatItSays) {
+  auto usable = [&](const char* name) {
+    Node n = node(name);
+    return n.reachable() && (n.button() ? n.button().interactable() : n.dropdown().interactable());
+  };
+  endIntroduction();
+  ASSERT_TRUE(t.press("BtnOptions"));
+  for (const char* control : {"DdownPosture", "BtnSkybox", "BtnSound"})
+    EXPECT_TRUE(usable(control)) << control;
+
+  BtnSkybox& sky = t->btnSkybox;
+  int shown = -1;
+  for (int i = 0; i < 8; ++i)
+    if (sky.mats[i] == t.platform().scene.skyMaterial()) shown = i;
+  ASSERT_GE(shown, 1);
+  ASSERT_TRUE(t.press("BtnSkybox"));
+  EXPECT_EQ(t.platform().scene.skyMaterial(), sky.mats[shown < 7 ? shown + 1 : 1]);
+  EXPECT_TRUE(sky.isTransitioning);  // fading in from black, as every new sky does
+
+  ASSERT_TRUE(t->btnSound.soundOn);
+  EXPECT_EQ(t->btnSound.myText.text(), "Extra Guidance: On");
+  ASSERT_TRUE(t.press("BtnSound"));
+  EXPECT_FALSE(t->btnSound.soundOn);
+  EXPECT_EQ(t->btnSound.myText.text(), "Extra Guidance: Off");
+
+  ASSERT_TRUE(t.press("BtnOptions"));
+  for (const char* control : {"DdownPosture", "BtnSkybox", "BtnSound"})
+    EXPECT_FALSE(usable(control)) << control;
+}
+
 }  // namespace
 }  // namespace cr
