@@ -34,7 +34,7 @@ def median(cmd, marker=None):
 
 room = f"{build}/chakra-room"
 _, headless = median([room, "--headless", "--frames", "1", "--seed", "1"])
-desk_shown, desk_done = median([room, "--frames", "1", "--seed", "1", "--log", "-"], "first frame shown")
+desk_shown, desk_done = median([room, "--frames", "1", "--seed", "1", "--no-settings", "--log", "-"], "first frame shown")
 bare_shown, bare_done = median([f"{build}/src/runtime/bare_window"], "first frame shown")
 print(f"headless launch to first frame:         {headless:.3f} s")
 print(f"desktop launch to first frame on screen: {desk_shown:.3f} s (exit {desk_done:.3f} s)")

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/Preferences.h"
 #include "platform/Platform.h"
 
 namespace cr {
@@ -20,6 +22,9 @@ struct AppConfig {
   std::string assetsDir;  // where the named resources are
   std::string helpSite;   // base address of the help pages, without the page name
   int screenWidth = 1920, screenHeight = 1080;
+  // The settings remembered from the last run; none for a run that remembers nothing (a headless
+  // run without --settings), which then behaves exactly as a first run.
+  std::optional<Preferences> remembered;
   // Scene objects to leave out after the scene is built (tests of a scene with a piece missing):
   // a node named here can no longer be found by its name.
   std::vector<std::string> withoutNodes;

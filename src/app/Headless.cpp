@@ -5,6 +5,7 @@
 
 #include "app/App.h"
 #include "app/Script.h"
+#include "shell/Remembered.h"
 
 namespace cr {
 
@@ -56,7 +57,16 @@ bool prepareRun(const Settings& s, RunInput& in, std::string& error) {
     }
     in.lines = std::move(sp.lines);
   }
+  in.preferencesFile = preferencesFileFor(s);
+  if (!in.preferencesFile.empty()) in.remembered = readPreferences(in.preferencesFile, in.preferencesProblem);
   return in.files.open(s, error);
+}
+
+void rememberRun(App& app, const RunInput& in) {
+  if (in.preferencesFile.empty() || !in.remembered) return;
+  std::string error;
+  if (!writePreferences(in.preferencesFile, rememberedNow(app, *in.remembered), error))
+    app.platform.log("Settings: " + error);
 }
 
 void attachRunFiles(Platform& p, const RunFiles& files) {
@@ -76,9 +86,12 @@ int runHeadless(const Settings& s, const AppConfig& config) {
     std::fprintf(stderr, "chakra-room: %s\n", error.c_str());
     return 2;
   }
-  auto app = std::make_unique<App>(config);
+  AppConfig cfg = config;
+  cfg.remembered = in.remembered;
+  auto app = std::make_unique<App>(cfg);
   Platform& p = app->platform;
   attachRunFiles(p, in.files);
+  if (!in.preferencesProblem.empty()) p.log("Settings: " + in.preferencesProblem);
 
   ScriptPlayer player(std::move(in.lines));
   p.trace.setClock(0, 0, 0);
@@ -94,6 +107,7 @@ int runHeadless(const Settings& s, const AppConfig& config) {
     app->step();
     if (p.services.quitRequested()) break;
   }
+  rememberRun(*app, in);
   return 0;
 }
 

@@ -1,5 +1,7 @@
 #include "app/Settings.h"
 
+#include "app/Preferences.h"
+
 #include <cctype>
 #include <chrono>
 #include <cmath>
@@ -80,6 +82,9 @@ std::string usageText() {
          "  --help-site URL         base address of the help site (http or https)\n"
          "  --window WxH            window size (default 1280x720)\n"
          "  --fullscreen            start full screen (F11 toggles)\n"
+         "  --settings FILE         remember the settings in FILE (a headless run remembers none\n"
+         "                          without it; a desktop run uses ~/.config/chakra-room/settings.ini)\n"
+         "  --no-settings           a desktop run without remembered settings\n"
          "  --screenshot FILE       write a PNG of the frame at --screenshot-at seconds, then quit\n"
          "  --screenshot-at S       program time of the screenshot\n"
          "  --help                  this text\n";
@@ -108,6 +113,8 @@ ParseResult parseSettings(const std::vector<std::string>& args) {
       s.hmd = true;
     } else if (a == "--fullscreen") {
       s.fullscreen = true;
+    } else if (a == "--no-settings") {
+      s.noSettings = true;
     } else if (a == "--seconds" || a == "--screenshot-at") {
       double d;
       if (!value(v)) return fail("option " + a + " needs a number of seconds");
@@ -131,13 +138,15 @@ ParseResult parseSettings(const std::vector<std::string>& args) {
       if (!value(v)) return fail("option --seed needs a number");
       if (!parseUnsigned(v, n)) return fail("option --seed takes a whole number from 0, not '" + v + "'");
       s.seed = n;
-    } else if (a == "--script" || a == "--trace" || a == "--log" || a == "--assets" || a == "--screenshot") {
+    } else if (a == "--script" || a == "--trace" || a == "--log" || a == "--assets" || a == "--screenshot" ||
+               a == "--settings") {
       if (!value(v) || v.empty()) return fail("option " + a + " needs a file or folder name");
       if (a == "--script") s.scriptFile = v;
       if (a == "--trace") s.traceFile = v;
       if (a == "--log") s.logFile = v;
       if (a == "--assets") s.assetsDir = v;
       if (a == "--screenshot") s.screenshotFile = v;
+      if (a == "--settings") s.settingsFile = v;
     } else if (a == "--platform") {
       if (!value(v)) return fail("option --platform needs a name");
       if (!parsePlatform(v, s.platform))
@@ -157,10 +166,13 @@ ParseResult parseSettings(const std::vector<std::string>& args) {
         return fail("option --window takes a size like 1280x720 (64 to 16384 each way), not '" + v + "'");
       s.windowWidth = static_cast<int>(w);
       s.windowHeight = static_cast<int>(h);
+      s.windowGiven = true;
     } else {
       return fail("unknown option '" + a + "' (see --help)");
     }
   }
+  if (s.noSettings && !s.settingsFile.empty())
+    return fail("options --settings and --no-settings exclude each other");
   if (s.screenshotAt && s.screenshotFile.empty())
     return fail("option --screenshot-at needs --screenshot FILE");
   if (!s.screenshotFile.empty() && !s.screenshotAt)
@@ -203,6 +215,12 @@ std::string fileUrl(const std::string& path) {
     }
   }
   return out;
+}
+
+std::string preferencesFileFor(const Settings& s) {
+  if (!s.settingsFile.empty()) return s.settingsFile;
+  if (s.headless || s.noSettings) return {};
+  return defaultPreferencesPath();
 }
 
 AppConfig makeConfig(const Settings& s, const std::string& assetsDir) {

@@ -25,7 +25,10 @@ struct Settings {
   bool hmd = false;
   std::string helpSite;  // empty: the help pages installed with the program
   int windowWidth = 1280, windowHeight = 720;
+  bool windowGiven = false;  // --window was given: it wins over the remembered size
   bool fullscreen = false;
+  std::string settingsFile;  // --settings: the remembered settings' file
+  bool noSettings = false;   // --no-settings: a desktop run neither reads nor writes them
   std::string screenshotFile;
   std::optional<double> screenshotAt;
 };
@@ -44,6 +47,9 @@ std::string defaultAssetsDir(const std::string& executablePath);
 std::string checkAssetsDir(const std::string& dir);
 // A local folder's file address, percent-encoded.
 std::string fileUrl(const std::string& path);
+// The file of the remembered settings for this run: --settings FILE; else, for a desktop run
+// without --no-settings, the user's (defaultPreferencesPath); else none (empty).
+std::string preferencesFileFor(const Settings& s);
 // The AppConfig for these settings (seed from the clock when not given).
 AppConfig makeConfig(const Settings& s, const std::string& assetsDir);
 

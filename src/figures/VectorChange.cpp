@@ -96,7 +96,8 @@ void VectorChange::start() {
   origX = 0;
   origY = 1;
   origZ = -0.5f;
-  app.btnSound.soundOn = true;
+  // On, unless the user turned the optional clips off in the last run that remembered it.
+  app.btnSound.soundOn = !app.config.remembered || app.config.remembered->extraGuidance;
 }
 
 void VectorChange::update() {

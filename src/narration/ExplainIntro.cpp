@@ -17,6 +17,7 @@
 #include "shell/BtnQuickstart.h"
 #include "shell/BtnRestart.h"
 #include "shell/IsOculus.h"
+#include "shell/Remembered.h"
 
 namespace cr {
 
@@ -93,6 +94,7 @@ void Explain::endIntroWithoutPanels() {
   app.btnPause.show();
   app.btnAct.show();
   app.btnPerson.show();
+  takeUpRemembered(app);  // the first time the practice begins: last run's figures and activity
 }
 
 void Explain::showOrDoNext() {
@@ -116,6 +118,7 @@ void Explain::showOrDoNext() {
       app.btnPause.show();
       app.btnAct.show();
       app.btnPerson.show();
+      takeUpRemembered(app);
     }
     app.chakra.hideRSideInfo();
     imgBgIntro.setActive(false);

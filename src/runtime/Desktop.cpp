@@ -89,20 +89,30 @@ int runDesktop(const Settings& s, const AppConfig& config) {
   // below. The fonts are baked on a third, for the scene's texts in that window, before any ImGui
   // context exists; and the pictures of the first screen are decoded, so the first frame only has
   // to show them.
+  // The window the last run left, unless the command line asks for one.
+  Settings ws = s;
+  if (in.remembered) {
+    if (!s.windowGiven) {
+      ws.windowWidth = in.remembered->windowWidth;
+      ws.windowHeight = in.remembered->windowHeight;
+    }
+    ws.fullscreen = s.fullscreen || in.remembered->fullscreen;
+  }
   AppConfig cfg = config;
-  cfg.screenWidth = s.windowWidth;
-  cfg.screenHeight = s.windowHeight;
+  cfg.remembered = in.remembered;
+  cfg.screenWidth = ws.windowWidth;
+  cfg.screenHeight = ws.windowHeight;
   struct Made {
     std::unique_ptr<App> app;
     std::shared_ptr<FontBake> fonts;
   };
-  std::future<Made> making = std::async(std::launch::async, [&cfg, &in, &s] {
+  std::future<Made> making = std::async(std::launch::async, [&cfg, &in, &ws] {
     Made m;
     m.app = std::make_unique<App>(cfg);
     Platform& p = m.app->platform;
     attachRunFiles(p, in.files);
     std::future<std::shared_ptr<FontBake>> baking =
-        std::async(std::launch::async, bakeFonts, fontSizesFor(p.scene, s.windowWidth, s.windowHeight));
+        std::async(std::launch::async, bakeFonts, fontSizesFor(p.scene, ws.windowWidth, ws.windowHeight));
     p.trace.setClock(0, 0, 0);
     m.app->start();
     decodeShownPictures(p.scene);
@@ -112,9 +122,9 @@ int runDesktop(const Settings& s, const AppConfig& config) {
 
   DesktopSession session;
   SessionOptions options;
-  options.width = s.windowWidth;
-  options.height = s.windowHeight;
-  options.fullscreen = s.fullscreen;
+  options.width = ws.windowWidth;
+  options.height = ws.windowHeight;
+  options.fullscreen = ws.fullscreen;
   if (!session.open(options, error)) {
     std::fprintf(stderr, "chakra-room: %s (use --headless to run without a display)\n", error.c_str());
     return 1;
@@ -126,6 +136,7 @@ int runDesktop(const Settings& s, const AppConfig& config) {
   Made made = making.get();
   std::unique_ptr<App> app = std::move(made.app);
   Platform& p = app->platform;
+  if (!in.preferencesProblem.empty()) p.log("Settings: " + in.preferencesProblem);
   // The program sees the real screen: the camera's lying distance and the safe area depend on it.
   int w = 0, h = 0;
   session.drawableSize(w, h);
@@ -191,6 +202,11 @@ int runDesktop(const Settings& s, const AppConfig& config) {
     const int fps = p.services.targetFrameRate > 0 ? p.services.targetFrameRate : kDefaultFrameRate;
     const double rest = frameStart + 1.0 / fps - session.now();
     if (rest > kSleepSlackSeconds) session.sleep(rest);
+  }
+  // The window is remembered as it was left: its size out of full screen, and whether it was.
+  if (in.remembered) {
+    session.windowState(in.remembered->windowWidth, in.remembered->windowHeight, in.remembered->fullscreen);
+    rememberRun(*app, in);
   }
   session.detach();
   return status;

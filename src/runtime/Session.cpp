@@ -424,6 +424,20 @@ void DesktopSession::drawableSize(int& width, int& height) const {
   if (impl_->window) impl_->drawableSize(width, height);
 }
 
+void DesktopSession::windowState(int& width, int& height, bool& fullscreen) const {
+  const Impl& s = *impl_;
+  if (!s.window) return;
+  const Uint32 flags = SDL_GetWindowFlags(s.window);
+  fullscreen = (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  if (fullscreen || (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED))) return;
+  int w = 0, h = 0;
+  s.windowSize(w, h);
+  if (w >= 320 && h >= 180) {
+    width = w;
+    height = h;
+  }
+}
+
 bool DesktopSession::closeRequested() const { return impl_->closeRequested; }
 
 bool DesktopSession::drawable() const {

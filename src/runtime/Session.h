@@ -52,6 +52,9 @@ class DesktopSession {
   bool closeRequested() const;
   // The drawable is visible and not zero-sized: frames are worth drawing.
   bool drawable() const;
+  // The window's size in screen points out of full screen (kept when it is full screen), and whether
+  // it is full screen: what the next run opens with.
+  void windowState(int& width, int& height, bool& fullscreen) const;
   // The window's size in pixels (zero when minimised).
   void drawableSize(int& width, int& height) const;
   // Within the App's frame, after its time step: the presses of the last UI frame, the axes,

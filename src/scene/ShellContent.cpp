@@ -107,6 +107,25 @@ void buildShellIntroContent(Platform& p, const SceneConfig& c) {
            {0, -kBarButton.y * 0.5f - kOptionsRowPitch * static_cast<float>(i)}, {kOptionsWide, kBarButton.y},
            kEntries[i].label);
 
+  // The settings on the card's lower rows, its children, so they come and go with it: the caption
+  // size, reduced motion and whether the controls fade while the practice runs. Nothing in the
+  // program acts on their presses; the desktop reads them each frame and remembers them, and the
+  // options button sets them from what the last run remembered.
+  Node card = optionsCard(p);
+  const Vector2 cellSize{kOptionsWide, kBarButton.y};
+  Node captions = uiNode(p, "DdownCaptionSize", card, kTopRight, inOptionsCard(optionsCell(0, 3)), cellSize);
+  s.addDropdown(captions, {"Captions: Small", "Captions: Medium", "Captions: Large"}).value = 1;
+  s.addImage(captions).colour = kButton;
+  auto toggle = [&](const char* name, Vector2 cell, const char* label) {
+    Node n = uiNode(p, name, card, kTopRight, inOptionsCard(cell), cellSize);
+    s.addToggle(n, false);
+    TextData& t =
+        text(p, std::string(name) + "Label", n, {0, 0.5f}, {kBarButton.y + 98, 0}, {200, 48}, label, 24);
+    t.align = TextAlign::Left;
+  };
+  toggle("TogReducedMotion", optionsCell(1, 3), "Reduced Motion");
+  toggle("TogAlwaysShowControls", optionsCell(0, 4), "Keep Controls Shown");
+
   // Quick start and quick calm flank the introduction's tour buttons.
   button(p, "BtnQuickstart", panel, {0.5f, 0}, {-520, 150}, {310, 80}, "Quick Start", 30, kVioletButton);
   button(p, "BtnQuickCalm", panel, {0.5f, 0}, {520, 150}, {310, 80}, "Quick Calm", 30, kVioletButton);

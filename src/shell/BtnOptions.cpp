@@ -15,6 +15,13 @@ void BtnOptions::start() {
   bindButton([this] { pushButton(); });
   myMenu = app.platform.scene.find("OptionsMenu");
   myCard = app.platform.scene.find("OptionsCard");
+  // The card's settings as the last run left them.
+  if (const auto& r = app.config.remembered) {
+    const Scene& scene = app.platform.scene;
+    scene.find("DdownCaptionSize").dropdown().setValue(static_cast<int>(r->captionSize));
+    scene.find("TogReducedMotion").toggle().setIsOn(r->reducedMotion);
+    scene.find("TogAlwaysShowControls").toggle().setIsOn(r->alwaysShowControls);
+  }
   // Choosing any entry of the menu also closes it.
   for (int i = 0; i < myMenu.childCount(); ++i) myMenu.child(i).button().onClick([this] { closePanel(); });
   closePanel();

@@ -14,7 +14,8 @@ class BtnStart : public ButtonComponent {
   void show();        // shows the button and clears `started`
   void hide() { deactivateSelf(); }
 
-  bool started = false;  // the start button has been pressed
+  bool started = false;          // the start button has been pressed
+  bool rememberedTaken = false;  // the remembered figures and activity have been taken up (once a run)
 };
 
 }  // namespace cr

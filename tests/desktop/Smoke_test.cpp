@@ -5,6 +5,7 @@
 // clock is ours.) The pictures stay in the build folder (tests/desktop/screenshots) for a person to
 // look at.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <initializer_list>
 
 #include <signal.h>
@@ -44,8 +45,10 @@ constexpr const char* kScript =
 
 std::string shotsDir() { return CHAKRA_SHOTS_DIR; }
 
+// A desktop run here remembers nothing, so the user's own settings neither steer it nor change.
 pid_t start(const std::vector<std::string>& args) {
   std::vector<std::string> a = args;
+  if (std::find(a.begin(), a.end(), "--headless") == a.end()) a.push_back("--no-settings");
   std::vector<char*> argv;
   for (auto& s : a) argv.push_back(s.data());
   argv.push_back(nullptr);

@@ -1,6 +1,8 @@
 // The options button and its menu: during the introduction it ends the introduction at a random
 // centre; later it only opens the menu. Choosing an entry closes the menu.
 #include "chakra/Chakra.h"
+#include "environment/BtnSkybox.h"
+#include "narration/BtnSound.h"
 #include "narration/Explain.h"
 #include "routines/BtnRoutine.h"
 #include "shell/BtnOptions.h"

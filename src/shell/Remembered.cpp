@@ -1,0 +1,59 @@
+#include "shell/Remembered.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "app/App.h"
+#include "figures/ActivityButton.h"
+#include "figures/DdownAvatar.h"
+#include "figures/DdownPosture.h"
+#include "narration/BtnSound.h"
+#include "shell/BtnStart.h"
+
+namespace cr {
+
+namespace {
+
+// Activity words in the order of the posture numbers 2..9, then random postures.
+constexpr std::string_view kActivities[] = {"yoga",  "tai-chi", "qi-gong", "walk-backwards", "walk",
+                                            "stand", "sit",     "pray",    "now-and-then"};
+
+ActivityButton* activityButton(App& app, std::string_view word) {
+  ActivityButton* buttons[] = {&app.btnYoga,  &app.btnTaiChi, &app.btnQiGong, &app.btnWalkBk, &app.btnWalk,
+                               &app.btnStand, &app.btnActSit, &app.btnPray,   &app.btnActRand};
+  for (size_t i = 0; i < std::size(kActivities); ++i)
+    if (kActivities[i] == word) return buttons[i];
+  return nullptr;
+}
+
+}  // namespace
+
+void takeUpRemembered(App& app) {
+  if (!app.config.remembered || app.btnStart.rememberedTaken) return;
+  app.btnStart.rememberedTaken = true;
+  const Preferences& r = *app.config.remembered;
+  if (r.figures != app.ddownAvatar.myDropdown.value()) {
+    app.ddownAvatar.myDropdown.setValue(r.figures);
+    app.ddownAvatar.valueChanged();
+  }
+  // As if its button were pressed: the figures take it up and the voice names it.
+  if (ActivityButton* b = activityButton(app, r.activity)) b->pushButton();
+}
+
+Preferences rememberedNow(const App& app, Preferences base) {
+  base.figures = std::clamp(app.ddownAvatar.myDropdown.value(), 0, 3);
+  const DdownPosture& posture = app.ddownPosture;
+  if (posture.randomPosture)
+    base.activity = kActivities[8];
+  else if (posture.value >= 2 && posture.value <= 9)
+    base.activity = kActivities[posture.value - 2];
+  base.extraGuidance = app.btnSound.soundOn;
+  const Scene& scene = app.platform.scene;
+  if (Dropdown d = scene.find("DdownCaptionSize").dropdown())
+    base.captionSize = static_cast<CaptionSize>(std::clamp(d.value(), 0, 2));
+  if (Toggle t = scene.find("TogReducedMotion").toggle()) base.reducedMotion = t.isOn();
+  if (Toggle t = scene.find("TogAlwaysShowControls").toggle()) base.alwaysShowControls = t.isOn();
+  return base;
+}
+
+}  // namespace cr

@@ -1,0 +1,18 @@
+// The settings a run remembers for the next, taken from and given back to the components and the
+// options' controls ("DdownCaptionSize", "TogReducedMotion", "TogAlwaysShowControls").
+#pragma once
+
+#include "app/Preferences.h"
+
+namespace cr {
+
+class App;
+
+// The first time the practice begins in a run that remembers (the introduction has ended): the
+// figure choice and the activity of the last run. Later calls do nothing.
+void takeUpRemembered(App& app);
+
+// What to remember now: `base` with the choices the user has made in this run.
+Preferences rememberedNow(const App& app, Preferences base);
+
+}  // namespace cr

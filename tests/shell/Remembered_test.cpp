@@ -1,0 +1,103 @@
+// What a run remembers for the next: the last run's figures and activity are taken up when the
+// practice first begins, the user's choices are what is remembered, and a headless run remembers
+// nothing unless it is given a file.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "figures/DdownAvatar.h"
+#include "figures/DdownPosture.h"
+#include "narration/BtnSound.h"
+#include "narration/Explain.h"
+#include "shell/Remembered.h"
+#include "shell/ShellFixture.h"
+#include "support/Run.h"
+
+namespace cr {
+namespace {
+
+AppConfig rememberingConfig() {
+  AppConfig c = test::testConfig();
+  Preferences r;
+  r.figures = 2;  // a woman and a man
+  r.activity = "yoga";
+  r.extraGuidance = false;
+  r.captionSize = CaptionSize::Small;
+  r.reducedMotion = true;
+  c.remembered = r;
+  return c;
+}
+
+class Remembering : public test::ShellTest {
+ protected:
+  Remembering() : ShellTest(rememberingConfig()) {}
+};
+
+TEST_F(Remembering, TheLastRunsFiguresAndActivityComeBackWhenThePracticeBegins) {
+  EXPECT_FALSE(t->btnSound.soundOn);  // the optional clips stay off
+  EXPECT_EQ(node("DdownCaptionSize").dropdown().value(), 0);
+  EXPECT_TRUE(node("TogReducedMotion").toggle().isOn());
+  EXPECT_NE(t->ddownAvatar.myDropdown.value(), 2);  // not during the introduction
+  ASSERT_TRUE(t.press("btnC3"));
+  ASSERT_TRUE(t.press("BtnNext"));
+  ASSERT_TRUE(t.press("BtnNext"));
+  EXPECT_EQ(t->ddownAvatar.myDropdown.value(), 2);
+  EXPECT_EQ(t->ddownPosture.value, 2);  // yoga
+  EXPECT_FALSE(t->ddownPosture.randomPosture);
+
+  // Once a run: a later introduction leaves the figures as the user has them.
+  ASSERT_TRUE(t.press("BtnPerson"));
+  const int figures = t->ddownAvatar.myDropdown.value();
+  t->explain.startIntro();
+  t->explain.showPanels = false;
+  t->explain.stopIntro();
+  EXPECT_EQ(t->ddownAvatar.myDropdown.value(), figures);
+}
+
+TEST_F(Remembering, WhatIsRememberedIsWhatTheUserChoseInThisRun) {
+  endIntroduction();
+  ASSERT_TRUE(t.press("BtnAct"));
+  ASSERT_TRUE(t.press("BtnTaiChi"));
+  ASSERT_TRUE(t.press("BtnPerson"));
+  ASSERT_TRUE(t.press("BtnOptions"));
+  ASSERT_TRUE(t.press("BtnSound"));
+  node("DdownCaptionSize").dropdown().setValue(2);
+  node("TogAlwaysShowControls").toggle().setIsOn(true);
+  const Preferences now = rememberedNow(t.app(), *t->config.remembered);
+  EXPECT_EQ(now.activity, "tai-chi");
+  EXPECT_EQ(now.figures, t->ddownAvatar.myDropdown.value());
+  EXPECT_TRUE(now.extraGuidance);  // it was off, and was turned on
+  EXPECT_EQ(now.captionSize, CaptionSize::Large);
+  EXPECT_TRUE(now.alwaysShowControls);
+  EXPECT_TRUE(now.reducedMotion);  // as it was
+}
+
+TEST(RememberingRuns, AHeadlessRunRemembersOnlyInTheFileItIsGivenAndSurvivesADamagedOne) {
+  namespace fs = std::filesystem;
+  const fs::path home = fs::path(test::tempFile("marker", "")).parent_path() / "config-home";
+  fs::remove_all(home);
+  fs::create_directories(home);
+  setenv("XDG_CONFIG_HOME", home.c_str(), 1);
+
+  // Without --settings nothing is read or written, so scripted runs repeat exactly.
+  test::RunResult r = test::runProgram({"--headless", "--seconds", "5", "--seed", "2"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(fs::is_empty(home));
+
+  // A damaged file gives the defaults and one log line, and the run writes a good one in its place.
+  const std::string file = test::tempFile("settings.ini", "figures = many\n");
+  r = test::runProgram({"--headless", "--seconds", "5", "--seed", "2", "--settings", file, "--log", "-"});
+  EXPECT_EQ(r.status, 0);
+  std::istringstream log(r.err);
+  int settingsLines = 0;
+  for (std::string l; std::getline(log, l);) settingsLines += l.rfind("Settings: ", 0) == 0;
+  EXPECT_EQ(settingsLines, 1);
+  std::string problem;
+  EXPECT_EQ(readPreferences(file, problem), Preferences{});
+  EXPECT_EQ(problem, "");
+  unsetenv("XDG_CONFIG_HOME");
+}
+
+}  // namespace
+}  // namespace cr
