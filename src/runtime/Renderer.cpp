@@ -23,9 +23,15 @@ namespace {
 constexpr int kMaxBones = 128;  // the size of the Bones uniform block in the mesh shader
 constexpr int kMaxDirLights = 2;
 constexpr int kMaxPointLights = 8;
-constexpr int kBestSamples = 8;
-constexpr int kMaxCasters =
-    4;  // figures casting a soft shadow on the ground  // multisampling of a screenshot's frame, where the driver has it
+constexpr int kBestSamples = 8;  // multisampling of a screenshot's frame, where the driver has it
+constexpr int kMaxCasters = 4;   // figures casting a soft shadow on the ground
+constexpr GLsizeiptr kPaletteBytes = kMaxBones * 16 * sizeof(float);
+// A symbol's quad is drawn this much larger than its picture, for its glow.
+constexpr float kSymbolGrow = 1.5f;
+// The backdrop behind a page is drawn at this share of the window each way, then blurred.
+constexpr float kBackdropScale = 0.2f;
+// The most saturation (max - min over max) a surface shows, and a translucent surface of the room.
+constexpr float kSaturation = 0.75f, kRoomSaturation = 0.45f;
 // Gentle fog: about a fifth of the way to the horizon's colour at 20 units.
 constexpr float kFogDensity = 0.011f;
 
@@ -51,6 +57,8 @@ struct GpuMesh {
   bool closed = false;
   Vector3 centre{};  // bounds in the mesh's own frame
   float radius = 0;
+  // A shell's distances from its middle to its nearest wall and its farthest corner.
+  float inner = 0, outer = 0;
   // What the upload was made from, to notice a mesh that was replaced.
   const void* source = nullptr;
   size_t vertexCount = 0, sourceIndexCount = 0;
@@ -142,12 +150,13 @@ struct Frustum {
 struct Target {
   int samples = 0;
   float scale = 1.0f;
+  long pixelBudget = 0;  // when set, the scene is drawn within this many pixels, whatever the window
   GLuint fbo = 0, colourRb = 0, depthRb = 0, colourTex = 0;  // the scene (a texture when smoothed)
   GLuint smoothFbo = 0, smoothTex = 0;                       // the scene after its edges are smoothed
   int w = 0, h = 0;
 
   // Multisampling draws at the window's size; without it the scene may be drawn smaller.
-  bool offscreen() const { return samples > 0 || scale < 1.0f; }
+  bool offscreen() const { return samples > 0 || scale < 1.0f || pixelBudget > 0; }
 
   void release() {
     GLuint fbos[] = {fbo, smoothFbo}, rbs[] = {colourRb, depthRb}, texs[] = {colourTex, smoothTex};
@@ -188,9 +197,13 @@ struct Target {
   void sizeFor(int width, int height, int& tw, int& th) const {
     tw = width;
     th = height;
-    if (scale < 1.0f) {
-      tw = std::max(1, static_cast<int>(std::lround(width * scale)));
-      th = std::max(1, static_cast<int>(std::lround(height * scale)));
+    float k = scale;
+    const double pixels = static_cast<double>(width) * height;
+    if (pixelBudget > 0 && pixels > pixelBudget)
+      k = std::min(k, static_cast<float>(std::sqrt(static_cast<double>(pixelBudget) / pixels)));
+    if (k < 1.0f) {
+      tw = std::max(1, static_cast<int>(std::lround(width * k)));
+      th = std::max(1, static_cast<int>(std::lround(height * k)));
     }
   }
 
@@ -226,6 +239,7 @@ struct Target {
       release();
       samples = 0;  // the driver cannot: draw straight into the window from now on
       scale = 1.0f;
+      pixelBudget = 0;
       return false;
     }
     w = tw;
@@ -278,12 +292,15 @@ struct Renderer::Impl {
 
   // Where the scene is drawn: the live target, and the best one for a screenshot's frame.
   Target live, best;
-  GLuint fxaaProg = 0, copyProg = 0;
-  GLint fxaaTexel = -1;
+  // The scene drawn small and blurred, behind a page over the whole window.
+  Target backdrop;
+  bool backdropReady = false;
+  GLuint fxaaProg = 0, copyProg = 0, blurProg = 0;
+  GLint fxaaTexel = -1, blurTexel = -1;
 
   ~Impl() {
     for (auto& m : meshes) release(m);
-    GLuint progs[] = {meshProg, spriteProg, skyProg, fxaaProg, copyProg};
+    GLuint progs[] = {meshProg, spriteProg, skyProg, fxaaProg, copyProg, crystalProg, blurProg};
     for (GLuint p : progs)
       if (p) glDeleteProgram(p);
     if (emptyVao) glDeleteVertexArrays(1, &emptyVao);
@@ -292,6 +309,7 @@ struct Renderer::Impl {
     if (boneUbo) glDeleteBuffers(1, &boneUbo);
     live.release();
     best.release();
+    backdrop.release();
   }
 
   static void release(GpuMesh& m) {
@@ -310,10 +328,10 @@ struct Renderer::Impl {
   struct Uniforms {
     GLint model, normalMatrix, viewProj, skinned, colour, ambient, camPos, dirCount, dirToLight, dirColour,
         pointCount, pointPos, pointColour, pointRange, fogColour, fogDensity, facing, flat, casterCount,
-        casters;
+        casters, saturation;
   } mu{};
   struct SpriteUniforms {
-    GLint model, viewProj, tex, colour, camPos, fogColour, fogDensity;
+    GLint model, viewProj, tex, colour;
   } su{};
   GLint skyInvViewProj = -1, skyLook = -1;
 
@@ -391,6 +409,15 @@ struct Renderer::Impl {
       if (Vector3::dot(nrm, (pa + pb + pc) / 3.0f - g.centre) < 0) ++inward;
     }
     g.twoSided = idx.size() >= 3 && inward * 10 > (idx.size() / 3) * 3;
+    if (g.twoSided) {
+      g.inner = g.radius;
+      for (size_t i = 0; i + 2 < idx.size(); i += 3) {
+        const Vector3 pa = m.positions[idx[i]], pb = m.positions[idx[i + 1]], pc = m.positions[idx[i + 2]];
+        const Vector3 face = Vector3::cross(pb - pa, pc - pa).normalized();
+        if (face.length() > 0.5f) g.inner = std::min(g.inner, std::fabs(Vector3::dot(face, pa - g.centre)));
+      }
+      for (const Vector3& p : m.positions) g.outer = std::max(g.outer, (p - g.centre).length());
+    }
     size_t ccw = 0, cw = 0;
     for (size_t i = 0; i + 2 < idx.size(); i += 3) {
       const Vector3 pa = m.positions[idx[i]], pb = m.positions[idx[i + 1]], pc = m.positions[idx[i + 2]];
@@ -468,6 +495,502 @@ struct Renderer::Impl {
     }
   }
 
+  // ---- the frame's view, shared by the passes ----
+  struct Item {
+    int node;
+    GpuMesh* mesh;     // null for a sprite
+    float depth;       // distance from the camera, for sorting
+    int palette = -1;  // slot of its bone matrices in the frame's bone buffer
+  };
+  // Kept from frame to frame: cleared, never shrunk, so a steady frame allocates nothing.
+  std::vector<Item> opaque, blended, shells, symbols;
+  struct Symbol {
+    Mat4 model;
+    Colour colour;
+    GLuint tex;
+  };
+  std::vector<Symbol> symbolDraws;
+  struct Head {
+    Vector3 at;
+    const NodeData* root;
+  };
+  Head heads[kMaxCasters];
+  int headCount = 0;
+
+  Mat4 proj, view, viewProj;
+  Vector3 camPos{}, camRight{1, 0, 0}, camUp{0, 1, 0};
+  Quaternion camRot;
+  SkyLook sky;
+  Colour fog{};
+  int targetW = 0, targetH = 0;
+  GLint crystalColour = -1, crystalCamPos = -1, crystalCentre = -1, crystalShape = -1, crystalFog = -1,
+        crystalFacing = -1, crystalViewProj = -1, crystalModel = -1, crystalNormal = -1, crystalSkinned = -1;
+  GLuint crystalProg = 0;
+  GLint spriteGrow = -1, spriteGlow = -1;
+
+  void frameView(const Scene& scene, int width, int height, double seconds) {
+    const auto& nodes = scene.nodes();
+    Node cam = scene.mainCamera;
+    if (!cam.camera())
+      for (const auto& n : nodes)
+        if (n->camera) {
+          cam = Node(n.get());
+          break;
+        }
+    CameraData camData;
+    camPos = {0, 1.2f, 4.0f};
+    camRot = Quaternion::euler(0, 180, 0);  // looking back at figures that face +z
+    if (cam.camera()) {
+      camData = *cam.camera();
+      const int ci = indexOf(cam.data());
+      camPos = ci >= 0 ? world[ci].transformPoint({}) : cam.position();
+      camRot = cam.rotation().normalized();
+    }
+    const float aspect = static_cast<float>(width) / static_cast<float>(height);
+    const float nearZ = std::max(camData.nearClip, 0.01f);
+    const float farZ = std::max(camData.farClip, nearZ * 2.0f);
+    // The figures framed whole, above the captions.
+    const Lens lens =
+        framing.update(scene, camPos, camRot, std::clamp(camData.fieldOfView, 5.0f, 150.0f), aspect, seconds);
+    proj = gl::perspective(lens.fovY, aspect, nearZ, farZ, lens.shift);
+    view = gl::viewMatrix(camPos, camRot);
+    viewProj = proj * view;
+    camRight = camRot * Vector3{1, 0, 0};
+    camUp = camRot * Vector3{0, 1, 0};
+  }
+
+  void beginTarget(GLuint fbo, int w, int h) {
+    targetW = w;
+    targetH = h;
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glViewport(0, 0, w, h);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_CULL_FACE);
+  }
+
+  // ---- sky: one full-screen pass of the procedural sky ----
+  void passSky(const Scene& scene, double seconds) {
+    sky = describeSky(scene.skyMaterial());
+    fog = fogColour(sky);
+    const TintWash wash = tintWash(sky.tint);
+    const Mat4 rotOnly = gl::viewMatrix({}, camRot);
+    const Mat4 inv = gl::inverse(proj * rotOnly);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glUseProgram(skyProg);
+    glUniformMatrix4fv(skyInvViewProj, 1, GL_FALSE, inv.m);
+    auto c4 = [](Colour c, float w) { return std::array<float, 4>{c.r, c.g, c.b, w}; };
+    // Wrapped to keep single precision sharp in a long session; the motions are slow and smooth.
+    const float t = static_cast<float>(std::fmod(seconds, 3600.0));
+    const Vector3 sd = sky.sunDirection;
+    const std::array<float, 4> look[14] = {
+        c4(sky.zenith, sky.horizonExponent),
+        c4(sky.horizon, sky.horizonGlow),
+        c4(sky.ground, sky.hazeStrength),
+        {sd.x, sd.y, sd.z, sky.sunSize},
+        c4(sky.sun, sky.sunGlow),
+        {sky.sunGlowSize, sky.exposure, t, 0},
+        {sky.starDensity, sky.starBrightness, sky.starTwinkle, 0},
+        c4(sky.cloud, sky.cloudCover),
+        {sky.cloudSoftness, sky.cloudScale, sky.cloudSpeed, sky.cloudHeight},
+        c4(sky.aurora, sky.auroraStrength),
+        c4(sky.aurora2, sky.auroraSpeed),
+        {sky.auroraHeight, sky.auroraWidth, sky.nebulaStrength, sky.nebulaScale},
+        c4(sky.nebula, 0),
+        {wash.lightScale, wash.lightLift, wash.a, wash.b},
+    };
+    glUniform4fv(skyLook, 14, look[0].data());
+    glBindVertexArray(emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+  }
+
+  // ---- what to draw this frame, and the lights, bones and shadows it needs ----
+  void collect(const Scene& scene) {
+    const auto& nodes = scene.nodes();
+    opaque.clear();
+    blended.clear();
+    shells.clear();
+    symbols.clear();
+    const Frustum frustum(viewProj);
+    for (size_t i = 0; i < nodes.size(); ++i) {
+      const DrawableData* d = nodes[i]->drawable.get();
+      if (!d || !d->visible || !active[i]) continue;
+      const float scale = maxAbs(worldScale[i]);
+      if (d->kind == MeshKind::Sprite) {
+        if (!d->material.sprite || d->material.colour.a <= 0.0f) continue;
+        const Vector3 at = world[i].transformPoint({});
+        const Picture& pic = *d->material.sprite;
+        const float wide = pic.height > 0 ? std::max(1.0f, static_cast<float>(pic.width) / pic.height) : 1.0f;
+        if (!frustum.sees(at, 0.75f * wide * scale * kSymbolGrow)) continue;
+        symbols.push_back({static_cast<int>(i), nullptr, (at - camPos).length()});
+        continue;
+      }
+      if (d->kind != MeshKind::Mesh) continue;
+      GpuMesh* g = gpuMesh(scene, d->mesh);
+      if (!g) continue;
+      // Bounds: a skinned mesh lies round its first bone, within its own size of it whatever the pose.
+      Vector3 centre = world[i].transformPoint(g->centre);
+      float radius = g->radius * scale;
+      if (g->skinned && !d->bones.empty()) {
+        const int bi = indexOf(d->bones.front());
+        const MeshData& m = scene.meshes()[d->mesh];
+        if (bi >= 0) {
+          centre = world[bi].transformPoint({});
+          radius =
+              (g->radius + (g->centre - m.bindPositions.front()).length()) * maxAbs(worldScale[bi]) * 1.25f;
+        }
+      }
+      if (!frustum.sees(centre, radius)) continue;
+      const float alpha = d->material.colour.a;
+      if (alpha >= 0.999f) {
+        opaque.push_back({static_cast<int>(i), g, 0});
+      } else if (alpha > 0.0f) {
+        // A shell seen from inside (its own inward faces), round the camera: the crystal room.
+        const bool shell = g->twoSided && !g->skinned && (centre - camPos).length() < radius;
+        (shell ? shells : blended).push_back({static_cast<int>(i), g, (centre - camPos).length()});
+      }
+    }
+    std::sort(blended.begin(), blended.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
+    std::sort(shells.begin(), shells.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
+    uploadPalettes(scene);
+    findFigures(scene);
+  }
+
+  // Every skinned mesh's bone matrices, into one buffer filled once a frame: changing a buffer the
+  // GPU has yet to read would make it wait.
+  void uploadPalettes(const Scene& scene) {
+    const auto& nodes = scene.nodes();
+    int slots = 0;
+    auto palette = [&](Item& it) {
+      const DrawableData& d = *nodes[it.node]->drawable;
+      if (!it.mesh->skinned || d.bones.empty()) return;
+      const MeshData& m = scene.meshes()[d.mesh];
+      const int count =
+          std::min({static_cast<int>(d.bones.size()), static_cast<int>(m.bindPositions.size()), kMaxBones});
+      it.palette = slots++;
+      const size_t need = static_cast<size_t>(slots) * kMaxBones * 16;
+      if (palettes.size() < need) palettes.resize(need);
+      float* out = palettes.data() + static_cast<size_t>(it.palette) * kMaxBones * 16;
+      for (int b = 0; b < count; ++b) {
+        const int bi = indexOf(d.bones[b]);
+        const Quaternion bindRot =
+            b < static_cast<int>(m.bindRotations.size()) ? m.bindRotations[b] : Quaternion{};
+        const Mat4 now = bi >= 0 ? world[bi] : Mat4{};
+        const Mat4 sm = now * gl::inverseRigid(m.bindPositions[b], bindRot.normalized());
+        std::memcpy(out + b * 16, sm.m, sizeof(sm.m));
+      }
+    };
+    for (Item& it : opaque) palette(it);
+    for (Item& it : blended) palette(it);
+    if (slots) {
+      glBindBuffer(GL_UNIFORM_BUFFER, boneUbo);
+      glBufferData(GL_UNIFORM_BUFFER, static_cast<GLsizeiptr>(slots) * kPaletteBytes, palettes.data(),
+                   GL_STREAM_DRAW);
+    }
+  }
+
+  // The figures: the middle of each skeleton (its first bone) for the soft shadows on the ground,
+  // and its head, which no symbol may cover.
+  float casters[kMaxCasters * 3] = {};
+  int casterCount = 0;
+  void findFigures(const Scene& scene) {
+    const auto& nodes = scene.nodes();
+    casterCount = 0;
+    headCount = 0;
+    const NodeData* seen[kMaxCasters] = {};
+    for (const Item& it : opaque) {
+      const DrawableData& d = *nodes[it.node]->drawable;
+      if (!it.mesh->skinned || d.bones.empty() || casterCount == kMaxCasters) continue;
+      const NodeData* root = d.bones.front();
+      if (std::find(seen, seen + casterCount, root) != seen + casterCount) continue;
+      const int bi = indexOf(root);
+      if (bi < 0) continue;
+      const Vector3 at = world[bi].transformPoint({});
+      seen[casterCount] = root;
+      std::memcpy(casters + casterCount * 3, &at, sizeof(float) * 3);
+      ++casterCount;
+      for (const NodeData* b : d.bones)
+        if (b->name == "Head") {
+          const int hi = indexOf(b);
+          if (hi >= 0) heads[headCount++] = {world[hi].transformPoint({0, 0.06f, 0}), root};
+          break;
+        }
+    }
+  }
+
+  void lightUniforms(const Scene& scene) {
+    const auto& nodes = scene.nodes();
+    float dirTo[kMaxDirLights * 3], dirCol[kMaxDirLights * 3];
+    float ptPos[kMaxPointLights * 3], ptCol[kMaxPointLights * 3], ptRange[kMaxPointLights];
+    int dirCount = 0, ptCount = 0;
+    for (size_t i = 0; i < nodes.size(); ++i) {
+      const LightData* l = nodes[i]->light.get();
+      if (!l || !l->enabled || !active[i] || l->intensity <= 0) continue;
+      const Colour c = l->colour * l->intensity;
+      if (l->kind == LightKind::Directional) {
+        if (dirCount == kMaxDirLights) continue;
+        // A directional light shines along its node's forward axis.
+        const Vector3 to = (-world[i].transformVector({0, 0, 1})).normalized();
+        std::memcpy(dirTo + dirCount * 3, &to, sizeof(float) * 3);
+        const float cc[3] = {c.r, c.g, c.b};
+        std::memcpy(dirCol + dirCount * 3, cc, sizeof(cc));
+        ++dirCount;
+      } else {
+        if (ptCount == kMaxPointLights || l->range <= 0) continue;
+        const Vector3 at = world[i].transformPoint({});
+        std::memcpy(ptPos + ptCount * 3, &at, sizeof(float) * 3);
+        const float cc[3] = {c.r, c.g, c.b};
+        std::memcpy(ptCol + ptCount * 3, cc, sizeof(cc));
+        ptRange[ptCount] = l->range;
+        ++ptCount;
+      }
+    }
+    const Colour amb = scene.ambient();
+    const auto& u = mu;
+    glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, viewProj.m);
+    glUniform3f(u.ambient, amb.r, amb.g, amb.b);
+    glUniform3f(u.camPos, camPos.x, camPos.y, camPos.z);
+    glUniform1f(u.saturation, kSaturation);
+    glUniform1i(u.dirCount, dirCount);
+    if (dirCount) {
+      glUniform3fv(u.dirToLight, dirCount, dirTo);
+      glUniform3fv(u.dirColour, dirCount, dirCol);
+    }
+    glUniform1i(u.pointCount, ptCount);
+    if (ptCount) {
+      glUniform3fv(u.pointPos, ptCount, ptPos);
+      glUniform3fv(u.pointColour, ptCount, ptCol);
+      glUniform1fv(u.pointRange, ptCount, ptRange);
+    }
+    glUniform3f(u.fogColour, fog.r, fog.g, fog.b);
+    glUniform1f(u.fogDensity, kFogDensity);
+    glUniform1i(u.casterCount, casterCount);
+    if (casterCount) glUniform3fv(u.casters, casterCount, casters);
+  }
+
+  // Culling state for a mesh: `facing` 2 keeps the faces turned to the camera, 1 those turned
+  // away, 0 both. With a known winding the GPU skips the faces a pass does not want; without one
+  // the shader sorts them (through `facingLoc`).
+  void setFacing(const Item& it, int facing, bool skinnedDraw, GLint facingLoc) {
+    if (facing != 0 && it.mesh->winding != 0) {
+      // The view mirrors z, so a face turned to the camera shows clockwise when its triangle winds
+      // counter-clockwise about its normal; a mirroring scale turns that round once more.
+      const Vector3 sc = worldScale[it.node];
+      const bool mirrored = !skinnedDraw && sc.x * sc.y * sc.z < 0;
+      const bool ccwTowards = (it.mesh->winding < 0) != mirrored;
+      glEnable(GL_CULL_FACE);
+      glFrontFace(ccwTowards ? GL_CCW : GL_CW);
+      glCullFace(facing == 2 ? GL_BACK : GL_FRONT);
+      glUniform1i(facingLoc, 0);
+    } else {
+      glDisable(GL_CULL_FACE);
+      glUniform1i(facingLoc, facing);
+    }
+  }
+
+  void placeMesh(const Item& it, GLint modelLoc, GLint normalLoc) {
+    const Mat4& model = world[it.node];
+    float nm[9];
+    upper3x3(normalMatrixSource(model, worldScale[it.node]), nm);
+    glUniformMatrix4fv(modelLoc, 1, GL_FALSE, model.m);
+    glUniformMatrix3fv(normalLoc, 1, GL_FALSE, nm);
+  }
+
+  void drawMesh(const Scene& scene, const Item& it, int facing, RenderStats& stats) {
+    const DrawableData& d = *scene.nodes()[it.node]->drawable;
+    const auto& u = mu;
+    const Colour c = d.material.colour;
+    glUniform4f(u.colour, c.r, c.g, c.b, c.a);
+    const bool skinnedDraw = it.mesh->skinned && !d.bones.empty() && it.palette >= 0;
+    // The room's translucent surfaces (its ground in the centre's colour) only wash the scene.
+    glUniform1f(u.saturation, c.a < 0.999f && !it.mesh->skinned ? kRoomSaturation : kSaturation);
+    setFacing(it, facing, skinnedDraw, u.facing);
+    glUniform1i(u.flat, it.mesh->smooth ? 0 : 1);
+    glUniform1i(u.skinned, skinnedDraw ? 1 : 0);
+    if (skinnedDraw) {
+      glBindBufferRange(GL_UNIFORM_BUFFER, 0, boneUbo, it.palette * kPaletteBytes, kPaletteBytes);
+      ++stats.skinned;
+    } else {
+      placeMesh(it, u.model, u.normalMatrix);
+    }
+    glBindVertexArray(it.mesh->vao);
+    glDrawElements(GL_TRIANGLES, it.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+  }
+
+  // ---- opaque: lit meshes; closed ones and the figures without their far faces ----
+  void passOpaque(const Scene& scene, RenderStats& stats) {
+    glUseProgram(meshProg);
+    lightUniforms(scene);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    for (const Item& it : opaque) {
+      // A figure's body is seen from outside only: its far faces are never shown.
+      drawMesh(scene, it, it.mesh->closed || it.mesh->skinned ? 2 : 0, stats);
+      ++stats.opaque;
+    }
+  }
+
+  // ---- translucent: the crystal shells round the room, then other glass far to near ----
+  void passTranslucent(const Scene& scene, RenderStats& stats) {
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glDepthFunc(GL_LEQUAL);
+    if (!shells.empty()) {
+      glUseProgram(crystalProg);
+      glUniformMatrix4fv(crystalViewProj, 1, GL_FALSE, viewProj.m);
+      glUniform3f(crystalCamPos, camPos.x, camPos.y, camPos.z);
+      glUniform3f(crystalFog, fog.r, fog.g, fog.b);
+      glUniform1i(crystalSkinned, 0);
+      for (const Item& it : shells) {
+        const Colour c = scene.nodes()[it.node]->drawable->material.colour;
+        const Vector3 centre = world[it.node].transformPoint(it.mesh->centre);
+        glUniform4f(crystalColour, c.r, c.g, c.b, c.a);
+        glUniform3f(crystalCentre, centre.x, centre.y, centre.z);
+        const float k = maxAbs(worldScale[it.node]);
+        glUniform2f(crystalShape, it.mesh->inner * k, it.mesh->outer * k);
+        setFacing(it, 2, false, crystalFacing);
+        placeMesh(it, crystalModel, crystalNormal);
+        glBindVertexArray(it.mesh->vao);
+        glDrawElements(GL_TRIANGLES, it.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+        ++stats.translucent;
+      }
+    }
+    if (blended.empty()) return;
+    glUseProgram(meshProg);
+    // Translucent surfaces lying on an opaque one show on it steadily rather than flickering.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.0f, -1.0f);
+    for (const Item& it : blended) {
+      // As in the common engines, a translucent surface shows the faces turned to the camera (a
+      // shell made to be seen from inside carries inward faces of its own). A closed shape with the
+      // camera inside it, which has none turned that way, shows its walls from inside instead.
+      const float radius = it.mesh->radius * maxAbs(worldScale[it.node]);
+      const bool inside = it.depth < radius;
+      drawMesh(scene, it, !it.mesh->twoSided && (inside || it.mesh->skinned) ? 0 : 2, stats);
+      ++stats.translucent;
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+  }
+
+  // ---- symbols: the centre glyphs and the direction markers as soft glowing signs ----
+  // They float in front of everything (no depth test), so no body part cuts into one. Their
+  // scene positions stay as the program set them; only where they show is eased: a symbol that
+  // would cover a face moves aside, past the head, and of two that meet on screen the farther
+  // fades while the nearer passes.
+  void passSymbols(const Scene& scene, RenderStats& stats) {
+    if (symbols.empty()) return;
+    const auto& nodes = scene.nodes();
+    std::sort(symbols.begin(), symbols.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
+    symbolDraws.clear();
+    for (const Item& it : symbols) {
+      const DrawableData& d = *nodes[it.node]->drawable;
+      const GLuint tex = textures->get(d.material.sprite);
+      if (!tex) continue;
+      const Picture& pic = *d.material.sprite;
+      const float wide =
+          pic.height > 0 ? static_cast<float>(pic.width) / static_cast<float>(pic.height) : 1.0f;
+      Mat4 model = world[it.node];
+      Vector3 at = model.transformPoint({});
+      const float size = maxAbs(worldScale[it.node]);
+      // Aside from any face: in the plane facing the camera, out of a disc round the head.
+      for (int h = 0; h < headCount; ++h) {
+        const Vector3 toHead = heads[h].at - camPos, toSym = at - camPos;
+        const float dh = Vector3::dot(toHead, camRot * Vector3{0, 0, 1});
+        const float ds = Vector3::dot(toSym, camRot * Vector3{0, 0, 1});
+        if (dh <= 0.05f || ds <= 0.05f) continue;
+        // The head as seen at the symbol's depth.
+        const Vector3 head = camPos + toHead * (ds / dh);
+        const Vector3 off = at - head;
+        const float x = Vector3::dot(off, camRight), y = Vector3::dot(off, camUp);
+        const float clear = 0.16f * ds / dh + 0.6f * size;
+        const float dist = std::sqrt(x * x + y * y);
+        if (dist >= clear) continue;
+        const float side = x >= 0 ? 1.0f : -1.0f;
+        const float push = std::sqrt(std::max(clear * clear - y * y, 0.0f)) * side - x;
+        at += camRight * push;
+      }
+      model.at(0, 3) = at.x;
+      model.at(1, 3) = at.y;
+      model.at(2, 3) = at.z;
+      Mat4 grow;
+      grow.at(0, 0) = wide * kSymbolGrow;
+      grow.at(1, 1) = kSymbolGrow;
+      symbolDraws.push_back({model * grow, d.material.colour, tex});
+    }
+    // Far to near: a symbol fades while a nearer one overlaps it on screen.
+    auto screen = [&](const Mat4& m, float& x, float& y, float& r) {
+      const Vector3 at = m.transformPoint({});
+      const Vector3 rel = at - camPos;
+      const float z = std::max(Vector3::dot(rel, camRot * Vector3{0, 0, 1}), 0.05f);
+      x = Vector3::dot(rel, camRight) / z;
+      y = Vector3::dot(rel, camUp) / z;
+      r = 0.5f * std::fabs(m.transformVector({0, 1, 0}).length()) / (kSymbolGrow * z);
+    };
+    for (size_t a = 0; a < symbolDraws.size(); ++a) {
+      float ax, ay, ar;
+      screen(symbolDraws[a].model, ax, ay, ar);
+      for (size_t b = a + 1; b < symbolDraws.size(); ++b) {
+        if (symbolDraws[b].colour.a < 0.05f) continue;
+        float bx, by, br;
+        screen(symbolDraws[b].model, bx, by, br);
+        const float gap = std::sqrt((ax - bx) * (ax - bx) + (ay - by) * (ay - by)) / (ar + br);
+        const float keep = std::clamp((gap - 0.55f) / 0.6f, 0.0f, 1.0f);
+        symbolDraws[a].colour.a *= 0.1f + 0.9f * keep * keep * (3 - 2 * keep);
+      }
+    }
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);  // sprites show from both sides
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(spriteProg);
+    glUniformMatrix4fv(su.viewProj, 1, GL_FALSE, viewProj.m);
+    glUniform1i(su.tex, 0);
+    glUniform1f(spriteGrow, kSymbolGrow);
+    glUniform3f(spriteGlow, fog.r, fog.g, fog.b);
+    glBindVertexArray(quadVao);
+    glActiveTexture(GL_TEXTURE0);
+    for (const Symbol& sym : symbolDraws) {
+      if (sym.colour.a <= 0.003f) continue;
+      glUniformMatrix4fv(su.model, 1, GL_FALSE, sym.model.m);
+      glUniform4f(su.colour, sym.colour.r, sym.colour.g, sym.colour.b, sym.colour.a);
+      glBindTexture(GL_TEXTURE_2D, sym.tex);
+      glDrawArrays(GL_TRIANGLES, 0, 6);
+      ++stats.sprites;
+    }
+  }
+
+  // The 3D scene into the bound target, pass by pass.
+  void scenePasses(const Scene& scene, double seconds, RenderStats& stats) {
+    passSky(scene, seconds);
+    collect(scene);
+    passOpaque(scene, stats);
+    passTranslucent(scene, stats);
+    passSymbols(scene, stats);
+    endScene();
+  }
+
+  void endScene() {
+    glDisable(GL_CULL_FACE);
+    glFrontFace(GL_CCW);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glBindVertexArray(0);
+    glUseProgram(0);
+  }
+
+  // ---- post: the offscreen scene into the window ----
+  void passPost(Target& target, int width, int height) {
+    target.present(width, height, fxaaProg, fxaaTexel, copyProg, emptyVao);
+  }
+
   int indexOf(const NodeData* n) const {
     auto it = index.find(n);
     return it == index.end() ? -1 : it->second;
@@ -479,7 +1002,8 @@ Renderer::~Renderer() = default;
 
 int Renderer::msaaSamples() const { return impl_->live.samples; }
 
-bool Renderer::init(TextureCache& textures, int msaaSamples, float renderScale, std::string& error) {
+bool Renderer::init(TextureCache& textures, int msaaSamples, float renderScale, long pixelBudget,
+                    std::string& error) {
   Impl& r = *impl_;
   r.textures = &textures;
   r.meshProg = gl::buildProgram(shaders::kMeshVertex, shaders::kMeshFragment, error);
@@ -488,12 +1012,17 @@ bool Renderer::init(TextureCache& textures, int msaaSamples, float renderScale, 
   if (!r.spriteProg) return false;
   r.skyProg = gl::buildProgram(shaders::kFullScreenVertex, shaders::kSkyFragment, error);
   if (!r.skyProg) return false;
+  r.crystalProg = gl::buildProgram(shaders::kMeshVertex, shaders::kCrystalFragment, error);
+  if (!r.crystalProg) return false;
   r.fxaaProg = gl::buildProgram(shaders::kFullScreenVertex, shaders::kFxaaFragment, error);
   if (!r.fxaaProg) return false;
   r.fxaaTexel = glGetUniformLocation(r.fxaaProg, "uTexel");
   r.copyProg = gl::buildProgram(shaders::kFullScreenVertex, shaders::kCopyFragment, error);
   if (!r.copyProg) return false;
-  for (GLuint prog : {r.fxaaProg, r.copyProg}) {
+  r.blurProg = gl::buildProgram(shaders::kFullScreenVertex, shaders::kBlurFragment, error);
+  if (!r.blurProg) return false;
+  r.blurTexel = glGetUniformLocation(r.blurProg, "uTexel");
+  for (GLuint prog : {r.fxaaProg, r.copyProg, r.blurProg}) {
     glUseProgram(prog);
     glUniform1i(glGetUniformLocation(prog, "uScene"), 0);
   }
@@ -505,11 +1034,26 @@ bool Renderer::init(TextureCache& textures, int msaaSamples, float renderScale, 
           U(p, "uColour"),      U(p, "uAmbient"),      U(p, "uCamPos"),      U(p, "uDirCount"),
           U(p, "uDirToLight"),  U(p, "uDirColour"),    U(p, "uPointCount"),  U(p, "uPointPos"),
           U(p, "uPointColour"), U(p, "uPointRange"),   U(p, "uFogColour"),   U(p, "uFogDensity"),
-          U(p, "uFacing"),      U(p, "uFlat"),         U(p, "uCasterCount"), U(p, "uCasters")};
+          U(p, "uFacing"),      U(p, "uFlat"),         U(p, "uCasterCount"), U(p, "uCasters"),
+          U(p, "uSaturation")};
   glUniformBlockBinding(p, glGetUniformBlockIndex(p, "Bones"), 0);
   p = r.spriteProg;
-  r.su = {U(p, "uModel"),  U(p, "uViewProj"),  U(p, "uTex"),       U(p, "uColour"),
-          U(p, "uCamPos"), U(p, "uFogColour"), U(p, "uFogDensity")};
+  r.su = {U(p, "uModel"), U(p, "uViewProj"), U(p, "uTex"), U(p, "uColour")};
+  r.spriteGrow = U(p, "uGrow");
+  r.spriteGlow = U(p, "uGlow");
+  p = r.crystalProg;
+  r.crystalColour = U(p, "uColour");
+  r.crystalCamPos = U(p, "uCamPos");
+  r.crystalCentre = U(p, "uCentre");
+  r.crystalShape = U(p, "uShape");
+  r.crystalFog = U(p, "uFogColour");
+  r.crystalFacing = U(p, "uFacing");
+  r.crystalViewProj = U(p, "uViewProj");
+  r.crystalModel = U(p, "uModel");
+  r.crystalNormal = U(p, "uNormalMatrix");
+  r.crystalSkinned = U(p, "uSkinned");
+  if (const GLuint block = glGetUniformBlockIndex(p, "Bones"); block != GL_INVALID_INDEX)
+    glUniformBlockBinding(p, block, 0);
   r.skyInvViewProj = U(r.skyProg, "uInvViewProj");
   r.skyLook = U(r.skyProg, "uSky");
 
@@ -537,6 +1081,8 @@ bool Renderer::init(TextureCache& textures, int msaaSamples, float renderScale, 
   };
   r.live.samples = fit(msaaSamples);
   r.live.scale = std::clamp(renderScale, 0.25f, 1.0f);
+  r.live.pixelBudget = std::max(pixelBudget, 0L);
+  r.backdrop.scale = kBackdropScale;
   r.best.samples = fit(kBestSamples);
   r.best.scale = 1.0f;
   return true;
@@ -547,342 +1093,52 @@ void Renderer::draw(const Scene& scene, double seconds, int width, int height, b
   if (width <= 0 || height <= 0) return;
   Impl& r = *impl_;
   r.computeWorld(scene);
-  const auto& nodes = scene.nodes();
+  r.frameView(scene, width, height, seconds);
 
-  // ---- camera ----
-  Node cam = scene.mainCamera;
-  if (!cam.camera())
-    for (const auto& n : nodes)
-      if (n->camera) {
-        cam = Node(n.get());
-        break;
-      }
-  CameraData camData;
-  Vector3 camPos{0, 1.2f, 4.0f};
-  Quaternion camRot = Quaternion::euler(0, 180, 0);  // looking back at figures that face +z
-  if (cam.camera()) {
-    camData = *cam.camera();
-    const int ci = r.indexOf(cam.data());
-    camPos = ci >= 0 ? r.world[ci].transformPoint({}) : cam.position();
-    camRot = cam.rotation().normalized();
-  }
-  const float aspect = static_cast<float>(width) / static_cast<float>(height);
-  const float nearZ = std::max(camData.nearClip, 0.01f);
-  const float farZ = std::max(camData.farClip, nearZ * 2.0f);
-  const Lens lens = r.framing.update(scene, camPos, camRot, std::clamp(camData.fieldOfView, 5.0f, 150.0f),
-                                     aspect, seconds);  // the figures framed whole, above the captions
-  const Mat4 proj = gl::perspective(lens.fovY, aspect, nearZ, farZ, lens.shift);
-  const Mat4 view = gl::viewMatrix(camPos, camRot);
-  const Mat4 viewProj = proj * view;
-
-  // ---- target ----
   Target& target = bestQuality ? r.best : r.live;
   const bool offscreen = target.ensure(width, height);
-  int targetW = width, targetH = height;
-  if (offscreen) targetW = target.w, targetH = target.h;
-  glBindFramebuffer(GL_FRAMEBUFFER, offscreen ? target.fbo : 0);
-  glViewport(0, 0, targetW, targetH);
-  glDisable(GL_SCISSOR_TEST);
-  glDepthMask(GL_TRUE);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glDisable(GL_CULL_FACE);
+  r.beginTarget(offscreen ? target.fbo : 0, offscreen ? target.w : width, offscreen ? target.h : height);
+  r.scenePasses(scene, seconds, stats_);
+  if (offscreen) r.passPost(target, width, height);
+  r.backdropReady = false;  // the next page takes a fresh picture of the room
+}
 
-  // ---- sky ----
-  const SkyLook sky = describeSky(scene.skyMaterial());
-  const Colour fog = fogColour(sky);
-  {
-    const Mat4 rotOnly = gl::viewMatrix({}, camRot);
-    const Mat4 inv = gl::inverse(proj * rotOnly);
-    glDisable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_BLEND);
-    glUseProgram(r.skyProg);
-    glUniformMatrix4fv(r.skyInvViewProj, 1, GL_FALSE, inv.m);
-    auto c4 = [](Colour c, float w) { return std::array<float, 4>{c.r, c.g, c.b, w}; };
-    // Wrapped to keep single precision sharp in a long session; the motions are slow and smooth.
-    const float t = static_cast<float>(std::fmod(seconds, 3600.0));
-    const Vector3 sd = sky.sunDirection;
-    const std::array<float, 4> look[14] = {
-        c4(sky.zenith, sky.horizonExponent),
-        c4(sky.horizon, sky.horizonGlow),
-        c4(sky.ground, sky.hazeStrength),
-        {sd.x, sd.y, sd.z, sky.sunSize},
-        c4(sky.sun, sky.sunGlow),
-        {sky.sunGlowSize, sky.exposure, t, 0},
-        {sky.starDensity, sky.starBrightness, sky.starTwinkle, 0},
-        c4(sky.cloud, sky.cloudCover),
-        {sky.cloudSoftness, sky.cloudScale, sky.cloudSpeed, sky.cloudHeight},
-        c4(sky.aurora, sky.auroraStrength),
-        c4(sky.aurora2, sky.auroraSpeed),
-        {sky.auroraHeight, sky.auroraWidth, sky.nebulaStrength, sky.nebulaScale},
-        c4(sky.nebula, 0),
-        {sky.tint.r * 2.0f, sky.tint.g * 2.0f, sky.tint.b * 2.0f, 0},
-    };
-    glUniform4fv(r.skyLook, 14, look[0].data());
+void Renderer::drawBackdrop(const Scene& scene, double seconds, int width, int height, bool refresh) {
+  stats_ = {};
+  if (width <= 0 || height <= 0) return;
+  Impl& r = *impl_;
+  if (!r.backdrop.ensure(width, height)) {
+    draw(scene, seconds, width, height);  // the driver cannot draw offscreen: the room as it is
+    return;
+  }
+  if (refresh || !r.backdropReady) {
+    r.computeWorld(scene);
+    r.frameView(scene, width, height, seconds);
+    r.beginTarget(r.backdrop.fbo, r.backdrop.w, r.backdrop.h);
+    r.scenePasses(scene, seconds, stats_);
+    // Blurred once, into the second texture; every frame until the next refresh only shows it.
+    glBindFramebuffer(GL_FRAMEBUFFER, r.backdrop.smoothFbo);
+    glUseProgram(r.blurProg);
+    glUniform2f(r.blurTexel, 1.0f / static_cast<float>(r.backdrop.w),
+                1.0f / static_cast<float>(r.backdrop.h));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, r.backdrop.colourTex);
     glBindVertexArray(r.emptyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    r.backdropReady = true;
   }
-
-  // ---- lights ----
-  float dirTo[kMaxDirLights * 3], dirCol[kMaxDirLights * 3];
-  float ptPos[kMaxPointLights * 3], ptCol[kMaxPointLights * 3], ptRange[kMaxPointLights];
-  int dirCount = 0, ptCount = 0;
-  for (size_t i = 0; i < nodes.size(); ++i) {
-    const LightData* l = nodes[i]->light.get();
-    if (!l || !l->enabled || !r.active[i] || l->intensity <= 0) continue;
-    const Colour c = l->colour * l->intensity;
-    if (l->kind == LightKind::Directional) {
-      if (dirCount == kMaxDirLights) continue;
-      // A directional light shines along its node's forward axis.
-      const Vector3 to = (-r.world[i].transformVector({0, 0, 1})).normalized();
-      std::memcpy(dirTo + dirCount * 3, &to, sizeof(float) * 3);
-      const float cc[3] = {c.r, c.g, c.b};
-      std::memcpy(dirCol + dirCount * 3, cc, sizeof(cc));
-      ++dirCount;
-    } else {
-      if (ptCount == kMaxPointLights || l->range <= 0) continue;
-      const Vector3 at = r.world[i].transformPoint({});
-      std::memcpy(ptPos + ptCount * 3, &at, sizeof(float) * 3);
-      const float cc[3] = {c.r, c.g, c.b};
-      std::memcpy(ptCol + ptCount * 3, cc, sizeof(cc));
-      ptRange[ptCount] = l->range;
-      ++ptCount;
-    }
-  }
-
-  glUseProgram(r.meshProg);
-  const Colour amb = scene.ambient();
-  {
-    const auto& u = r.mu;
-    glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, viewProj.m);
-    glUniform3f(u.ambient, amb.r, amb.g, amb.b);
-    glUniform3f(u.camPos, camPos.x, camPos.y, camPos.z);
-    glUniform1i(u.dirCount, dirCount);
-    if (dirCount) {
-      glUniform3fv(u.dirToLight, dirCount, dirTo);
-      glUniform3fv(u.dirColour, dirCount, dirCol);
-    }
-    glUniform1i(u.pointCount, ptCount);
-    if (ptCount) {
-      glUniform3fv(u.pointPos, ptCount, ptPos);
-      glUniform3fv(u.pointColour, ptCount, ptCol);
-      glUniform1fv(u.pointRange, ptCount, ptRange);
-    }
-    glUniform3f(u.fogColour, fog.r, fog.g, fog.b);
-    glUniform1f(u.fogDensity, kFogDensity);
-  }
-
-  // ---- collect what to draw ----
-  struct Item {
-    int node;
-    GpuMesh* mesh;     // null for a sprite
-    float depth;       // distance from the camera, for sorting
-    int palette = -1;  // slot of its bone matrices in the frame's bone buffer
-  };
-  std::vector<Item> opaque, blended;
-  const Frustum frustum(viewProj);
-  for (size_t i = 0; i < nodes.size(); ++i) {
-    const DrawableData* d = nodes[i]->drawable.get();
-    if (!d || !d->visible || !r.active[i]) continue;
-    const float scale = maxAbs(r.worldScale[i]);
-    if (d->kind == MeshKind::Sprite) {
-      if (!d->material.sprite || d->material.colour.a <= 0.0f) continue;
-      const Vector3 at = r.world[i].transformPoint({});
-      const Picture& pic = *d->material.sprite;
-      const float wide = pic.height > 0 ? std::max(1.0f, static_cast<float>(pic.width) / pic.height) : 1.0f;
-      if (!frustum.sees(at, 0.75f * wide * scale)) continue;
-      blended.push_back({static_cast<int>(i), nullptr, (at - camPos).length()});
-      continue;
-    }
-    if (d->kind != MeshKind::Mesh) continue;
-    GpuMesh* g = r.gpuMesh(scene, d->mesh);
-    if (!g) continue;
-    // Bounds: a skinned mesh lies round its first bone, within its own size of it whatever the pose.
-    Vector3 centre = r.world[i].transformPoint(g->centre);
-    float radius = g->radius * scale;
-    if (g->skinned && !d->bones.empty()) {
-      const int bi = r.indexOf(d->bones.front());
-      const MeshData& m = scene.meshes()[d->mesh];
-      if (bi >= 0) {
-        centre = r.world[bi].transformPoint({});
-        radius =
-            (g->radius + (g->centre - m.bindPositions.front()).length()) * maxAbs(r.worldScale[bi]) * 1.25f;
-      }
-    }
-    if (!frustum.sees(centre, radius)) continue;
-    if (d->material.colour.a >= 0.999f) {
-      opaque.push_back({static_cast<int>(i), g, 0});
-    } else if (d->material.colour.a > 0.0f) {
-      blended.push_back({static_cast<int>(i), g, (centre - camPos).length()});
-    }
-  }
-  std::sort(blended.begin(), blended.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
-
-  // Every skinned mesh's bone matrices, into one buffer filled once a frame: changing a buffer the
-  // GPU has yet to read would make it wait.
-  r.palettes.clear();
-  int slots = 0;
-  auto palette = [&](Item& it) {
-    const DrawableData& d = *nodes[it.node]->drawable;
-    if (!it.mesh->skinned || d.bones.empty()) return;
-    const MeshData& m = scene.meshes()[d.mesh];
-    const int count =
-        std::min({static_cast<int>(d.bones.size()), static_cast<int>(m.bindPositions.size()), kMaxBones});
-    it.palette = slots++;
-    r.palettes.resize(static_cast<size_t>(slots) * kMaxBones * 16);
-    float* out = r.palettes.data() + static_cast<size_t>(it.palette) * kMaxBones * 16;
-    for (int b = 0; b < count; ++b) {
-      const int bi = r.indexOf(d.bones[b]);
-      const Quaternion bindRot =
-          b < static_cast<int>(m.bindRotations.size()) ? m.bindRotations[b] : Quaternion{};
-      const Mat4 now = bi >= 0 ? r.world[bi] : Mat4{};
-      const Mat4 sm = now * gl::inverseRigid(m.bindPositions[b], bindRot.normalized());
-      std::memcpy(out + b * 16, sm.m, sizeof(sm.m));
-    }
-  };
-  for (Item& it : opaque) palette(it);
-  for (Item& it : blended)
-    if (it.mesh) palette(it);
-  constexpr GLsizeiptr kPaletteBytes = kMaxBones * 16 * sizeof(float);
-  if (slots) {
-    glBindBuffer(GL_UNIFORM_BUFFER, r.boneUbo);
-    glBufferData(GL_UNIFORM_BUFFER, static_cast<GLsizeiptr>(r.palettes.size() * sizeof(float)),
-                 r.palettes.data(), GL_STREAM_DRAW);
-  }
-
-  // The figures' middles, for their soft shadows on the ground: the first bone of each skinned
-  // mesh, once per skeleton.
-  float casters[kMaxCasters * 3];
-  int casterCount = 0;
-  const NodeData* seen[kMaxCasters] = {};
-  for (const Item& it : opaque) {
-    const DrawableData& d = *nodes[it.node]->drawable;
-    if (!it.mesh->skinned || d.bones.empty() || casterCount == kMaxCasters) continue;
-    const NodeData* root = d.bones.front();
-    if (std::find(seen, seen + casterCount, root) != seen + casterCount) continue;
-    const int bi = r.indexOf(root);
-    if (bi < 0) continue;
-    const Vector3 at = r.world[bi].transformPoint({});
-    seen[casterCount] = root;
-    std::memcpy(casters + casterCount * 3, &at, sizeof(float) * 3);
-    ++casterCount;
-  }
-  glUniform1i(r.mu.casterCount, casterCount);
-  if (casterCount) glUniform3fv(r.mu.casters, casterCount, casters);
-
-  auto drawMesh = [&](const Item& it, int facing) {
-    const NodeData& n = *nodes[it.node];
-    const DrawableData& d = *n.drawable;
-    const auto& u = r.mu;
-    const Colour c = d.material.colour;
-    glUniform4f(u.colour, c.r, c.g, c.b, c.a);
-    const bool skinnedDraw = it.mesh->skinned && !d.bones.empty() && it.palette >= 0;
-    if (facing != 0 && it.mesh->winding != 0) {
-      // The view mirrors z, so a face turned to the camera shows clockwise when its triangle winds
-      // counter-clockwise about its normal; a mirroring scale turns that round once more.
-      const Vector3 sc = r.worldScale[it.node];
-      const bool mirrored = !skinnedDraw && sc.x * sc.y * sc.z < 0;
-      const bool ccwTowards = (it.mesh->winding < 0) != mirrored;
-      glEnable(GL_CULL_FACE);
-      glFrontFace(ccwTowards ? GL_CCW : GL_CW);
-      glCullFace(facing == 2 ? GL_BACK : GL_FRONT);
-      glUniform1i(u.facing, 0);
-    } else {
-      glDisable(GL_CULL_FACE);
-      glUniform1i(u.facing, facing);
-    }
-    glUniform1i(u.flat, it.mesh->smooth ? 0 : 1);
-    glUniform1i(u.skinned, skinnedDraw ? 1 : 0);
-    if (skinnedDraw && it.palette >= 0) {
-      glBindBufferRange(GL_UNIFORM_BUFFER, 0, r.boneUbo, it.palette * kPaletteBytes, kPaletteBytes);
-      ++stats_.skinned;
-    } else {
-      const Mat4& model = r.world[it.node];
-      float nm[9];
-      upper3x3(normalMatrixSource(model, r.worldScale[it.node]), nm);
-      glUniformMatrix4fv(u.model, 1, GL_FALSE, model.m);
-      glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, nm);
-    }
-    glBindVertexArray(it.mesh->vao);
-    glDrawElements(GL_TRIANGLES, it.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
-  };
-
-  // ---- opaque ----
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LESS);
-  glDepthMask(GL_TRUE);
-  glDisable(GL_BLEND);
-  for (const Item& it : opaque) {
-    drawMesh(it, it.mesh->closed ? 2 : 0);
-    ++stats_.opaque;
-  }
-
-  // ---- translucent and sprites, far to near ----
-  glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glDepthMask(GL_FALSE);
-  glDepthFunc(GL_LEQUAL);
-  // Translucent surfaces lying on an opaque one show on it steadily rather than flickering.
-  glEnable(GL_POLYGON_OFFSET_FILL);
-  glPolygonOffset(-1.0f, -1.0f);
-  GLuint current = r.meshProg;
-  for (const Item& it : blended) {
-    const NodeData& n = *nodes[it.node];
-    if (it.mesh) {
-      if (current != r.meshProg) {
-        glUseProgram(r.meshProg);
-        current = r.meshProg;
-      }
-      // As in the common engines, a translucent surface shows the faces turned to the camera (a
-      // shell made to be seen from inside carries inward faces of its own). A closed shape with the
-      // camera inside it, which has none turned that way, shows its walls from inside instead.
-      const float radius = it.mesh->radius * maxAbs(r.worldScale[it.node]);
-      const bool inside = it.depth < radius;
-      drawMesh(it, !it.mesh->twoSided && (inside || it.mesh->skinned) ? 0 : 2);
-      ++stats_.translucent;
-      continue;
-    }
-    glDisable(GL_CULL_FACE);  // sprites show from both sides
-    if (current != r.spriteProg) {
-      glUseProgram(r.spriteProg);
-      current = r.spriteProg;
-      const auto& u = r.su;
-      glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, viewProj.m);
-      glUniform1i(u.tex, 0);
-      glUniform3f(u.camPos, camPos.x, camPos.y, camPos.z);
-      glUniform3f(u.fogColour, fog.r, fog.g, fog.b);
-      glUniform1f(u.fogDensity, kFogDensity);
-      glBindVertexArray(r.quadVao);
-    }
-    const DrawableData& d = *n.drawable;
-    const GLuint tex = r.textures->get(d.material.sprite);
-    if (!tex) continue;
-    const Picture& pic = *d.material.sprite;
-    const float aspect2 =
-        pic.height > 0 ? static_cast<float>(pic.width) / static_cast<float>(pic.height) : 1.0f;
-    Mat4 widen;
-    widen.at(0, 0) = aspect2;
-    const Mat4 model = r.world[it.node] * widen;
-    glUniformMatrix4fv(r.su.model, 1, GL_FALSE, model.m);
-    const Colour c = d.material.colour;
-    glUniform4f(r.su.colour, c.r, c.g, c.b, c.a);
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, tex);
-    glBindVertexArray(r.quadVao);
-    glDrawArrays(GL_TRIANGLES, 0, 6);
-    ++stats_.sprites;
-  }
-  glDisable(GL_POLYGON_OFFSET_FILL);
-  glDisable(GL_CULL_FACE);
-  glFrontFace(GL_CCW);
-  glDepthMask(GL_TRUE);
-  glDisable(GL_BLEND);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, width, height);
   glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glUseProgram(r.copyProg);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, r.backdrop.smoothTex);
+  glBindVertexArray(r.emptyVao);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindTexture(GL_TEXTURE_2D, 0);
   glBindVertexArray(0);
   glUseProgram(0);
-
-  if (offscreen) target.present(width, height, r.fxaaProg, r.fxaaTexel, r.copyProg, r.emptyVao);
 }
 
 }  // namespace cr

@@ -1,12 +1,21 @@
 // The 3D renderer: draws the scene graph as it stands after a frame, with OpenGL 3.3 core.
 //
-// What it draws, in order:
-//  - the sky: a full-screen procedural pass from the scene's sky material (its look and parameters,
-//    see Sky.h), multiplied by the material's tint; grey (0.5) is neutral, as in the common engines;
-//  - opaque meshes (material alpha 1), lit by the directional lights (such as "Directional Light"),
-//    the point lights (the centre light, "CameraLight") and the scene's ambient light, with gentle
-//    fog towards the sky's horizon;
-//  - translucent meshes (alpha below 1) and sprites, sorted back to front.
+// What it draws, pass by pass:
+//  - sky: a full-screen procedural pass from the scene's sky material (its look and parameters,
+//    see Sky.h), washed by the material's tint (grey 0.5 is neutral) in a perceptual space and
+//    held below white;
+//  - opaque: meshes of material alpha 1, lit by the directional lights (such as "Directional
+//    Light"), the point lights (the centre light, "CameraLight") and the scene's ambient light,
+//    with a rim light and a haze that carries the far ground into the horizon; the figures and
+//    closed meshes without their far faces;
+//  - translucent: the crystal shells round the room (translucent meshes with inward faces round
+//    the camera) as a faint glass that glows at its edges and fades near the camera, then the
+//    other translucent meshes, far to near;
+//  - symbols: sprites as soft glowing signs in front of everything, eased aside from the figures'
+//    faces and faded while a nearer one passes over them; their scene positions stay as they are;
+//  - post: the offscreen picture into the window (samples resolved, or a smaller picture smoothed
+//    and scaled up).
+// The UI is drawn over it by the session.
 // Only drawables that are visible on nodes active in the hierarchy are drawn.
 //
 // Conventions the scene content can rely on:
@@ -46,13 +55,18 @@ class Renderer {
 
   // Compiles the shaders and makes the fixed buffers; needs a current GL 3.3 core context.
   // `msaaSamples` 0 turns multisampling off; `renderScale` below 1 draws the scene at that share
-  // of the window's size and scales it up smoothly (for renderers without a GPU).
-  bool init(TextureCache& textures, int msaaSamples, float renderScale, std::string& error);
+  // of the window's size and scales it up smoothly, and a `pixelBudget` above 0 draws it within
+  // that many pixels whatever the window's size (for renderers without a GPU).
+  bool init(TextureCache& textures, int msaaSamples, float renderScale, long pixelBudget, std::string& error);
   // Draws the scene into the default framebuffer of `width` x `height` pixels. `seconds` drives
   // the sky's slow motion (clouds, stars). `bestQuality` draws this frame at the window's full size
   // with the most multisampling the driver has, whatever the settings (a screenshot's frame).
   // Nothing is drawn for a zero-sized target.
   void draw(const Scene& scene, double seconds, int width, int height, bool bestQuality = false);
+  // Draws the scene softened into the default framebuffer, as the backdrop of a page over the
+  // whole window: a small blurred picture of it, taken again only when `refresh` is set (or the
+  // last frame drew the scene itself), so a page that stays up costs one copy a frame.
+  void drawBackdrop(const Scene& scene, double seconds, int width, int height, bool refresh);
   const RenderStats& stats() const { return stats_; }
   int msaaSamples() const;
 

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 
 #include "runtime/Audio.h"
 #include "runtime/OpenUrl.h"
@@ -20,9 +22,44 @@ namespace cr {
 namespace {
 constexpr float kStickThreshold = 0.5f;  // of full deflection, for the raw axes and for moving the selection
 constexpr double kMinWaitSeconds = 0.001;
-// A software renderer draws the 3D scene at this share of the window each way (the UI stays sharp):
-// a quarter of the pixels keeps it near the frame rate, and the soft scene scales up smoothly.
-constexpr float kSoftwareRenderScale = 0.5f;
+// A software renderer draws the 3D scene within this many pixels whatever the window's size (the
+// UI stays sharp): 640 x 360 keeps it near the frame rate, and the soft scene scales up smoothly.
+constexpr long kSoftwarePixelBudget = 640L * 360L;
+// Under a page over the whole window the softened room behind it is taken again this often.
+constexpr double kBackdropSeconds = 2.0;
+// A fingerprint of a frame's UI as ImGui would draw it, with what lies under it: two frames with
+// the same one look the same.
+std::uint64_t fingerprint(const ImDrawData* d, bool covered, bool refresh, int w, int h) {
+  std::uint64_t f = 1469598103934665603ull;
+  auto mix = [&f](const void* data, size_t bytes) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    size_t i = 0;
+    for (; i + 8 <= bytes; i += 8) {
+      std::uint64_t v;
+      std::memcpy(&v, p + i, 8);
+      f = (f ^ v) * 1099511628211ull;
+      f ^= f >> 29;
+    }
+    for (; i < bytes; ++i) f = (f ^ p[i]) * 1099511628211ull;
+  };
+  const int head[4] = {covered, refresh, w, h};
+  mix(head, sizeof head);
+  if (!d) return f;
+  for (int l = 0; l < d->CmdListsCount; ++l) {
+    const ImDrawList* list = d->CmdLists[l];
+    mix(list->VtxBuffer.Data, static_cast<size_t>(list->VtxBuffer.Size) * sizeof(ImDrawVert));
+    mix(list->IdxBuffer.Data, static_cast<size_t>(list->IdxBuffer.Size) * sizeof(ImDrawIdx));
+    for (const ImDrawCmd& c : list->CmdBuffer) {
+      const std::uintptr_t tex = reinterpret_cast<std::uintptr_t>(c.GetTexID());
+      const unsigned counts[3] = {c.ElemCount, c.IdxOffset, c.VtxOffset};
+      mix(&tex, sizeof tex);
+      mix(counts, sizeof counts);
+      mix(&c.ClipRect, sizeof c.ClipRect);
+    }
+  }
+  return f;
+}
+
 NavMove arrowMove(SDL_Keycode k) {
   switch (k) {
     case SDLK_LEFT:
@@ -46,6 +83,13 @@ struct DesktopSession::Impl {
   SessionOptions options;
   bool closeRequested = false;
   bool software = false;  // the GL driver renders with the processor
+  std::string rendererName;
+  // A static frame is not drawn again: the last drawn frame's fingerprint, whether this frame
+  // was drawn, and when the backdrop behind a page was last taken.
+  std::uint64_t lastFrame = 0;
+  int drawnAlike = 0;  // frames in a row with that fingerprint; the first two are drawn (both buffers)
+  bool drewFrame = false;
+  double backdropAt = -1e9;
   int swapInterval = -2;  // not set yet
   long long framesRendered = 0;
 
@@ -360,11 +404,18 @@ bool DesktopSession::open(const SessionOptions& o, std::string& error) {
   const std::string name = glRenderer ? glRenderer : "";
   s.software = name.find("llvmpipe") != std::string::npos || name.find("softpipe") != std::string::npos ||
                name.find("swrast") != std::string::npos || name.find("Software") != std::string::npos;
+  s.rendererName = name;
   int samples = o.msaaSamples;
   float scale = o.renderScale;
-  if (scale <= 0) scale = s.software ? kSoftwareRenderScale : 1.0f;
-  if (s.software && o.renderScale <= 0) samples = 0;  // costs the processor four times the fill
-  if (!s.renderer->init(*s.textures, samples, scale, error)) {
+  long budget = 0;
+  if (scale <= 0) {
+    scale = 1.0f;
+    if (s.software) {
+      budget = kSoftwarePixelBudget;
+      samples = 0;  // costs the processor four times the fill
+    }
+  }
+  if (!s.renderer->init(*s.textures, samples, scale, budget, error)) {
     error = "cannot build the renderer's shaders: " + error;
     s.shutdown();
     return false;
@@ -385,8 +436,19 @@ bool DesktopSession::attach(App& app, std::shared_ptr<FontBake> fonts) {
   if (s.options.sound && !s.audioOpen) s.audioOpen = s.audio.open(app.platform);
   if (s.audioOpen) app.platform.scene.setAudioOut(&s.audio);
   s.opener.install(app.platform);
-  if (!s.renderer->msaaSamples() && !s.software)
-    app.platform.log("Desktop: the driver offers no multisampling; drawing without it");
+  char line[256];
+  if (s.software)
+    std::snprintf(line, sizeof line,
+                  "Desktop: software renderer (%s): the 3D scene within %ld pixels, scaled up to the window",
+                  s.rendererName.c_str(), kSoftwarePixelBudget);
+  else if (s.renderer->msaaSamples())
+    std::snprintf(line, sizeof line, "Desktop: GPU renderer (%s): full resolution, %dx multisampling",
+                  s.rendererName.c_str(), s.renderer->msaaSamples());
+  else
+    std::snprintf(line, sizeof line,
+                  "Desktop: GPU renderer (%s): full resolution; the driver offers no multisampling",
+                  s.rendererName.c_str());
+  app.platform.log(line);
   return true;
 }
 
@@ -471,18 +533,35 @@ void DesktopSession::render(bool bestQuality) {
   int dw = 0, dh = 0, ww = 0, wh = 0;
   s.drawableSize(dw, dh);
   s.windowSize(ww, wh);
-  // Under a page that fills the window the scene is not drawn (the start page can be up for a
-  // long time), but for one frame early on, hidden, so its shaders are ready when the page goes.
+  // Under a page that fills the window the room shows through softened: a small blurred
+  // picture of it, taken again every few seconds (the start page can be up for a long time).
+  // A frame with nothing changed on it (a static page) is not drawn again; the UI is still built,
+  // so it answers input at once.
   Platform& p = s.app->platform;
   ++s.framesRendered;
   s.ui.layout(p.scene, ww, wh);
-  if (!s.ui.coversWindow(p.scene) || s.framesRendered == 2)
-    s.renderer->draw(p.scene, p.time.time(), dw, dh, bestQuality);
-  else
-    s.clearWindow(dw, dh, kStartPageColour);
+  const bool covered = s.ui.coversWindow(p.scene);
+  bool refresh = false;
+  if (covered && (bestQuality || p.time.unscaledTime() - s.backdropAt >= kBackdropSeconds)) {
+    refresh = true;
+    s.backdropAt = p.time.unscaledTime();
+  }
   s.beginImGuiFrame();
   s.ui.build(p.scene);
-  s.endImGuiFrame(dw, dh);
+  ImGui::Render();
+  const std::uint64_t print = fingerprint(ImGui::GetDrawData(), covered, refresh, dw, dh);
+  s.drawnAlike = covered && print == s.lastFrame ? s.drawnAlike + 1 : 1;
+  s.lastFrame = covered ? print : 0;
+  s.drewFrame = !covered || bestQuality || s.drawnAlike <= 2;
+  if (s.drewFrame) {
+    if (covered)
+      s.renderer->drawBackdrop(p.scene, p.time.time(), dw, dh, refresh);
+    else
+      s.renderer->draw(p.scene, p.time.time(), dw, dh, bestQuality);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, dw, dh);
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+  }
   s.textures->endFrame();
 }
 
@@ -520,7 +599,10 @@ bool DesktopSession::readPixels(std::vector<std::uint8_t>& rgba, int& width, int
   return glGetError() == GL_NO_ERROR;
 }
 
-void DesktopSession::present() { SDL_GL_SwapWindow(impl_->window); }
+void DesktopSession::present() {
+  // A frame that was not drawn again leaves the last one on screen.
+  if (impl_->drewFrame) SDL_GL_SwapWindow(impl_->window);
+}
 
 void DesktopSession::simulatePointer(float x, float y, bool down) {
   Impl& s = *impl_;

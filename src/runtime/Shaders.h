@@ -3,6 +3,37 @@
 
 namespace cr::shaders {
 
+// ---- colour handling shared by the scene's programs ----
+// OKLab (a perceptual space) for the sky's tint, and a calm range for every surface: bright
+// colours roll off below white, and saturation (max - min over max) is held to `sat`, hue kept.
+#define CR_GLSL_COLOUR                                                                                    \
+  "vec3 toLinear(vec3 c) { return pow(max(c, 0.0), vec3(2.2)); }\n"                                       \
+  "vec3 toDisplay(vec3 c) { return pow(max(c, 0.0), vec3(1.0 / 2.2)); }\n"                                \
+  "vec3 oklab(vec3 c) {\n"                                                                                \
+  "  vec3 lms = vec3(dot(c, vec3(0.4122215, 0.5363325, 0.0514460)),\n"                                    \
+  "                  dot(c, vec3(0.2119035, 0.6806995, 0.1073970)),\n"                                    \
+  "                  dot(c, vec3(0.0883025, 0.2817188, 0.6299787)));\n"                                   \
+  "  lms = pow(max(lms, 0.0), vec3(1.0 / 3.0));\n"                                                        \
+  "  return vec3(dot(lms, vec3(0.2104543, 0.7936178, -0.0040720)),\n"                                     \
+  "              dot(lms, vec3(1.9779985, -2.4285922, 0.4505937)),\n"                                     \
+  "              dot(lms, vec3(0.0259040, 0.7827718, -0.8086758)));\n"                                    \
+  "}\n"                                                                                                   \
+  "vec3 fromOklab(vec3 l) {\n"                                                                            \
+  "  vec3 lms = vec3(l.x + 0.3963378 * l.y + 0.2158038 * l.z, l.x - 0.1055613 * l.y - 0.0638542 * l.z,\n" \
+  "                  l.x - 0.0894842 * l.y - 1.2914855 * l.z);\n"                                         \
+  "  lms = lms * lms * lms;\n"                                                                            \
+  "  return vec3(dot(lms, vec3(4.0767417, -3.3077116, 0.2309699)),\n"                                     \
+  "              dot(lms, vec3(-1.2684380, 2.6097574, -0.3413194)),\n"                                    \
+  "              dot(lms, vec3(-0.0041961, -0.7034186, 1.7076147)));\n"                                   \
+  "}\n"                                                                                                   \
+  "vec3 calm(vec3 c, float sat) {\n"                                                                      \
+  "  c = max(c, 0.0);\n"                                                                                  \
+  "  float hi = max(c.r, max(c.g, c.b)), lo = min(c.r, min(c.g, c.b));\n"                                 \
+  "  if (hi > 1e-4 && hi - lo > sat * hi) c = mix(vec3(hi), c, sat * hi / (hi - lo));\n"                  \
+  "  if (hi > 0.78) c *= (0.78 + 0.16 * (1.0 - exp(-(hi - 0.78) / 0.16))) / hi;\n"                        \
+  "  return c;\n"                                                                                         \
+  "}\n"
+
 // ---- lit meshes, plain or skinned ----
 inline constexpr const char* kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
@@ -34,7 +65,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* kMeshFragment = R"(#version 330 core
+inline constexpr const char* kMeshFragment = "#version 330 core\n" CR_GLSL_COLOUR R"(
 in vec3 vWorld;
 in vec3 vNormal;
 uniform vec4 uColour;
@@ -54,6 +85,7 @@ uniform int uFlat;
 uniform int uSkinned;       // the figures themselves take no contact shadow
 uniform int uCasterCount;   // figures that darken the ground under them
 uniform vec3 uCasters[4];   // the middle of each figure's body (its hips)
+uniform float uSaturation;  // the most saturation shown: less on the room's surfaces
 out vec4 fragColour;
 
 // A soft shadow on the ground under each figure, as the sky's light is kept off by the body.
@@ -73,11 +105,9 @@ float contactShadow(vec3 p, vec3 n) {
 // Wrapped diffuse: light reaches a little past the terminator, for a soft look.
 float soft(vec3 n, vec3 l) { return max((dot(n, l) + 0.4) / 1.4, 0.0); }
 
-vec3 shoulder(vec3 c) {
-  // Keeps colours below 0.8 as they are and rolls brighter ones off gently instead of clipping.
-  vec3 over = max(c - 0.8, 0.0);
-  return min(c, 0.8) + 0.2 * (1.0 - exp(-over / 0.2));
-}
+// The haze: a gentle veil near by, thickening towards the far floor so the ground meets the
+// horizon in the sky's own colour.
+float haze(float dist) { return max(1.0 - exp(-uFogDensity * dist), 0.95 * smoothstep(7.0, 21.0, dist)); }
 
 void main() {
   vec3 V = normalize(uCamPos - vWorld);
@@ -113,12 +143,47 @@ void main() {
   }
   float rim = pow(1.0 - clamp(dot(N, V), 0.0, 1.0), 3.0);
   if (uCasterCount > 0 && uSkinned == 0) light *= contactShadow(vWorld, N);
-  vec3 c = uColour.rgb * light + shine + rim * 0.12 * uFogColour;
+  // A rim light from behind and above, in the sky's colour: the silhouette glows softly.
+  float back = 0.5 + 0.5 * max(dot(N, normalize(vec3(0.0, 0.6, -1.0))), 0.0);
+  vec3 c = uColour.rgb * light + shine + rim * back * 0.22 * uFogColour;
   float alpha = uColour.a;
   if (alpha < 0.999) alpha = mix(alpha, min(1.0, alpha + 0.35), rim);  // glass: denser at grazing angles
-  float fog = 1.0 - exp(-uFogDensity * length(uCamPos - vWorld));
-  c = mix(c, uFogColour, fog);
-  fragColour = vec4(shoulder(c), alpha);
+  c = mix(c, uFogColour, haze(length(uCamPos - vWorld)));
+  fragColour = vec4(calm(c, uSaturation), alpha);
+}
+)";
+
+// ---- crystal shells round the room: a faint luminous glass, no lights to loop over ----
+// The walls are nearly clear where they face the camera and glow towards grazing angles (judged
+// from the shell's middle, so the glow runs smoothly across the facets). The edges and corners,
+// the points farthest from the middle, glow softly: the glow follows the distance from the middle,
+// which has no step where two facets meet. Walls near the camera fade out, so none cuts across
+// the picture.
+inline constexpr const char* kCrystalFragment = "#version 330 core\n" CR_GLSL_COLOUR R"(
+in vec3 vWorld;
+in vec3 vNormal;
+uniform vec4 uColour;
+uniform vec3 uCamPos;
+uniform vec3 uCentre;     // the shell's middle
+uniform vec2 uShape;      // distance from the middle to its nearest wall and to its farthest corner
+uniform vec3 uFogColour;
+uniform int uFacing;
+out vec4 fragColour;
+void main() {
+  vec3 toCam = uCamPos - vWorld;
+  float dist = length(toCam);
+  vec3 V = toCam / max(dist, 1e-4);
+  if (uFacing == 2 && dot(vNormal, V) <= 0.0) discard;
+  vec3 fromMiddle = vWorld - uCentre;
+  float out_ = length(fromMiddle);
+  float fres = pow(1.0 - abs(dot(fromMiddle / max(out_, 1e-4), V)), 2.0);
+  float edge = clamp((out_ - uShape.x) / max(uShape.y - uShape.x, 1e-3), 0.0, 1.0);
+  edge = edge * edge * (3.0 - 2.0 * edge);
+  float near = smoothstep(5.0, 12.0, dist);
+  vec3 glass = mix(uFogColour, uColour.rgb, 0.5);
+  vec3 c = glass * (0.95 + 0.4 * fres) + mix(glass, vec3(1.0), 0.6) * 0.35 * edge;
+  float alpha = min(uColour.a * (0.14 + 0.6 * fres + 0.9 * edge) * near, 0.45);
+  fragColour = vec4(calm(c, 0.75), alpha);
 }
 )";
 
@@ -137,20 +202,36 @@ void main() {
 }
 )";
 
-inline constexpr const char* kSpriteFragment = R"(#version 330 core
+// A symbol: its picture as a soft glowing sign, a halo from a blurred level of the picture's mip
+// chain round a pale core, premultiplied for a gentle additive look. The quad is drawn a little
+// larger than the picture (uGrow) to give the halo room.
+inline constexpr const char* kSpriteFragment = "#version 330 core\n" CR_GLSL_COLOUR R"(
 in vec2 vUv;
 in vec3 vWorld;
 uniform sampler2D uTex;
 uniform vec4 uColour;
-uniform vec3 uCamPos;
-uniform vec3 uFogColour;
-uniform float uFogDensity;
+uniform float uGrow;
+uniform vec3 uGlow;  // the light of the room (the sky at the horizon) the halo takes on
 out vec4 fragColour;
 void main() {
-  vec4 c = texture(uTex, vUv) * uColour;
-  if (c.a < 0.004) discard;
-  float fog = 1.0 - exp(-uFogDensity * length(uCamPos - vWorld));
-  fragColour = vec4(mix(c.rgb, uFogColour, fog * 0.6), c.a);
+  vec2 uv = (vUv - 0.5) * uGrow + 0.5;
+  vec4 texel = texture(uTex, uv);
+  float core = texel.a;
+  if (uv.x < 0.0 || uv.y < 0.0 || uv.x > 1.0 || uv.y > 1.0) core = 0.0;
+  float r = length(vUv - 0.5) * 2.0;  // 0 in the middle, 1 at the quad's edge
+  float window = 1.0 - smoothstep(0.55, 1.0, r);
+  float halo = smoothstep(0.0, 0.3, max(textureLod(uTex, uv, 3.0).a, textureLod(uTex, uv, 4.5).a)) * window;
+  // A soft shadow a little below the sign, as if cast on what lies behind, shows it floating
+  // in front; the halo glows round it.
+  float dusk = 0.5 * textureLod(uTex, uv - vec2(0.03, 0.09), 3.0).a * window;
+  float a = uColour.a;
+  vec3 tone = calm(uColour.rgb, 0.75);
+  vec3 glow = calm(mix(tone, uGlow * 1.4 + 0.1, 0.55), 0.75);
+  vec3 c = mix(tone * texel.rgb, vec3(1.0), 0.35) * core * 0.92 + glow * halo * (1.0 - core) * 0.8;
+  halo *= 1.0 - core;
+  float cover = max(max(core * 0.9, halo * 0.5), dusk);
+  if (cover * a < 0.003) discard;
+  fragColour = vec4(c * a, cover * a);
 }
 )";
 
@@ -173,8 +254,8 @@ void main() {
 //  6 starDensity, starBrightness, starTwinkle, -             7 cloud colour, cloudCover
 //  8 cloudSoftness, cloudScale, cloudSpeed, cloudHeight      9 aurora colour, auroraStrength
 // 10 aurora top colour, auroraSpeed                         11 auroraHeight, auroraWidth, nebulaStrength, nebulaScale
-// 12 nebula colour, -                                       13 twice the tint, -
-inline constexpr const char* kSkyFragment = R"(#version 330 core
+// 12 nebula colour, -                                       13 the tint's wash (Sky.h): light scale, lift, a, b
+inline constexpr const char* kSkyFragment = "#version 330 core\n" CR_GLSL_COLOUR R"(
 in vec2 vNdc;
 uniform mat4 uInvViewProj;  // of the view without translation: clip space to world directions
 uniform vec4 uSky[14];
@@ -222,6 +303,20 @@ float fbm3(vec3 p) {
   return v / 0.875;
 }
 
+// The tint shown gently (keep in step with washed() in Sky.cpp): in OKLab, darkening in full, a
+// brighter tint lifting the lightness only in part, its hue added in proportion to the lightness;
+// then the lightness rolled off below white and the colourfulness held moderate.
+vec3 washed(vec3 c, vec4 w) {
+  vec3 lab = oklab(toLinear(c));
+  float L = lab.x * w.x;
+  L += w.y * (1.0 - L);
+  vec2 ab = lab.yz * w.x + w.zw * min(L / 0.6, 1.0);
+  float chroma = length(ab);
+  if (chroma > 0.16) ab *= 0.16 / chroma;
+  if (L > 0.8) L = 0.8 + 0.14 * (1.0 - exp(-(L - 0.8) / 0.14));
+  return toDisplay(fromOklab(vec3(L, ab)));
+}
+
 void main() {
   vec4 p = uInvViewProj * vec4(vNdc, 1.0, 1.0);
   vec3 d = normalize(p.xyz / p.w);
@@ -230,7 +325,7 @@ void main() {
   vec3 horizon = uSky[1].rgb;
 
   vec3 c = el >= 0.0 ? mix(horizon, uSky[0].rgb, pow(el / 90.0, uSky[0].w))
-                     : mix(horizon, uSky[2].rgb, pow(min(-el / 30.0, 1.0), 0.6));
+                     : mix(horizon, uSky[2].rgb, 0.7 * smoothstep(0.0, 40.0, -el));
   c += horizon * uSky[1].w * 0.5 * exp(-abs(el) / 6.0);
   // The haze veils the gradient; the sun, the stars and the clouds show through it.
   c = mix(c, horizon * (1.0 + 0.5 * uSky[1].w), uSky[2].w * 0.6);
@@ -300,7 +395,7 @@ void main() {
     c = mix(c, lit, k * 0.9);
   }
 
-  c *= uSky[5].y * uSky[13].rgb;
+  c = washed(c * uSky[5].y, uSky[13]);
   // Dither against banding in the long soft gradients.
   c += (hash12(gl_FragCoord.xy) - 0.5) / 255.0;
   fragColour = vec4(c, 1.0);
@@ -314,6 +409,24 @@ in vec2 vUv;
 uniform sampler2D uScene;
 out vec4 fragColour;
 void main() { fragColour = vec4(texture(uScene, vUv).rgb, 1.0); }
+)";
+
+// A soft blur of the scene drawn small, for the backdrop behind a page: thirteen taps of a
+// Gaussian about two texels wide.
+inline constexpr const char* kBlurFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uScene;
+uniform vec2 uTexel;
+out vec4 fragColour;
+void main() {
+  vec3 c = texture(uScene, vUv).rgb * 0.2;
+  for (int i = 0; i < 12; ++i) {
+    float a = float(i) * 0.5236;
+    float r = (i % 2 == 0) ? 1.6 : 3.2;
+    c += texture(uScene, vUv + vec2(cos(a), sin(a)) * r * uTexel).rgb * ((i % 2 == 0) ? 0.09 : 0.0433);
+  }
+  fragColour = vec4(c, 1.0);
+}
 )";
 
 inline constexpr const char* kFxaaFragment = R"(#version 330 core

@@ -1,6 +1,7 @@
 #include "runtime/Sky.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 namespace cr {
@@ -8,6 +9,39 @@ namespace cr {
 namespace {
 
 float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+
+// OKLab from display values and back, as the shaders compute it (a plain 2.2 gamma).
+struct Lab {
+  float L, a, b;
+};
+
+Lab oklab(Colour c) {
+  auto lin = [](float v) { return std::pow(std::max(v, 0.0f), 2.2f); };
+  const float r = lin(c.r), g = lin(c.g), b = lin(c.b);
+  const float l = std::cbrt(0.4122215f * r + 0.5363325f * g + 0.0514460f * b);
+  const float m = std::cbrt(0.2119035f * r + 0.6806995f * g + 0.1073970f * b);
+  const float s = std::cbrt(0.0883025f * r + 0.2817188f * g + 0.6299787f * b);
+  return {0.2104543f * l + 0.7936178f * m - 0.0040720f * s, 1.9779985f * l - 2.4285922f * m + 0.4505937f * s,
+          0.0259040f * l + 0.7827718f * m - 0.8086758f * s};
+}
+
+Colour fromOklab(Lab c, float alpha) {
+  float l = c.L + 0.3963378f * c.a + 0.2158038f * c.b;
+  float m = c.L - 0.1055613f * c.a - 0.0638542f * c.b;
+  float s = c.L - 0.0894842f * c.a - 1.2914855f * c.b;
+  l = l * l * l;
+  m = m * m * m;
+  s = s * s * s;
+  auto disp = [](float v) { return std::pow(std::max(v, 0.0f), 1.0f / 2.2f); };
+  return {disp(4.0767417f * l - 3.3077116f * m + 0.2309699f * s),
+          disp(-1.2684380f * l + 2.6097574f * m - 0.3413194f * s),
+          disp(-0.0041961f * l - 0.7034186f * m + 1.7076147f * s), alpha};
+}
+
+// Shares of a tint's brightening and of its hue that the sky takes.
+constexpr float kLiftShare = 0.4f, kHueShare = 0.5f;
+constexpr float kMaxChroma = 0.16f;
+constexpr float kKnee = 0.8f, kRoll = 0.14f;  // lightness kept below the knee, rolled off above
 
 }  // namespace
 
@@ -59,13 +93,37 @@ SkyLook describeSky(const SkyMaterial* m) {
   return s;
 }
 
+TintWash tintWash(Colour tint) {
+  const Lab grey = oklab({0.5f, 0.5f, 0.5f, 1});
+  const Lab t = oklab({clamp01(tint.r), clamp01(tint.g), clamp01(tint.b), 1});
+  TintWash w;
+  const float ratio = t.L / grey.L;
+  if (ratio < 1.0f)
+    w.lightScale = ratio;
+  else
+    w.lightLift = std::min((t.L - grey.L) / (1.0f - grey.L), 1.0f) * kLiftShare;
+  w.a = (t.a - grey.a) * kHueShare;
+  w.b = (t.b - grey.b) * kHueShare;
+  return w;
+}
+
+Colour washed(Colour c, const TintWash& w) {
+  // Keep in step with washed() in the sky shader (Shaders.h).
+  const Lab lab = oklab(c);
+  float L = lab.L * w.lightScale;
+  L += w.lightLift * (1.0f - L);
+  const float k = std::min(L / 0.6f, 1.0f);
+  float a = lab.a * w.lightScale + w.a * k, b = lab.b * w.lightScale + w.b * k;
+  const float chroma = std::sqrt(a * a + b * b);
+  if (chroma > kMaxChroma) a *= kMaxChroma / chroma, b *= kMaxChroma / chroma;
+  if (L > kKnee) L = kKnee + kRoll * (1.0f - std::exp(-(L - kKnee) / kRoll));
+  return fromOklab({L, a, b}, c.a);
+}
+
 Colour fogColour(const SkyLook& s) {
   // Keep in step with the sky shader (Shaders.h) at elevation 0: horizon, glow, haze, exposure, tint.
-  Colour c = s.horizon;
-  const float glow = 1.0f + 0.5f * s.horizonGlow;
-  c = {c.r * glow, c.g * glow, c.b * glow, 1};
-  const float k = s.exposure * 2.0f;
-  return {c.r * k * s.tint.r, c.g * k * s.tint.g, c.b * k * s.tint.b, 1};
+  const float k = (1.0f + 0.5f * s.horizonGlow) * s.exposure;
+  return washed({s.horizon.r * k, s.horizon.g * k, s.horizon.b * k, 1}, tintWash(s.tint));
 }
 
 }  // namespace cr

@@ -1,7 +1,7 @@
 // What the sky pass draws, read from a sky material (the parameters are documented with the eight
 // materials in src/scene/SkyMaterials.cpp): a gradient from the zenith through the horizon to the
 // ground, a horizon glow and haze, a sun with its halo, stars, clouds, an aurora and a nebula, all
-// scaled by the exposure and multiplied by twice the tint. Pure data, checked without a GL context.
+// scaled by the exposure and washed by the tint (TintWash). Pure data, checked without a GL context.
 #pragma once
 
 #include "platform/Math.h"
@@ -45,6 +45,19 @@ struct SkyLook {
 
 // The look of `m`; a calm dusk when `m` is null. Values out of range are brought into it.
 SkyLook describeSky(const SkyMaterial* m);
+
+// How a sky tint is shown. The tint (0.5 grey neutral) asks for a lightness and a hue, measured
+// in OKLab on mid grey; the sky takes the darkening in full (a fade from black stays one) but only
+// part of a brightening and of the hue, and its lightness is rolled off below white, so no tint
+// blows the picture out or paints it one flat colour.
+struct TintWash {
+  float lightScale = 1;  // lightness multiplied by this (below 1 for a darker tint)
+  float lightLift = 0;   // then lifted this share of the way to white (a brighter tint)
+  float a = 0, b = 0;    // hue added, OKLab a and b at full lightness
+};
+TintWash tintWash(Colour tint);
+// `c` (display values) under the wash, as the sky shader draws it.
+Colour washed(Colour c, const TintWash& w);
 
 // The colour the 3D scene's fog fades towards: the sky at the horizon with its glow and haze,
 // exposed and tinted, as the sky pass draws it there.

@@ -34,6 +34,8 @@ constexpr ImWchar kGlyphRanges[] = {0x0020, 0x007E, 0x00A0, 0x00FF, 0x2013, 0x20
 constexpr float kLineSpacing = 1.18f;  // line step, in font sizes
 constexpr float kRoundingRef = 12.0f;  // corner radius of plain panels and buttons, reference pixels
 constexpr int kMaxFontPixels = 220;
+// A page over the whole window is drawn this opaque over the softened scene behind it.
+constexpr float kVeilAlpha = 0.82f;
 
 // Baked font sizes step by a fifth, so a text is drawn from a font at most 1.2 times its size.
 int bakedSizeFor(float px) {
@@ -257,6 +259,10 @@ struct UiView::Impl {
   bool listFollowHighlight = false;
 
   float scale = 1, winW = 0, winH = 0;
+  // The topmost plain fill over the whole window (a page or the cover), found by layout(): it is
+  // drawn as a veil over the softened scene, and what lies under it, which it hides, not at all.
+  int veil = -1;
+  bool coversAll(const Scene& scene, int i, const ImageData* img) const;
 
   void install(BakedAtlas b);
   void releaseGl();
@@ -565,10 +571,11 @@ void UiView::Impl::drawNode(ImDrawList* dl, const Scene& scene, int i) {
   dl->PushClipRect(ImVec2(me.clip.x0, me.clip.y0), ImVec2(me.clip.x1, me.clip.y1), true);
   const float rounding = std::min(kRoundingRef * scale, std::min(box.x1 - box.x0, box.y1 - box.y0) * 0.5f);
   const bool control = isControl(d);
-  auto picture = [&](const ImageData& img) {
+  auto picture = [&](const ImageData& img, float fade) {
+    const float alpha = me.alpha * fade;
     if (!img.enabled) return;
     const Colour c = control ? background(d, img.colour, i, scene) : img.colour;
-    if (c.a * me.alpha <= 0.001f) return;
+    if (c.a * alpha <= 0.001f) return;
     // Only the part on screen is drawn: a picture may be scaled far past the window (a cover).
     const ScreenBox v = intersect(box, me.clip);
     if (empty(v)) return;
@@ -577,7 +584,7 @@ void UiView::Impl::drawNode(ImDrawList* dl, const Scene& scene, int i) {
       const ImVec2 uv0((v.x0 - box.x0) / w, (v.y0 - box.y0) / h),
           uv1((v.x1 - box.x0) / w, (v.y1 - box.y0) / h);
       dl->AddImage(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(tex)), ImVec2(v.x0, v.y0),
-                   ImVec2(v.x1, v.y1), uv0, uv1, rgba(c, me.alpha));
+                   ImVec2(v.x1, v.y1), uv0, uv1, rgba(c, alpha));
     } else {
       // A corner is rounded where it is the box's own and not the window's: a page that fills the
       // window is square to its corners.
@@ -591,11 +598,14 @@ void UiView::Impl::drawNode(ImDrawList* dl, const Scene& scene, int i) {
       if (atLeft && atBottom && (left || bottom)) corners |= ImDrawFlags_RoundCornersBottomLeft;
       if (atRight && atBottom && (right || bottom)) corners |= ImDrawFlags_RoundCornersBottomRight;
       if (!corners) corners = ImDrawFlags_RoundCornersNone;
-      dl->AddRectFilled(ImVec2(v.x0, v.y0), ImVec2(v.x1, v.y1), rgba(c, me.alpha), rounding, corners);
+      dl->AddRectFilled(ImVec2(v.x0, v.y0), ImVec2(v.x1, v.y1), rgba(c, alpha), rounding, corners);
     }
   };
-  if (d.image) picture(*d.image);
-  if (d.rawImage) picture(*d.rawImage);
+  // A page over the whole window lets the room show through, softened: it is drawn a little
+  // clear of opaque (and what lies under it not at all).
+  auto page = [&](const ImageData* img) { return i == veil && coversAll(scene, i, img) ? kVeilAlpha : 1.0f; };
+  if (d.image) picture(*d.image, page(d.image.get()));
+  if (d.rawImage) picture(*d.rawImage, page(d.rawImage.get()));
 
   // A dropdown whose picture is switched off is hidden (its parts are off and it is unusable):
   // nothing of it is drawn.
@@ -737,24 +747,24 @@ void UiView::layout(const Scene& scene, int windowWidth, int windowHeight) {
   u.winH = static_cast<float>(std::max(windowHeight, 1));
   u.scale = uiScale(windowWidth, windowHeight);
   u.layout(scene);
+  u.veil = -1;
+  const auto& nodes = scene.nodes();
+  for (int i = static_cast<int>(std::min(nodes.size(), u.ui.size())) - 1; i >= 0 && u.veil < 0; --i)
+    if (u.coversAll(scene, i, nodes[i]->image.get()) || u.coversAll(scene, i, nodes[i]->rawImage.get()))
+      u.veil = i;
 }
 
-bool UiView::coversWindow(const Scene& scene) const {
-  const Impl& u = *impl_;
-  const auto& nodes = scene.nodes();
-  for (size_t i = 0; i < nodes.size() && i < u.ui.size(); ++i) {
-    const Impl::NodeUi& me = u.ui[i];
-    const NodeData& d = *nodes[i];
-    if (!me.inCanvas || !me.active || me.alpha < 0.999f || isControl(d)) continue;
-    for (const ImageData* img : {d.image.get(), d.rawImage.get()}) {
-      // A plain fill: a picture may have clear parts.
-      if (!img || !img->enabled || img->sprite || img->colour.a < 0.999f) continue;
-      const ScreenBox v = intersect(toScreen(me.box, u.scale, u.winH), me.clip);
-      if (v.x0 <= 0 && v.y0 <= 0 && v.x1 >= u.winW && v.y1 >= u.winH) return true;
-    }
-  }
-  return false;
+bool UiView::Impl::coversAll(const Scene& scene, int i, const ImageData* img) const {
+  const NodeUi& me = ui[i];
+  const NodeData& d = *scene.nodes()[i];
+  if (!me.inCanvas || !me.active || me.alpha < 0.999f || isControl(d)) return false;
+  // A plain fill: a picture may have clear parts.
+  if (!img || !img->enabled || img->sprite || img->colour.a < 0.999f) return false;
+  const ScreenBox v = intersect(toScreen(me.box, scale, winH), me.clip);
+  return v.x0 <= 0 && v.y0 <= 0 && v.x1 >= winW && v.y1 >= winH;
 }
+
+bool UiView::coversWindow(const Scene&) const { return impl_->veil >= 0; }
 
 void UiView::build(Scene& scene) {
   Impl& u = *impl_;
@@ -777,7 +787,8 @@ void UiView::build(Scene& scene) {
   for (size_t i = 0; i < nodes.size(); ++i) {
     const Impl::NodeUi& me = u.ui[i];
     if (!me.inCanvas || !me.active) continue;
-    if (me.alpha > 0.001f) u.drawNode(dl, scene, static_cast<int>(i));
+    // What lies under a page over the whole window is hidden by it: only the room shows through.
+    if (me.alpha > 0.001f && static_cast<int>(i) >= u.veil) u.drawNode(dl, scene, static_cast<int>(i));
     if (isControl(*nodes[i]) && u.pressable(Node(nodes[i].get()))) {
       const ScreenBox box = intersect(toScreen(me.box, u.scale, u.winH), me.clip);
       if (!empty(box) && me.alpha > 0.001f) u.pressables.push_back({nodes[i].get(), box});

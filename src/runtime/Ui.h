@@ -60,8 +60,9 @@ class UiView {
   // After the App's step: places the canvas's nodes in a window of this size, for this frame's
   // coversWindow() and build().
   void layout(const Scene& scene, int windowWidth, int windowHeight);
-  // Whether the UI as laid out hides the whole window under a plain opaque fill (the start page),
-  // so the 3D scene behind it need not be drawn.
+  // Whether the UI as laid out lies over the whole window as a plain fill (the start page, the
+  // cover of the introduction): the 3D scene behind it is then shown softened (a backdrop), and the
+  // topmost such fill is drawn as a veil a little clear of opaque.
   bool coversWindow(const Scene& scene) const;
   // Inside the ImGui frame: draws the UI as laid out and notes the presses.
   void build(Scene& scene);

@@ -13,6 +13,7 @@
 
 #include "ImageChecks.h"
 #include "app/App.h"
+#include "environment/Colors.h"
 #include "runtime/Audio.h"
 #include "runtime/Renderer.h"
 #include "runtime/Session.h"
@@ -153,18 +154,20 @@ TEST_F(Display, RendererDrawsEachKindOfDrawableWhereItBelongs) {
     const char* what;
     int samples;
     float scale;
+    long budget;
     bool best;
-  } configs[] = {{"straight into the window", 0, 1, false},
-                 {"half size, smoothed and scaled up", 0, 0.5f, false},
-                 {"multisampled", 4, 1, false},
-                 {"a screenshot's frame", 0, 0.5f, true}};
+  } configs[] = {{"straight into the window", 0, 1, 0, false},
+                 {"half size, smoothed and scaled up", 0, 0.5f, 0, false},
+                 {"within a pixel budget, whatever the window", 0, 1, 320 * 180, false},
+                 {"multisampled", 4, 1, 0, false},
+                 {"a screenshot's frame", 0, 0.5f, 320 * 180, true}};
   for (const auto& c : configs) {
     SCOPED_TRACE(c.what);
     TestScene t;
     TextureCache textures;
     Renderer r;
     std::string error;
-    ASSERT_TRUE(r.init(textures, c.samples, c.scale, error)) << error;
+    ASSERT_TRUE(r.init(textures, c.samples, c.scale, c.budget, error)) << error;
     r.draw(t.scene, 0, kW, kH, c.best);
     Picture p = grab();
     ASSERT_EQ(p.width, kW);
@@ -206,7 +209,7 @@ TEST_F(Display, RendererDrawsNothingForAZeroSizedWindow) {
   TextureCache textures;
   Renderer r;
   std::string error;
-  ASSERT_TRUE(r.init(textures, 4, 0.5f, error)) << error;
+  ASSERT_TRUE(r.init(textures, 4, 0.5f, 0, error)) << error;
   r.draw(t.scene, 0, 0, 0);
   r.draw(t.scene, 0, kW, 0);
   EXPECT_EQ(r.stats().opaque, 0);
@@ -286,21 +289,69 @@ class DisplayUi : public Display {
   std::unique_ptr<App> app_;
 };
 
-TEST_F(DisplayUi, APageFillingTheWindowHidesTheSceneToItsCorners) {
-  // The program's own start page would do; one of our own keeps the colour known.
+TEST_F(DisplayUi, APageFillingTheWindowVeilsTheSceneAndHidesWhatLiesUnderIt) {
+  // A bright control made first lies under the page; the page's own colour keeps the veil known.
+  Node under = control("TestUnder", {0, 0});
+  app_->platform.scene.addRawImage(under).colour = {1, 0, 1, 1};
   Node page = control("TestPage", {0, 0});
   page.data()->rect->sizeDelta = {1920, 1080};  // the whole reference canvas, which is the window here
   const Colour paper{0.2f, 0.6f, 0.3f, 1};
   app_->platform.scene.addRawImage(page).colour = paper;
   frames(3);
   const Picture shot = grab();
+  // The page's colour holds to the corners, the room showing softly through it (a fifth at most),
+  // and nothing of the control under it shows in the middle.
   for (const test::Region r :
        {test::Region{0, 0, 3, 3}, test::Region{kW - 3, 0, kW, 3}, test::Region{0, kH - 3, 3, kH},
         test::Region{kW - 3, kH - 3, kW, kH}, test::Region{kW / 2 - 2, kH / 2 - 2, kW / 2 + 2, kH / 2 + 2}}) {
     const Colour c = test::meanColour(shot, r);
-    EXPECT_NEAR(c.r, paper.r, 0.02f);
-    EXPECT_NEAR(c.g, paper.g, 0.02f);
-    EXPECT_NEAR(c.b, paper.b, 0.02f);
+    EXPECT_NEAR(c.r, paper.r, 0.2f);
+    EXPECT_NEAR(c.g, paper.g, 0.2f);
+    EXPECT_NEAR(c.b, paper.b, 0.2f);
+    EXPECT_GT(c.g, c.r + 0.2f);
+  }
+  const Colour middle = test::meanColour(shot, {kW / 2 - 2, kH / 2 - 2, kW / 2 + 2, kH / 2 + 2});
+  EXPECT_LT(middle.r, 0.4f);
+  EXPECT_LT(middle.b, 0.5f);
+
+  // A static page is not drawn again, yet a press on it is still taken at once.
+  int clicks = 0;
+  Node b = button("TestOverPage", {300, 0}, clicks);
+  frames(4);
+  click(b);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(DisplayUi, NoDirectionsTintBlowsTheMiddleOfAnySkyOutOrCrushesIt) {
+  // A direction's tint at the far end of its swing: its colour pulled towards grey by 0.4, as the
+  // sky takes it. The eight skies each under the ten directions, with the program's room and
+  // figure; at most 2 % of the middle band of the picture may be pure white or pure black.
+  const Colour directions[] = {
+      Colors::ColorUp,   Colors::ColorDown,   Colors::ColorLeft,    Colors::ColorRight, Colors::ColorFront,
+      Colors::ColorBack, Colors::ColorCenter, Colors::ColorScatter, Colors::ColorSelf,  Colors::ColorOthers};
+  Scene& s = app_->platform.scene;
+  for (const char* name : {"01", "02", "03", "04", "05", "06", "07", "08"}) {
+    SkyMaterial* sky = app_->platform.resources.skyMaterial(name);
+    ASSERT_NE(sky, nullptr) << name;
+    s.setSkyMaterial(sky);
+    for (const Colour d : directions) {
+      SCOPED_TRACE(std::string("sky ") + name + ", direction colour " + std::to_string(d.r) + " " +
+                   std::to_string(d.g) + " " + std::to_string(d.b));
+      const Colour tint{0.5f - (0.5f - d.r) * 0.4f, 0.5f - (0.5f - d.g) * 0.4f, 0.5f - (0.5f - d.b) * 0.4f,
+                        1};
+      s.setSkyColour(sky->tintProperty == TintProperty::SkyTint ? "_SkyTint" : "_Tint", tint);
+      session_->render();
+      const Picture p = grab();
+      int extreme = 0, all = 0;
+      for (int y = p.height / 3; y < p.height * 2 / 3; ++y)
+        for (int x = 0; x < p.width; ++x, ++all) {
+          const std::uint8_t* px = &p.rgba[(static_cast<size_t>(y) * p.width + x) * 4];
+          const bool white = px[0] == 255 && px[1] == 255 && px[2] == 255;
+          const bool black = px[0] == 0 && px[1] == 0 && px[2] == 0;
+          extreme += white || black;
+        }
+      EXPECT_LE(extreme, all / 50);
+    }
   }
 }
 
