@@ -13,7 +13,7 @@
 
 #include "ImageChecks.h"
 #include "app/App.h"
-#include "environment/Colors.h"
+#include "platform/Colors.h"
 #include "runtime/Audio.h"
 #include "runtime/Renderer.h"
 #include "runtime/Session.h"
