@@ -28,7 +28,7 @@ struct Lens {
 struct FrameBand {
   static constexpr float bottom = 0.17f;  // above the captions
   static constexpr float top = 0.88f;     // below the toolbar
-  static constexpr float fill = 0.70f;    // most of the band's height a figure takes
+  static constexpr float fill = 0.76f;    // most of the band's height a figure takes
   static constexpr float fillWidth = 0.80f;
 };
 

@@ -388,7 +388,7 @@ void addRadialSurface(MeshBuilder& mb, Vector3 centre, const std::vector<float>&
   auto dirAt = [&](int i, int j) {
     const float lat = lats[i] * kDegToRad;
     const float u = 2 * kPi * static_cast<float>(j) / cols;
-    const float lon = u - 0.45f * std::sin(u);  // denser towards the front
+    const float lon = u - 0.55f * std::sin(u);  // denser towards the front
     return Vector3{std::cos(lat) * std::sin(lon), std::sin(lat), std::cos(lat) * std::cos(lon)};
   };
   auto make = [&](Vector3 d) { return mb.vertex(centre + d * radius(d), w); };
@@ -495,20 +495,20 @@ const BodyShape& maleShape() {
                             {0.72f, 0.166f, 0.112f, 0.097f},
                             {0.86f, 0.172f, 0.100f, 0.094f},
                             {1.00f, 0.180f, 0.074f, 0.078f},
-                            {1.07f, 0.162f, 0.062f, 0.066f},
-                            {1.15f, 0.095f, 0.056f, 0.058f},
-                            {1.20f, 0.062f, 0.055f, 0.055f}},
+                            {1.07f, 0.160f, 0.064f, 0.068f},
+                            {1.15f, 0.112f, 0.060f, 0.062f},
+                            {1.20f, 0.074f, 0.058f, 0.058f}},
                            0.0f,
                            0.010f,
                            0.010f,
-                           0.062f,
-                           0.058f,
+                           0.055f,
+                           0.052f,
                            {0.051f, 0.047f, 0.040f, 0.043f, 0.037f, 0.028f},
                            {0.088f, 0.077f, 0.058f, 0.056f, 0.058f, 0.040f},
                            0.19f,
                            0.044f,
                            0.015f,
-                           0.054f,
+                           0.060f,
                            1.0f,
                            1.0f,
                            1.0f,
@@ -516,7 +516,7 @@ const BodyShape& maleShape() {
                            0.014f,
                            0.013f,
                            0.004f,
-                           -0.04f,
+                           0.06f,
                            0.24f,
                            1.90f,
                            1.80f};
@@ -533,20 +533,20 @@ const BodyShape& femaleShape() {
                             {0.72f, 0.145f, 0.095f, 0.084f},
                             {0.86f, 0.152f, 0.088f, 0.082f},
                             {1.00f, 0.162f, 0.064f, 0.068f},
-                            {1.07f, 0.146f, 0.055f, 0.060f},
-                            {1.15f, 0.085f, 0.049f, 0.052f},
-                            {1.20f, 0.051f, 0.047f, 0.047f}},
+                            {1.07f, 0.144f, 0.056f, 0.061f},
+                            {1.15f, 0.098f, 0.052f, 0.054f},
+                            {1.20f, 0.060f, 0.049f, 0.049f}},
                            0.034f,
                            0.0f,
                            0.016f,
-                           0.047f,
-                           0.045f,
+                           0.043f,
+                           0.042f,
                            {0.041f, 0.038f, 0.033f, 0.035f, 0.030f, 0.023f},
                            {0.093f, 0.077f, 0.055f, 0.052f, 0.054f, 0.037f},
                            0.175f,
                            0.038f,
                            0.013f,
-                           0.047f,
+                           0.049f,
                            0.82f,
                            0.85f,
                            1.12f,
@@ -649,14 +649,14 @@ void addTorso(Part& pt, float f0, float f1, float ease, float hemEase, bool dome
   const BodyShape& b = pt.b;
   const float yHip = hipJointY(k), ySh = shoulderJointY(k), span = ySh - yHip;
   const float bustY = torsoFractionY(k, 0.72f), seatY = torsoFractionY(k, 0.0f);
-  const float step = 0.045f;
+  const float step = 0.05f;
   const int count = std::max(2, static_cast<int>(std::ceil((f1 - f0) / step)) + 1);
   Loft l;
-  l.segments = 40;
+  l.segments = 32;
   for (int i = 0; i < count; ++i) {
     const float f = f0 + (f1 - f0) * static_cast<float>(i) / (count - 1);
     const float y = yHip + f * span;
-    const float extra = ease + hemEase * smooth01((0.12f - f) / 0.15f);
+    const float extra = ease + hemEase * smooth01((f0 + 0.16f - f) / 0.16f);  // a loose hem flares
     Ring r;
     const Vector3 c{k.p(kHips).x, y, k.p(kSpine1).z};
     ringFrame({0, 1, 0}, {0, 0, 1}, r.side, r.up);
@@ -777,8 +777,8 @@ void addArm(Part& pt, int side, float s0, float s1, float ease, bool domeStart, 
   LimbSpec ls = armSpec(pt.k, side);
   ls.s0 = s0;
   ls.s1 = s1;
-  ls.step = 0.03f;
-  ls.segments = 22;
+  ls.step = 0.04f;
+  ls.segments = 16;
   ls.radius = [&b, ease](float s) {
     const float r = through({{0, b.arm[0]},
                              {0.45f, b.arm[1]},
@@ -791,7 +791,7 @@ void addArm(Part& pt, int side, float s0, float s1, float ease, bool domeStart, 
     const float flat = through({{0, 1.0f}, {1.0f, 1.0f}, {1.3f, 1.12f}, {2.0f, 1.25f}}, s);
     return Vector2{r / std::sqrt(flat), r * std::sqrt(flat)};
   };
-  if (domeStart) ls.startDome = (b.arm[0] + ease) * 0.75f;
+  if (domeStart) ls.startDome = (b.arm[0] + ease) * 0.6f;
   ls.endLip = lipEnd;
   addLimb(pt.mb, ls);
 }
@@ -808,8 +808,8 @@ void addHand(Part& pt, int side, float s0) {
   ls.chain.joints[3] = ls.joints[3];
   ls.s0 = s0;
   ls.s1 = 2.93f;
-  ls.step = 0.016f;
-  ls.segments = 18;
+  ls.step = 0.02f;
+  ls.segments = 12;
   const float w = b.handWidth, t = b.handThickness;
   ls.radius = [&b, w, t](float s) {
     if (s < 2.0f) {
@@ -854,8 +854,8 @@ void addHand(Part& pt, int side, float s0) {
   th.hint = medial;
   th.s0 = 0;
   th.s1 = 2;
-  th.step = 0.012f;
-  th.segments = 12;
+  th.step = 0.016f;
+  th.segments = 8;
   const float tr = t * 0.78f;
   th.radius = [tr](float s) {
     const float r = through({{0, tr * 1.25f}, {1, tr}, {2, tr * 0.8f}}, s);
@@ -880,8 +880,8 @@ void addTrouserLeg(Part& pt, int side) {
   const float shin = Vector3::distance(k.p(knee), k.p(foot));
   ls.s0 = 0;
   ls.s1 = 2.0f - 0.012f / shin;
-  ls.step = 0.035f;
-  ls.segments = 24;
+  ls.step = 0.045f;
+  ls.segments = 18;
   const float e = b.pantsEase, flare = b.pantsHemFlare;
   ls.radius = [&b, e, flare](float s) {
     const float r = through({{0, b.leg[0]},
@@ -912,11 +912,12 @@ void addNeck(Part& pt) {
   ls.chain.blend = {0, 0.03f, 0.045f, 0};
   ls.s0 = 0.75f;
   ls.s1 = 2.5f;
-  ls.step = 0.018f;
-  ls.segments = 24;
+  ls.step = 0.024f;
+  ls.segments = 18;
   const float w = b.neckW, d = b.neckD;
+  // Slimmer under the jaw than the jaw is wide, flaring into the shoulders at its base.
   ls.radius = [w, d](float s) {
-    const float flare = 1.0f + 0.12f * smooth01((1.2f - s) / 0.45f);
+    const float flare = 0.9f + 0.1f * smooth01((2.3f - s) / 0.8f) + 0.25f * smooth01((1.2f - s) / 0.45f);
     return Vector2{w * flare, d * flare};
   };
   ls.startDome = 0.02f;
@@ -986,13 +987,14 @@ struct Head {
                          0.002f);
     }
     for (float sx : {-1.0f, 1.0f}) {
-      // Lids wrap the eyeball, and an almond opening in them shows its middle.
+      // Lids wrap the eyeball, and an almond opening in them shows its lower middle: the upper lid
+      // rests half down, the eyes soft as in meditation.
       const Vector3 eye{sx * 0.032f, 0.05f, 0.085f};
       if (!near(eye, 0.03f, 0.004f)) continue;
       d = smoothUnion(d, sdEllipsoid(v, eye + Vector3{0, 0.0005f, 0.0015f}, {0.0172f, 0.0142f, 0.0138f}),
                       0.004f);
-      d = smoothSubtract(d, sdEllipsoid(v, eye + Vector3{0, 0.0005f, 0.012f}, {0.0145f, 0.0064f, 0.012f}),
-                         0.003f);
+      d = smoothSubtract(d, sdEllipsoid(v, eye + Vector3{0, -0.0022f, 0.012f}, {0.0140f, 0.0037f, 0.012f}),
+                         0.0025f);
     }
     return d;
   }
@@ -1022,11 +1024,11 @@ void addHead(Part& pt) {
   const Head h = headOf(pt.k, pt.b);
   // Rows close together over the eyes, nose and mouth.
   std::vector<float> lats;
-  for (float a = -84; a < -36; a += 6) lats.push_back(a);
-  for (float a = -36; a < 8; a += 1.8f) lats.push_back(a);
-  for (float a = 8; a < 89; a += 6) lats.push_back(a);
+  for (float a = -84; a < -36; a += 8) lats.push_back(a);
+  for (float a = -36; a < 8; a += 2.2f) lats.push_back(a);
+  for (float a = 8; a < 89; a += 9) lats.push_back(a);
   addRadialSurface(
-      pt.mb, h.centre(), lats, 56, [&h](Vector3 d) { return h.radius(d); }, Weights::one(pt.k.bone[kHead]));
+      pt.mb, h.centre(), lats, 48, [&h](Vector3 d) { return h.radius(d); }, Weights::one(pt.k.bone[kHead]));
 }
 
 // A cap of hair over the skull: from the hairline (lowest latitude in degrees for each longitude,
@@ -1034,7 +1036,7 @@ void addHead(Part& pt) {
 // skin. `hang` lets the hair below the skull's widest line fall straight rather than follow it in.
 void addHairCap(MeshBuilder& mb, const Head& h, int bone,
                 std::initializer_list<std::pair<float, float>> hairline, float thickness, bool hang) {
-  const int rows = 16, cols = 48;
+  const int rows = 12, cols = 36;
   const Vector3 c = h.centre();
   auto dir = [](float lat, float lon) {
     return Vector3{std::cos(lat) * std::sin(lon), std::sin(lat), std::cos(lat) * std::cos(lon)};
@@ -1108,8 +1110,9 @@ void addFaceDetails(MeshBuilder& mb, const Skeleton& k, const Head& h) {
   for (Role eye : {kLEye, kREye}) {
     if (!k.has(eye)) continue;
     const Vector3 centre = k.p(eye);
-    const Quaternion rot = k.rot[eye];
-    const int rows = 5, cols = 16;
+    // The gaze rests low, a little below the horizon, under the half-lowered lids.
+    const Quaternion rot = k.rot[eye] * Quaternion::angleAxis(16, {1, 0, 0});
+    const int rows = 5, cols = 12;
     const float reach = 27 * kDegToRad, r = kEyeRadius + 0.0005f;
     const int tip = mb.vertex(centre + rot * Vector3{0, 0, r}, Weights::one(k.bone[eye]));
     std::vector<std::vector<int>> ids;
@@ -1147,7 +1150,7 @@ void addHairCurtain(MeshBuilder& mb, const Skeleton& k) {
                       {head.y - 0.09f, -0.092f, 0.082f, 0.020f}, {head.y - 0.15f, -0.108f, 0.090f, 0.019f},
                       {head.y - 0.22f, -0.120f, 0.097f, 0.017f}, {head.y - 0.30f, -0.126f, 0.095f, 0.015f}};
   Loft l;
-  l.segments = 22;
+  l.segments = 16;
   for (const Row& r : rows) {
     Ring g;
     g.centre = {x, r.y, r.z + dz};
@@ -1197,7 +1200,7 @@ void addShoe(MeshBuilder& mb, const Skeleton& k, int side, float soleY) {
   ch.bones = {k.bone[foot], k.bone[ball]};
   ch.blend = {0, 0.028f, 0};
   Loft l;
-  l.segments = 24;
+  l.segments = 16;
   for (const Station& s : st) {
     Ring r;
     // The foot's centre line runs from the ankle to the ball, the ring's middle half its height up.
@@ -1234,12 +1237,12 @@ MeshData makeShirt(const Skeleton& k, const BodyShape& b, const char* name, bool
   Part pt{k, b, mb};
   const float top = b.torso.back().halfWidth + b.shirtEase;
   const float collar = (b.neckW * 1.02f + 0.003f) / top;
-  addTorso(pt, b.shirtHem, 1.2f, b.shirtEase, tucked ? 0.0f : 0.006f, tucked, tucked ? 0.0f : 0.9f, false,
+  addTorso(pt, b.shirtHem, 1.2f, b.shirtEase, tucked ? 0.0f : 0.013f, tucked, tucked ? 0.0f : 0.88f, false,
            collar);
   const float sleeveEase = b.shirtEase * 0.6f;
   const float armAtCuff = through({{1.15f, b.arm[3]}, {1.5f, b.arm[4]}, {2.0f, b.arm[5]}}, b.sleeveEnd);
   for (int side = 0; side < 2; ++side)
-    addArm(pt, side, 0, b.sleeveEnd, sleeveEase, true, (armAtCuff + 0.003f) / (armAtCuff + sleeveEase));
+    addArm(pt, side, 0.05f, b.sleeveEnd, sleeveEase, true, (armAtCuff + 0.003f) / (armAtCuff + sleeveEase));
   return mb.finish(name, &k);
 }
 
@@ -1297,7 +1300,7 @@ MeshData cushionMesh(Vector3 offset) {
   const float top = SeatGeometry::nodeBelowHips - SeatGeometry::hipsAboveSeat;
   const float bottom = top - SeatGeometry::cushionHeight;
   Loft l;
-  l.segments = 48;
+  l.segments = 36;
   const float edge = 0.035f;
   for (float u : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f}) {
     Ring r;
@@ -1320,7 +1323,7 @@ MeshData cushionMesh(Vector3 offset) {
   const float ground = bottom - SeatGeometry::matHeight;
   const float round = 0.012f;
   Loft mat;
-  mat.segments = 40;
+  mat.segments = 28;
   for (float y : {ground + round, bottom - round}) {
     Ring r;
     r.centre = Vector3{offset.x, y, offset.z + SeatGeometry::matForward};

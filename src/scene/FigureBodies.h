@@ -76,7 +76,7 @@ struct SeatGeometry {
   static constexpr float matHeight = 0.04f;
   // Each figure's mat, about its hips: narrower than the 0.8 between two figures, deep enough for
   // the crossed legs in front.
-  static constexpr float matHalfWidth = 0.36f;
+  static constexpr float matHalfWidth = 0.375f;
   static constexpr float matHalfDepth = 0.37f;
   static constexpr float matForward = 0.10f;
   static constexpr float cushionHeight = 0.13f;

@@ -229,7 +229,7 @@ TEST(FigureBodies, TheCushionMeetsTheSeatedHipsAndItsMatLiesOnTheGround) {
   EXPECT_NEAR(nodeY + top, hipsY - SeatGeometry::hipsAboveSeat, 0.005f);
   EXPECT_NEAR(nodeY + bottom, ground, 0.005f);
   // Two figures sit 0.8 apart: their mats leave a gap, and each mat carries its figure's knees.
-  EXPECT_LT(right - left, 0.75f);
+  EXPECT_LT(right - left, 0.77f);
   const Vector3 at = hips.position();
   for (const char* knee : {"LeftLeg", "RightLeg"}) {
     const Vector3 k = findBelow(figure, knee).position() - Vector3{at.x, 0, at.z};
