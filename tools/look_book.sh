@@ -107,6 +107,6 @@ for i in "${!frames[@]}"; do
 done
 [ ${#tiles[@]} -gt 0 ] || { echo "look_book: no frames were made" >&2; exit 1; }
 montage "${tiles[@]}" -font "$font" -tile 4x -geometry 480x270+8+8 -background '#1d1f27' -fill '#e8e4f0' \
-  -pointsize 18 -title "Chakra Room: the look book" "$out/look_book.png"
+  -pointsize 18 -title "Chakra Room: the look book" -depth 8 "$out/look_book.png"
 echo "look_book: $out/look_book.png (frames beside it)"
 [ "$missing" -eq 0 ] || { echo "look_book: $missing frame(s) missing" >&2; exit 1; }

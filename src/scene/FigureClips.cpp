@@ -162,8 +162,8 @@ const Pose kReady = kStand + Pose{{{"LeftUpLeg", {-8, 0, -3}},
 // Raised forwards and up, not out to the sides, so a figure beside another never reaches across.
 const Pose kArmsOverhead{{{"LeftShoulder", {0, 0, -12}},
                           {"RightShoulder", {0, 0, 12}},
-                          {"LeftArm", {-172, 0, 10}},
-                          {"RightArm", {-172, 0, -10}},
+                          {"LeftArm", {-172, 0, 4}},
+                          {"RightArm", {-172, 0, -4}},
                           {"LeftForeArm", {-8, 0, 0}},
                           {"RightForeArm", {-8, 0, 0}}}};
 
@@ -250,7 +250,7 @@ const Pose kKneel{{{"LeftUpLeg", {-5, 0, -3}},
 // of its place, so a figure sitting or standing on the -x side has room.
 constexpr float kLyingHipsX = 0.45f;
 const Pose kLying{
-    {{"Hips", {-90, 0, -90}}, {"LeftArm", {0, 0, -14}}, {"RightArm", {0, 0, 14}}, {"Head", {-8, 0, 0}}},
+    {{"Hips", {-90, 0, -90}}, {"LeftArm", {0, 0, -14}}, {"RightArm", {0, 0, 14}}, {"Head", {12, 0, 0}}},
     {{"LeftFoot", {kLyingHipsX - 0.44f, 0.075f, -0.11f}, {0, 1, 0}, 0, {-1, 0, 0}, {0, -1, 0}},
      {"RightFoot", {kLyingHipsX - 0.44f, 0.075f, 0.11f}, {0, 1, 0}, 0, {-1, 0, 0}, {0, -1, 0}}},
     Ground::Lying,
@@ -329,7 +329,9 @@ std::vector<ClipDef> clipDefs() {
       {"sitMudra", false, towards(sit, kSeated + kMudras[3], 1.6f), 1, false, kHeldSeconds},
       {"sitMudraHold", true, still(kSeated + kMudras[3]), 1},
       {"sitDown", false, {{0, kStand}, {1.2f, with(kSquat, Ground::Feet)}, {2.4f, sit}}, 0},
-      {"standUp", false, {{0, sit}, {1.4f, kKneel}, {2.6f, kSquat}, {3.8f, kStand}}, 0},
+      // A breath on the cushion before rising: the seat props follow the hips until the figure is
+      // no longer seated, and stay on the ground meanwhile.
+      {"standUp", false, {{0, sit}, {0.8f, sit}, {2.2f, kKneel}, {3.4f, kSquat}, {4.6f, kStand}}, 0},
       {"bow",
        true,
        {{0, kStand + kPrayer},
