@@ -1241,8 +1241,10 @@ MeshData makeShirt(const Skeleton& k, const BodyShape& b, const char* name, bool
            collar);
   const float sleeveEase = b.shirtEase * 0.6f;
   const float armAtCuff = through({{1.15f, b.arm[3]}, {1.5f, b.arm[4]}, {2.0f, b.arm[5]}}, b.sleeveEnd);
-  for (int side = 0; side < 2; ++side)
-    addArm(pt, side, 0.05f, b.sleeveEnd, sleeveEase, true, (armAtCuff + 0.003f) / (armAtCuff + sleeveEase));
+  // The cuff turns in onto the arm; at least by a fifth, so its rim winds as an end face even where the
+  // sleeve is close-fitting.
+  const float cuff = std::min((armAtCuff + 0.003f) / (armAtCuff + sleeveEase), 0.8f);
+  for (int side = 0; side < 2; ++side) addArm(pt, side, 0.05f, b.sleeveEnd, sleeveEase, true, cuff);
   return mb.finish(name, &k);
 }
 

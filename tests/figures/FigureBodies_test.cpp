@@ -133,6 +133,34 @@ TEST(FigureBodies, EveryVertexHasAtMostFourWeightsSummingToOne) {
   }
 }
 
+TEST(FigureBodies, EveryMeshWindsOutwardsTheOneWayTheRendererCullsBy) {
+  // The renderer skips the faces turned away from the camera on a mesh whose triangles all wind the
+  // same way about their normals; a fold that winds the other way shows as a hole there.
+  Platform p;
+  Node figure = buildFigureRig(p, "figure");
+  const FigureBodyMeshes made = makeFigureBodyMeshes(figure);
+  std::vector<MeshData> meshes(made.meshes.begin(), made.meshes.end());
+  meshes.insert(meshes.end(), {made.hair, made.eye, makeSeatMesh(), makeBoxMesh()});
+  for (const MeshData& m : meshes) {
+    SCOPED_TRACE(m.name);
+    int against = 0;
+    for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+      const Vector3 a = m.positions[m.indices[t]], b = m.positions[m.indices[t + 1]],
+                    c = m.positions[m.indices[t + 2]];
+      const Vector3 n = m.normals[m.indices[t]] + m.normals[m.indices[t + 1]] + m.normals[m.indices[t + 2]];
+      if (Vector3::dot(Vector3::cross(b - a, c - a), n) <= 0) ++against;
+    }
+    EXPECT_EQ(against, 0);
+    // Outwards: the surface's normals point away from its middle on the whole.
+    Vector3 mid{};
+    for (const Vector3& v : m.positions) mid += v / static_cast<float>(m.positions.size());
+    float outwards = 0;
+    for (size_t v = 0; v < m.positions.size(); ++v)
+      outwards += Vector3::dot(m.normals[v], m.positions[v] - mid);
+    EXPECT_GT(outwards, 0);
+  }
+}
+
 TEST(FigureBodies, BendingTheJointsStretchesNoEdgeApart) {
   // Knees, hips and elbows fold deepest sitting cross-legged, on all fours and with the hands
   // joined above the head; a vertex weighted to the wrong bone would tear its edges open there.
