@@ -62,6 +62,8 @@ void App::step() {
   const float dt = platform.time.deltaTime();
   for (NodeData* n : platform.scene.animatorNodes())
     if (Node(n).activeInHierarchy()) n->animator->update(dt);
+  // The frame's transforms are final now: cache them for whoever draws or hit-tests it.
+  platform.scene.updateWorldTransforms();
 
   // Audio runs in real time, whatever the time scale.
   platform.scene.advanceAudio(platform.time.unscaledDeltaTime());

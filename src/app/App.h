@@ -30,8 +30,9 @@ class App {
   // Runs every component's start-up step once, in list order.
   void start();
   // One frame: time, then every component's per-frame step in list order, then the animators
-  // (with their state hooks), then audio. Input for the frame must be fed between beginFrame and
-  // step (the runner and the runtime do that); frame() does both with no input.
+  // (with their state hooks), then the scene's world transforms, then audio. Input for the frame
+  // must be fed between beginFrame and step (the runner and the runtime do that); frame() does
+  // both with no input.
   void beginFrame(float unscaledSeconds);
   void step();
   void frame(float unscaledSeconds) {

@@ -1,4 +1,4 @@
-// Small value types of the engine core: vectors, quaternions, colours and rectangles.
+// Small value types of the engine core: vectors, quaternions, 4 x 4 matrices, colours and rectangles.
 // Single precision throughout; formulas are evaluated in the order they are written so results are
 // reproducible to the last bit.
 #pragma once
@@ -81,6 +81,50 @@ struct Quaternion {
   // Euler angles in degrees, each in [0, 360), such that euler(result) == *this.
   Vector3 eulerAngles() const;
 };
+
+// A 4 x 4 transform, column-major as GL takes it.
+struct Matrix4 {
+  float m[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+
+  float& at(int row, int col) { return m[col * 4 + row]; }
+  float at(int row, int col) const { return m[col * 4 + row]; }
+  friend Matrix4 operator*(const Matrix4& a, const Matrix4& b) {
+    Matrix4 r;
+    for (int c = 0; c < 4; ++c)
+      for (int row = 0; row < 4; ++row) {
+        float s = 0;
+        for (int k = 0; k < 4; ++k) s += a.at(row, k) * b.at(k, c);
+        r.at(row, c) = s;
+      }
+    return r;
+  }
+  Vector3 transformPoint(Vector3 p) const {
+    return {at(0, 0) * p.x + at(0, 1) * p.y + at(0, 2) * p.z + at(0, 3),
+            at(1, 0) * p.x + at(1, 1) * p.y + at(1, 2) * p.z + at(1, 3),
+            at(2, 0) * p.x + at(2, 1) * p.y + at(2, 2) * p.z + at(2, 3)};
+  }
+  Vector3 transformVector(Vector3 v) const {
+    return {at(0, 0) * v.x + at(0, 1) * v.y + at(0, 2) * v.z,
+            at(1, 0) * v.x + at(1, 1) * v.y + at(1, 2) * v.z,
+            at(2, 0) * v.x + at(2, 1) * v.y + at(2, 2) * v.z};
+  }
+};
+
+// Translation, then rotation, then scale applied to a point: T * R * S.
+inline Matrix4 trs(Vector3 t, Quaternion r, Vector3 s) {
+  Matrix4 m;
+  Vector3 cx = r * Vector3{1, 0, 0}, cy = r * Vector3{0, 1, 0}, cz = r * Vector3{0, 0, 1};
+  const Vector3 cols[3] = {cx * s.x, cy * s.y, cz * s.z};
+  for (int c = 0; c < 3; ++c) {
+    m.at(0, c) = cols[c].x;
+    m.at(1, c) = cols[c].y;
+    m.at(2, c) = cols[c].z;
+  }
+  m.at(0, 3) = t.x;
+  m.at(1, 3) = t.y;
+  m.at(2, 3) = t.z;
+  return m;
+}
 
 struct Colour {
   float r = 0, g = 0, b = 0, a = 0;

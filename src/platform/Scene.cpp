@@ -211,6 +211,7 @@ Node Scene::create(std::string_view name, Node parent) {
   d->name = std::string(name);
   d->parent = parent.data();
   if (d->parent) d->parent->children.push_back(d.get());
+  d->index = static_cast<int>(nodes_.size());
   nodes_.push_back(std::move(d));
   return Node(nodes_.back().get());
 }
@@ -219,6 +220,87 @@ Node Scene::find(std::string_view name) const {
   for (const auto& d : nodes_)
     if (d->name == name) return Node(d.get());
   return {};
+}
+
+namespace {
+// a * b for transforms whose bottom row is (0, 0, 0, 1), as every T * R * S product is: the same
+// sums as the full product, without the terms that are zero.
+Matrix4 affineProduct(const Matrix4& a, const Matrix4& b) {
+  Matrix4 r;
+  for (int c = 0; c < 4; ++c)
+    for (int row = 0; row < 3; ++row) {
+      float s = a.at(row, 0) * b.at(0, c) + a.at(row, 1) * b.at(1, c) + a.at(row, 2) * b.at(2, c);
+      if (c == 3) s += a.at(row, 3);
+      r.at(row, c) = s;
+    }
+  return r;
+}
+
+// T * R * S of a node's local transform, with R from the normalised rotation in closed form.
+Matrix4 localMatrix(const NodeData& d) {
+  const Quaternion q = d.localRotation.normalized();
+  const float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
+  const float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
+  const float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
+  const Vector3 s = d.localScale, t = d.localPosition;
+  Matrix4 m;
+  m.m[0] = (1 - 2 * (yy + zz)) * s.x;
+  m.m[1] = 2 * (xy + wz) * s.x;
+  m.m[2] = 2 * (xz - wy) * s.x;
+  m.m[4] = 2 * (xy - wz) * s.y;
+  m.m[5] = (1 - 2 * (xx + zz)) * s.y;
+  m.m[6] = 2 * (yz + wx) * s.y;
+  m.m[8] = 2 * (xz + wy) * s.z;
+  m.m[9] = 2 * (yz - wx) * s.z;
+  m.m[10] = (1 - 2 * (xx + yy)) * s.z;
+  m.m[12] = t.x;
+  m.m[13] = t.y;
+  m.m[14] = t.z;
+  return m;
+}
+
+bool isIdentity(const NodeData& d) {
+  return d.localPosition == Vector3{} && d.localRotation == Quaternion{} && d.localScale == Vector3{1, 1, 1};
+}
+}  // namespace
+
+void Scene::updateWorldTransforms() {
+  world_.resize(nodes_.size());
+  for (size_t i = 0; i < nodes_.size(); ++i) {
+    const NodeData& d = *nodes_[i];
+    WorldTransform& w = world_[i];
+    if (!d.parent) {
+      w.matrix = localMatrix(d);
+      w.scale = d.localScale;
+      w.active = d.activeSelf;
+    } else if (d.parent->index < static_cast<int>(i)) {
+      const WorldTransform& p = world_[d.parent->index];
+      w.active = p.active && d.activeSelf;
+      // An inactive node is not drawn or hit: its transform waits until it is active again.
+      if (!w.active) continue;
+      if (isIdentity(d)) {
+        w.matrix = p.matrix;
+        w.scale = p.scale;
+      } else {
+        w.matrix = affineProduct(p.matrix, localMatrix(d));
+        w.scale = Vector3::scale(p.scale, d.localScale);
+      }
+    } else {
+      // A parent made after its child (the scene's content does not do this): the exact path.
+      Node n(const_cast<NodeData*>(&d));
+      w.matrix = trs(n.position(), n.rotation().normalized(), n.lossyScale());
+      w.scale = n.lossyScale();
+      w.active = n.activeInHierarchy();
+    }
+  }
+}
+
+const WorldTransform& Scene::worldTransform(Node n) const {
+  static const WorldTransform kNone{};
+  const NodeData* d = n.data();
+  return d && d->scene == this && d->index >= 0 && d->index < static_cast<int>(world_.size())
+             ? world_[d->index]
+             : kNone;
 }
 
 std::vector<Node> Scene::roots() const {

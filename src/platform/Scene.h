@@ -133,6 +133,7 @@ struct GroupData {
 
 struct NodeData {
   Scene* scene = nullptr;
+  int index = -1;  // place in Scene::nodes(), and in Scene::worldTransforms()
   std::string name;
   NodeData* parent = nullptr;
   std::vector<NodeData*> children;
@@ -514,6 +515,13 @@ struct MeshData {
   bool smooth = true;
 };
 
+// A node's world transform as the frame left it (see Scene::worldTransforms).
+struct WorldTransform {
+  Matrix4 matrix;          // local to world: the parents' T * R * S, then the node's own
+  Vector3 scale{1, 1, 1};  // the product of the local scales down to this node
+  bool active = false;     // active in the hierarchy
+};
+
 class Trace;
 
 class Scene {
@@ -587,6 +595,18 @@ class Scene {
   // The nodes that carry an animator, in creation order (the App steps them each frame).
   const std::vector<NodeData*>& animatorNodes() const { return animatorNodes_; }
 
+  // World transforms, cached. updateWorldTransforms() computes every node's, parents first, once a
+  // frame: App::step calls it after the components' steps and the animators, so the cache holds
+  // the frame as it will be drawn. Readers that draw or hit-test the finished frame (the renderer,
+  // the UI) take it from here instead of walking the parents again; it is one vector indexed like
+  // nodes() (NodeData::index), so a lookup is an index. A component changing transforms during its
+  // step keeps using Node::position() and friends, which are always current; the cache is not
+  // (it is empty until the first frame, and a node made after it has none until the next).
+  void updateWorldTransforms();
+  const std::vector<WorldTransform>& worldTransforms() const { return world_; }
+  // The node's cached world transform; the identity for an empty handle or a node not yet cached.
+  const WorldTransform& worldTransform(Node n) const;
+
   void setTrace(Trace* t) { trace_ = t; }
   Trace* trace() const { return trace_; }
 
@@ -609,6 +629,7 @@ class Scene {
   std::vector<MeshData> meshes_;
   std::vector<NodeData*> audioNodes_;
   std::vector<NodeData*> animatorNodes_;
+  std::vector<WorldTransform> world_;
   Node selected_;
   SkyMaterial* sky_ = nullptr;
   Colour ambient_{0.5f, 0.5f, 0.5f, 1};

@@ -5,43 +5,6 @@
 
 namespace cr::gl {
 
-Mat4 operator*(const Mat4& a, const Mat4& b) {
-  Mat4 r;
-  for (int c = 0; c < 4; ++c)
-    for (int row = 0; row < 4; ++row) {
-      float s = 0;
-      for (int k = 0; k < 4; ++k) s += a.at(row, k) * b.at(k, c);
-      r.at(row, c) = s;
-    }
-  return r;
-}
-
-Vector3 Mat4::transformPoint(Vector3 p) const {
-  return {at(0, 0) * p.x + at(0, 1) * p.y + at(0, 2) * p.z + at(0, 3),
-          at(1, 0) * p.x + at(1, 1) * p.y + at(1, 2) * p.z + at(1, 3),
-          at(2, 0) * p.x + at(2, 1) * p.y + at(2, 2) * p.z + at(2, 3)};
-}
-
-Vector3 Mat4::transformVector(Vector3 v) const {
-  return {at(0, 0) * v.x + at(0, 1) * v.y + at(0, 2) * v.z, at(1, 0) * v.x + at(1, 1) * v.y + at(1, 2) * v.z,
-          at(2, 0) * v.x + at(2, 1) * v.y + at(2, 2) * v.z};
-}
-
-Mat4 trs(Vector3 t, Quaternion r, Vector3 s) {
-  Mat4 m;
-  Vector3 cx = r * Vector3{1, 0, 0}, cy = r * Vector3{0, 1, 0}, cz = r * Vector3{0, 0, 1};
-  const Vector3 cols[3] = {cx * s.x, cy * s.y, cz * s.z};
-  for (int c = 0; c < 3; ++c) {
-    m.at(0, c) = cols[c].x;
-    m.at(1, c) = cols[c].y;
-    m.at(2, c) = cols[c].z;
-  }
-  m.at(0, 3) = t.x;
-  m.at(1, 3) = t.y;
-  m.at(2, 3) = t.z;
-  return m;
-}
-
 Mat4 inverseRigid(Vector3 t, Quaternion r) {
   Quaternion inv = r.conjugate();
   Vector3 it = inv * (-t);

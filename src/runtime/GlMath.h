@@ -10,18 +10,11 @@
 
 namespace cr::gl {
 
-struct Mat4 {
-  float m[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};  // column-major
+// The engine core's matrix (its product, trs() and the point and vector transforms), so the world
+// transforms the scene caches (Scene::worldTransforms) are used as they are.
+using Mat4 = ::cr::Matrix4;
+using ::cr::trs;
 
-  float& at(int row, int col) { return m[col * 4 + row]; }
-  float at(int row, int col) const { return m[col * 4 + row]; }
-  friend Mat4 operator*(const Mat4& a, const Mat4& b);
-  Vector3 transformPoint(Vector3 p) const;
-  Vector3 transformVector(Vector3 v) const;
-};
-
-// Translation, then rotation, then scale applied to a point: T * R * S.
-Mat4 trs(Vector3 t, Quaternion r, Vector3 s);
 // The inverse of T * R (no scale).
 Mat4 inverseRigid(Vector3 t, Quaternion r);
 // World to GL eye space for a camera at `pos` turned by `rot` (looking along its local +z).
