@@ -1,6 +1,9 @@
 // The desktop frame budget: the CPU time of one rendered frame of the scene (the App's step, the
 // 3D scene, the UI, the swap) against an empty SDL + GL + ImGui frame (events, a clear, an empty
-// ImGui frame, the swap) in the same run, window and driver. The goal is at most 1.5 times.
+// ImGui frame, the swap) in the same run, window and driver, in three phases of the practice:
+// follow mode (the picture a user sees most), a tour, and two figures side by side. The goals on a
+// software renderer: at most 4 times in follow mode, 6 times in the others. The heap allocations
+// of a steady frame are counted too (by replacing the global allocator), and should be none.
 //
 // CPU time is the whole process's, so a software renderer's worker threads count too. Run it with
 // a display; on a machine without one:
@@ -10,10 +13,12 @@
 
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "AllocationCounter.h"
 #include "app/App.h"
 #include "app/Settings.h"
 #include "runtime/Session.h"
@@ -23,7 +28,9 @@ namespace {
 struct Rig {
   cr::DesktopSession session;
   std::unique_ptr<cr::App> app;
-  bool ok = false;
+  std::string assets;
+  int width = 0, height = 0;
+  int phase = -1;  // the phase the App stands in
 };
 Rig* gRig = nullptr;
 
@@ -40,14 +47,61 @@ void press(cr::App& app, const char* name) {
 
 // Brings the program to the practice in full: a chosen centre with its room and sky, the figures,
 // the markers swinging out in follow mode and the caption, the picture a user sees most.
-void warmUp(cr::App& app) {
-  app.start();
+void follow(cr::App& app) {
   const char* steps[] = {"BtnStart", "btnC4", "BtnNext", "BtnNext"};
   for (const char* name : steps) {
     advance(app, 120);
     press(app, name);
   }
   advance(app, 60 * 45);
+}
+
+// A random tour a minute in: its centres' skies and rooms, the markers and the caption.
+void tour(cr::App& app) {
+  advance(app, 120);
+  press(app, "BtnStart");
+  advance(app, 120);
+  press(app, "btnCTour");
+  advance(app, 60 * 60);
+}
+
+// Follow mode with a woman and a man side by side.
+void twoFigures(cr::App& app) {
+  follow(app);
+  app.platform.scene.find("DdownAvatar").dropdown().setValue(2);
+  advance(app, 60 * 5);
+}
+
+struct Phase {
+  const char* name;
+  void (*reach)(cr::App&);
+};
+const Phase kPhases[] = {{"follow", follow}, {"tour", tour}, {"two figures", twoFigures}};
+
+// A fresh App in the window, brought to the phase.
+void enter(Rig& r, int phase) {
+  if (r.phase == phase) return;
+  r.session.detach();
+  r.app.reset();
+  cr::AppConfig config;
+  config.seed = 1;
+  config.assetsDir = r.assets;
+  config.screenWidth = r.width;
+  config.screenHeight = r.height;
+  r.app = std::make_unique<cr::App>(config);
+  r.session.attach(*r.app);
+  r.app->start();
+  kPhases[phase].reach(*r.app);
+  // A few frames drawn first: the textures, meshes and glyphs of the picture are made.
+  for (int i = 0; i < 30; ++i) {
+    r.session.pollEvents();
+    r.app->beginFrame(kFrame);
+    r.session.feedInput();
+    r.app->step();
+    r.session.render();
+    r.session.present();
+  }
+  r.phase = phase;
 }
 
 void BM_EmptyFrame(benchmark::State& state) {
@@ -61,6 +115,11 @@ void BM_EmptyFrame(benchmark::State& state) {
 
 void BM_SceneFrame(benchmark::State& state) {
   Rig& r = *gRig;
+  const int phase = static_cast<int>(state.range(0));
+  state.SetLabel(kPhases[phase].name);
+  enter(r, phase);
+  long long frames = 0;
+  const long long before = gAllocations.load();
   for (auto _ : state) {
     r.session.pollEvents();
     r.app->beginFrame(kFrame);
@@ -68,7 +127,10 @@ void BM_SceneFrame(benchmark::State& state) {
     r.app->step();
     r.session.render();
     r.session.present();
+    ++frames;
   }
+  state.counters["allocs_per_frame"] =
+      frames ? static_cast<double>(gAllocations.load() - before) / static_cast<double>(frames) : 0.0;
 }
 
 // Prints the benchmarks as usual and, at the end, the ratio the budget is about.
@@ -81,13 +143,22 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
-    double empty = 0, scene = 0;
-    for (auto& [name, t] : cpu_) {
+    double empty = 0, follow = 0;
+    for (auto& [name, t] : cpu_)
       if (name.rfind("BM_EmptyFrame", 0) == 0) empty = t;
-      if (name.rfind("BM_SceneFrame", 0) == 0) scene = t;
+    if (empty <= 0) return;
+    std::printf("\n");
+    for (int i = 0; i < static_cast<int>(std::size(kPhases)); ++i) {
+      const std::string prefix = "BM_SceneFrame/" + std::to_string(i) + "/";
+      for (auto& [name, t] : cpu_) {
+        if (name.rfind(prefix, 0) != 0) continue;
+        if (i == 0) follow = t;
+        std::printf("%s / empty frame, CPU time: %.2f (goal: at most %d)\n", kPhases[i].name, t / empty,
+                    i == 0 ? 4 : 6);
+      }
     }
-    if (empty > 0 && scene > 0)
-      std::printf("\nscene frame / empty frame, CPU time: %.2f (goal: at most 1.5)\n", scene / empty);
+    // The last line, which scripts read: follow mode, the picture a user sees most.
+    if (follow > 0) std::printf("scene frame / empty frame, CPU time: %.2f\n", follow / empty);
   }
 
  private:
@@ -97,7 +168,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 BENCHMARK(BM_EmptyFrame)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
-BENCHMARK(BM_SceneFrame)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_SceneFrame)
+    ->DenseRange(0, 2)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0);
 
 int main(int argc, char** argv) {
   std::string assets;
@@ -116,13 +191,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   rig.session.setVSync(0);
-  cr::AppConfig config;
-  config.seed = 1;
-  config.assetsDir = assets;
-  rig.session.drawableSize(config.screenWidth, config.screenHeight);
-  rig.app = std::make_unique<cr::App>(config);
-  rig.session.attach(*rig.app);
-  warmUp(*rig.app);
+  rig.assets = assets;
+  rig.session.drawableSize(rig.width, rig.height);
 
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -4,27 +4,10 @@
 //   build/bench/frame_bench --benchmark_counters_tabular=true
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 
+#include "AllocationCounter.h"
 #include "app/App.h"
-
-namespace {
-std::atomic<long long> gAllocations{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -37,10 +20,13 @@ cr::AppConfig benchConfig() {
 }
 
 // A phase of the practice, reached by running the program from start-up with a few user actions.
+// A phase is timed only while it runs: a centre's pass ends after a little over two minutes and
+// the introduction then waits, so a phase that has ended is begun again (untimed).
 struct Phase {
   const char* name;
   double warmSeconds;       // program time before measuring
   void (*setup)(cr::App&);  // user actions after start-up (may be null)
+  bool practice;            // runs while the introduction's panel is away
 };
 
 void pressIfThere(cr::App& app, const char* node) {
@@ -58,17 +44,22 @@ void chooseCentre(cr::App& a, const char* button) {
 }
 
 const Phase kPhases[] = {
-    {"introduction", 3.0, nullptr},
+    {"introduction", 3.0, nullptr, false},
     // Follow mode comes after three question periods: 36 s in, a marker swings.
-    {"follow", 40.0, [](cr::App& a) { chooseCentre(a, "btnC4"); }},
-    {"tour", 20.0, [](cr::App& a) { pressIfThere(a, "btnCTour"); }},
+    {"follow", 40.0, [](cr::App& a) { chooseCentre(a, "btnC4"); }, true},
+    {"tour", 20.0, [](cr::App& a) { pressIfThere(a, "btnCTour"); }, true},
     {"qigong", 30.0,
      [](cr::App& a) {
        chooseCentre(a, "btnC2");
        pressIfThere(a, "BtnAct");
        pressIfThere(a, "BtnQiGong");
-     }},
+     },
+     true},
 };
+
+bool running(cr::App& app, const Phase& ph) {
+  return !ph.practice || !app.platform.scene.find("imgBgIntro").activeSelf();
+}
 
 std::unique_ptr<cr::App> makeApp(const Phase& ph) {
   auto app = std::make_unique<cr::App>(benchConfig());
@@ -84,17 +75,26 @@ void BM_Frame(benchmark::State& state) {
   const Phase& ph = kPhases[state.range(0)];
   state.SetLabel(ph.name);
   auto app = makeApp(ph);
-  long long frames = 0;
-  const long long before = gAllocations.load();
+  long long frames = 0, allocs = 0, restarts = 0;
+  long long before = gAllocations.load();
   for (auto _ : state) {
     app->frame(1.0f / 60.0f);
     ++frames;
+    if (!running(*app, ph)) {
+      state.PauseTiming();
+      allocs += gAllocations.load() - before;
+      app = makeApp(ph);
+      ++restarts;
+      before = gAllocations.load();
+      state.ResumeTiming();
+    }
   }
-  const long long allocs = gAllocations.load() - before;
+  allocs += gAllocations.load() - before;
   // One diagnostic line per 12-second period (720 frames) may allocate; everything else must not.
   state.counters["allocs_per_frame"] =
       frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0.0;
   state.counters["program_minutes"] = app->platform.time.unscaledTime() / 60.0;
+  state.counters["restarts"] = static_cast<double>(restarts);
 }
 BENCHMARK(BM_Frame)
     ->DenseRange(0, 3)

@@ -28,6 +28,8 @@ constexpr int kMaxCasters = 4;   // figures casting a soft shadow on the ground
 constexpr GLsizeiptr kPaletteBytes = kMaxBones * 16 * sizeof(float);
 // A symbol's quad is drawn this much larger than its picture, for its glow.
 constexpr float kSymbolGrow = 1.5f;
+// A kept sky is drawn again after this long at the latest.
+constexpr double kSkyHoldSeconds = 0.25;
 // The backdrop behind a page is drawn at this share of the window each way, then blurred.
 constexpr float kBackdropScale = 0.2f;
 // The most saturation (max - min over max) a surface shows, and a translucent surface of the room.
@@ -256,6 +258,19 @@ struct Target {
       glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
       glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
       glBlitFramebuffer(0, 0, w, h, 0, 0, width, height, GL_COLOR_BUFFER_BIT, same ? GL_NEAREST : GL_LINEAR);
+    } else if (pixelBudget > 0 && !same) {
+      // Within a pixel budget the picture is only scaled up: the smooth scaling softens its edges
+      // enough, and a pass over it would cost as much again.
+      glBindVertexArray(vao);
+      glActiveTexture(GL_TEXTURE0);
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      glViewport(0, 0, width, height);
+      glUseProgram(copyProg);
+      glBindTexture(GL_TEXTURE_2D, colourTex);
+      glDrawArrays(GL_TRIANGLES, 0, 3);
+      glBindTexture(GL_TEXTURE_2D, 0);
+      glBindVertexArray(0);
+      glUseProgram(0);
     } else {
       glBindVertexArray(vao);
       glActiveTexture(GL_TEXTURE0);
@@ -286,7 +301,7 @@ struct Target {
 struct Renderer::Impl {
   TextureCache* textures = nullptr;
   Framing framing;
-  GLuint meshProg = 0, spriteProg = 0, skyProg = 0;
+  GLuint meshProg = 0, solidProg = 0, surfaceProg = 0, spriteProg = 0, skyProg = 0;
   GLuint emptyVao = 0, quadVao = 0, quadVbo = 0, boneUbo = 0;
   std::vector<GpuMesh> meshes;
 
@@ -300,7 +315,8 @@ struct Renderer::Impl {
 
   ~Impl() {
     for (auto& m : meshes) release(m);
-    GLuint progs[] = {meshProg, spriteProg, skyProg, fxaaProg, copyProg, crystalProg, blurProg};
+    GLuint progs[] = {meshProg, solidProg, surfaceProg, spriteProg, skyProg,
+                      fxaaProg, copyProg,  crystalProg, blurProg,   skyWashProg};
     for (GLuint p : progs)
       if (p) glDeleteProgram(p);
     if (emptyVao) glDeleteVertexArrays(1, &emptyVao);
@@ -310,6 +326,7 @@ struct Renderer::Impl {
     live.release();
     best.release();
     backdrop.release();
+    skyCache.release();
   }
 
   static void release(GpuMesh& m) {
@@ -329,11 +346,12 @@ struct Renderer::Impl {
     GLint model, normalMatrix, viewProj, skinned, colour, ambient, camPos, dirCount, dirToLight, dirColour,
         pointCount, pointPos, pointColour, pointRange, fogColour, fogDensity, facing, flat, casterCount,
         casters, saturation;
-  } mu{};
+  } mu{}, ms{}, mf{};  // of the translucent, the solid and the surface mesh program
   struct SpriteUniforms {
     GLint model, viewProj, tex, colour;
   } su{};
-  GLint skyInvViewProj = -1, skyLook = -1;
+  GLint skyInvViewProj = -1, skyLook = -1, skyRaw = -1, skyWashLoc = -1;
+  GLuint skyWashProg = 0;
 
   GpuMesh* gpuMesh(const Scene& scene, int i) {
     const auto& all = scene.meshes();
@@ -562,6 +580,7 @@ struct Renderer::Impl {
   void beginTarget(GLuint fbo, int w, int h) {
     targetW = w;
     targetH = h;
+    sceneFbo = fbo;
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
     glViewport(0, 0, w, h);
     glDisable(GL_SCISSOR_TEST);
@@ -572,7 +591,7 @@ struct Renderer::Impl {
   }
 
   // ---- sky: one full-screen pass of the procedural sky ----
-  void passSky(const Scene& scene, double seconds) {
+  void passSky(const Scene& scene, double seconds, bool raw = false) {
     sky = describeSky(scene.skyMaterial());
     fog = fogColour(sky);
     const TintWash wash = tintWash(sky.tint);
@@ -583,6 +602,7 @@ struct Renderer::Impl {
     glDisable(GL_BLEND);
     glUseProgram(skyProg);
     glUniformMatrix4fv(skyInvViewProj, 1, GL_FALSE, inv.m);
+    glUniform1i(skyRaw, raw ? 1 : 0);
     auto c4 = [](Colour c, float w) { return std::array<float, 4>{c.r, c.g, c.b, w}; };
     // Wrapped to keep single precision sharp in a long session; the motions are slow and smooth.
     const float t = static_cast<float>(std::fmod(seconds, 3600.0));
@@ -606,6 +626,50 @@ struct Renderer::Impl {
     glUniform4fv(skyLook, 14, look[0].data());
     glBindVertexArray(emptyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+  }
+
+  // On a software renderer the sky, the costliest pass, is drawn at half the scene's size each
+  // way and kept while it stands still: drawn again when the view turns, the sky or its tint
+  // changes, or a quarter of a second has passed (its clouds and stars move slowly). Each frame
+  // only lays the kept picture under the scene.
+  bool cacheSky = false;
+  Target skyCache;
+  float skyView[16] = {};
+  const SkyMaterial* skyShown = nullptr;
+  double skyAt = -1e9;
+  GLuint sceneFbo = 0;
+
+  void passSkyCached(const Scene& scene, double seconds) {
+    const Mat4 inv = gl::inverse(proj * gl::viewMatrix({}, camRot));
+    const SkyMaterial* m = scene.skyMaterial();
+    bool same = skyCache.fbo && m == skyShown && seconds - skyAt < kSkyHoldSeconds && seconds >= skyAt;
+    for (int i = 0; i < 16 && same; ++i) same = std::fabs(inv.m[i] - skyView[i]) < 1e-5f;
+    if (!same) {
+      if (!skyCache.ensure(targetW, targetH)) {
+        cacheSky = false;
+        passSky(scene, seconds);
+        return;
+      }
+      glBindFramebuffer(GL_FRAMEBUFFER, skyCache.fbo);
+      glViewport(0, 0, skyCache.w, skyCache.h);
+      passSky(scene, seconds, true);
+      std::memcpy(skyView, inv.m, sizeof skyView);
+      skyShown = m;
+      skyAt = seconds;
+      glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
+      glViewport(0, 0, targetW, targetH);
+    } else {
+      sky = describeSky(m);
+      fog = fogColour(sky);
+    }
+    const TintWash wash = tintWash(sky.tint);
+    glUseProgram(skyWashProg);
+    glUniform4f(skyWashLoc, wash.lightScale, wash.lightLift, wash.a, wash.b);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, skyCache.colourTex);
+    glBindVertexArray(emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindTexture(GL_TEXTURE_2D, 0);
   }
 
   // ---- what to draw this frame, and the lights, bones and shadows it needs ----
@@ -647,7 +711,7 @@ struct Renderer::Impl {
       if (!frustum.sees(centre, radius)) continue;
       const float alpha = d->material.colour.a;
       if (alpha >= 0.999f) {
-        opaque.push_back({static_cast<int>(i), g, 0});
+        opaque.push_back({static_cast<int>(i), g, (centre - camPos).length() - radius});
       } else if (alpha > 0.0f) {
         // A shell seen from inside (its own inward faces), round the camera: the crystal room.
         const bool shell = g->twoSided && !g->skinned && (centre - camPos).length() < radius;
@@ -655,6 +719,8 @@ struct Renderer::Impl {
       }
     }
     std::sort(blended.begin(), blended.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
+    // Near to far: what is hidden fails the depth test before it is shaded.
+    std::sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
     std::sort(shells.begin(), shells.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
     uploadPalettes(scene);
     findFigures(scene);
@@ -722,7 +788,7 @@ struct Renderer::Impl {
     }
   }
 
-  void lightUniforms(const Scene& scene) {
+  void lightUniforms(const Scene& scene, const Uniforms& u) {
     const auto& nodes = scene.nodes();
     float dirTo[kMaxDirLights * 3], dirCol[kMaxDirLights * 3];
     float ptPos[kMaxPointLights * 3], ptCol[kMaxPointLights * 3], ptRange[kMaxPointLights];
@@ -750,7 +816,6 @@ struct Renderer::Impl {
       }
     }
     const Colour amb = scene.ambient();
-    const auto& u = mu;
     glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, viewProj.m);
     glUniform3f(u.ambient, amb.r, amb.g, amb.b);
     glUniform3f(u.camPos, camPos.x, camPos.y, camPos.z);
@@ -800,9 +865,8 @@ struct Renderer::Impl {
     glUniformMatrix3fv(normalLoc, 1, GL_FALSE, nm);
   }
 
-  void drawMesh(const Scene& scene, const Item& it, int facing, RenderStats& stats) {
+  void drawMesh(const Scene& scene, const Item& it, int facing, const Uniforms& u, RenderStats& stats) {
     const DrawableData& d = *scene.nodes()[it.node]->drawable;
-    const auto& u = mu;
     const Colour c = d.material.colour;
     glUniform4f(u.colour, c.r, c.g, c.b, c.a);
     const bool skinnedDraw = it.mesh->skinned && !d.bones.empty() && it.palette >= 0;
@@ -823,15 +887,15 @@ struct Renderer::Impl {
 
   // ---- opaque: lit meshes; closed ones and the figures without their far faces ----
   void passOpaque(const Scene& scene, RenderStats& stats) {
-    glUseProgram(meshProg);
-    lightUniforms(scene);
+    glUseProgram(solidProg);
+    lightUniforms(scene, ms);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     for (const Item& it : opaque) {
       // A figure's body is seen from outside only: its far faces are never shown.
-      drawMesh(scene, it, it.mesh->closed || it.mesh->skinned ? 2 : 0, stats);
+      drawMesh(scene, it, it.mesh->closed || it.mesh->skinned ? 2 : 0, ms, stats);
       ++stats.opaque;
     }
   }
@@ -863,7 +927,11 @@ struct Renderer::Impl {
       }
     }
     if (blended.empty()) return;
+    glUseProgram(surfaceProg);
+    lightUniforms(scene, mf);
     glUseProgram(meshProg);
+    lightUniforms(scene, mu);
+    GLuint current = meshProg;
     // Translucent surfaces lying on an opaque one show on it steadily rather than flickering.
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1.0f, -1.0f);
@@ -873,7 +941,11 @@ struct Renderer::Impl {
       // camera inside it, which has none turned that way, shows its walls from inside instead.
       const float radius = it.mesh->radius * maxAbs(worldScale[it.node]);
       const bool inside = it.depth < radius;
-      drawMesh(scene, it, !it.mesh->twoSided && (inside || it.mesh->skinned) ? 0 : 2, stats);
+      const bool surface = !it.mesh->skinned;
+      const GLuint prog = surface ? surfaceProg : meshProg;
+      if (prog != current) glUseProgram(current = prog);
+      drawMesh(scene, it, !it.mesh->twoSided && (inside || it.mesh->skinned) ? 0 : 2, surface ? mf : mu,
+               stats);
       ++stats.translucent;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -968,7 +1040,10 @@ struct Renderer::Impl {
 
   // The 3D scene into the bound target, pass by pass.
   void scenePasses(const Scene& scene, double seconds, RenderStats& stats) {
-    passSky(scene, seconds);
+    if (cacheSky)
+      passSkyCached(scene, seconds);
+    else
+      passSky(scene, seconds);
     collect(scene);
     passOpaque(scene, stats);
     passTranslucent(scene, stats);
@@ -1006,8 +1081,17 @@ bool Renderer::init(TextureCache& textures, int msaaSamples, float renderScale, 
                     std::string& error) {
   Impl& r = *impl_;
   r.textures = &textures;
-  r.meshProg = gl::buildProgram(shaders::kMeshVertex, shaders::kMeshFragment, error);
+  r.meshProg = gl::buildProgram(shaders::kMeshVertex,
+                                std::string(shaders::kShaderVersion) + shaders::kMeshFragment, error);
   if (!r.meshProg) return false;
+  r.solidProg = gl::buildProgram(
+      shaders::kMeshVertex, std::string(shaders::kShaderVersion) + "#define SOLID\n" + shaders::kMeshFragment,
+      error);
+  if (!r.solidProg) return false;
+  r.surfaceProg = gl::buildProgram(
+      shaders::kMeshVertex,
+      std::string(shaders::kShaderVersion) + "#define SURFACE\n" + shaders::kMeshFragment, error);
+  if (!r.surfaceProg) return false;
   r.spriteProg = gl::buildProgram(shaders::kSpriteVertex, shaders::kSpriteFragment, error);
   if (!r.spriteProg) return false;
   r.skyProg = gl::buildProgram(shaders::kFullScreenVertex, shaders::kSkyFragment, error);
@@ -1022,22 +1106,28 @@ bool Renderer::init(TextureCache& textures, int msaaSamples, float renderScale, 
   r.blurProg = gl::buildProgram(shaders::kFullScreenVertex, shaders::kBlurFragment, error);
   if (!r.blurProg) return false;
   r.blurTexel = glGetUniformLocation(r.blurProg, "uTexel");
-  for (GLuint prog : {r.fxaaProg, r.copyProg, r.blurProg}) {
+  r.skyWashProg = gl::buildProgram(shaders::kFullScreenVertex, shaders::kSkyWashFragment, error);
+  if (!r.skyWashProg) return false;
+  for (GLuint prog : {r.fxaaProg, r.copyProg, r.blurProg, r.skyWashProg}) {
     glUseProgram(prog);
     glUniform1i(glGetUniformLocation(prog, "uScene"), 0);
   }
   glUseProgram(0);
 
   auto U = [](GLuint p, const char* n) { return glGetUniformLocation(p, n); };
-  GLuint p = r.meshProg;
-  r.mu = {U(p, "uModel"),       U(p, "uNormalMatrix"), U(p, "uViewProj"),    U(p, "uSkinned"),
-          U(p, "uColour"),      U(p, "uAmbient"),      U(p, "uCamPos"),      U(p, "uDirCount"),
-          U(p, "uDirToLight"),  U(p, "uDirColour"),    U(p, "uPointCount"),  U(p, "uPointPos"),
-          U(p, "uPointColour"), U(p, "uPointRange"),   U(p, "uFogColour"),   U(p, "uFogDensity"),
-          U(p, "uFacing"),      U(p, "uFlat"),         U(p, "uCasterCount"), U(p, "uCasters"),
-          U(p, "uSaturation")};
-  glUniformBlockBinding(p, glGetUniformBlockIndex(p, "Bones"), 0);
-  p = r.spriteProg;
+  auto meshUniforms = [&](GLuint p, Impl::Uniforms& u) {
+    u = {U(p, "uModel"),       U(p, "uNormalMatrix"), U(p, "uViewProj"),    U(p, "uSkinned"),
+         U(p, "uColour"),      U(p, "uAmbient"),      U(p, "uCamPos"),      U(p, "uDirCount"),
+         U(p, "uDirToLight"),  U(p, "uDirColour"),    U(p, "uPointCount"),  U(p, "uPointPos"),
+         U(p, "uPointColour"), U(p, "uPointRange"),   U(p, "uFogColour"),   U(p, "uFogDensity"),
+         U(p, "uFacing"),      U(p, "uFlat"),         U(p, "uCasterCount"), U(p, "uCasters"),
+         U(p, "uSaturation")};
+    glUniformBlockBinding(p, glGetUniformBlockIndex(p, "Bones"), 0);
+  };
+  meshUniforms(r.meshProg, r.mu);
+  meshUniforms(r.solidProg, r.ms);
+  meshUniforms(r.surfaceProg, r.mf);
+  GLuint p = r.spriteProg;
   r.su = {U(p, "uModel"), U(p, "uViewProj"), U(p, "uTex"), U(p, "uColour")};
   r.spriteGrow = U(p, "uGrow");
   r.spriteGlow = U(p, "uGlow");
@@ -1056,6 +1146,8 @@ bool Renderer::init(TextureCache& textures, int msaaSamples, float renderScale, 
     glUniformBlockBinding(p, block, 0);
   r.skyInvViewProj = U(r.skyProg, "uInvViewProj");
   r.skyLook = U(r.skyProg, "uSky");
+  r.skyRaw = U(r.skyProg, "uRaw");
+  r.skyWashLoc = U(r.skyWashProg, "uWash");
 
   glGenVertexArrays(1, &r.emptyVao);
   const float quad[] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, -0.5f, 0.5f};
@@ -1082,6 +1174,7 @@ bool Renderer::init(TextureCache& textures, int msaaSamples, float renderScale, 
   r.live.samples = fit(msaaSamples);
   r.live.scale = std::clamp(renderScale, 0.25f, 1.0f);
   r.live.pixelBudget = std::max(pixelBudget, 0L);
+  r.skyCache.scale = 0.5f;
   r.backdrop.scale = kBackdropScale;
   r.best.samples = fit(kBestSamples);
   r.best.scale = 1.0f;
@@ -1098,7 +1191,9 @@ void Renderer::draw(const Scene& scene, double seconds, int width, int height, b
   Target& target = bestQuality ? r.best : r.live;
   const bool offscreen = target.ensure(width, height);
   r.beginTarget(offscreen ? target.fbo : 0, offscreen ? target.w : width, offscreen ? target.h : height);
+  r.cacheSky = !bestQuality && r.live.pixelBudget > 0;
   r.scenePasses(scene, seconds, stats_);
+  r.cacheSky = false;
   if (offscreen) r.passPost(target, width, height);
   r.backdropReady = false;  // the next page takes a fresh picture of the room
 }

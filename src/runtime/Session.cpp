@@ -23,8 +23,8 @@ namespace {
 constexpr float kStickThreshold = 0.5f;  // of full deflection, for the raw axes and for moving the selection
 constexpr double kMinWaitSeconds = 0.001;
 // A software renderer draws the 3D scene within this many pixels whatever the window's size (the
-// UI stays sharp): 640 x 360 keeps it near the frame rate, and the soft scene scales up smoothly.
-constexpr long kSoftwarePixelBudget = 640L * 360L;
+// UI stays sharp): 448 x 252 keeps it near the frame rate, and the soft scene scales up smoothly.
+constexpr long kSoftwarePixelBudget = 448L * 252L;
 // Under a page over the whole window the softened room behind it is taken again this often.
 constexpr double kBackdropSeconds = 2.0;
 // A fingerprint of a frame's UI as ImGui would draw it, with what lies under it: two frames with
@@ -576,6 +576,7 @@ void DesktopSession::renderEmpty() {
   ImGui::NewFrame();
   s.clearWindow(dw, dh, {0, 0, 0, 1});
   s.endImGuiFrame(dw, dh);
+  s.drewFrame = true;
 }
 
 void DesktopSession::presentFilled(Colour c) {

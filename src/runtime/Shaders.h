@@ -34,6 +34,21 @@ namespace cr::shaders {
   "  return c;\n"                                                                                         \
   "}\n"
 
+// The tint shown gently (keep in step with washed() in Sky.cpp): in OKLab, darkening in full, a
+// brighter tint lifting the lightness only in part, its hue added in proportion to the lightness;
+// then the lightness rolled off below white and the colourfulness held moderate.
+#define CR_GLSL_WASH                                                  \
+  "vec3 washed(vec3 c, vec4 w) {\n"                                   \
+  "  vec3 lab = oklab(toLinear(c));\n"                                \
+  "  float L = lab.x * w.x;\n"                                        \
+  "  L += w.y * (1.0 - L);\n"                                         \
+  "  vec2 ab = lab.yz * w.x + w.zw * min(L / 0.6, 1.0);\n"            \
+  "  float chroma = length(ab);\n"                                    \
+  "  if (chroma > 0.16) ab *= 0.16 / chroma;\n"                       \
+  "  if (L > 0.8) L = 0.8 + 0.14 * (1.0 - exp(-(L - 0.8) / 0.14));\n" \
+  "  return toDisplay(fromOklab(vec3(L, ab)));\n"                     \
+  "}\n"
+
 // ---- lit meshes, plain or skinned ----
 inline constexpr const char* kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
@@ -65,7 +80,13 @@ void main() {
 }
 )";
 
-inline constexpr const char* kMeshFragment = "#version 330 core\n" CR_GLSL_COLOUR R"(
+// Built three times: as it is, for translucent figures; after "#define SOLID" for opaque meshes,
+// which discard nothing (so the depth test goes first and hidden pixels are never shaded); and
+// after "#define SURFACE" for the room's translucent surfaces (its ground and floor, large and
+// flat), lit by the key light and the sky alone, with their soft shadows. The version line comes
+// before each.
+inline constexpr const char* kShaderVersion = "#version 330 core\n";
+inline constexpr const char* kMeshFragment = CR_GLSL_COLOUR R"(
 in vec3 vWorld;
 in vec3 vNormal;
 uniform vec4 uColour;
@@ -120,12 +141,19 @@ void main() {
     N = normalize(vNormal);
   }
   float facing = hasNormal ? dot(vNormal, V) : 1.0;
+#ifndef SOLID
   if (uFacing == 1 && facing > 0.0) discard;
   if (uFacing == 2 && facing <= 0.0) discard;
+#endif
   if (dot(N, V) < 0.0) N = -N;
 
   vec3 light = uAmbient * (0.8 + 0.2 * N.y);
   vec3 shine = vec3(0.0);
+#ifdef SURFACE
+  for (int i = 0; i < uDirCount; ++i) light += uDirColour[i] * soft(N, uDirToLight[i]);
+  if (uCasterCount > 0) light *= contactShadow(vWorld, N);
+  vec3 c = uColour.rgb * light;
+#else
   for (int i = 0; i < uDirCount; ++i) {
     vec3 L = uDirToLight[i];
     light += uDirColour[i] * soft(N, L);
@@ -146,8 +174,11 @@ void main() {
   // A rim light from behind and above, in the sky's colour: the silhouette glows softly.
   float back = 0.5 + 0.5 * max(dot(N, normalize(vec3(0.0, 0.6, -1.0))), 0.0);
   vec3 c = uColour.rgb * light + shine + rim * back * 0.22 * uFogColour;
+#endif
   float alpha = uColour.a;
+#ifndef SURFACE
   if (alpha < 0.999) alpha = mix(alpha, min(1.0, alpha + 0.35), rim);  // glass: denser at grazing angles
+#endif
   c = mix(c, uFogColour, haze(length(uCamPos - vWorld)));
   fragColour = vec4(calm(c, uSaturation), alpha);
 }
@@ -255,10 +286,11 @@ void main() {
 //  8 cloudSoftness, cloudScale, cloudSpeed, cloudHeight      9 aurora colour, auroraStrength
 // 10 aurora top colour, auroraSpeed                         11 auroraHeight, auroraWidth, nebulaStrength, nebulaScale
 // 12 nebula colour, -                                       13 the tint's wash (Sky.h): light scale, lift, a, b
-inline constexpr const char* kSkyFragment = "#version 330 core\n" CR_GLSL_COLOUR R"(
+inline constexpr const char* kSkyFragment = "#version 330 core\n" CR_GLSL_COLOUR CR_GLSL_WASH R"(
 in vec2 vNdc;
 uniform mat4 uInvViewProj;  // of the view without translation: clip space to world directions
 uniform vec4 uSky[14];
+uniform int uRaw;  // 1: exposed but not washed (a kept sky, washed as it is laid under the scene)
 out vec4 fragColour;
 const float kDeg = 57.29578;
 
@@ -301,20 +333,6 @@ float fbm3(vec3 p) {
     a *= 0.5;
   }
   return v / 0.875;
-}
-
-// The tint shown gently (keep in step with washed() in Sky.cpp): in OKLab, darkening in full, a
-// brighter tint lifting the lightness only in part, its hue added in proportion to the lightness;
-// then the lightness rolled off below white and the colourfulness held moderate.
-vec3 washed(vec3 c, vec4 w) {
-  vec3 lab = oklab(toLinear(c));
-  float L = lab.x * w.x;
-  L += w.y * (1.0 - L);
-  vec2 ab = lab.yz * w.x + w.zw * min(L / 0.6, 1.0);
-  float chroma = length(ab);
-  if (chroma > 0.16) ab *= 0.16 / chroma;
-  if (L > 0.8) L = 0.8 + 0.14 * (1.0 - exp(-(L - 0.8) / 0.14));
-  return toDisplay(fromOklab(vec3(L, ab)));
 }
 
 void main() {
@@ -395,11 +413,20 @@ void main() {
     c = mix(c, lit, k * 0.9);
   }
 
-  c = washed(c * uSky[5].y, uSky[13]);
+  c = uRaw != 0 ? c * uSky[5].y : washed(c * uSky[5].y, uSky[13]);
   // Dither against banding in the long soft gradients.
   c += (hash12(gl_FragCoord.xy) - 0.5) / 255.0;
   fragColour = vec4(c, 1.0);
 }
+)";
+
+// A kept sky laid under the scene, washed by the tint of the moment.
+inline constexpr const char* kSkyWashFragment = "#version 330 core\n" CR_GLSL_COLOUR CR_GLSL_WASH R"(
+in vec2 vUv;
+uniform sampler2D uScene;
+uniform vec4 uWash;
+out vec4 fragColour;
+void main() { fragColour = vec4(washed(texture(uScene, vUv).rgb, uWash), 1.0); }
 )";
 
 // ---- smoothing of a scene drawn below the window's size, before it is scaled up ----

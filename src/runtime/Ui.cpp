@@ -144,12 +144,35 @@ std::shared_ptr<FontBake> readFonts() {
 // Every text of the canvas, shown or not, so showing a panel never waits for a new atlas. Run each
 // frame, so only the few large texts have their markup read.
 FontPlan fontSizesFor(const Scene& scene, int windowWidth, int windowHeight) {
-  const float scale = uiScale(windowWidth, windowHeight);
   FontPlan want;
+  fontSizesFor(scene, windowWidth, windowHeight, want);
+  return want;
+}
+
+void fontSizesFor(const Scene& scene, int windowWidth, int windowHeight, FontPlan& want) {
+  const float scale = uiScale(windowWidth, windowHeight);
+  want.clear();
+  // The styles of each large text as last read, so its markup is read again only when it changes
+  // (a steady frame then allocates nothing). Per thread: the start-up plans the fonts on another.
+  struct Read {
+    std::string text;
+    unsigned styles = 0;
+    bool known = false;
+  };
+  thread_local std::unordered_map<const std::string*, Read> read;
+  auto styled = [](const std::string& markup) {
+    Read& r = read[&markup];
+    if (!r.known || r.text != markup) {
+      r.known = true;
+      r.text = markup;
+      r.styles = stylesOf(markup);
+    }
+    return r.styles;
+  };
   auto need = [&](float ref, const std::string* markup) {
     if (ref <= 0) return;
     const int px = bakedSizeFor(ref * scale);
-    const unsigned styles = px < kAllStylesBelowPixels ? 0xFu : markup ? stylesOf(*markup) : 1u;
+    const unsigned styles = px < kAllStylesBelowPixels ? 0xFu : markup ? styled(*markup) : 1u;
     for (FontWant& w : want)
       if (w.px == px) {
         w.styles |= styles;
@@ -163,7 +186,6 @@ FontPlan fontSizesFor(const Scene& scene, int windowWidth, int windowHeight) {
   }
   if (want.empty()) want.push_back({bakedSizeFor(32 * scale), 0xFu});
   std::sort(want.begin(), want.end(), [](const FontWant& x, const FontWant& y) { return x.px < y.px; });
-  return want;
 }
 
 std::shared_ptr<FontBake> bakeFonts(FontPlan plan) {
@@ -191,6 +213,7 @@ struct UiView::Impl {
   // sizes it was baked for; taken by the first frame if they are still the ones wanted.
   BakedAtlas ready;
   FontPlan readyFor;
+  FontPlan wanted;  // what this frame's texts need
 
   // The font for a style at a size: the smallest baked size at least as large that has the style,
   // else the largest that has it (drawn scaled), else any style at the size.
@@ -230,6 +253,14 @@ struct UiView::Impl {
   // drawing a frame (into `measuring`), used to scroll the next.
   std::unordered_map<const NodeData*, float> contentBottom, measuring;
   void measure(const Scene& scene, int i, float bottomPx);
+  // Each text's lines as last wrapped, by its text display.
+  struct Wrapped {
+    std::string text;
+    float px = 0, width = 0;
+    const ImFontAtlas* atlas = nullptr;
+    std::vector<TextLine> lines;
+  };
+  std::unordered_map<const TextData*, Wrapped> wrapped;
 
   struct Pressable {
     NodeData* node;
@@ -332,8 +363,9 @@ void UiView::Impl::releaseGl() {
 
 void UiView::prepareFonts(const Scene& scene, int windowWidth, int windowHeight) {
   Impl& u = *impl_;
-  u.retired.reset();  // the frame that could still point into it has been drawn
-  const FontPlan want = fontSizesFor(scene, windowWidth, windowHeight);
+  u.retired.reset();          // the frame that could still point into it has been drawn
+  FontPlan& want = u.wanted;  // kept from frame to frame, so a steady frame allocates nothing
+  fontSizesFor(scene, windowWidth, windowHeight, want);
   if (u.ready.atlas) {
     BakedAtlas b = std::move(u.ready);
     if (u.readyFor == want) {
@@ -494,12 +526,22 @@ void UiView::Impl::hitTest(const Scene& scene) {
 
 float UiView::Impl::drawText(ImDrawList* dl, const TextData& t, const ScreenBox& box, float px, float alpha) {
   if (t.text.empty() || px < 1.0f) return box.y0;
-  const std::vector<TextRun> runs = parseMarkup(t.text);
-  auto measure = [&](std::string_view s, int style) {
-    return font(style, px)->CalcTextSizeA(px, FLT_MAX, 0.0f, s.data(), s.data() + s.size()).x;
-  };
-  // A little slack so a line that just fits the box at one size is not broken at another.
-  const std::vector<TextLine> lines = wrapText(runs, box.x1 - box.x0 + 1.0f, measure);
+  // The lines are kept while the text, its size and its box's width stay: a steady frame reads no
+  // markup and wraps nothing (nor allocates).
+  Wrapped& kept = wrapped[&t];
+  const float width = box.x1 - box.x0;
+  if (kept.text != t.text || kept.px != px || kept.width != width || kept.atlas != atlas.get()) {
+    auto measure = [&](std::string_view s, int style) {
+      return font(style, px)->CalcTextSizeA(px, FLT_MAX, 0.0f, s.data(), s.data() + s.size()).x;
+    };
+    kept.text = t.text;
+    kept.px = px;
+    kept.width = width;
+    kept.atlas = atlas.get();
+    // A little slack so a line that just fits the box at one size is not broken at another.
+    kept.lines = wrapText(parseMarkup(t.text), width + 1.0f, measure);
+  }
+  const std::vector<TextLine>& lines = kept.lines;
   const float step = px * kLineSpacing;
   const float blockH = step * static_cast<float>(lines.size()) - (step - px);
   float y;

@@ -35,6 +35,7 @@ struct FontWant {
 using FontPlan = std::vector<FontWant>;  // ascending sizes
 struct FontBake;
 FontPlan fontSizesFor(const Scene& scene, int windowWidth, int windowHeight);
+void fontSizesFor(const Scene& scene, int windowWidth, int windowHeight, FontPlan& into);
 std::shared_ptr<FontBake> bakeFonts(FontPlan plan);
 
 enum class NavMove { Next, Previous, Left, Right, Up, Down };
