@@ -78,6 +78,16 @@ struct Phase {
 };
 const Phase kPhases[] = {{"follow", follow}, {"tour", tour}, {"two figures", twoFigures}};
 
+// One frame as the desktop run loop makes it.
+void drawFrame(Rig& r) {
+  r.session.pollEvents();
+  r.app->beginFrame(kFrame);
+  r.session.feedInput();
+  r.app->step();
+  r.session.render();
+  r.session.present();
+}
+
 // A fresh App in the window, brought to the phase.
 void enter(Rig& r, int phase) {
   if (r.phase == phase) return;
@@ -93,14 +103,7 @@ void enter(Rig& r, int phase) {
   r.app->start();
   kPhases[phase].reach(*r.app);
   // A few frames drawn first: the textures, meshes and glyphs of the picture are made.
-  for (int i = 0; i < 30; ++i) {
-    r.session.pollEvents();
-    r.app->beginFrame(kFrame);
-    r.session.feedInput();
-    r.app->step();
-    r.session.render();
-    r.session.present();
-  }
+  for (int i = 0; i < 30; ++i) drawFrame(r);
   r.phase = phase;
 }
 
@@ -121,12 +124,7 @@ void BM_SceneFrame(benchmark::State& state) {
   long long frames = 0;
   const long long before = gAllocations.load();
   for (auto _ : state) {
-    r.session.pollEvents();
-    r.app->beginFrame(kFrame);
-    r.session.feedInput();
-    r.app->step();
-    r.session.render();
-    r.session.present();
+    drawFrame(r);
     ++frames;
   }
   state.counters["allocs_per_frame"] =

@@ -147,6 +147,17 @@ struct Frustum {
   }
 };
 
+// One full-screen triangle of `prog`, reading `tex` on texture unit 0, into `fbo` of w x h pixels
+// (with a vertex array bound).
+void fullScreen(GLuint fbo, int w, int h, GLuint prog, GLuint tex) {
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+  glViewport(0, 0, w, h);
+  glUseProgram(prog);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, tex);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
 // The scene is drawn into an offscreen target, multisampled or smaller than the window, then
 // resolved, or smoothed and scaled up, into the window's framebuffer.
 struct Target {
@@ -258,34 +269,17 @@ struct Target {
       glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
       glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
       glBlitFramebuffer(0, 0, w, h, 0, 0, width, height, GL_COLOR_BUFFER_BIT, same ? GL_NEAREST : GL_LINEAR);
-    } else if (pixelBudget > 0 && !same) {
-      // Within a pixel budget the picture is only scaled up: the smooth scaling softens its edges
-      // enough, and a pass over it would cost as much again.
-      glBindVertexArray(vao);
-      glActiveTexture(GL_TEXTURE0);
-      glBindFramebuffer(GL_FRAMEBUFFER, 0);
-      glViewport(0, 0, width, height);
-      glUseProgram(copyProg);
-      glBindTexture(GL_TEXTURE_2D, colourTex);
-      glDrawArrays(GL_TRIANGLES, 0, 3);
-      glBindTexture(GL_TEXTURE_2D, 0);
-      glBindVertexArray(0);
-      glUseProgram(0);
     } else {
       glBindVertexArray(vao);
-      glActiveTexture(GL_TEXTURE0);
-      glBindFramebuffer(GL_FRAMEBUFFER, same ? 0 : smoothFbo);
-      glViewport(0, 0, w, h);
-      glUseProgram(smoothProg);
-      glUniform2f(texelLoc, 1.0f / static_cast<float>(w), 1.0f / static_cast<float>(h));
-      glBindTexture(GL_TEXTURE_2D, colourTex);
-      glDrawArrays(GL_TRIANGLES, 0, 3);
-      if (!same) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, width, height);
-        glUseProgram(copyProg);
-        glBindTexture(GL_TEXTURE_2D, smoothTex);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
+      if (pixelBudget > 0 && !same) {
+        // Within a pixel budget the picture is only scaled up: the smooth scaling softens its
+        // edges enough, and a pass over it would cost as much again.
+        fullScreen(0, width, height, copyProg, colourTex);
+      } else {
+        glUseProgram(smoothProg);
+        glUniform2f(texelLoc, 1.0f / static_cast<float>(w), 1.0f / static_cast<float>(h));
+        fullScreen(same ? 0 : smoothFbo, w, h, smoothProg, colourTex);
+        if (!same) fullScreen(0, width, height, copyProg, smoothTex);
       }
       glBindTexture(GL_TEXTURE_2D, 0);
       glBindVertexArray(0);
@@ -487,6 +481,17 @@ struct Renderer::Impl {
     world.resize(nodes.size());
     worldScale.resize(nodes.size());
     active.resize(nodes.size());
+    // The scene's own cache, made once the frame's components and animators have run, when it
+    // covers every node (a scene drawn without the program's frame, as in the tests, has none).
+    const auto& cached = scene.worldTransforms();
+    if (cached.size() == nodes.size()) {
+      for (size_t i = 0; i < nodes.size(); ++i) {
+        world[i] = cached[i].matrix;
+        worldScale[i] = cached[i].scale;
+        active[i] = cached[i].active;
+      }
+      return;
+    }
     for (size_t i = 0; i < nodes.size(); ++i) {
       const NodeData& d = *nodes[i];
       Mat4 local = gl::trs(d.localPosition, d.localRotation.normalized(), d.localScale);
