@@ -71,7 +71,9 @@ std::string usageText() {
          "  --headless              no window and no audio device; runs frames as fast as it can\n"
          "  --seconds S             stop after S seconds of unscaled time\n"
          "  --frames N              stop after N frames\n"
-         "  --fps N                 frame rate of a headless run (default 60)\n"
+         "  --fps N                 frame rate of a headless run (default 60); in a window, each\n"
+         "                          frame advances 1/N s of program time, so that with --seed a\n"
+         "                          scripted run repeats exactly\n"
          "  --seed N                seed of the random generator (default: from the clock)\n"
          "  --script FILE           timed user input (lines: SECONDS VERB ARGS)\n"
          "  --trace FILE            event trace as JSON Lines ('-' for standard output)\n"
@@ -133,6 +135,7 @@ ParseResult parseSettings(const std::vector<std::string>& args) {
       if (!parseInteger(v, n) || n < 1 || n > 1000)
         return fail("option --fps takes a whole number from 1 to 1000, not '" + v + "'");
       s.fps = static_cast<int>(n);
+      s.fpsGiven = true;
     } else if (a == "--seed") {
       unsigned long long n;
       if (!value(v)) return fail("option --seed needs a number");

@@ -16,6 +16,7 @@ struct Settings {
   std::optional<double> seconds;           // unscaled seconds to run
   std::optional<long long> frames;         // frames to run
   int fps = 60;                            // headless frame rate
+  bool fpsGiven = false;                   // --fps given: a desktop run steps 1/fps s a frame too
   std::optional<unsigned long long> seed;  // default: from the clock
   std::string scriptFile;
   std::string traceFile;  // "-" for standard output

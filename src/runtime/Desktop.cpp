@@ -153,6 +153,7 @@ int runDesktop(const Settings& s, const AppConfig& config) {
   int status = 0;
   bool shown = false;
   double last = session.now();
+  const float fixedStep = s.fpsGiven ? 1.0f / static_cast<float>(s.fps) : 0.0f;
   for (long long frame = 1;; ++frame) {
     session.pollEvents();
     if (gStopSignal || session.closeRequested() || (s.frames && frame > *s.frames) ||
@@ -161,7 +162,9 @@ int runDesktop(const Settings& s, const AppConfig& config) {
       break;
     }
     const double frameStart = session.now();
-    app->beginFrame(static_cast<float>(frameStart - last));
+    // With --fps every frame is the same step of program time, whatever the display's pace, so a
+    // run with a seed and a script repeats frame for frame; else the program runs on the clock.
+    app->beginFrame(fixedStep ? fixedStep : static_cast<float>(frameStart - last));
     last = frameStart;
     session.feedInput();
     player.apply(p, p.time.unscaledTime());
@@ -192,9 +195,14 @@ int runDesktop(const Settings& s, const AppConfig& config) {
     session.present();
     if (!shown) {
       shown = true;
+      // The time is the machine's, not the program's: a run on fixed steps leaves it out of the
+      // trace, which then repeats exactly.
       char line[96];
-      std::snprintf(line, sizeof line, "Desktop: first frame shown %.3f s after start",
-                    std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count());
+      if (fixedStep)
+        std::snprintf(line, sizeof line, "Desktop: first frame shown");
+      else
+        std::snprintf(line, sizeof line, "Desktop: first frame shown %.3f s after start",
+                      std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count());
       p.log(line);
     }
 

@@ -295,5 +295,35 @@ TEST(SmokeLimits, FramesAndSecondsEndAWindowedRunAsTheyDoAHeadlessOne) {
   }
 }
 
+TEST(SmokeRepeatable, TwoRunsWithTheSameSeedFpsAndScriptGiveTheSameTraceAndPicture) {
+  // On the real clock two runs differ (the frames fall at other moments, and the figures' blinks
+  // draw from the generator every frame, so the sky chosen with the centre at 5 s is another).
+  // On fixed steps of program time they are the same run.
+  fs::create_directories(shotsDir());
+  const std::string script = shotsDir() + "/repeat-script.txt";
+  std::ofstream(script) << kScript;
+  std::vector<pid_t> pids;
+  for (const char* name : {"repeat-a", "repeat-b"}) {
+    const std::string base = shotsDir() + "/" + name;
+    pids.push_back(start({CHAKRA_EXE, "--seed", kSeed, "--fps", "30", "--assets", CHAKRA_ASSETS_DIR,
+                          "--script", script, "--window", "640x360", "--trace", base + ".trace",
+                          "--screenshot", base + ".png", "--screenshot-at", "9"}));
+  }
+  for (pid_t pid : pids) EXPECT_EQ(finish(pid, 120), 0);
+  const auto a = readLines(shotsDir() + "/repeat-a.trace"), b = readLines(shotsDir() + "/repeat-b.trace");
+  ASSERT_FALSE(a.empty());
+  EXPECT_NE(a.back().find("\"quit\""), std::string::npos);
+  int skies = 0;
+  for (const std::string& l : a) skies += l.find("\"ev\":\"sky\"") != std::string::npos && field(l, "u") > 4;
+  EXPECT_GT(skies, 0) << "the run reaches the centre's sky";
+  EXPECT_EQ(a, b);
+  std::ifstream pa(shotsDir() + "/repeat-a.png", std::ios::binary),
+      pb(shotsDir() + "/repeat-b.png", std::ios::binary);
+  const std::string pictureA{std::istreambuf_iterator<char>(pa), {}},
+      pictureB{std::istreambuf_iterator<char>(pb), {}};
+  ASSERT_FALSE(pictureA.empty());
+  EXPECT_TRUE(pictureA == pictureB) << "the two pictures differ";
+}
+
 }  // namespace
 }  // namespace cr
