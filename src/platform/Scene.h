@@ -469,8 +469,9 @@ class Node {
   Vector3 eulerAngles() const { return rotation().eulerAngles(); }
   void setEulerAngles(Vector3 e) const { setRotation(Quaternion::euler(e)); }
   Vector3 lossyScale() const;
-  // Turns the node about the world y axis through its own position (a "rotate around").
-  void rotate(Vector3 eulerDegrees) const;  // about its own local axes, as z, x, y
+  // Turns the node further by `eulerDegrees` about its own local axes (z, then x, then y), after
+  // the rotation it has.
+  void rotate(Vector3 eulerDegrees) const;
 
   bool activeSelf() const { return d_ && d_->activeSelf; }
   bool activeInHierarchy() const;
@@ -595,13 +596,14 @@ class Scene {
   // The nodes that carry an animator, in creation order (the App steps them each frame).
   const std::vector<NodeData*>& animatorNodes() const { return animatorNodes_; }
 
-  // World transforms, cached. updateWorldTransforms() computes every node's, parents first, once a
-  // frame: App::step calls it after the components' steps and the animators, so the cache holds
+  // World transforms, cached. updateWorldTransforms() computes every active node's, parents first,
+  // once a frame: App::step calls it after the components' steps and the animators, so it holds
   // the frame as it will be drawn. Readers that draw or hit-test the finished frame (the renderer,
   // the UI) take it from here instead of walking the parents again; it is one vector indexed like
   // nodes() (NodeData::index), so a lookup is an index. A component changing transforms during its
   // step keeps using Node::position() and friends, which are always current; the cache is not
-  // (it is empty until the first frame, and a node made after it has none until the next).
+  // (it is empty until the first frame, a node made after it has none until the next, and an
+  // inactive node's transform is left as it was until the node is active again).
   void updateWorldTransforms();
   const std::vector<WorldTransform>& worldTransforms() const { return world_; }
   // The node's cached world transform; the identity for an empty handle or a node not yet cached.

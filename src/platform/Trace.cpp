@@ -12,8 +12,8 @@ void appendNumber(std::string& out, double v) {
     return;
   }
   char buf[32];
-  // Shortest form that reads back to the same single-precision value for floats, and exact
-  // for whole numbers.
+  // Whole numbers exactly; anything else with nine significant digits, enough for every
+  // single-precision value to read back as itself (not always the shortest such form).
   if (v == std::floor(v) && std::fabs(v) < 1e15) {
     std::snprintf(buf, sizeof buf, "%.0f", v);
   } else {

@@ -290,7 +290,7 @@ INSTANTIATE_TEST_SUITE_P(
                  true},
         TextCase{"PrayLetsIdeasThrough", false, false, 0, -2, 9, true, "Let's Feel Things In Random Order.",
                  true}),
-    [](const ::testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<TextCase>& c) { return std::string(c.param.name); });
 
 }  // namespace
 }  // namespace cr::test

@@ -168,8 +168,8 @@ TEST_P(PhoneTimeOut, PanelWalkCountsAsIntroductionTime) {
 INSTANTIATE_TEST_SUITE_P(Platforms, PhoneTimeOut,
                          ::testing::Values(PlatformId::Android, PlatformId::IPhone, PlatformId::Linux,
                                            PlatformId::TvOS),
-                         [](const ::testing::TestParamInfo<PlatformId>& info) {
-                           return std::string(platformName(info.param));
+                         [](const ::testing::TestParamInfo<PlatformId>& c) {
+                           return std::string(platformName(c.param));
                          });
 
 // ---- the help button ----

@@ -46,7 +46,9 @@ TEST(Runner, ScriptInputIsTracedAndQuitStopsTheRun) {
     lastU = o.number("u");
     if (o.fields["ev"] == "input") {
       ++inputs;
-      if (o.fields["verb"] == "press") EXPECT_EQ(o.fields["ignored"], "true");
+      if (o.fields["verb"] == "press") {
+        EXPECT_EQ(o.fields["ignored"], "true");
+      }
     }
   }
   EXPECT_EQ(inputs, 3);

@@ -21,7 +21,7 @@
 
 namespace {
 
-using chakra::tools::writeWav16;
+using cr::tools::writeWav16;
 
 constexpr int kAmbientRate = 22050;
 constexpr int kLoopSeconds = 64;

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-namespace chakra::tools {
+namespace cr::tools {
 namespace {
 
 void putU32(std::ofstream& out, std::uint32_t v) {
@@ -69,4 +69,4 @@ bool writeWav16(const std::string& path, const std::vector<float>& samples, int 
   return true;
 }
 
-}  // namespace chakra::tools
+}  // namespace cr::tools

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-namespace chakra::tools {
+namespace cr::tools {
 
 // Writes interleaved samples in -1..1 (clipped) as 16-bit PCM. The file is written beside its final
 // name and renamed into place, so an interrupted build never leaves a half-written asset that looks
 // newer than its sources. Returns false (and prints why) when the file cannot be written.
 bool writeWav16(const std::string& path, const std::vector<float>& samples, int sampleRate, int channels);
 
-}  // namespace chakra::tools
+}  // namespace cr::tools

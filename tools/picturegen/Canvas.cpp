@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <limits>
 
-namespace chakra::pictures {
+namespace cr::pictures {
 
 void Canvas::blend(int x, int y, Rgba colour, float coverage) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_ || coverage <= 0) return;
@@ -198,4 +198,4 @@ Box boxAround(const Canvas& canvas, const std::vector<Vec2>& points, float margi
           std::min(canvas.height(), int(std::ceil(y1 + margin)) + 1)};
 }
 
-}  // namespace chakra::pictures
+}  // namespace cr::pictures

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace chakra::pictures {
+namespace cr::pictures {
 
 struct Vec2 {
   float x = 0, y = 0;
@@ -84,4 +84,4 @@ std::vector<Vec2> regularPolygon(Vec2 centre, float radius, int sides, float sta
 // The box around points, grown by `margin` and clipped to the canvas.
 Box boxAround(const Canvas& canvas, const std::vector<Vec2>& points, float margin);
 
-}  // namespace chakra::pictures
+}  // namespace cr::pictures

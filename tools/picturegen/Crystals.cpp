@@ -15,7 +15,7 @@
 #include <cstdio>
 #include <vector>
 
-namespace chakra::pictures {
+namespace cr::pictures {
 namespace {
 
 struct Vec3 {
@@ -431,4 +431,4 @@ bool makeCrystal(int centre, const std::string& outPath) {
   return canvas.savePng(outPath);
 }
 
-}  // namespace chakra::pictures
+}  // namespace cr::pictures

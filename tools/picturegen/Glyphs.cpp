@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <exception>
 
-namespace chakra::pictures {
+namespace cr::pictures {
 namespace {
 
 constexpr Rgba kWhite{1, 1, 1, 1};
@@ -80,4 +80,4 @@ bool makeGlyphs(const std::string& fontDir, const std::string& outDir) {
   }
 }
 
-}  // namespace chakra::pictures
+}  // namespace cr::pictures

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace chakra::pictures {
+namespace cr::pictures {
 
 inline constexpr int kGlyphSize = 256;
 inline constexpr int kCrystalSize = 512;
@@ -20,4 +20,4 @@ bool makeElementSymbol(int centre, const std::string& outPath);
 // zuvo_rules_MOB, _ATV, _PS, _WIN, _OSX: the controls for a platform kind (the suffix).
 bool makeRules(const std::string& kind, const std::string& fontDir, const std::string& outPath);
 
-}  // namespace chakra::pictures
+}  // namespace cr::pictures

@@ -8,7 +8,7 @@
 #include <exception>
 #include <vector>
 
-namespace chakra::pictures {
+namespace cr::pictures {
 namespace {
 
 struct Control {
@@ -269,4 +269,4 @@ bool makeRules(const std::string& kind, const std::string& fontDir, const std::s
   }
 }
 
-}  // namespace chakra::pictures
+}  // namespace cr::pictures

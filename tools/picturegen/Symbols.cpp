@@ -9,7 +9,7 @@
 #include <cmath>
 #include <functional>
 
-namespace chakra::pictures {
+namespace cr::pictures {
 namespace {
 
 constexpr float kCentre = kSymbolSize / 2.0f;
@@ -222,4 +222,4 @@ bool makeElementSymbol(int centre, const std::string& outPath) {
   return canvas.savePng(outPath);
 }
 
-}  // namespace chakra::pictures
+}  // namespace cr::pictures

@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-namespace chakra::pictures {
+namespace cr::pictures {
 
 struct Font::Impl {
   FT_Library library = nullptr;
@@ -125,4 +125,4 @@ Font::Mask Font::characterMask(char32_t c, int pixelSize) const {
   return mask;
 }
 
-}  // namespace chakra::pictures
+}  // namespace cr::pictures

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace chakra::pictures {
+namespace cr::pictures {
 
 class Font {
  public:
@@ -43,4 +43,4 @@ class Font {
 
 std::u32string decodeUtf8(const std::string& text);
 
-}  // namespace chakra::pictures
+}  // namespace cr::pictures

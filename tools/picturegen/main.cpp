@@ -28,7 +28,7 @@ bool centreArg(const std::string& s, int& centre) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  using namespace chakra::pictures;
+  using namespace cr::pictures;
   if (argc < 3) return usage();
   const std::string what = argv[1];
   std::string fonts;

@@ -29,7 +29,7 @@ cst_voice* register_cmu_us_rms(const char* voxdir);
 
 namespace {
 
-using chakra::tools::writeWav16;
+using cr::tools::writeWav16;
 
 // Slower than flite's natural pace: calm, unhurried speech that is still easy to follow.
 constexpr float kDurationStretch = 1.2f;
