@@ -72,10 +72,17 @@ ScriptParse parseScript(const std::string& text, const std::string& fileName) {
       if (w[3] != "on" && w[3] != "off") return fail("'toggle' takes on or off, not '" + w[3] + "'");
       l.target = w[2];
       l.value = w[3];
+    } else if (l.verb == "click") {
+      if (!need(2, "a point X Y of the 1920 x 1080 layout")) return r;
+      double x, y;
+      if (!toDouble(w[2], x) || !toDouble(w[3], y))
+        return fail("'" + w[2] + " " + w[3] + "' is not a point X Y in reference pixels");
+      l.value = w[2] + " " + w[3];
     } else if (l.verb == "key") {
-      if (!need(1, "Escape, Back or M")) return r;
-      if (w[2] != "Escape" && w[2] != "Back" && w[2] != "M")
-        return fail("'key' takes Escape, Back or M, not '" + w[2] + "'");
+      if (!need(1, "a key name")) return r;
+      UiKey k;
+      if (!parseUiKey(w[2], k))
+        return fail("'key' takes one of " + std::string(uiKeyNames()) + ", not '" + w[2] + "'");
       l.target = w[2];
     } else if (l.verb == "axis") {
       if (!need(2, "Horizontal or Vertical and a value")) return r;
@@ -89,7 +96,7 @@ ScriptParse parseScript(const std::string& text, const std::string& fileName) {
     } else if (l.verb == "quit") {
       if (!need(0, "nothing")) return r;
     } else {
-      return fail("unknown verb '" + l.verb + "' (press, select, toggle, key, axis, quit)");
+      return fail("unknown verb '" + l.verb + "' (press, click, select, toggle, key, axis, quit)");
     }
     r.lines.push_back(std::move(l));
   }
@@ -108,10 +115,15 @@ ScriptParse loadScript(const std::string& path) {
   return parseScript(ss.str(), path);
 }
 
-bool ScriptPlayer::act(Platform& p, const ScriptLine& l) {
+bool ScriptPlayer::act(Platform& p, const ScriptLine& l, Node* reached) {
   if (l.verb == "key") {
-    p.input.pressKey(l.target == "Escape" ? Key::Escape : l.target == "M" ? Key::Mute : Key::Back);
-    return true;
+    UiKey k;
+    return parseUiKey(l.target, k) && p.ui.pressKey(p, k);
+  }
+  if (l.verb == "click") {
+    const float x = std::strtof(l.value.c_str(), nullptr);
+    const float y = std::strtof(l.value.c_str() + l.value.find(' '), nullptr);
+    return p.ui.click(p, {x, y}, reached);
   }
   if (l.verb == "axis") {
     p.input.setAxis(l.target == "Horizontal" ? Axis::Horizontal : Axis::Vertical,
@@ -124,12 +136,7 @@ bool ScriptPlayer::act(Platform& p, const ScriptLine& l) {
   }
   Node n = p.scene.find(l.target);
   if (!n.reachable()) return false;
-  if (l.verb == "press") {
-    Button b = n.button();
-    if (!b || !b.interactable()) return false;
-    b.click();
-    return true;
-  }
+  if (l.verb == "press") return p.ui.press(p, n);
   if (l.verb == "select") {
     Dropdown d = n.dropdown();
     long long idx = std::strtoll(l.value.c_str(), nullptr, 10);
@@ -150,13 +157,16 @@ bool ScriptPlayer::apply(Platform& p, double unscaledNow) {
   bool quit = false;
   while (next_ < lines_.size() && lines_[next_].at <= unscaledNow + 1e-9) {
     const ScriptLine& l = lines_[next_++];
-    bool ok = act(p, l);
+    Node reached;
+    bool ok = act(p, l, &reached);
     if (auto e = p.trace.event("input")) {
       e.str("verb", l.verb);
       if (l.verb == "key" || l.verb == "axis")
         e.str("key", l.target);
       else if (!l.target.empty())
         e.str("node", l.target);
+      else if (reached)
+        e.str("node", reached.name());
       if (!l.value.empty()) e.str("value", l.value);
       e.boolean("ignored", !ok);
     }

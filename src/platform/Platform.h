@@ -15,6 +15,7 @@
 #include "platform/Resources.h"
 #include "platform/Scene.h"
 #include "platform/Trace.h"
+#include "platform/UiModel.h"
 
 namespace cr {
 
@@ -54,9 +55,10 @@ class Random {
   std::mt19937_64 gen_{1};
 };
 
-// Mute: the M key, which silences every sound and gives it back.
-enum class Key { Escape, Back, Mute };
-constexpr int kKeyCount = 3;
+// Keys that went down this frame and are the program's (the UI model keeps its own). Mute: the M
+// key, which silences every sound and gives it back; H and ? for the shortcuts of help.
+enum class Key { Escape, Back, Mute, H, Question };
+constexpr int kKeyCount = 5;
 enum class Axis { Horizontal, Vertical };
 
 class Input {
@@ -101,11 +103,19 @@ class Services {
   // Asks the machine to open a web address (the runtime decides what it accepts).
   void openUrl(std::string_view url);
   void setOpenUrlHandler(std::function<void(const std::string&)> fn) { openUrl_ = std::move(fn); }
+  // Asks the window to go to full screen or back; false where there is no window.
+  bool toggleFullScreen() {
+    if (!fullScreen_) return false;
+    fullScreen_();
+    return true;
+  }
+  void setFullScreenHandler(std::function<void()> fn) { fullScreen_ = std::move(fn); }
   void setTrace(Trace* t) { trace_ = t; }
 
  private:
   bool quit_ = false;
   std::function<void(const std::string&)> openUrl_;
+  std::function<void()> fullScreen_;
   Trace* trace_ = nullptr;
 };
 
@@ -122,6 +132,9 @@ class Platform {
   Services services;
   Resources resources;
   Trace trace;
+  // The UI's interaction model over the scene's canvas: pointer, keys and controller in, the
+  // layout for a drawer out.
+  UiModel ui;
 
   // Diagnostic lines: to the log sink and the trace; never to the user.
   void log(std::string_view line);

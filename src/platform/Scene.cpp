@@ -392,6 +392,7 @@ RectData& Scene::addRect(Node n, const RectData& r) {
 }
 
 GroupData& Scene::addGroup(Node n) { return attach(n.data()->group); }
+PanelData& Scene::addPanel(Node n) { return attach(n.data()->panel); }
 
 Animator& Scene::addAnimator(Node n) {
   if (!n.data()->animator) {

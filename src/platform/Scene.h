@@ -131,6 +131,13 @@ struct GroupData {
   bool interactable = true;
 };
 
+// A panel: while it is shown, the keys and the controller stay on its controls (those under it,
+// those drawn over it inside its rectangle, and those under its members, such as the button that
+// opens and closes it).
+struct PanelData {
+  std::vector<NodeData*> members;
+};
+
 struct NodeData {
   Scene* scene = nullptr;
   int index = -1;  // place in Scene::nodes(), and in Scene::worldTransforms()
@@ -156,6 +163,7 @@ struct NodeData {
   std::unique_ptr<ScrollViewData> scrollView;
   std::unique_ptr<RectData> rect;
   std::unique_ptr<GroupData> group;
+  std::unique_ptr<PanelData> panel;
 
   NodeData();
   ~NodeData();
@@ -561,6 +569,7 @@ class Scene {
   ScrollViewData& addScrollView(Node n);
   RectData& addRect(Node n, const RectData& r);
   GroupData& addGroup(Node n);
+  PanelData& addPanel(Node n);
   Animator& addAnimator(Node n);
 
   int addMesh(MeshData m);

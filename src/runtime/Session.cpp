@@ -10,7 +10,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
+#include "platform/UiModel.h"
 #include "runtime/Audio.h"
 #include "runtime/OpenUrl.h"
 #include "runtime/Renderer.h"
@@ -60,17 +62,42 @@ std::uint64_t fingerprint(const ImDrawData* d, bool covered, bool refresh, int w
   return f;
 }
 
-NavMove arrowMove(SDL_Keycode k) {
-  switch (k) {
-    case SDLK_LEFT:
-      return NavMove::Left;
-    case SDLK_RIGHT:
-      return NavMove::Right;
-    case SDLK_UP:
-      return NavMove::Up;
-    default:
-      return NavMove::Down;
+// The UI model's names for the keyboard's keys; Tab and the slash (?) read the shift key too.
+constexpr std::pair<SDL_Keycode, UiKey> kKeys[] = {
+    {SDLK_TAB, UiKey::Tab},
+    {SDLK_RETURN, UiKey::Enter},
+    {SDLK_KP_ENTER, UiKey::Enter},
+    {SDLK_SPACE, UiKey::Space},
+    {SDLK_UP, UiKey::Up},
+    {SDLK_DOWN, UiKey::Down},
+    {SDLK_LEFT, UiKey::Left},
+    {SDLK_RIGHT, UiKey::Right},
+    {SDLK_w, UiKey::W},
+    {SDLK_a, UiKey::A},
+    {SDLK_s, UiKey::S},
+    {SDLK_d, UiKey::D},
+    {SDLK_ESCAPE, UiKey::Escape},
+    {SDLK_AC_BACK, UiKey::Back},
+    {SDLK_F11, UiKey::F11},
+    {SDLK_m, UiKey::M},
+    {SDLK_h, UiKey::H},
+    {SDLK_QUESTION, UiKey::Question},
+    {SDLK_PAGEUP, UiKey::PageUp},
+    {SDLK_PAGEDOWN, UiKey::PageDown},
+};
+
+bool uiKeyOf(const SDL_Keysym& k, UiKey& out) {
+  const bool shift = (k.mod & KMOD_SHIFT) != 0;
+  if (k.sym == SDLK_SLASH && shift) {
+    out = UiKey::Question;
+    return true;
   }
+  for (const auto& [sym, key] : kKeys)
+    if (sym == k.sym) {
+      out = key == UiKey::Tab && shift ? UiKey::ShiftTab : key;
+      return true;
+    }
+  return false;
 }
 
 }  // namespace
@@ -101,9 +128,8 @@ struct DesktopSession::Impl {
   UrlOpener opener;
   App* app = nullptr;
   std::vector<SDL_GameController*> pads;
-  bool pointerSimulated = false;
-  float pointerX = 0, pointerY = 0;
-  bool pointerDown = false;
+  int mouseX = 0, mouseY = 0;        // where the pointer was last seen, window points
+  bool simulatedDown = false;        // the simulated pointer's button
   int stickNavX = 0, stickNavY = 0;  // last direction the stick moved the selection
 
   ~Impl() { shutdown(); }
@@ -114,6 +140,7 @@ struct DesktopSession::Impl {
     if (app) {
       app->platform.scene.setAudioOut(nullptr);
       app->platform.services.setOpenUrlHandler(nullptr);
+      app->platform.services.setFullScreenHandler(nullptr);
       app = nullptr;
     }
     if (audioOpen) audio.close();
@@ -170,87 +197,84 @@ struct DesktopSession::Impl {
   }
   void drawableSize(int& w, int& h) const { SDL_GL_GetDrawableSize(window, &w, &h); }
 
+  // A key going down: the UI model's, or else the program's. Only Tab repeats while held: a held
+  // arrow would race the selection across a row of controls.
   void onKey(const SDL_KeyboardEvent& k) {
-    const bool shift = (k.keysym.mod & KMOD_SHIFT) != 0;
-    Platform* p = app ? &app->platform : nullptr;
-    switch (k.keysym.sym) {
-      case SDLK_ESCAPE:
-        if (k.repeat) break;
-        if (!ui.cancel() && p) p->input.pressKey(Key::Escape);
+    UiKey key;
+    if (!app || !uiKeyOf(k.keysym, key)) return;
+    if (k.repeat && key != UiKey::Tab && key != UiKey::ShiftTab) return;
+    if (!app->platform.ui.key(key)) UiModel::programKey(app->platform, key);
+  }
+
+  void onPadButton(const SDL_ControllerButtonEvent& b) {
+    if (!app) return;
+    Platform& p = app->platform;
+    UiModel& ui = p.ui;
+    switch (b.button) {
+      case SDL_CONTROLLER_BUTTON_A:
+        ui.key(UiKey::Enter);
         break;
-      case SDLK_AC_BACK:
-        if (!k.repeat && p) p->input.pressKey(Key::Back);
+      case SDL_CONTROLLER_BUTTON_B:
+        ui.closeList();
         break;
-      case SDLK_m:
-        if (!k.repeat && p) p->input.pressKey(Key::Mute);
-        break;
-      case SDLK_F11:
-        if (!k.repeat) {
-          const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-          SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+      case SDL_CONTROLLER_BUTTON_BACK:
+      case SDL_CONTROLLER_BUTTON_START:
+        // The controller's Back (and its Start, the usual menu button) is the program's Escape, and
+        // the Back key where the platform has one.
+        if (!ui.closeList()) {
+          UiModel::programKey(p, UiKey::Escape);
+          UiModel::programKey(p, UiKey::Back);
         }
         break;
-      case SDLK_TAB:
-        ui.navigate(shift ? NavMove::Previous : NavMove::Next);
+      case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+        ui.key(UiKey::Left);
         break;
-      case SDLK_LEFT:
-      case SDLK_RIGHT:
-      case SDLK_UP:
-      case SDLK_DOWN:
-        ui.navigate(arrowMove(k.keysym.sym));
+      case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+        ui.key(UiKey::Right);
         break;
-      case SDLK_RETURN:
-      case SDLK_KP_ENTER:
-      case SDLK_SPACE:
-        if (!k.repeat) ui.activate();
+      case SDL_CONTROLLER_BUTTON_DPAD_UP:
+        ui.key(UiKey::Up);
         break;
-      case SDLK_PAGEUP:
-        ui.scrollPages(-1);
+      case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+        ui.key(UiKey::Down);
         break;
-      case SDLK_PAGEDOWN:
-        ui.scrollPages(1);
+      case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+        ui.key(UiKey::ShiftTab);
+        break;
+      case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+        ui.key(UiKey::Tab);
         break;
       default:
         break;
     }
   }
 
-  void onPadButton(const SDL_ControllerButtonEvent& b) {
-    Platform* p = app ? &app->platform : nullptr;
-    if (!p) return;
-    switch (b.button) {
-      case SDL_CONTROLLER_BUTTON_A:
-        ui.activate();
+  // The pointer in the model's reference pixels.
+  Vector2 at(int x, int y) const {
+    return app->platform.ui.toReference(static_cast<float>(x), static_cast<float>(y));
+  }
+
+  void onPointer(const SDL_Event& e) {
+    if (!app) return;
+    UiModel& ui = app->platform.ui;
+    switch (e.type) {
+      case SDL_MOUSEMOTION:
+        mouseX = e.motion.x;
+        mouseY = e.motion.y;
+        ui.pointerMove(at(mouseX, mouseY));
         break;
-      case SDL_CONTROLLER_BUTTON_B:
-        ui.cancel();
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button != SDL_BUTTON_LEFT) break;
+        mouseX = e.button.x;
+        mouseY = e.button.y;
+        if (e.type == SDL_MOUSEBUTTONDOWN)
+          ui.pointerDown(at(mouseX, mouseY));
+        else
+          ui.pointerUp(at(mouseX, mouseY));
         break;
-      case SDL_CONTROLLER_BUTTON_BACK:
-      case SDL_CONTROLLER_BUTTON_START:
-        // The controller's Back (and its Start, the usual menu button) is the program's Escape, and
-        // the Back key where the platform has one.
-        if (!ui.cancel()) {
-          p->input.pressKey(Key::Escape);
-          p->input.pressKey(Key::Back);
-        }
-        break;
-      case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-        ui.navigate(NavMove::Left);
-        break;
-      case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-        ui.navigate(NavMove::Right);
-        break;
-      case SDL_CONTROLLER_BUTTON_DPAD_UP:
-        ui.navigate(NavMove::Up);
-        break;
-      case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-        ui.navigate(NavMove::Down);
-        break;
-      case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
-        ui.navigate(NavMove::Previous);
-        break;
-      case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
-        ui.navigate(NavMove::Next);
+      case SDL_MOUSEWHEEL:
+        if (e.wheel.y != 0) ui.wheel(at(mouseX, mouseY), static_cast<float>(e.wheel.y));
         break;
       default:
         break;
@@ -291,8 +315,8 @@ struct DesktopSession::Impl {
     }
     const int nx = sx > kStickThreshold ? 1 : (sx < -kStickThreshold ? -1 : 0);
     const int ny = sy > kStickThreshold ? 1 : (sy < -kStickThreshold ? -1 : 0);
-    if (nx != stickNavX && nx != 0) ui.navigate(nx > 0 ? NavMove::Right : NavMove::Left);
-    if (ny != stickNavY && ny != 0) ui.navigate(ny > 0 ? NavMove::Down : NavMove::Up);
+    if (nx != stickNavX && nx != 0) app->platform.ui.key(nx > 0 ? UiKey::Right : UiKey::Left);
+    if (ny != stickNavY && ny != 0) app->platform.ui.key(ny > 0 ? UiKey::Down : UiKey::Up);
     stickNavX = nx;
     stickNavY = ny;
   }
@@ -305,9 +329,16 @@ struct DesktopSession::Impl {
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) closeRequested = true;
+        if (e.window.event == SDL_WINDOWEVENT_LEAVE && app) app->platform.ui.pointerLeave();
         break;
       case SDL_KEYDOWN:
         onKey(e.key);
+        break;
+      case SDL_MOUSEMOTION:
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+      case SDL_MOUSEWHEEL:
+        onPointer(e);
         break;
       case SDL_CONTROLLERDEVICEADDED:
         if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which)) pads.push_back(pad);
@@ -334,11 +365,6 @@ struct DesktopSession::Impl {
     if (app) ui.prepareFonts(app->platform.scene, w, h);
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
-    if (pointerSimulated) {
-      ImGuiIO& io = ImGui::GetIO();
-      io.MousePos = ImVec2(pointerX, pointerY);
-      io.MouseDown[0] = pointerDown;
-    }
     ImGui::NewFrame();
   }
 
@@ -436,6 +462,11 @@ bool DesktopSession::attach(App& app, std::shared_ptr<FontBake> fonts) {
   if (s.options.sound && !s.audioOpen) s.audioOpen = s.audio.open(app.platform);
   if (s.audioOpen) app.platform.scene.setAudioOut(&s.audio);
   s.opener.install(app.platform);
+  SDL_Window* window = s.window;
+  app.platform.services.setFullScreenHandler([window] {
+    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  });
   char line[256];
   if (s.software)
     std::snprintf(line, sizeof line,
@@ -457,6 +488,7 @@ void DesktopSession::detach() {
   if (!s.app) return;
   s.app->platform.scene.setAudioOut(nullptr);
   s.app->platform.services.setOpenUrlHandler(nullptr);
+  s.app->platform.services.setFullScreenHandler(nullptr);
   s.app = nullptr;
 }
 
@@ -515,7 +547,7 @@ void DesktopSession::feedInput() {
   Impl& s = *impl_;
   if (!s.app) return;
   Platform& p = s.app->platform;
-  s.ui.applyPending(p);
+  p.ui.apply(p);
   if (s.audioOpen) s.audio.trim();
   float h = 0, v = 0;
   s.axes(h, v);
@@ -539,7 +571,7 @@ void DesktopSession::render(bool bestQuality) {
   // so it answers input at once.
   Platform& p = s.app->platform;
   ++s.framesRendered;
-  s.ui.layout(p.scene, ww, wh);
+  s.ui.layout(p.ui, p.scene, ww, wh);
   const bool covered = s.ui.coversWindow(p.scene);
   bool refresh = false;
   if (covered && (bestQuality || p.time.unscaledTime() - s.backdropAt >= kBackdropSeconds)) {
@@ -607,10 +639,35 @@ void DesktopSession::present() {
 
 void DesktopSession::simulatePointer(float x, float y, bool down) {
   Impl& s = *impl_;
-  s.pointerSimulated = x >= 0;
-  s.pointerX = x;
-  s.pointerY = y;
-  s.pointerDown = down;
+  // The mouse's own events, as SDL would queue them, so they take the same path.
+  SDL_Event e{};
+  const Uint32 window = s.window ? SDL_GetWindowID(s.window) : 0;
+  if (x < 0) {
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_LEAVE;
+    e.window.windowID = window;
+    SDL_PushEvent(&e);
+    s.simulatedDown = false;
+    return;
+  }
+  e.type = SDL_MOUSEMOTION;
+  e.motion.windowID = window;
+  e.motion.x = static_cast<Sint32>(std::lround(x));
+  e.motion.y = static_cast<Sint32>(std::lround(y));
+  e.motion.state = s.simulatedDown ? SDL_BUTTON_LMASK : 0;
+  SDL_PushEvent(&e);
+  if (down != s.simulatedDown) {
+    SDL_Event b{};
+    b.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    b.button.windowID = window;
+    b.button.button = SDL_BUTTON_LEFT;
+    b.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    b.button.clicks = 1;
+    b.button.x = e.motion.x;
+    b.button.y = e.motion.y;
+    SDL_PushEvent(&b);
+    s.simulatedDown = down;
+  }
 }
 
 void DesktopSession::simulateKey(const std::string& name, bool shift) {

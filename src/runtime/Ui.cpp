@@ -14,9 +14,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/UiLayout.h"
+#include "platform/UiModel.h"
 #include "runtime/RichText.h"
 #include "runtime/Textures.h"
-#include "runtime/UiLayout.h"
 
 #ifndef CHAKRA_FONTS_DIR
 #define CHAKRA_FONTS_DIR "/usr/share/fonts/truetype/lato"
@@ -236,22 +237,12 @@ struct UiView::Impl {
     return ImGui::GetFont();
   }
 
-  // ---- per-frame layout, by node index in creation order ----
-  struct NodeUi {
-    bool inCanvas = false, active = false;
-    UiBox box;
-    ScreenBox clip;
-    float alpha = 1;
-    int handler = -1;       // the control a press here goes to: this node or its nearest control ancestor
-    int scrollView = -1;    // nearest scroll view above, whose content this node is part of
-    float scrollShift = 0;  // how far that scroll view has moved its content up, reference pixels
-  };
-  std::vector<NodeUi> ui;
-  std::unordered_map<const NodeData*, int> index;
-  std::vector<char> hovered, held;
+  // ---- what the UI model laid out this frame ----
+  UiModel* model = nullptr;
+  float scale = 1, winW = 0, winH = 0;
   // How far each scroll view's content reaches below its top, in reference pixels: measured while
-  // drawing a frame (into `measuring`), used to scroll the next.
-  std::unordered_map<const NodeData*, float> contentBottom, measuring;
+  // drawing a frame, handed to the model to scroll the next.
+  std::unordered_map<const NodeData*, float> measuring;
   void measure(const Scene& scene, int i, float bottomPx);
   // Each text's lines as last wrapped, by its text display.
   struct Wrapped {
@@ -262,51 +253,22 @@ struct UiView::Impl {
   };
   std::unordered_map<const TextData*, Wrapped> wrapped;
 
-  struct Pressable {
-    NodeData* node;
-    ScreenBox box;
-  };
-  std::vector<Pressable> pressables;  // from the last build, in creation order
-
-  struct ScrollInfo {
-    NodeData* node;
-    ScreenBox box;
-    float viewRef, contentRef;
-  };
-  std::vector<ScrollInfo> scrolls;
-
-  // ---- input carried to the next frame ----
-  enum class Kind { Click, Toggle, OpenList, Pick, Scroll, Nav, Activate };
-  struct Action {
-    Kind kind;
-    NodeData* node = nullptr;
-    int value = 0;
-    float amount = 0;
-    NavMove move = NavMove::Next;
-  };
-  std::vector<Action> pending;
-  NodeData* openList = nullptr;  // the dropdown whose option list is open
-  int listHighlight = 0;
-  bool listFollowHighlight = false;
-
-  float scale = 1, winW = 0, winH = 0;
   // The topmost plain fill over the whole window (a page or the cover), found by layout(): it is
   // drawn as a veil over the softened scene, and what lies under it, which it hides, not at all.
   int veil = -1;
   bool coversAll(const Scene& scene, int i, const ImageData* img) const;
+  ScreenBox screen(const UiBox& b) const { return toScreen(b, scale, winH); }
+  ScreenBox screen(const UiRect& r) const {
+    return {r.x0 * scale, winH - r.y1 * scale, r.x1 * scale, winH - r.y0 * scale};
+  }
 
   void install(BakedAtlas b);
   void releaseGl();
-  void layout(const Scene& scene);
-  void hitTest(const Scene& scene);
   void drawNode(ImDrawList* dl, const Scene& scene, int i);
   // Draws the text in its box; answers the bottom of the text block in window pixels.
   float drawText(ImDrawList* dl, const TextData& t, const ScreenBox& box, float px, float alpha);
-  void drawList();
-  bool pressable(Node n) const;
+  void drawList(ImDrawList* dl);
   Colour background(const NodeData& n, Colour picture, int i, const Scene& scene) const;
-  void navigateNow(Scene& scene, NavMove move);
-  void activateNow(Scene& scene);
 };
 
 UiView::UiView() : impl_(std::make_unique<Impl>()) {}
@@ -380,15 +342,6 @@ void UiView::prepareFonts(const Scene& scene, int windowWidth, int windowHeight)
   }
 }
 
-bool UiView::Impl::pressable(Node n) const {
-  NodeData* d = n.data();
-  if (!d || !n.reachable()) return false;
-  if (d->button) return d->button->interactable;
-  if (d->dropdown) return d->dropdown->interactable;
-  if (d->toggle) return d->toggle->interactable;
-  return false;
-}
-
 // The colour of a control's background picture in its state: disabled, else pressed, else
 // highlighted (pointer over it), else selected, else normal. As in the common UI engines the state
 // colour multiplies the picture's own colour; where a scene gives the picture the normal colour
@@ -400,128 +353,22 @@ Colour UiView::Impl::background(const NodeData& n, Colour picture, int i, const 
   const ColourBlock defaults;
   const Colour base = picture == c.normal ? Colour{1, 1, 1, 1} : picture;
   auto over = [&](Colour state) { return mul(base, state); };
-  if (!pressable(Node(const_cast<NodeData*>(&n)))) {
+  const UiPlaced& me = model->placed()[i];
+  if (!me.usable) {
     if (!(c.disabled == defaults.disabled)) return over(c.disabled);
     const Colour normal = over(c.normal);
     const float grey = luminance(normal);
     return {normal.r + (grey - normal.r) * 0.5f, normal.g + (grey - normal.g) * 0.5f,
             normal.b + (grey - normal.b) * 0.5f, normal.a * 0.45f};
   }
-  if (held[i]) {
+  if (me.pressed) {
     if (!(c.pressed == defaults.pressed)) return over(c.pressed);
     const Colour lit = over(c.highlighted);
     return {lit.r * 0.8f, lit.g * 0.8f, lit.b * 0.8f, lit.a};
   }
-  if (hovered[i]) return over(c.highlighted);
+  if (me.hovered) return over(c.highlighted);
   if (scene.selected().data() == &n) return over(c.selected);
   return over(c.normal);
-}
-
-void UiView::Impl::layout(const Scene& scene) {
-  const auto& nodes = scene.nodes();
-  if (index.size() != nodes.size()) {
-    index.clear();
-    for (size_t i = 0; i < nodes.size(); ++i) index.emplace(nodes[i].get(), static_cast<int>(i));
-  }
-  ui.assign(nodes.size(), NodeUi{});
-  hovered.assign(nodes.size(), 0);
-  held.assign(nodes.size(), 0);
-  scrolls.clear();
-  const ScreenBox screen{0, 0, winW, winH};
-  const UiBox canvasBox{0, 0, winW / scale, winH / scale, 1, 1};
-  const NodeData* canvas = scene.find("Canvas").data();
-  for (size_t i = 0; i < nodes.size(); ++i) {
-    const NodeData& d = *nodes[i];
-    NodeUi& me = ui[i];
-    const NodeUi* parent = nullptr;
-    int pi = -1;
-    if (d.parent) {
-      auto it = index.find(d.parent);
-      if (it != index.end() && it->second < static_cast<int>(i)) {
-        pi = it->second;
-        parent = &ui[pi];
-      }
-    }
-    if (&d == canvas) {
-      me.inCanvas = true;
-      me.active = Node(const_cast<NodeData*>(&d)).activeInHierarchy();
-      me.box = canvasBox;
-      me.clip = screen;
-    } else if (parent && parent->inCanvas) {
-      me.inCanvas = true;
-      me.active = parent->active && d.activeSelf;
-      UiBox within = parent->box;
-      me.clip = parent->clip;
-      me.scrollView = parent->scrollView;
-      if (const ScrollViewData* sv = nodes[pi]->scrollView.get()) {
-        // Children of a scroll view are clipped to it and moved up as it scrolls down.
-        me.clip = intersect(parent->clip, toScreen(parent->box, scale, winH));
-        me.scrollView = pi;
-        const float view = parent->box.h;
-        float content = sv->contentHeight > 0 ? sv->contentHeight * parent->box.scaleY : 0.0f;
-        if (auto it = contentBottom.find(nodes[pi].get()); it != contentBottom.end())
-          content = std::max(content, it->second);
-        me.scrollShift = (1.0f - sv->verticalNormalizedPosition) * std::max(0.0f, content - view);
-        within.y += me.scrollShift;
-      }
-      me.box = d.rect ? placeRect(within, *d.rect, {d.localScale.x, d.localScale.y}) : within;
-      me.alpha = parent->alpha;
-      me.handler = parent->handler;
-      if (me.scrollView == parent->scrollView) me.scrollShift = parent->scrollShift;
-    } else {
-      continue;
-    }
-    if (d.group) me.alpha *= std::clamp(d.group->alpha, 0.0f, 1.0f);
-    if (isControl(d)) me.handler = static_cast<int>(i);
-    if (d.scrollView && me.active) {
-      auto it = contentBottom.find(&d);
-      const float content = std::max(d.scrollView->contentHeight * me.box.scaleY,
-                                     it != contentBottom.end() ? it->second : 0.0f);
-      scrolls.push_back({const_cast<NodeData*>(&d), toScreen(me.box, scale, winH), me.box.h, content});
-    }
-  }
-}
-
-void UiView::Impl::hitTest(const Scene& scene) {
-  // The topmost first: ImGui gives the pointer to the first item submitted under it.
-  const auto& nodes = scene.nodes();
-  if (openList) return;  // an open list takes every press until it closes
-  for (int i = static_cast<int>(nodes.size()) - 1; i >= 0; --i) {
-    const NodeUi& me = ui[i];
-    if (!me.inCanvas || !me.active || me.alpha <= 0.001f) continue;
-    const NodeData& d = *nodes[i];
-    const bool picture = (d.image && d.image->enabled && d.image->colour.a > 0.001f) ||
-                         (d.rawImage && d.rawImage->enabled && d.rawImage->colour.a > 0.001f);
-    if (!picture && !isControl(d)) continue;
-    const ScreenBox box = intersect(toScreen(me.box, scale, winH), me.clip);
-    if (empty(box)) continue;
-    ImGui::PushID(&d);
-    ImGui::PushClipRect(ImVec2(me.clip.x0, me.clip.y0), ImVec2(me.clip.x1, me.clip.y1), false);
-    ImGui::SetCursorScreenPos(ImVec2(box.x0, box.y0));
-    const bool clicked = ImGui::InvisibleButton("hit", ImVec2(box.x1 - box.x0, box.y1 - box.y0));
-    const bool isHovered = ImGui::IsItemHovered(), isHeld = ImGui::IsItemActive();
-    ImGui::PopClipRect();
-    ImGui::PopID();
-    const int h = me.handler;
-    if (h < 0) continue;
-    NodeData* target = nodes[h].get();
-    if (!pressable(Node(target))) continue;
-    if (isHovered) hovered[h] = 1;
-    if (isHeld) held[h] = 1;
-    if (clicked) {
-      Kind k = target->button ? Kind::Click : (target->toggle ? Kind::Toggle : Kind::OpenList);
-      pending.push_back({k, target});
-    }
-  }
-  // The mouse wheel scrolls the topmost scroll view under the pointer.
-  const ImGuiIO& io = ImGui::GetIO();
-  if (io.MouseWheel != 0.0f)
-    for (auto it = scrolls.rbegin(); it != scrolls.rend(); ++it)
-      if (it->box.contains(io.MousePos.x, io.MousePos.y) && it->contentRef > it->viewRef) {
-        const float step = 90.0f / (it->contentRef - it->viewRef);  // about three lines a notch
-        pending.push_back({Kind::Scroll, it->node, 0, io.MouseWheel * step});
-        break;
-      }
 }
 
 float UiView::Impl::drawText(ImDrawList* dl, const TextData& t, const ScreenBox& box, float px, float alpha) {
@@ -604,13 +451,14 @@ float UiView::Impl::drawText(ImDrawList* dl, const TextData& t, const ScreenBox&
 }
 
 void UiView::Impl::drawNode(ImDrawList* dl, const Scene& scene, int i) {
-  const NodeUi& me = ui[i];
+  const UiPlaced& me = model->placed()[i];
   const NodeData& d = *scene.nodes()[i];
-  const ScreenBox box = toScreen(me.box, scale, winH);
-  if (empty(intersect(box, me.clip))) {
+  const ScreenBox box = screen(me.box);
+  const ScreenBox clip = screen(me.clip);
+  if (empty(intersect(box, clip))) {
     if (!d.text) return;  // a text may overflow its box; draw it and let the clip decide
   }
-  dl->PushClipRect(ImVec2(me.clip.x0, me.clip.y0), ImVec2(me.clip.x1, me.clip.y1), true);
+  dl->PushClipRect(ImVec2(clip.x0, clip.y0), ImVec2(clip.x1, clip.y1), true);
   const float rounding = std::min(kRoundingRef * scale, std::min(box.x1 - box.x0, box.y1 - box.y0) * 0.5f);
   const bool control = isControl(d);
   auto picture = [&](const ImageData& img, float fade) {
@@ -619,7 +467,7 @@ void UiView::Impl::drawNode(ImDrawList* dl, const Scene& scene, int i) {
     const Colour c = control ? background(d, img.colour, i, scene) : img.colour;
     if (c.a * alpha <= 0.001f) return;
     // Only the part on screen is drawn: a picture may be scaled far past the window (a cover).
-    const ScreenBox v = intersect(box, me.clip);
+    const ScreenBox v = intersect(box, clip);
     if (empty(v)) return;
     if (const unsigned tex = textures->get(img.sprite)) {
       const float w = box.x1 - box.x0, h = box.y1 - box.y0;
@@ -700,10 +548,10 @@ void UiView::Impl::drawNode(ImDrawList* dl, const Scene& scene, int i) {
 
   if (d.scrollView) {
     // A slim bar along the right edge when there is more to read than the view holds.
-    auto it = contentBottom.find(&d);
+    const auto& measured = model->measuredContent();
+    auto it = measured.find(&d);
     const float view = me.box.h;
-    const float content =
-        std::max(it != contentBottom.end() ? it->second : 0.0f, d.scrollView->contentHeight);
+    const float content = std::max(it != measured.end() ? it->second : 0.0f, d.scrollView->contentHeight);
     if (content > view + 1.0f) {
       const float h = box.y1 - box.y0, w = std::max(3.0f, 6.0f * scale);
       const float thumb = std::max(h * view / content, 24.0f * scale);
@@ -716,7 +564,7 @@ void UiView::Impl::drawNode(ImDrawList* dl, const Scene& scene, int i) {
     }
   }
 
-  if (control && scene.selected().data() == &d && pressable(Node(const_cast<NodeData*>(&d)))) {
+  if (control && me.focused) {
     // The keyboard and controller focus: a soft glow and a clear ring.
     const float t = std::max(2.0f, 3.0f * scale);
     dl->AddRect(ImVec2(box.x0 - 2 * t, box.y0 - 2 * t), ImVec2(box.x1 + 2 * t, box.y1 + 2 * t),
@@ -727,272 +575,98 @@ void UiView::Impl::drawNode(ImDrawList* dl, const Scene& scene, int i) {
   dl->PopClipRect();
 }
 
-void UiView::Impl::drawList() {
-  Node dd(openList);
-  if (!openList || !dd.dropdown() || !pressable(dd)) {
-    openList = nullptr;
-    return;
-  }
-  const auto it = index.find(openList);
-  if (it == index.end()) return;
-  const NodeUi& me = ui[it->second];
-  const ScreenBox box = toScreen(me.box, scale, winH);
-  const DropdownData& data = *openList->dropdown;
-  const int n = static_cast<int>(data.options.size());
-  const float px =
-      std::clamp(openList->rect ? openList->rect->sizeDelta.y * 0.42f : 24.0f, 14.0f, 60.0f) * scale;
+// The open dropdown list, over everything: a dark frame with a row for each entry, the lit one
+// marked, cut to the frame where the list scrolls.
+void UiView::Impl::drawList(ImDrawList* dl) {
+  const UiList* list = model->openList();
+  if (!list || !list->dropdown->dropdown) return;
+  const DropdownData& data = *list->dropdown->dropdown;
+  const ScreenBox frame = screen(list->box);
+  const float px = list->fontSize * scale;
   ImFont* f = font(kRegular, px);
-  const float itemH = px * 1.7f, pad = px * 0.35f;
-  const float want = itemH * static_cast<float>(n) + 2 * pad;
-  const float below = winH - box.y1, above = box.y0;
-  const bool down = below >= std::min(want, winH * 0.5f) || below >= above;
-  const float h = std::min(want, std::max(down ? below : above, itemH + 2 * pad));
-  const float y = down ? box.y1 : box.y0 - h;
-
-  ImGui::SetNextWindowPos(ImVec2(box.x0, y));
-  ImGui::SetNextWindowSize(ImVec2(std::max(box.x1 - box.x0, 120.0f * scale), h));
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, kRoundingRef * scale * 0.75f);
-  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(pad, pad));
-  ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(0, 0));
-  ImGui::PushStyleColor(ImGuiCol_WindowBg, ImVec4(0.09f, 0.1f, 0.14f, 0.96f));
-  ImGui::PushStyleColor(ImGuiCol_Header, ImVec4(0.36f, 0.46f, 0.7f, 0.55f));
-  ImGui::PushStyleColor(ImGuiCol_HeaderHovered, ImVec4(0.42f, 0.54f, 0.82f, 0.7f));
-  ImGui::PushStyleColor(ImGuiCol_HeaderActive, ImVec4(0.5f, 0.62f, 0.9f, 0.85f));
-  ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(0.96f, 0.96f, 0.98f, 1));
-  const ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings |
-                                 ImGuiWindowFlags_NoNav | ImGuiWindowFlags_NoMove;
-  if (ImGui::Begin("##dropdown-list", nullptr, flags)) {
-    ImGui::PushFont(f);
-    ImGui::SetWindowFontScale(px / f->FontSize);
-    for (int k = 0; k < n; ++k) {
-      ImGui::PushID(k);
-      const bool chosen = ImGui::Selectable(data.options[k].c_str(), k == listHighlight, 0, ImVec2(0, itemH));
-      if (ImGui::IsItemHovered()) listHighlight = k;
-      if (k == listHighlight && listFollowHighlight) ImGui::SetScrollHereY();
-      if (chosen) pending.push_back({Kind::Pick, openList, k});
-      ImGui::PopID();
-    }
-    listFollowHighlight = false;
-    ImGui::PopFont();
-    // A press anywhere outside the list closes it, as a dropdown's blocker does.
-    if (ImGui::IsMouseClicked(0) && !ImGui::IsWindowHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem))
-      openList = nullptr;
+  const float rounding = kRoundingRef * scale * 0.75f;
+  dl->PushClipRect(ImVec2(0, 0), ImVec2(winW, winH), false);
+  dl->AddRectFilled(ImVec2(frame.x0, frame.y0), ImVec2(frame.x1, frame.y1),
+                    rgba(Colour{0.09f, 0.1f, 0.14f, 0.96f}), rounding);
+  dl->PushClipRect(ImVec2(frame.x0, frame.y0 + list->pad * scale * 0.5f),
+                   ImVec2(frame.x1, frame.y1 - list->pad * scale * 0.5f), true);
+  for (int k = 0; k < list->count && k < static_cast<int>(data.options.size()); ++k) {
+    const ScreenBox row = screen(list->row(k));
+    if (row.y1 < frame.y0 || row.y0 > frame.y1) continue;
+    if (k == list->highlight)
+      dl->AddRectFilled(ImVec2(row.x0, row.y0), ImVec2(row.x1, row.y1),
+                        rgba(Colour{0.42f, 0.54f, 0.82f, 0.7f}), rounding * 0.6f);
+    const std::string& label = data.options[k];
+    dl->AddText(f, px, ImVec2(row.x0 + list->pad * scale, (row.y0 + row.y1 - px) * 0.5f),
+                rgba(Colour{0.96f, 0.96f, 0.98f, 1}), label.data(), label.data() + label.size());
   }
-  ImGui::End();
-  ImGui::PopStyleColor(5);
-  ImGui::PopStyleVar(3);
+  dl->PopClipRect();
+  dl->PopClipRect();
 }
 
-void UiView::layout(const Scene& scene, int windowWidth, int windowHeight) {
+void UiView::layout(UiModel& model, const Scene& scene, int windowWidth, int windowHeight) {
   Impl& u = *impl_;
-  u.winW = static_cast<float>(std::max(windowWidth, 1));
-  u.winH = static_cast<float>(std::max(windowHeight, 1));
-  u.scale = uiScale(windowWidth, windowHeight);
-  u.layout(scene);
+  u.model = &model;
+  model.setView(windowWidth, windowHeight);
+  u.winW = model.viewWidth();
+  u.winH = model.viewHeight();
+  u.scale = model.scale();
+  model.layout(scene);
   u.veil = -1;
   const auto& nodes = scene.nodes();
-  for (int i = static_cast<int>(std::min(nodes.size(), u.ui.size())) - 1; i >= 0 && u.veil < 0; --i)
+  for (int i = static_cast<int>(std::min(nodes.size(), model.placed().size())) - 1; i >= 0 && u.veil < 0; --i)
     if (u.coversAll(scene, i, nodes[i]->image.get()) || u.coversAll(scene, i, nodes[i]->rawImage.get()))
       u.veil = i;
 }
 
 bool UiView::Impl::coversAll(const Scene& scene, int i, const ImageData* img) const {
-  const NodeUi& me = ui[i];
+  const UiPlaced& me = model->placed()[i];
   const NodeData& d = *scene.nodes()[i];
-  if (!me.inCanvas || !me.active || me.alpha < 0.999f || isControl(d)) return false;
+  if (!me.shown || me.alpha < 0.999f || isControl(d)) return false;
   // A plain fill: a picture may have clear parts.
   if (!img || !img->enabled || img->sprite || img->colour.a < 0.999f) return false;
-  const ScreenBox v = intersect(toScreen(me.box, scale, winH), me.clip);
+  const ScreenBox v = screen(me.visible());
   return v.x0 <= 0 && v.y0 <= 0 && v.x1 >= winW && v.y1 >= winH;
 }
 
 bool UiView::coversWindow(const Scene&) const { return impl_->veil >= 0; }
 
-void UiView::build(Scene& scene) {
+void UiView::build(const Scene& scene) {
   Impl& u = *impl_;
-  if (u.ui.size() != scene.nodes().size()) u.layout(scene);  // laid out for another scene
+  if (!u.model) return;
+  if (u.model->placed().size() != scene.nodes().size()) u.model->layout(scene);  // laid out for another scene
 
   ImGui::SetNextWindowPos(ImVec2(0, 0));
   ImGui::SetNextWindowSize(ImVec2(u.winW, u.winH));
   ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
   ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
+  // ImGui only draws: the pointer, keys and controller go to the UI model.
   const ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
                                  ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoBringToFrontOnFocus |
                                  ImGuiWindowFlags_NoNav | ImGuiWindowFlags_NoFocusOnAppearing |
-                                 ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoScrollWithMouse;
+                                 ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoInputs;
   ImGui::Begin("##canvas", nullptr, flags);
-  u.hitTest(scene);
   ImDrawList* dl = ImGui::GetWindowDrawList();
-  const auto& nodes = scene.nodes();
   u.measuring.clear();
-  u.pressables.clear();
-  for (size_t i = 0; i < nodes.size(); ++i) {
-    const Impl::NodeUi& me = u.ui[i];
-    if (!me.inCanvas || !me.active) continue;
-    // What lies under a page over the whole window is hidden by it: only the room shows through.
-    if (me.alpha > 0.001f && static_cast<int>(i) >= u.veil) u.drawNode(dl, scene, static_cast<int>(i));
-    if (isControl(*nodes[i]) && u.pressable(Node(nodes[i].get()))) {
-      const ScreenBox box = intersect(toScreen(me.box, u.scale, u.winH), me.clip);
-      if (!empty(box) && me.alpha > 0.001f) u.pressables.push_back({nodes[i].get(), box});
-    }
-  }
+  const auto& placed = u.model->placed();
+  // What lies under a page over the whole window is hidden by it: only the room shows through.
+  for (int i : u.model->drawOrder())
+    if (placed[i].alpha > 0.001f && i >= u.veil) u.drawNode(dl, scene, i);
+  u.drawList(dl);
   ImGui::End();
   ImGui::PopStyleVar(2);
-  u.contentBottom.swap(u.measuring);
-  u.drawList();
+  u.model->takeMeasuredContent(u.measuring);
 }
 
 void UiView::Impl::measure(const Scene& scene, int i, float bottomPx) {
-  const NodeUi& me = ui[i];
-  const NodeUi& view = ui[me.scrollView];
+  const auto& placed = model->placed();
+  const UiPlaced& me = placed[i];
+  const UiPlaced& view = placed[me.scrollView];
   const float top = view.box.y + view.box.h;
   // In reference pixels, y up; the content's own position before the scroll moved it.
   const float bottom = (winH - bottomPx) / scale - me.scrollShift;
   float& slot = measuring[scene.nodes()[me.scrollView].get()];
   slot = std::max(slot, top - bottom);
-}
-
-void UiView::applyPending(Platform& platform) {
-  Impl& u = *impl_;
-  Scene& scene = platform.scene;
-  // Swap first: an action may run listeners that end in a new press being queued.
-  std::vector<Impl::Action> actions;
-  actions.swap(u.pending);
-  for (const Impl::Action& a : actions) {
-    Node n(a.node);
-    switch (a.kind) {
-      case Impl::Kind::Click:
-        if (u.pressable(n) && n.button()) {
-          scene.select(n);
-          n.button().click();
-        }
-        break;
-      case Impl::Kind::Toggle:
-        if (u.pressable(n) && n.toggle()) {
-          scene.select(n);
-          n.toggle().setIsOn(!n.toggle().isOn());
-        }
-        break;
-      case Impl::Kind::OpenList:
-        if (u.pressable(n) && n.dropdown()) {
-          scene.select(n);
-          u.openList = a.node;
-          u.listHighlight = std::max(0, n.dropdown().value());
-          u.listFollowHighlight = true;
-        }
-        break;
-      case Impl::Kind::Pick:
-        u.openList = nullptr;
-        if (u.pressable(n) && n.dropdown() && a.value >= 0 && a.value < n.dropdown().optionCount())
-          n.dropdown().setValue(a.value);
-        break;
-      case Impl::Kind::Scroll:
-        if (ScrollView sv = n.scrollView(); sv.valid())
-          sv.setVerticalNormalizedPosition(sv.verticalNormalizedPosition() + a.amount);
-        break;
-      case Impl::Kind::Nav:
-        u.navigateNow(scene, a.move);
-        break;
-      case Impl::Kind::Activate:
-        u.activateNow(scene);
-        break;
-    }
-  }
-}
-
-void UiView::navigate(NavMove move) { impl_->pending.push_back({Impl::Kind::Nav, nullptr, 0, 0, move}); }
-void UiView::activate() { impl_->pending.push_back({Impl::Kind::Activate}); }
-
-bool UiView::cancel() {
-  if (!impl_->openList) return false;
-  impl_->openList = nullptr;
-  return true;
-}
-
-void UiView::scrollPages(float pages) {
-  Impl& u = *impl_;
-  if (u.scrolls.empty()) return;
-  const auto& s = u.scrolls.back();
-  if (s.contentRef <= s.viewRef) return;
-  u.pending.push_back({Impl::Kind::Scroll, s.node, 0, pages * s.viewRef * 0.9f / (s.contentRef - s.viewRef)});
-}
-
-void UiView::Impl::navigateNow(Scene& scene, NavMove move) {
-  if (openList) {
-    const int n = Node(openList).dropdown().optionCount();
-    if (n <= 0) return;
-    if (move == NavMove::Up || move == NavMove::Previous) listHighlight = (listHighlight + n - 1) % n;
-    if (move == NavMove::Down || move == NavMove::Next) listHighlight = (listHighlight + 1) % n;
-    listFollowHighlight = true;
-    return;
-  }
-  if (pressables.empty()) return;
-  int cur = -1;
-  for (size_t i = 0; i < pressables.size(); ++i)
-    if (pressables[i].node == scene.selected().data() && pressable(Node(pressables[i].node)))
-      cur = static_cast<int>(i);
-  const int n = static_cast<int>(pressables.size());
-  int next = -1;
-  if (cur < 0) {
-    next = move == NavMove::Previous ? n - 1 : 0;
-  } else if (move == NavMove::Next) {
-    next = (cur + 1) % n;
-  } else if (move == NavMove::Previous) {
-    next = (cur + n - 1) % n;
-  } else {
-    // The nearest control in that direction, favouring ones straight ahead over ones aside.
-    const ScreenBox& a = pressables[cur].box;
-    const float ax = (a.x0 + a.x1) * 0.5f, ay = (a.y0 + a.y1) * 0.5f;
-    float best = FLT_MAX;
-    for (int i = 0; i < n; ++i) {
-      if (i == cur) continue;
-      const ScreenBox& b = pressables[i].box;
-      const float dx = (b.x0 + b.x1) * 0.5f - ax, dy = (b.y0 + b.y1) * 0.5f - ay;
-      float along = 0, aside = 0;
-      switch (move) {
-        case NavMove::Left:
-          along = -dx, aside = dy;
-          break;
-        case NavMove::Right:
-          along = dx, aside = dy;
-          break;
-        case NavMove::Up:
-          along = -dy, aside = dx;
-          break;
-        default:
-          along = dy, aside = dx;
-          break;
-      }
-      if (along <= 1.0f) continue;
-      const float score = along + 2.5f * std::fabs(aside);
-      if (score < best) {
-        best = score;
-        next = i;
-      }
-    }
-  }
-  if (next >= 0) scene.select(Node(pressables[next].node));
-}
-
-void UiView::Impl::activateNow(Scene& scene) {
-  if (openList) {
-    Node n(openList);
-    openList = nullptr;
-    if (pressable(n) && listHighlight >= 0 && listHighlight < n.dropdown().optionCount())
-      n.dropdown().setValue(listHighlight);
-    return;
-  }
-  Node n = scene.selected();
-  if (!pressable(n)) return;
-  if (Button b = n.button()) {
-    b.click();
-  } else if (Toggle t = n.toggle()) {
-    t.setIsOn(!t.isOn());
-  } else if (Dropdown d = n.dropdown()) {
-    openList = n.data();
-    listHighlight = std::max(0, d.value());
-    listFollowHighlight = true;
-  }
 }
 
 }  // namespace cr

@@ -1,14 +1,7 @@
-// The UI control models of the scene, drawn and hit-tested with Dear ImGui.
-//
-// Every node under "Canvas" that is active in the hierarchy is drawn in creation order (later ones
-// on top), laid out from its layout rectangle (UiLayout.h). A press is taken by the topmost control
-// or picture under the pointer; a picture inside a button passes the press to the button, and a
-// picture over a control hides it from the pointer, as in the common UI engines. Only controls a
-// user could use now (active, interactable, not behind a group with interactivity off) act.
-//
-// Presses found while drawing a frame are queued and carried out at the start of the next frame,
-// between its time step and its update, where the script's input goes too; so every change a
-// press makes happens inside a frame and is traced with it.
+// Draws the UI model (platform/UiModel.h) with Dear ImGui: every shown node under "Canvas" in
+// creation order (later ones on top), from the rectangles the model placed, in the state it gives
+// (hovered, pressed, focused, usable), and the open dropdown list over everything. ImGui only draws
+// here: the pointer, the keys and the controller go to the model (DesktopSession feeds them).
 #pragma once
 
 #include <memory>
@@ -38,8 +31,6 @@ FontPlan fontSizesFor(const Scene& scene, int windowWidth, int windowHeight);
 void fontSizesFor(const Scene& scene, int windowWidth, int windowHeight, FontPlan& into);
 std::shared_ptr<FontBake> bakeFonts(FontPlan plan);
 
-enum class NavMove { Next, Previous, Left, Right, Up, Down };
-
 class UiView {
  public:
   UiView();
@@ -58,26 +49,16 @@ class UiView {
   void prepareFonts(const Scene& scene, int windowWidth, int windowHeight);
   // Frees the font texture; the GL context must be current.
   void releaseGl();
-  // After the App's step: places the canvas's nodes in a window of this size, for this frame's
+  // After the App's step: lays the model out for a window of this size, for this frame's
   // coversWindow() and build().
-  void layout(const Scene& scene, int windowWidth, int windowHeight);
+  void layout(UiModel& model, const Scene& scene, int windowWidth, int windowHeight);
   // Whether the UI as laid out lies over the whole window as a plain fill (the start page, the
   // cover of the introduction): the 3D scene behind it is then shown softened (a backdrop), and the
   // topmost such fill is drawn as a veil a little clear of opaque.
   bool coversWindow(const Scene& scene) const;
-  // Inside the ImGui frame: draws the UI as laid out and notes the presses.
-  void build(Scene& scene);
-  // Between the App's time step and its update: carries out the presses of the last build.
-  void applyPending(Platform& platform);
-
-  // Keyboard and controller: move the current selection, or press it (Enter, A). With a dropdown's
-  // list open they move in the list instead. `cancel` (Escape, B) closes an open list and answers
-  // whether it did, so the key does not also reach the program.
-  void navigate(NavMove move);
-  void activate();
-  bool cancel();
-  // Scrolls the topmost visible scroll view by `pages` of its height (Page Up / Page Down).
-  void scrollPages(float pages);
+  // Inside the ImGui frame: draws the UI as laid out, and tells the model how tall the texts in
+  // its scroll views came out.
+  void build(const Scene& scene);
 
  private:
   struct Impl;

@@ -83,9 +83,14 @@ void controls(Platform& p) {
 
 void activityPanel(Platform& p) {
   // A centred panel with its title and a 3 x 3 grid of activities, in the order the panel shows
-  // them. Its background also carries the introduction's description.
-  card(p, "imgBgAct", {}, kCentre, {0, 40}, {1300, 840});
-  TextData& title = text(p, "txtAct", {}, kCentre, {0, 360}, {1200, 100}, "<b>Choose an Activity</b>", 52);
+  // them. Its background also carries the introduction's description. It stays below the control
+  // bar and the routine count-down under it, so the Activity button that closes it and its
+  // neighbours remain in reach while it is open.
+  Node bg = uiNode(p, "imgBgAct", {}, kCentre, kActivityCard, kActivityCardSize);
+  p.scene.addImage(bg).colour = kCard;
+  // The keys stay on the panel's buttons and the one that closes it.
+  p.scene.addPanel(bg).members.push_back(p.scene.find("BtnAct").data());
+  TextData& title = text(p, "txtAct", {}, kCentre, {0, 200}, {1200, 80}, "<b>Choose an Activity</b>", 52);
   title.shadow = true;
   const struct {
     const char* name;
@@ -101,8 +106,8 @@ void activityPanel(Platform& p) {
       {"BtnActSit", "Sit"},
       {"BtnActRand", "Change Now and Then"},
   };
-  constexpr Vector2 kCell{360, 150};
-  constexpr float kPitchX = 400, kPitchY = 190, kTopRow = 170;
+  constexpr Vector2 kCell{360, 130};
+  constexpr float kPitchX = 400, kPitchY = 160, kTopRow = 70;
   for (int i = 0; i < 9; ++i) {
     const float col = static_cast<float>(i % 3 - 1), row = static_cast<float>(i / 3);
     button(p, kActivities[i].name, {}, kCentre, {col * kPitchX, kTopRow - row * kPitchY}, kCell,

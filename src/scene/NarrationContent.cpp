@@ -83,15 +83,16 @@ void buildNarrationIntro(Platform& p, const SceneConfig& c) {
 
   // The description sits on the activity panel's background when the figures provide one.
   if (!s.find("imgBgAct")) {
-    Node bg = uiNode(p, "imgBgAct", canvas, {0.5f, 0.5f}, {0, 40}, {1300, 840});
+    Node bg = uiNode(p, "imgBgAct", canvas, {0.5f, 0.5f}, shellui::kActivityCard, shellui::kActivityCardSize);
     s.addImage(bg).colour = {0.07f, 0.06f, 0.15f, 0.94f};
     bg.setActive(false);
   }
   // The scroll view keeps the small layout of the description's viewport (238 x 190, set at
-  // start-up) and is scaled up to a comfortable reading size.
+  // start-up) and is scaled up to a comfortable reading size, inside the card with its close
+  // button under it.
   constexpr float kContentHeight = 860;
-  Node descr = uiNode(p, "txtIntroDescr", canvas, {0.5f, 0.5f}, {0, 60}, {266, 190});
-  descr.setLocalScale({2.6f, 2.6f, 1});
+  Node descr = uiNode(p, "txtIntroDescr", canvas, {0.5f, 0.5f}, {0, -20}, {266, 190});
+  descr.setLocalScale({2.4f, 2.4f, 1});
   s.addScrollView(descr).contentHeight = kContentHeight;
   Node viewport = uiNode(p, "Viewport", descr, {0.5f, 0.5f}, {}, {238, 190});
   Node content = uiNode(p, "Content", viewport, {0, 1}, {0, 0}, {228, kContentHeight});
@@ -102,7 +103,7 @@ void buildNarrationIntro(Platform& p, const SceneConfig& c) {
   d.colour = kWhite;
   descr.setActive(false);
 
-  button(p, "BtnIntroDescrClose", canvas, {0.5f, 0.5f}, {0, -340}, {320, 84}, "Close");
+  button(p, "BtnIntroDescrClose", canvas, {0.5f, 0.5f}, {0, -310}, {320, 84}, "Close");
   button(p, "BtnNext", canvas, {0.5f, 0}, {0, 120}, {320, 90}, "Next");
   button(p, "BtnExplain", canvas, {1, 1}, {shellui::barX(shellui::BarSlotRight::Help), shellui::kBarY},
          shellui::kBarButton, "Help");

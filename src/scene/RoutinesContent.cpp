@@ -45,6 +45,7 @@ void timerOptionsPanel(Platform& p) {
 
   Node panel = uiNode(p, "BgTextTimer", {}, kCentre, {0, 20}, {860, 540});
   p.scene.addImage(panel).colour = kCard;
+  p.scene.addPanel(panel);  // the keys stay on its dropdowns and buttons
   text(p, "txtTimerTitle", panel, {0.5f, 1}, {0, -60}, {800, 70}, "<b>Sleep Timer</b>", 48);
   text(p, "txtTimerInfo", panel, {0.5f, 1}, {0, -130}, {800, 60},
        "<i>The program closes by itself when the time is up.</i>", 30);

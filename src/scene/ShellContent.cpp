@@ -106,6 +106,8 @@ void buildShellIntroContent(Platform& p, const SceneConfig& c) {
     button(p, kEntries[i].name, menu, {0.5f, 1},
            {0, -kBarButton.y * 0.5f - kOptionsRowPitch * static_cast<float>(i)}, {kOptionsWide, kBarButton.y},
            kEntries[i].label);
+  // While the card is open the keys stay on its controls and the options button that closes it.
+  s.addPanel(optionsCard(p)).members.push_back(s.find("BtnOptions").data());
 
   // The settings on the card's lower rows, its children, so they come and go with it: the caption
   // size, reduced motion and whether the controls fade while the practice runs. Nothing in the
@@ -151,8 +153,10 @@ void buildShellContent(Platform& p, const SceneConfig& c) {
 
 void buildShellOverlayContent(Platform& p, const SceneConfig& c) {
   (void)c;
-  // The exit-or-resume panel, over everything; its component hides it at start-up.
+  // The exit-or-resume panel, over everything; its component hides it at start-up. The keys stay
+  // on its two buttons while it shows.
   card(p, "ImgBgExitResume", {}, {0.5f, 0.5f}, {}, {840, 380});
+  p.scene.addPanel(p.scene.find("ImgBgExitResume"));
   TextData& t = text(p, "txtExitResume", {}, {0.5f, 0.5f}, {0, 70}, {760, 150},
                      "Would you like to leave,\nor resume your practice?", 44);
   t.shadow = true;

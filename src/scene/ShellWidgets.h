@@ -50,6 +50,12 @@ constexpr int kOptionsRows = 5;
 // A cell's centre relative to the card's top-right corner, for a control that is the card's child.
 constexpr Vector2 inOptionsCard(Vector2 cell) { return {cell.x + kBarMargin, cell.y - kOptionsTop}; }
 
+// The activity panel's card, which the introduction's description shares ("imgBgAct"): centred,
+// and below the control bar and the routine count-down, so no control that still works lies
+// under it.
+constexpr Vector2 kActivityCard{0, -55};
+constexpr Vector2 kActivityCardSize{1300, 630};
+
 // A button under `parent` (the canvas when empty) with its background and a centred label as its
 // first child.
 Node button(Platform& p, std::string_view name, Node parent, Vector2 anchor, Vector2 pos, Vector2 size,

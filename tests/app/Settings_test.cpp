@@ -123,9 +123,11 @@ TEST(Script, BadLinesNameTheLine) {
       {"x press a\n", "s.txt:1:"},         {"1 press a\n0.5 press b\n", "s.txt:2:"},
       {"1 jump a\n", "s.txt:1:"},          {"1 press\n", "s.txt:1:"},
       {"1 press a b\n", "s.txt:1:"},       {"1 select dd x\n", "s.txt:1:"},
-      {"1 toggle t maybe\n", "s.txt:1:"},  {"1 key Space\n", "s.txt:1:"},
+      {"1 toggle t maybe\n", "s.txt:1:"},  {"1 key Spacebar\n", "s.txt:1:"},
       {"1 axis Vertical 2\n", "s.txt:1:"}, {"1 axis Sideways 1\n", "s.txt:1:"},
       {"-1 quit\n", "s.txt:1:"},           {"1\n", "s.txt:1:"},
+      {"1 click 10\n", "s.txt:1:"},        {"1 click x 10\n", "s.txt:1:"},
+      {"1 click 10 nan\n", "s.txt:1:"},    {"1 key tab\n", "s.txt:1:"},
   };
   for (const Case& c : cases) {
     ScriptParse p = parseScript(c.text, "s.txt");

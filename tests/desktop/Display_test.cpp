@@ -18,7 +18,7 @@
 #include "runtime/Renderer.h"
 #include "runtime/Session.h"
 #include "runtime/Textures.h"
-#include "runtime/UiLayout.h"
+#include "platform/UiLayout.h"
 #include "scene/BuildScene.h"
 
 namespace cr {

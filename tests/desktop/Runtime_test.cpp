@@ -18,7 +18,7 @@
 #include "runtime/Sky.h"
 #include "runtime/Textures.h"
 #include "runtime/Ui.h"
-#include "runtime/UiLayout.h"
+#include "platform/UiLayout.h"
 
 namespace cr {
 namespace {

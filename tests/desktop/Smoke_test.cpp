@@ -24,7 +24,7 @@
 
 #include "ImageChecks.h"
 #include "app/App.h"
-#include "runtime/UiLayout.h"
+#include "platform/UiLayout.h"
 
 extern char** environ;
 

@@ -22,7 +22,7 @@ namespace cr {
 namespace {
 
 // The stored hash of the golden run's trace.
-constexpr std::uint64_t kGoldenTraceHash = 0x45c53e3a8bd3e84bull;
+constexpr std::uint64_t kGoldenTraceHash = 0x772966b82d4f4a9bull;
 
 constexpr const char* kScript =
     "1 press BtnStart      # the introduction\n"

@@ -1,4 +1,4 @@
-#include "runtime/UiLayout.h"
+#include "platform/UiLayout.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,0 +1,203 @@
+// The UI's interaction model: where the canvas's nodes lie in the 1920 x 1080 reference layout,
+// which control the pointer reaches (the topmost shown one under it), the selection and how the
+// keys and the controller move it, the open dropdown list, scroll views, and the queue of input
+// that waits for the next frame. Plain C++ over the scene's control models: the headless runner
+// and the desktop runtime drive the same model, and a drawer only shows what `layout()` placed.
+//
+// Coordinates are reference pixels with y up from the canvas's bottom edge, as layout rectangles
+// have them; the canvas is 1920 x 1080 on a 16:9 view (UiLayout.h says how other shapes scale).
+//
+// What a user can reach: a control is navigable when it is shown (active in the hierarchy, inside
+// the canvas, its picture on, its group opacity above 0), usable (interactable, not behind a group
+// with interactivity off) and uncovered (a press at the middle of what shows of it would reach it).
+// While a panel is open (the topmost shown panel with a navigable control in it, see PanelData)
+// the keys and the controller only reach the controls of that panel.
+#pragma once
+
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Scene.h"
+#include "platform/UiLayout.h"
+
+namespace cr {
+
+class Platform;
+
+// A rectangle in reference pixels, y up.
+struct UiRect {
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool contains(Vector2 p) const { return p.x >= x0 && p.x < x1 && p.y >= y0 && p.y < y1; }
+  bool empty() const { return x1 - x0 < 0.5f || y1 - y0 < 0.5f; }
+  Vector2 centre() const { return {(x0 + x1) * 0.5f, (y0 + y1) * 0.5f}; }
+};
+UiRect rectOf(const UiBox& b);
+UiRect intersect(const UiRect& a, const UiRect& b);
+
+// The keys the UI and the program answer. Names as scripts write them: Tab, Shift+Tab, Enter,
+// Space, Up, Down, Left, Right, W, A, S, D, Escape, Back, F11, M, H, ?, PageUp, PageDown.
+enum class UiKey {
+  Tab,
+  ShiftTab,
+  Enter,
+  Space,
+  Up,
+  Down,
+  Left,
+  Right,
+  W,
+  A,
+  S,
+  D,
+  Escape,
+  Back,
+  F11,
+  M,
+  H,
+  Question,
+  PageUp,
+  PageDown
+};
+bool parseUiKey(std::string_view name, UiKey& out);
+std::string_view uiKeyName(UiKey k);
+// Every key name, for messages.
+std::string_view uiKeyNames();
+
+// One node as laid out, by node index (creation order, which is drawing order: later on top).
+struct UiPlaced {
+  bool shown = false;     // under the canvas and active in the hierarchy
+  UiBox box;              // where its layout rectangle lands
+  UiRect clip;            // what of it may show: the canvas, narrowed by the scroll views above it
+  float alpha = 1;        // the product of the group opacities down to it
+  int handler = -1;       // the control a press here goes to: this node or its nearest control ancestor
+  int scrollView = -1;    // the nearest scroll view above, whose content this node is part of
+  float scrollShift = 0;  // how far that scroll view has moved its content up
+  bool usable = false;    // a control a user could use now (interactable and reachable)
+  bool hovered = false;   // a control under the pointer
+  bool pressed = false;   // a control held down by the pointer
+  bool focused = false;   // the selected control, navigable
+  UiRect visible() const { return intersect(rectOf(box), clip); }
+};
+
+// The open dropdown list: its frame, its rows and the one lit.
+struct UiList {
+  NodeData* dropdown = nullptr;
+  int node = -1;       // the dropdown's node index
+  UiRect box;          // the list's frame
+  float fontSize = 0;  // of the entries
+  float rowHeight = 0, pad = 0;
+  float scroll = 0;  // how far the rows have scrolled up
+  int highlight = 0;
+  int count = 0;
+  // Row k before clipping to the frame.
+  UiRect row(int k) const;
+  // The row under `p`, or -1.
+  int rowAt(Vector2 p) const;
+};
+
+// A scroll view as laid out, for the wheel and the page keys.
+struct UiScroll {
+  int node = -1;
+  UiRect box;  // what shows of it
+  float view = 0, content = 0;
+};
+
+class UiModel {
+ public:
+  // ---- the view ----
+  // The size of the window (or screen) the canvas fills, in the units pointer events come in.
+  void setView(int width, int height);
+  float scale() const { return scale_; }  // view units per reference pixel
+  float viewWidth() const { return viewW_; }
+  float viewHeight() const { return viewH_; }
+  Vector2 canvasSize() const { return {viewW_ / scale_, viewH_ / scale_}; }
+  // A point of the view (y down from its top edge) in reference pixels.
+  Vector2 toReference(float x, float yDown) const { return {x / scale_, (viewH_ - yDown) / scale_}; }
+
+  // ---- layout: for the drawer once a frame, and before input is carried out ----
+  void layout(const Scene& scene);
+  const std::vector<UiPlaced>& placed() const { return placed_; }
+  const std::vector<int>& drawOrder() const { return order_; }  // the shown nodes, bottom first
+  const std::vector<UiScroll>& scrolls() const { return scrolls_; }
+  const UiList* openList() const { return list_.dropdown ? &list_ : nullptr; }
+  // The selected control's rectangle when it is navigable: where a focus ring belongs.
+  bool focusRect(UiRect& out) const;
+  // How far each scroll view's content reaches below its top, as the drawer measured its texts
+  // (swapped in, so the drawer's map is reused); the larger of this and the view's own content
+  // height is what it scrolls over.
+  void takeMeasuredContent(std::unordered_map<const NodeData*, float>& heights) { measured_.swap(heights); }
+  const std::unordered_map<const NodeData*, float>& measuredContent() const { return measured_; }
+
+  // The navigable controls in drawing order, inside the open panel when one is (after layout()).
+  std::vector<int> navigable(const Scene& scene) const;
+  // The control a press at `p` reaches, or -1 (nothing there, or something that is not usable).
+  int hit(Vector2 p) const;
+
+  // ---- events from a window: queued, carried out by apply() in the next frame ----
+  void pointerMove(Vector2 p);
+  void pointerLeave();
+  void pointerDown(Vector2 p);
+  void pointerUp(Vector2 p);
+  void wheel(Vector2 p, float notches);  // positive scrolls towards the top
+  // A key going down (the caller drops the keyboard's repeats where they would race). False when
+  // the key is not the UI's but the program's (Escape with no list open, Back, M, H, ?, F11): then
+  // deliver it with programKey(). Escape closes an open list at once.
+  bool key(UiKey k);
+  // Closes the open list; false when none was open.
+  bool closeList();
+  // Between the frame's time step and its update: carries out the queued input. Returns how many
+  // of the queued events acted.
+  int apply(Platform& p);
+
+  // ---- scripted input: carried out at once, through the same paths as a user's ----
+  // A click at `at`: false when it reached nothing. `reached` names the control it reached.
+  bool click(Platform& p, Vector2 at, Node* reached = nullptr);
+  // Selects and clicks a button a user could press now (active in the hierarchy, interactable,
+  // not behind a group with interactivity off).
+  bool press(Platform& p, Node n);
+  // A key as a user's: the UI's keys act on the UI, the others go to the program.
+  bool pressKey(Platform& p, UiKey k);
+  // Delivers a key that is not the UI's to the program; false when nothing takes it.
+  static bool programKey(Platform& p, UiKey k);
+
+ private:
+  enum class Ev { Down, Up, Wheel, Key };
+  struct Event {
+    Ev ev;
+    Vector2 at{};
+    float amount = 0;
+    UiKey key = UiKey::Tab;
+  };
+
+  bool onDown(Vector2 p);
+  bool onUp(Platform& pf, Vector2 p, Node* reached);
+  bool onWheel(Platform& pf, Vector2 p, float notches);
+  bool onKey(Platform& pf, UiKey k);
+  bool activate(Platform& pf, int node);
+  bool navigate(Platform& pf, UiKey k);
+  int nearest(const std::vector<int>& stops, int cur, UiKey k, bool beyond) const;
+  void openListOn(int node);
+  void placeList();
+  void followHighlight();
+  bool pick(int row);
+  bool scrollBy(Platform& pf, int node, float normalised);
+  int indexOf(const NodeData* n) const;
+
+  float viewW_ = kReferenceWidth, viewH_ = kReferenceHeight, scale_ = 1;
+  std::vector<UiPlaced> placed_;
+  std::vector<int> order_;
+  std::vector<UiScroll> scrolls_;
+  std::unordered_map<const NodeData*, int> index_;
+  std::unordered_map<const NodeData*, float> measured_;
+  const Scene* scene_ = nullptr;  // the scene of the last layout
+
+  std::vector<Event> queue_;
+  Vector2 pointer_{};
+  bool pointerIn_ = false, pointerMoved_ = false;
+  NodeData* held_ = nullptr;  // the control the pointer went down on
+  int heldRow_ = -1;          // the list row it went down on
+  UiList list_;
+};
+
+}  // namespace cr
