@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets everything up on a fresh machine, builds, and runs every test: the unit and scenario tests,
 # the generated-asset checks, the desktop smoke test under a virtual display, the unit tests again
-# under AddressSanitizer and UndefinedBehaviorSanitizer, and a one-minute session fuzz run.
+# under AddressSanitizer and UndefinedBehaviorSanitizer, and a one-minute run of the session and
+# damaged-asset fuzzers.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/setup.sh default
@@ -11,8 +12,8 @@ cd "$(dirname "$0")"
 status=0
 echo "== sanitizer build: unit tests =="
 ctest --preset asan -j "${JOBS:-2}" --label-regex unit || status=1
-echo "== session fuzzing (one minute) =="
-ctest --preset fuzz --label-regex fuzz || status=1
+echo "== session and asset fuzzing (one minute, side by side) =="
+ctest --preset fuzz -j 2 --label-regex fuzz || status=1
 echo "== tests =="
 ctest --preset default -j "${JOBS:-2}" || status=1
 exit $status

@@ -12,6 +12,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth imagemagick
   clang-14 libclang-rt-14-dev
+  dpkg-dev desktop-file-utils appstream
 )
 
 missing=()

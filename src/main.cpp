@@ -6,24 +6,25 @@
 
 #include "app/Headless.h"
 #include "app/Settings.h"
+#include "platform/Printable.h"
 #include "runtime/Desktop.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   cr::ParseResult pr = cr::parseSettings(args);
   if (!pr.error.empty()) {
-    std::fprintf(stderr, "chakra-room: %s\n", pr.error.c_str());
+    std::fprintf(stderr, "chakra-room: %s\n", cr::printable(pr.error).c_str());
     return 2;
   }
   const cr::Settings& s = pr.settings;
-  if (s.help) {
-    std::fputs(cr::usageText().c_str(), stdout);
-    return 0;
+  if (s.help || s.version) {
+    std::fputs((s.help ? cr::usageText() : cr::versionText()).c_str(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
   }
-  std::string assets = s.assetsDir.empty() ? cr::defaultAssetsDir(argv[0]) : s.assetsDir;
+  std::string assets = s.assetsDir.empty() ? cr::defaultAssetsDir(cr::executablePath(argv[0])) : s.assetsDir;
   if (!s.assetsDir.empty()) {
     if (std::string err = cr::checkAssetsDir(assets); !err.empty()) {
-      std::fprintf(stderr, "chakra-room: %s\n", err.c_str());
+      std::fprintf(stderr, "chakra-room: %s\n", cr::printable(err).c_str());
       return 2;
     }
   }

@@ -15,12 +15,15 @@ namespace cr {
 // still being made, so the start screen comes up on it without a flash.
 inline constexpr Colour kStartPageColour{0.98f, 0.97f, 0.95f, 1};
 
+// The help page, in the help site's folder (installed with the assets, in help/).
+inline constexpr const char* kHelpPageName = "tessaloom.html";
+
 struct AppConfig {
   std::uint64_t seed = 1;
   PlatformId platform = PlatformId::Linux;
   bool hmd = false;       // the head-mounted-display build configuration
   std::string assetsDir;  // where the named resources are
-  std::string helpSite;   // base address of the help pages, without the page name
+  std::string helpSite;   // base address of the help pages, without the page name; empty: none
   int screenWidth = 1920, screenHeight = 1080;
   // The settings remembered from the last run; none for a run that remembers nothing (a headless
   // run without --settings), which then behaves exactly as a first run.

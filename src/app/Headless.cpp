@@ -1,61 +1,139 @@
 #include "app/Headless.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "app/App.h"
 #include "app/Script.h"
+#include "platform/Printable.h"
 #include "shell/Remembered.h"
 
 namespace cr {
 
+namespace {
+
+// Set by SIGINT and SIGTERM. A signal handler can only reach a flag like this, which is why it
+// lives at file scope.
+volatile std::sig_atomic_t gStopSignal = 0;
+extern "C" void onStopSignal(int) { gStopSignal = 1; }
+
+// The same file as `path` names, by device and inode (so also through links); false when `path`
+// does not exist yet.
+bool sameFile(const struct stat& a, const std::string& path) {
+  struct stat b {};
+  return ::stat(path.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+}  // namespace
+
+struct StopSignals::Saved {
+  struct sigaction oldInt {
+  }, oldTerm{};
+};
+
+StopSignals::StopSignals() : saved_(new Saved) {
+  gStopSignal = 0;
+  struct sigaction sa {};
+  sa.sa_handler = onStopSignal;
+  sigemptyset(&sa.sa_mask);
+  sigaction(SIGINT, &sa, &saved_->oldInt);
+  sigaction(SIGTERM, &sa, &saved_->oldTerm);
+}
+
+StopSignals::~StopSignals() {
+  sigaction(SIGINT, &saved_->oldInt, nullptr);
+  sigaction(SIGTERM, &saved_->oldTerm, nullptr);
+  delete saved_;
+}
+
+bool StopSignals::requested() { return gStopSignal != 0; }
+
 RunFiles::~RunFiles() {
-  if (ownTrace_ && trace)
-    std::fclose(trace);
-  else if (trace)
-    std::fflush(trace);
-  if (ownLog_ && log)
-    std::fclose(log);
-  else if (log)
-    std::fflush(log);
+  for (Out* o : {&trace_, &log_}) {
+    if (!*o->file) continue;
+    if (o->own)
+      std::fclose(*o->file);
+    else
+      std::fflush(*o->file);
+  }
 }
 
 bool RunFiles::open(const Settings& s, std::string& error) {
-  if (!s.traceFile.empty()) {
-    if (s.traceFile == "-") {
-      trace = stdout;
-    } else {
-      trace = std::fopen(s.traceFile.c_str(), "w");
-      ownTrace_ = trace != nullptr;
-      if (!trace) {
-        error = "trace file '" + s.traceFile + "' cannot be written";
-        return false;
-      }
+  struct Want {
+    const std::string& name;
+    Out& out;
+    std::FILE* dash;
+    const char* kind;
+  };
+  for (const Want& w : {Want{s.traceFile, trace_, stdout, "trace"}, Want{s.logFile, log_, stderr, "log"}}) {
+    if (w.name.empty()) continue;
+    if (w.name == "-") {
+      *w.out.file = w.dash;
+      w.out.what = std::string(w.kind) + (w.dash == stdout ? " (standard output)" : " (standard error)");
+      continue;
     }
-  }
-  if (!s.logFile.empty()) {
-    if (s.logFile == "-") {
-      log = stderr;
-    } else {
-      log = std::fopen(s.logFile.c_str(), "w");
-      ownLog_ = log != nullptr;
-      if (!log) {
-        error = "log file '" + s.logFile + "' cannot be written";
-        return false;
-      }
+    w.out.what = std::string(w.kind) + " file " + quotedValue(w.name);
+    *w.out.file = std::fopen(w.name.c_str(), "w");
+    w.out.own = *w.out.file != nullptr;
+    if (!*w.out.file) {
+      error = w.out.what + " cannot be written";
+      return false;
     }
   }
   return true;
 }
 
+void RunFiles::report(Out& o, int err) {
+  o.reported = failed_ = true;
+  std::fprintf(stderr, "chakra-room: %s cannot be written%s%s\n", o.what.c_str(), err ? ": " : "",
+               err ? std::strerror(err) : "");
+}
+
+bool RunFiles::check() {
+  for (Out* o : {&trace_, &log_}) {
+    std::FILE* f = *o->file;
+    if (!f || o->reported || !std::ferror(f)) continue;
+    // The error flag keeps no reason; writing out what is buffered fails again and gives it.
+    errno = 0;
+    std::fflush(f);
+    report(*o, errno);
+  }
+  return !failed_;
+}
+
+bool RunFiles::finish() {
+  for (Out* o : {&trace_, &log_}) {
+    std::FILE* f = *o->file;
+    if (!f || o->reported) continue;
+    errno = 0;
+    if (std::fflush(f) != 0 || std::ferror(f)) report(*o, errno);
+  }
+  return !failed_;
+}
+
 bool prepareRun(const Settings& s, RunInput& in, std::string& error) {
   if (!s.scriptFile.empty()) {
-    ScriptParse sp = loadScript(s.scriptFile);
-    if (!sp.error.empty()) {
-      error = sp.error;
-      return false;
+    if (error = checkScript(s.scriptFile); !error.empty()) return false;
+    struct stat script {};
+    if (::stat(s.scriptFile.c_str(), &script) == 0) {
+      for (const auto& [option, name] : {std::pair{"--trace", &s.traceFile}, std::pair{"--log", &s.logFile},
+                                         std::pair{"--settings", &s.settingsFile}}) {
+        if (*name != "-" && !name->empty() && sameFile(script, *name)) {
+          error = std::string("option ") + option + " names the script file " + quotedValue(s.scriptFile) +
+                  ", which it would overwrite";
+          return false;
+        }
+      }
     }
-    in.lines = std::move(sp.lines);
+    auto reader = std::make_unique<ScriptReader>();
+    if (!reader->open(s.scriptFile, error)) return false;
+    in.script = ScriptPlayer(std::move(reader));
   }
   in.preferencesFile = preferencesFileFor(s);
   if (!in.preferencesFile.empty()) in.remembered = readPreferences(in.preferencesFile, in.preferencesProblem);
@@ -72,8 +150,14 @@ void rememberRun(App& app, const RunInput& in) {
 void attachRunFiles(Platform& p, const RunFiles& files) {
   p.trace.setFile(files.trace);
   if (std::FILE* log = files.log) {
-    p.setLogSink([log](std::string_view line) {
-      std::fwrite(line.data(), 1, line.size(), log);
+    const bool terminal = ::isatty(::fileno(log)) != 0;
+    p.setLogSink([log, terminal](std::string_view line) {
+      if (terminal) {
+        const std::string shown = printable(line);
+        std::fwrite(shown.data(), 1, shown.size(), log);
+      } else {
+        std::fwrite(line.data(), 1, line.size(), log);
+      }
       std::fputc('\n', log);
     });
   }
@@ -83,7 +167,7 @@ int runHeadless(const Settings& s, const AppConfig& config) {
   RunInput in;
   std::string error;
   if (!prepareRun(s, in, error)) {
-    std::fprintf(stderr, "chakra-room: %s\n", error.c_str());
+    std::fprintf(stderr, "chakra-room: %s\n", printable(error).c_str());
     return 2;
   }
   AppConfig cfg = config;
@@ -93,7 +177,7 @@ int runHeadless(const Settings& s, const AppConfig& config) {
   attachRunFiles(p, in.files);
   if (!in.preferencesProblem.empty()) p.log("Settings: " + in.preferencesProblem);
 
-  ScriptPlayer player(std::move(in.lines));
+  StopSignals signals;
   p.trace.setClock(0, 0, 0);
   app->start();
 
@@ -102,13 +186,18 @@ int runHeadless(const Settings& s, const AppConfig& config) {
     if (s.frames && frame > *s.frames) break;
     // Stop once the next frame would pass the time asked for (with a little slack for rounding).
     if (s.seconds && p.time.unscaledTime() + dt > *s.seconds + 1e-6) break;
+    if (StopSignals::requested()) {
+      p.services.quit();
+      break;
+    }
     app->beginFrame(dt);
-    player.apply(p, p.time.unscaledTime());
+    in.script.apply(p, p.time.unscaledTime());
     app->step();
+    in.files.check();
     if (p.services.quitRequested()) break;
   }
   rememberRun(*app, in);
-  return 0;
+  return in.files.finish() ? 0 : 1;
 }
 
 }  // namespace cr

@@ -1,5 +1,5 @@
 // The headless runner: no window and no audio device; runs frames of 1/fps seconds as fast as it
-// can, feeding the script's input, until --seconds, --frames or the program quits.
+// can, feeding the script's input, until --seconds, --frames, a stop signal or the program quits.
 #pragma once
 
 #include <optional>
@@ -20,28 +20,58 @@ class RunFiles {
  public:
   ~RunFiles();
   bool open(const Settings& s, std::string& error);
+  // Reports, once on standard error, a file that could not be written; false once one could not.
+  bool check();
+  // Writes out what is buffered and checks again: false when anything was lost.
+  bool finish();
+
   std::FILE* trace = nullptr;
   std::FILE* log = nullptr;
 
  private:
-  bool ownTrace_ = false, ownLog_ = false;
+  struct Out {
+    std::FILE** file;
+    std::string what;  // "trace file 'x'", for the error line
+    bool own = false, reported = false;
+  };
+  void report(Out& o, int err);  // the one line for a file that could not be written
+  Out trace_{&trace}, log_{&log};
+  bool failed_ = false;
 };
 
-// What a run needs before it starts: the script's lines, and the trace and log files open.
-// Both the headless runner and the desktop program use it.
+// What a run needs before it starts: the script, read through once and then played as it is read,
+// and the trace and log files open. Both the headless runner and the desktop program use it.
 struct RunInput {
-  std::vector<ScriptLine> lines;
+  ScriptPlayer script;
   RunFiles files;
   std::string preferencesFile;            // where the remembered settings live; empty: none
   std::optional<Preferences> remembered;  // read from it (the defaults when it is missing or bad)
   std::string preferencesProblem;         // why it could not be read, for the log
 };
-// False (with an error text for the user) when the script or a file is unusable.
+// False (with an error text for the user) when the script or a file is unusable: a script that is
+// not a good regular file, or a trace, log or settings file that names the script (it would be
+// overwritten).
 bool prepareRun(const Settings& s, RunInput& in, std::string& error);
-// Points the platform's trace and log at the run's files.
+// Points the platform's trace and log at the run's files. Log lines to a terminal have their
+// control characters escaped.
 void attachRunFiles(Platform& p, const RunFiles& files);
 // At the end of a run that remembers: writes what the user chose, or logs why it cannot.
 void rememberRun(App& app, const RunInput& in);
+
+// SIGINT and SIGTERM while one of these lives: the signal only sets a flag, and the run loop ends
+// its frame, writes out the trace and quits cleanly.
+class StopSignals {
+ public:
+  StopSignals();
+  ~StopSignals();
+  StopSignals(const StopSignals&) = delete;
+  StopSignals& operator=(const StopSignals&) = delete;
+  static bool requested();
+
+ private:
+  struct Saved;
+  Saved* saved_;
+};
 
 int runHeadless(const Settings& s, const AppConfig& config);
 

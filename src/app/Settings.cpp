@@ -2,6 +2,7 @@
 
 #include "app/Preferences.h"
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cmath>
@@ -9,6 +10,16 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/Options.h"
+#include "platform/Printable.h"
+
+#ifndef CHAKRA_VERSION
+#define CHAKRA_VERSION "0.1"
+#endif
+// The assets folder below an install prefix.
+#ifndef CHAKRA_DATA_SUBDIR
+#define CHAKRA_DATA_SUBDIR "share/chakra-room/assets"
+#endif
 #ifndef CHAKRA_INSTALL_ASSETS_DIR
 #define CHAKRA_INSTALL_ASSETS_DIR "/usr/local/share/chakra-room/assets"
 #endif
@@ -67,34 +78,27 @@ bool isHttpUrl(const std::string& s) {
 }  // namespace
 
 std::string usageText() {
-  return "Usage: chakra-room [options]\n"
-         "  --headless              no window and no audio device; runs frames as fast as it can\n"
-         "  --seconds S             stop after S seconds of unscaled time\n"
-         "  --frames N              stop after N frames\n"
-         "  --fps N                 frame rate of a headless run (default 60); in a window, each\n"
-         "                          frame advances 1/N s of program time, so that with --seed a\n"
-         "                          scripted run repeats exactly\n"
-         "  --seed N                seed of the random generator (default: from the clock)\n"
-         "  --script FILE           timed user input (lines: SECONDS VERB ARGS); verbs: press NODE,\n"
-         "                          click X Y (a point of the 1920x1080 layout, y up from the\n"
-         "                          bottom edge), select NODE INDEX, toggle NODE on|off, key NAME\n"
-         "                          (Tab, Shift+Tab, Enter, Space, Up, Down, Left, Right, W, A, S,\n"
-         "                          D, Escape, Back, F11, M, H, ?), axis Horizontal|Vertical V, quit\n"
-         "  --trace FILE            event trace as JSON Lines ('-' for standard output)\n"
-         "  --log FILE              diagnostic log lines ('-' for standard error)\n"
-         "  --assets DIR            where the named resources are\n"
-         "  --platform NAME         linux (default), windows, macos, android, iphone, tvos, other\n"
-         "  --hmd                   the head-mounted-display configuration\n"
-         "  --help-site URL         base address of the help site (http or https)\n"
-         "  --window WxH            window size (default 1280x720)\n"
-         "  --fullscreen            start full screen (F11 toggles)\n"
-         "  --settings FILE         remember the settings in FILE (a headless run remembers none\n"
-         "                          without it; a desktop run uses ~/.config/chakra-room/settings.ini)\n"
-         "  --no-settings           a desktop run without remembered settings\n"
-         "  --screenshot FILE       write a PNG of the frame at --screenshot-at seconds, then quit\n"
-         "  --screenshot-at S       program time of the screenshot\n"
-         "  --help                  this text\n";
+  constexpr std::size_t kColumn = 26;  // where the meanings start
+  constexpr std::size_t kWidth = 100;  // longer meanings go on under themselves
+  std::string out = "Usage: chakra-room [options]\n";
+  for (const OptionHelp& o : kOptionHelp) {
+    std::string line = "  " + std::string(o.option);
+    if (!o.argument.empty()) line += " " + std::string(o.argument);
+    line.resize(std::max(line.size() + 2, kColumn), ' ');
+    std::string_view rest = o.meaning;
+    while (line.size() + rest.size() > kWidth) {
+      const std::size_t cut = rest.rfind(' ', kWidth - line.size());
+      if (cut == std::string_view::npos || cut == 0) break;
+      out += line + std::string(rest.substr(0, cut)) + "\n";
+      line.assign(kColumn, ' ');
+      rest.remove_prefix(cut + 1);
+    }
+    out += line + std::string(rest) + "\n";
+  }
+  return out;
 }
+
+std::string versionText() { return "chakra-room " CHAKRA_VERSION "\n"; }
 
 ParseResult parseSettings(const std::vector<std::string>& args) {
   ParseResult r;
@@ -113,6 +117,8 @@ ParseResult parseSettings(const std::vector<std::string>& args) {
     std::string v;
     if (a == "--help" || a == "-h") {
       s.help = true;
+    } else if (a == "--version") {
+      s.version = true;
     } else if (a == "--headless") {
       s.headless = true;
     } else if (a == "--hmd") {
@@ -125,25 +131,26 @@ ParseResult parseSettings(const std::vector<std::string>& args) {
       double d;
       if (!value(v)) return fail("option " + a + " needs a number of seconds");
       if (!parseDouble(v, d) || d < 0 || d > 1e9)
-        return fail("option " + a + " takes a number of seconds from 0 to 1e9, not '" + v + "'");
+        return fail("option " + a + " takes a number of seconds from 0 to 1e9, not " + quotedValue(v));
       (a == "--seconds" ? s.seconds : s.screenshotAt) = d;
     } else if (a == "--frames") {
       long long n;
       if (!value(v)) return fail("option --frames needs a number of frames");
       if (!parseInteger(v, n) || n < 1)
-        return fail("option --frames takes a whole number above 0, not '" + v + "'");
+        return fail("option --frames takes a whole number above 0, not " + quotedValue(v));
       s.frames = n;
     } else if (a == "--fps") {
       long long n;
       if (!value(v)) return fail("option --fps needs a frame rate");
       if (!parseInteger(v, n) || n < 1 || n > 1000)
-        return fail("option --fps takes a whole number from 1 to 1000, not '" + v + "'");
+        return fail("option --fps takes a whole number from 1 to 1000, not " + quotedValue(v));
       s.fps = static_cast<int>(n);
       s.fpsGiven = true;
     } else if (a == "--seed") {
       unsigned long long n;
       if (!value(v)) return fail("option --seed needs a number");
-      if (!parseUnsigned(v, n)) return fail("option --seed takes a whole number from 0, not '" + v + "'");
+      if (!parseUnsigned(v, n))
+        return fail("option --seed takes a whole number from 0, not " + quotedValue(v));
       s.seed = n;
     } else if (a == "--script" || a == "--trace" || a == "--log" || a == "--assets" || a == "--screenshot" ||
                a == "--settings") {
@@ -157,11 +164,12 @@ ParseResult parseSettings(const std::vector<std::string>& args) {
     } else if (a == "--platform") {
       if (!value(v)) return fail("option --platform needs a name");
       if (!parsePlatform(v, s.platform))
-        return fail("option --platform takes linux, windows, macos, android, iphone, tvos or other, not '" +
-                    v + "'");
+        return fail("option --platform takes linux, windows, macos, android, iphone, tvos or other, not " +
+                    quotedValue(v));
     } else if (a == "--help-site") {
       if (!value(v)) return fail("option --help-site needs an http or https address");
-      if (!isHttpUrl(v)) return fail("option --help-site takes an http or https address, not '" + v + "'");
+      if (!isHttpUrl(v))
+        return fail("option --help-site takes an http or https address, not " + quotedValue(v));
       while (!v.empty() && v.back() == '/') v.pop_back();
       s.helpSite = v;
     } else if (a == "--window") {
@@ -170,12 +178,13 @@ ParseResult parseSettings(const std::vector<std::string>& args) {
       long long w = 0, h = 0;
       if (x == std::string::npos || !parseInteger(v.substr(0, x), w) || !parseInteger(v.substr(x + 1), h) ||
           w < 64 || h < 64 || w > 16384 || h > 16384)
-        return fail("option --window takes a size like 1280x720 (64 to 16384 each way), not '" + v + "'");
+        return fail("option --window takes a size like 1280x720 (64 to 16384 each way), not " +
+                    quotedValue(v));
       s.windowWidth = static_cast<int>(w);
       s.windowHeight = static_cast<int>(h);
       s.windowGiven = true;
     } else {
-      return fail("unknown option '" + a + "' (see --help)");
+      return fail("unknown option " + quotedValue(a) + " (see --help)");
     }
   }
   if (s.noSettings && !s.settingsFile.empty())
@@ -184,7 +193,15 @@ ParseResult parseSettings(const std::vector<std::string>& args) {
     return fail("option --screenshot-at needs --screenshot FILE");
   if (!s.screenshotFile.empty() && !s.screenshotAt)
     return fail("option --screenshot needs --screenshot-at S");
+  if (!s.screenshotFile.empty() && s.headless)
+    return fail("option --screenshot needs a window: it cannot go with --headless");
   return r;
+}
+
+std::string executablePath(const char* argv0) {
+  std::error_code ec;
+  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string(argv0 ? argv0 : "") : self.string();
 }
 
 std::string defaultAssetsDir(const std::string& executablePath) {
@@ -192,8 +209,11 @@ std::string defaultAssetsDir(const std::string& executablePath) {
   std::error_code ec;
   fs::path exe = fs::weakly_canonical(fs::path(executablePath), ec);
   if (!ec) {
-    fs::path beside = exe.parent_path() / "assets";
-    if (fs::is_directory(beside, ec)) return beside.string();
+    // Beside the program in its build folder; or, installed under any prefix, in that prefix's
+    // share folder (bin/chakra-room finds share/chakra-room/assets).
+    for (const fs::path& dir :
+         {exe.parent_path() / "assets", exe.parent_path().parent_path() / CHAKRA_DATA_SUBDIR})
+      if (fs::is_directory(dir, ec)) return dir.lexically_normal().string();
   }
   return CHAKRA_INSTALL_ASSETS_DIR;
 }
@@ -201,9 +221,9 @@ std::string defaultAssetsDir(const std::string& executablePath) {
 std::string checkAssetsDir(const std::string& dir) {
   namespace fs = std::filesystem;
   std::error_code ec;
-  if (!fs::is_directory(dir, ec)) return "assets folder '" + dir + "' is not a readable folder";
+  if (!fs::is_directory(dir, ec)) return "assets folder " + quotedValue(dir) + " is not a readable folder";
   fs::directory_iterator it(dir, ec);
-  if (ec) return "assets folder '" + dir + "' cannot be read: " + ec.message();
+  if (ec) return "assets folder " + quotedValue(dir) + " cannot be read: " + ec.message();
   return {};
 }
 
@@ -237,7 +257,13 @@ AppConfig makeConfig(const Settings& s, const std::string& assetsDir) {
   c.platform = s.platform;
   c.hmd = s.hmd;
   c.assetsDir = assetsDir;
-  c.helpSite = s.helpSite.empty() ? fileUrl(assetsDir + "/help") : s.helpSite;
+  c.helpSite = s.helpSite;
+  if (c.helpSite.empty()) {
+    // The installed page, when it is there: a missing one is no address to open.
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(assetsDir + "/help/" + kHelpPageName, ec))
+      c.helpSite = fileUrl(assetsDir + "/help");
+  }
   return c;
 }
 

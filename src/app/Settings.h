@@ -12,6 +12,7 @@ namespace cr {
 
 struct Settings {
   bool help = false;
+  bool version = false;
   bool headless = false;
   std::optional<double> seconds;           // unscaled seconds to run
   std::optional<long long> frames;         // frames to run
@@ -40,9 +41,13 @@ struct ParseResult {
 };
 
 ParseResult parseSettings(const std::vector<std::string>& args);
-std::string usageText();
+std::string usageText();    // --help: the option table
+std::string versionText();  // --version
 
-// Where the assets are when --assets is not given: next to the executable, else the install prefix.
+// The running program's own file (from /proc/self/exe; argv[0] where that cannot be read).
+std::string executablePath(const char* argv0);
+// Where the assets are when --assets is not given: next to the executable (its build folder), else
+// the share folder of the prefix it is installed in, else the prefix it was built for.
 std::string defaultAssetsDir(const std::string& executablePath);
 // Checks the chosen assets folder is a readable directory; an error text otherwise.
 std::string checkAssetsDir(const std::string& dir);
@@ -51,7 +56,8 @@ std::string fileUrl(const std::string& path);
 // The file of the remembered settings for this run: --settings FILE; else, for a desktop run
 // without --no-settings, the user's (defaultPreferencesPath); else none (empty).
 std::string preferencesFileFor(const Settings& s);
-// The AppConfig for these settings (seed from the clock when not given).
+// The AppConfig for these settings (seed from the clock when not given; the installed help page
+// when no help site is given and the page is there, else no help site).
 AppConfig makeConfig(const Settings& s, const std::string& assetsDir);
 
 }  // namespace cr

@@ -11,6 +11,12 @@ void BtnExplain::start() {
   Node self = gameObject();
   myButton = self.button();
   myButton.onClick([this] { pushButton(); });
+  // Without its page the button cannot help: it is shown disabled, and the log says why.
+  if (app.config.helpSite.empty()) {
+    myButton.setInteractable(false);
+    app.platform.log("BtnExplain: no help page is installed (" + app.config.assetsDir + "/help/" +
+                     kHelpPageName + " is missing); the help button is disabled");
+  }
   for (int i = 0; i < self.childCount() && !myText; ++i) myText = self.child(i).text();
   myText.setText("Help");  // it opens the help page, not a video
 }
@@ -24,11 +30,15 @@ std::string BtnExplain::anchor(float chakraNum) {
 }
 
 std::string BtnExplain::helpUrl() const {
-  return app.config.helpSite + "/tessaloom.html#" + anchor(app.chakra.chakraNum);
+  if (app.config.helpSite.empty()) return {};
+  return app.config.helpSite + "/" + kHelpPageName + "#" + anchor(app.chakra.chakraNum);
 }
 
-// The address goes to the platform's open-URL service as one string, never through a shell.
-void BtnExplain::pushButton() { app.platform.services.openUrl(helpUrl()); }
+// The address goes to the platform's open-URL service as one string, never through a shell; with
+// no help page there is nothing to open.
+void BtnExplain::pushButton() {
+  if (std::string url = helpUrl(); !url.empty()) app.platform.services.openUrl(url);
+}
 
 void BtnExplain::changeLabel() {
   static constexpr const char* kLabels[] = {"Knees Video",  "Tailbone Video", "Sacrum Video", "Belly Video",

@@ -18,7 +18,7 @@ class BtnExplain : public Component {
   // The help page's section for a chakra number: "minus2", "minus1", else the number in its
   // shortest decimal form ("3", "-3", "4.1").
   static std::string anchor(float chakraNum);
-  // The help page's address: the help site, the page, the anchor.
+  // The help page's address: the help site, the page, the anchor; empty when there is no help page.
   std::string helpUrl() const;
 
   Button myButton;

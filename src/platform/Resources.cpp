@@ -3,8 +3,14 @@
 #include <png.h>
 #include <sndfile.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace cr {
 
@@ -35,17 +41,101 @@ float SkyMaterial::param(std::string_view n, float fallback) const {
   return fallback;
 }
 
-void Resources::missing(std::string_view kind, std::string_view name, const std::string& path) {
-  if (log_)
-    log_("Resources: missing or unreadable " + std::string(kind) + " \"" + std::string(name) + "\" (" + path +
-         ")");
+namespace {
+
+// Opens an asset for reading: a regular file only, and without blocking, so a FIFO or a device in
+// an asset's place is an unreadable file rather than a program that waits for ever (the type is
+// checked before the open too, as opening some devices does something). -1, with the reason.
+int openAsset(const std::string& path, std::string& why) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    why = std::strerror(errno);
+    return -1;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    why = "not a regular file";
+    return -1;
+  }
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    why = std::strerror(errno);
+    return -1;
+  }
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {  // replaced since the first look
+    why = "not a regular file";
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+std::FILE* openAssetStream(const std::string& path, std::string& why) {
+  const int fd = openAsset(path, why);
+  if (fd < 0) return nullptr;
+  std::FILE* f = ::fdopen(fd, "rb");
+  if (!f) {
+    why = std::strerror(errno);
+    ::close(fd);
+  }
+  return f;
+}
+
+// A picture's size as its header gives it; false (with the reason) for one the program refuses.
+bool acceptablePictureSize(png_uint_32 w, png_uint_32 h, std::string& why) {
+  if (w == 0 || h == 0) {
+    why = "it has no pixels";
+    return false;
+  }
+  if (w > static_cast<png_uint_32>(kMaxPictureSide) || h > static_cast<png_uint_32>(kMaxPictureSide) ||
+      std::size_t(w) * h * 4 > kTextureBudgetBytes) {
+    why = "its header claims " + std::to_string(w) + "x" + std::to_string(h) +
+          " pixels, more than a picture may have";
+    return false;
+  }
+  return true;
+}
+
+// An open sound file: libsndfile on a descriptor the loader owns.
+struct SoundFile {
+  int fd = -1;
+  SNDFILE* sf = nullptr;
+  SF_INFO info{};
+  SoundFile(const std::string& path, std::string& why) {
+    fd = openAsset(path, why);
+    if (fd < 0) return;
+    sf = sf_open_fd(fd, SFM_READ, &info, SF_FALSE);
+    if (!sf) why = sf_strerror(nullptr);
+  }
+  ~SoundFile() {
+    if (sf) sf_close(sf);
+    if (fd >= 0) ::close(fd);
+  }
+  SoundFile(const SoundFile&) = delete;
+  SoundFile& operator=(const SoundFile&) = delete;
+  off_t bytes() const {
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 ? st.st_size : 0;
+  }
+};
+
+}  // namespace
+
+Resources::~Resources() { *log_ = nullptr; }
+
+void Resources::missing(std::string_view kind, std::string_view name, const std::string& path,
+                        const std::string& why) {
+  if (*log_)
+    (*log_)("Resources: missing or unreadable " + std::string(kind) + " \"" + std::string(name) + "\" (" +
+            path + (why.empty() ? "" : ": " + why) + ")");
 }
 
 Sprite Resources::sprite(std::string_view name) {
   if (auto it = sprites_.find(name); it != sprites_.end()) return it->second;
   std::string path = root_ + "/sprites/" + std::string(name) + ".png";
-  Sprite s = loadPng(path, name);
-  if (!s) missing("sprite", name, path);
+  std::string why;
+  Sprite s = loadPng(path, name, &why);
+  if (!s) missing("sprite", name, path, why);
+  if (s) std::const_pointer_cast<Picture>(s)->log = log_;
   sprites_.emplace(std::string(name), s);
   return s;
 }
@@ -53,8 +143,9 @@ Sprite Resources::sprite(std::string_view name) {
 AudioClip Resources::clip(std::string_view name) {
   if (auto it = clips_.find(name); it != clips_.end()) return it->second;
   std::string path = root_ + "/audio/" + std::string(name) + ".wav";
-  AudioClip c = loadWav(path, name);
-  if (!c) missing("clip", name, path);
+  std::string why;
+  AudioClip c = loadWav(path, name, &why);
+  if (!c) missing("clip", name, path, why);
   clips_.emplace(std::string(name), c);
   return c;
 }
@@ -70,16 +161,22 @@ SkyMaterial* Resources::skyMaterial(std::string_view name) {
   return nullptr;
 }
 
-Sprite Resources::loadPng(const std::string& path, std::string_view name) {
+Sprite Resources::loadPng(const std::string& path, std::string_view name, std::string* whyOut) {
+  std::string why;
+  auto fail = [&]() -> Sprite {
+    if (whyOut) *whyOut = why;
+    return {};
+  };
+  std::FILE* f = openAssetStream(path, why);
+  if (!f) return fail();
   png_image img{};
   img.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&img, path.c_str())) return {};
-  // Refuse absurd sizes from a damaged header before allocating.
-  if (img.width == 0 || img.height == 0 || img.width > 8192 || img.height > 8192) {
-    png_image_free(&img);
-    return {};
-  }
+  const bool read = png_image_begin_read_from_stdio(&img, f);
+  if (!read) why = img.message;
   png_image_free(&img);
+  std::fclose(f);
+  // A damaged header may claim any size: refuse absurd ones before anything is allocated.
+  if (!read || !acceptablePictureSize(img.width, img.height, why)) return fail();
   auto pic = std::make_shared<Picture>();
   pic->name = std::string(name);
   pic->width = static_cast<int>(img.width);
@@ -88,46 +185,72 @@ Sprite Resources::loadPng(const std::string& path, std::string_view name) {
   return pic;
 }
 
-const std::vector<std::uint8_t>& Picture::pixels() const {
-  if (!rgba.empty() || path.empty()) return rgba;
+namespace {
+// Decodes the picture's file into its pixels; false with the reason (the pixels then hold nothing).
+bool decodePicture(const Picture& pic, std::string& why) {
+  std::FILE* f = openAssetStream(pic.path, why);
+  if (!f) return false;
   png_image img{};
   img.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&img, path.c_str())) return rgba;
-  if (static_cast<int>(img.width) != width || static_cast<int>(img.height) != height) {
-    png_image_free(&img);  // the file changed since its header was read
-    return rgba;
+  bool ok = png_image_begin_read_from_stdio(&img, f);
+  if (!ok) {
+    why = img.message;
+  } else if (static_cast<int>(img.width) != pic.width || static_cast<int>(img.height) != pic.height) {
+    why = "the file changed since its header was read";
+    ok = false;
+  } else {
+    img.format = PNG_FORMAT_RGBA;
+    pic.rgba.resize(PNG_IMAGE_SIZE(img));
+    ok = png_image_finish_read(&img, nullptr, pic.rgba.data(), 0, nullptr);
+    if (!ok) why = img.message;
   }
-  img.format = PNG_FORMAT_RGBA;
-  rgba.resize(PNG_IMAGE_SIZE(img));
-  if (!png_image_finish_read(&img, nullptr, rgba.data(), 0, nullptr)) {
-    png_image_free(&img);
-    rgba.clear();
+  png_image_free(&img);
+  std::fclose(f);
+  return ok;
+}
+}  // namespace
+
+const std::vector<std::uint8_t>& Picture::pixels() const {
+  if (!rgba.empty() || path.empty() || failed) return rgba;
+  std::string why;
+  if (!decodePicture(*this, why)) {
+    failed = true;
+    std::vector<std::uint8_t>().swap(rgba);  // clear() would keep the memory
+    if (log && *log)
+      (*log)("Resources: sprite \"" + name + "\" cannot be decoded (" + path + ": " + why + ")");
   }
   return rgba;
 }
 
 void Picture::release() const {
   if (path.empty()) return;
-  rgba.clear();
-  rgba.shrink_to_fit();
+  std::vector<std::uint8_t>().swap(rgba);
 }
 
-AudioClip Resources::loadWav(const std::string& path, std::string_view name) {
-  SF_INFO info{};
-  SNDFILE* f = sf_open(path.c_str(), SFM_READ, &info);
-  if (!f) return {};
+AudioClip Resources::loadWav(const std::string& path, std::string_view name, std::string* whyOut) {
+  std::string why;
+  auto fail = [&]() -> AudioClip {
+    if (whyOut) *whyOut = why;
+    return {};
+  };
+  SoundFile f(path, why);
+  if (!f.sf) return fail();
+  const SF_INFO& info = f.info;
   constexpr sf_count_t kMaxFrames = sf_count_t(48000) * 60 * 30;  // half an hour at most
   if (info.channels < 1 || info.channels > 8 || info.samplerate < 1000 || info.frames <= 0 ||
       info.frames > kMaxFrames) {
-    sf_close(f);
-    return {};
+    why = "its header claims " + std::to_string(info.channels) + " channels, " +
+          std::to_string(info.samplerate) + " samples a second and " + std::to_string(info.frames) +
+          " frames";
+    return fail();
   }
   // A file whose first samples cannot be read is unreadable now, not at its first play.
   short probe[8 * 16];
   const sf_count_t probeFrames = std::min<sf_count_t>(info.frames, 16);
-  const sf_count_t got = sf_readf_short(f, probe, probeFrames);
-  sf_close(f);
-  if (got <= 0) return {};
+  if (sf_readf_short(f.sf, probe, probeFrames) <= 0) {
+    why = "its first samples cannot be read";
+    return fail();
+  }
   auto clip = std::make_shared<ClipData>();
   clip->name = std::string(name);
   clip->rate = info.samplerate;
@@ -139,23 +262,32 @@ AudioClip Resources::loadWav(const std::string& path, std::string_view name) {
 
 void ClipData::release() const {
   if (path.empty()) return;
-  samples.clear();
-  samples.shrink_to_fit();
+  std::vector<std::int16_t>().swap(samples);
   decoded = false;
 }
 
 const std::vector<std::int16_t>& ClipData::pcm() const {
   if (decoded || path.empty()) return samples;
   decoded = true;
-  SF_INFO info{};
-  SNDFILE* f = sf_open(path.c_str(), SFM_READ, &info);
-  if (!f) return samples;
-  if (info.channels == channels && info.frames > 0 && info.frames <= frames) {
-    samples.resize(static_cast<size_t>(info.frames) * static_cast<size_t>(info.channels));
-    const sf_count_t got = sf_readf_short(f, samples.data(), info.frames);
-    samples.resize(got > 0 ? static_cast<size_t>(got) * static_cast<size_t>(info.channels) : 0);
+  std::string why;
+  SoundFile f(path, why);
+  if (!f.sf || f.info.channels != channels || f.info.frames <= 0 || f.info.frames > frames) return samples;
+  // The header's length is only believed as far as the file's size can hold it (eight bytes of
+  // samples for each byte of file covers every format libsndfile reads); past that the samples
+  // grow as they are really read, so a header that lies costs nothing.
+  const auto ch = static_cast<std::size_t>(channels);
+  const std::size_t claimed = static_cast<std::size_t>(f.info.frames) * ch;
+  samples.reserve(std::min(claimed, static_cast<std::size_t>(f.bytes()) * 4));
+  constexpr sf_count_t kChunkFrames = 1 << 15;
+  while (samples.size() < claimed) {
+    const std::size_t at = samples.size();
+    const sf_count_t want = std::min<sf_count_t>(kChunkFrames, static_cast<sf_count_t>((claimed - at) / ch));
+    samples.resize(at + static_cast<std::size_t>(want) * ch);
+    const sf_count_t got = sf_readf_short(f.sf, samples.data() + at, want);
+    samples.resize(at + static_cast<std::size_t>(std::max<sf_count_t>(got, 0)) * ch);
+    if (got < want) break;
   }
-  sf_close(f);
+  if (samples.capacity() > samples.size()) samples.shrink_to_fit();
   return samples;
 }
 

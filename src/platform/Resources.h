@@ -1,8 +1,11 @@
 // Named resources from the assets folder: audio clips (audio/NAME.wav, decoded with libsndfile),
 // pictures (sprites/NAME.png, decoded with libpng) and sky materials (data registered by the scene).
-// A missing or unreadable file is an empty resource, logged once as a diagnostic line.
+// A missing or unreadable file is an empty resource, logged once as a diagnostic line. Only regular
+// files are read (a FIFO, a device or a folder in an asset's place is unreadable), and they are
+// opened without blocking.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -15,6 +18,13 @@
 
 namespace cr {
 
+// Pictures larger than this either way are refused from their header, and so is any whose decoded
+// pixels would pass the texture budget: no picture of the program comes near either.
+inline constexpr int kMaxPictureSide = 4096;
+inline constexpr std::size_t kTextureBudgetBytes = std::size_t(12) << 20;
+
+using LogFn = std::function<void(const std::string&)>;
+
 // A picture. One from a file knows its size from the file's header and decodes its pixels the
 // first time they are asked for (the headless program never asks); the renderer may release them
 // once they are on the graphics card, and they are decoded again if asked for later.
@@ -23,12 +33,15 @@ struct Picture {
   int width = 0, height = 0;
   std::string path;  // file the pixels are decoded from (empty: they are in `rgba` already)
 
-  // width * height * 4 bytes, top row first; empty if the file can no longer be decoded.
+  // width * height * 4 bytes, top row first; empty if the file can no longer be decoded. A file
+  // that fails to decode is logged once and never read again: it holds no memory after.
   const std::vector<std::uint8_t>& pixels() const;
   // Frees decoded pixels that can be decoded again (a picture from a file).
   void release() const;
 
   mutable std::vector<std::uint8_t> rgba;
+  mutable bool failed = false;       // the file could not be decoded
+  std::shared_ptr<const LogFn> log;  // where a decoding failure is reported (may be empty)
 };
 using Sprite = std::shared_ptr<const Picture>;  // empty: nothing to show
 
@@ -76,11 +89,16 @@ struct SkyMaterial {
 
 class Resources {
  public:
-  using LogFn = std::function<void(const std::string&)>;
+  using LogFn = cr::LogFn;
+
+  Resources() = default;
+  Resources(const Resources&) = delete;
+  Resources& operator=(const Resources&) = delete;
+  ~Resources();  // pictures that outlive the resources log nothing more
 
   void setRoot(std::string root) { root_ = std::move(root); }
   const std::string& root() const { return root_; }
-  void setLog(LogFn log) { log_ = std::move(log); }
+  void setLog(LogFn log) { *log_ = std::move(log); }
 
   Sprite sprite(std::string_view name);
   AudioClip clip(std::string_view name);
@@ -88,14 +106,15 @@ class Resources {
   SkyMaterial* addSkyMaterial(SkyMaterial m);
   SkyMaterial* skyMaterial(std::string_view name);
 
-  // Decoders, public so tests and tools can use them on any path. Empty on any failure.
-  static Sprite loadPng(const std::string& path, std::string_view name);
-  static AudioClip loadWav(const std::string& path, std::string_view name);
+  // Decoders, public so tests and tools can use them on any path. Empty on any failure, with the
+  // reason in `why` when it is given.
+  static Sprite loadPng(const std::string& path, std::string_view name, std::string* why = nullptr);
+  static AudioClip loadWav(const std::string& path, std::string_view name, std::string* why = nullptr);
 
  private:
-  void missing(std::string_view kind, std::string_view name, const std::string& path);
+  void missing(std::string_view kind, std::string_view name, const std::string& path, const std::string& why);
   std::string root_;
-  LogFn log_;
+  std::shared_ptr<LogFn> log_ = std::make_shared<LogFn>();
   std::map<std::string, Sprite, std::less<>> sprites_;
   std::map<std::string, AudioClip, std::less<>> clips_;
   std::vector<std::unique_ptr<SkyMaterial>> skies_;

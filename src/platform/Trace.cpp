@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/Printable.h"
+
 namespace cr {
 
 namespace {
@@ -23,33 +25,39 @@ void appendNumber(std::string& out, double v) {
 }
 }  // namespace
 
+// Always valid JSON: a byte that is not UTF-8 becomes U+FFFD, and control characters (C1 too, which
+// some terminals act on) are escaped.
 void Trace::appendJsonString(std::string& out, std::string_view s) {
   out += '"';
-  for (char c : s) {
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          char buf[8];
-          std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(static_cast<unsigned char>(c)));
-          out += buf;
-        } else {
-          out += c;
-        }
+  for (std::size_t i = 0; i < s.size();) {
+    const char c = s[i];
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+      ++i;
+      continue;
+    }
+    if (static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x7f) {
+      out += c;
+      ++i;
+      continue;
+    }
+    const std::size_t at = i;
+    const char32_t cp = nextCodePoint(s, i);
+    if (cp == '\n') {
+      out += "\\n";
+    } else if (cp == '\r') {
+      out += "\\r";
+    } else if (cp == '\t') {
+      out += "\\t";
+    } else if (cp < 0x20 || (cp >= 0x7f && cp < 0xa0)) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(cp));
+      out += buf;
+    } else if (cp == kInvalidCodePoint) {
+      appendUtf8(out, 0xfffd);
+    } else {
+      out.append(s.substr(at, i - at));
     }
   }
   out += '"';

@@ -13,13 +13,13 @@
 #endif
 
 #include <chrono>
-#include <csignal>
 #include <future>
 #include <memory>
 
 #include "app/App.h"
 #include "app/Headless.h"
 #include "app/Script.h"
+#include "platform/Printable.h"
 #include "runtime/Screenshot.h"
 #include "runtime/Session.h"
 #include "runtime/Ui.h"
@@ -31,28 +31,6 @@ namespace {
 constexpr int kDefaultFrameRate = 60;
 constexpr double kMinimisedWaitSeconds = 0.1;  // a hidden window wakes ten times a second, no more
 constexpr double kSleepSlackSeconds = 0.0015;  // shorter waits are not worth a sleep
-
-// Set by SIGINT and SIGTERM; the loop ends the frame and quits cleanly. A signal handler can only
-// reach a flag like this, which is why it lives at file scope.
-volatile std::sig_atomic_t gStopSignal = 0;
-extern "C" void onStopSignal(int) { gStopSignal = 1; }
-
-struct SignalGuard {
-  struct sigaction oldInt {
-  }, oldTerm{};
-  SignalGuard() {
-    gStopSignal = 0;
-    struct sigaction sa {};
-    sa.sa_handler = onStopSignal;
-    sigemptyset(&sa.sa_mask);
-    sigaction(SIGINT, &sa, &oldInt);
-    sigaction(SIGTERM, &sa, &oldTerm);
-  }
-  ~SignalGuard() {
-    sigaction(SIGINT, &oldInt, nullptr);
-    sigaction(SIGTERM, &oldTerm, nullptr);
-  }
-};
 
 // Decodes the pictures of the UI as it stands (the screen the first frame shows).
 void decodeShownPictures(const Scene& scene) {
@@ -80,7 +58,7 @@ int runDesktop(const Settings& s, const AppConfig& config) {
   RunInput in;
   std::string error;
   if (!prepareRun(s, in, error)) {
-    std::fprintf(stderr, "chakra-room: %s\n", error.c_str());
+    std::fprintf(stderr, "chakra-room: %s\n", printable(error).c_str());
     return 2;
   }
 
@@ -146,8 +124,8 @@ int runDesktop(const Settings& s, const AppConfig& config) {
     return 1;
   }
 
-  SignalGuard signals;
-  ScriptPlayer player(std::move(in.lines));
+  StopSignals signals;
+  ScriptPlayer& player = in.script;
   session.setVSync(p.services.vSyncCount);
 
   int status = 0;
@@ -156,7 +134,7 @@ int runDesktop(const Settings& s, const AppConfig& config) {
   const float fixedStep = s.fpsGiven ? 1.0f / static_cast<float>(s.fps) : 0.0f;
   for (long long frame = 1;; ++frame) {
     session.pollEvents();
-    if (gStopSignal || session.closeRequested() || (s.frames && frame > *s.frames) ||
+    if (StopSignals::requested() || session.closeRequested() || (s.frames && frame > *s.frames) ||
         (s.seconds && p.time.unscaledTime() >= *s.seconds)) {
       p.services.quit();
       break;
@@ -169,6 +147,7 @@ int runDesktop(const Settings& s, const AppConfig& config) {
     session.feedInput();
     player.apply(p, p.time.unscaledTime());
     app->step();
+    in.files.check();
     if (p.services.quitRequested()) break;
     session.setVSync(p.services.vSyncCount);
 
@@ -217,6 +196,7 @@ int runDesktop(const Settings& s, const AppConfig& config) {
     rememberRun(*app, in);
   }
   session.detach();
+  if (!in.files.finish()) status = 1;
   return status;
 }
 

@@ -29,7 +29,7 @@ class TextureCache {
  public:
   // Three large panel pictures with their mip chains, or a centre's glyphs, crystal and symbol
   // twice over: what is on screen, and what was a moment ago.
-  static constexpr size_t kDefaultBudgetBytes = size_t(12) << 20;
+  static constexpr size_t kDefaultBudgetBytes = kTextureBudgetBytes;
 
   explicit TextureCache(size_t budgetBytes = kDefaultBudgetBytes) : budget_(budgetBytes) {}
   TextureCache(const TextureCache&) = delete;

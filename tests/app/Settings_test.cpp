@@ -1,5 +1,9 @@
 // The command line and the script format: good input is taken, bad input gives one clear error.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "app/Script.h"
 #include "app/Settings.h"
@@ -8,8 +12,7 @@ namespace cr {
 namespace {
 
 TEST(Settings, ReadsEveryOption) {
-  ParseResult r = parseSettings({"--headless",
-                                 "--seconds",
+  ParseResult r = parseSettings({"--seconds",
                                  "61",
                                  "--frames",
                                  "10",
@@ -39,7 +42,9 @@ TEST(Settings, ReadsEveryOption) {
                                  "2.5"});
   ASSERT_EQ(r.error, "");
   const Settings& s = r.settings;
-  EXPECT_TRUE(s.headless && s.hmd && s.fullscreen);
+  EXPECT_TRUE(s.hmd && s.fullscreen);
+  EXPECT_TRUE(parseSettings({"--headless"}).settings.headless);
+  EXPECT_TRUE(parseSettings({"--version"}).settings.version);
   EXPECT_EQ(*s.seconds, 61);
   EXPECT_EQ(*s.frames, 10);
   EXPECT_EQ(s.fps, 30);
@@ -74,19 +79,44 @@ TEST(Settings, BadOptionsGiveOneClearError) {
       {"--script", ""},
       {"--screenshot", "x.png"},
       {"--screenshot-at", "3"},
+      {"--headless", "--screenshot", "x.png", "--screenshot-at", "3"},  // a screenshot needs a window
+      {"--help-site", "https://example.org/\nsecond line"},
+      {"--window", "1x1\r\x1b[2J"},
+      {std::string(100000, 'x')},
+      {"--seconds", std::string(5000, '9')},
   };
   for (const auto& args : bad) {
     ParseResult r = parseSettings(args);
-    EXPECT_NE(r.error, "") << args[0];
-    EXPECT_EQ(r.error.find('\n'), std::string::npos) << r.error;
+    EXPECT_NE(r.error, "") << args[0].substr(0, 40);
+    // One line, no terminal controls, and a long value cut short.
+    for (char c : r.error) EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20 || c == 0x7f) << r.error;
+    EXPECT_LT(r.error.size(), 200u) << r.error.substr(0, 200);
   }
 }
 
+TEST(Settings, HelpListsEveryOptionTheParserTakes) {
+  const std::string help = usageText();
+  for (const char* flag : {"--headless", "--seconds", "--frames", "--fps", "--seed", "--script", "--trace",
+                           "--log", "--assets", "--platform", "--hmd", "--help-site", "--window",
+                           "--fullscreen", "--screenshot", "--screenshot-at", "--version", "--help"})
+    EXPECT_NE(help.find(std::string("  ") + flag + " "), std::string::npos) << flag;
+  EXPECT_EQ(versionText().rfind("chakra-room ", 0), 0u);
+}
+
 TEST(Settings, DefaultHelpSiteIsTheInstalledPagesAsAnEncodedFileAddress) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("chakra room #" + std::to_string(::getpid()));
+  fs::create_directories(dir / "help");
+  std::ofstream(dir / "help" / kHelpPageName) << "<html></html>\n";
   Settings s;
-  EXPECT_EQ(makeConfig(s, "/opt/chakra room/assets#1").helpSite, "file:///opt/chakra%20room/assets%231/help");
+  EXPECT_EQ(makeConfig(s, dir.string()).helpSite, fileUrl(dir.string()) + "/help");
+  EXPECT_NE(fileUrl(dir.string()).find("chakra%20room%20%23"), std::string::npos);
+  // No page installed: no address at all, rather than one that opens nothing.
+  fs::remove_all(dir / "help");
+  EXPECT_EQ(makeConfig(s, dir.string()).helpSite, "");
   s.helpSite = "https://example.org";
   EXPECT_EQ(makeConfig(s, "/x").helpSite, "https://example.org");
+  fs::remove_all(dir);
 }
 
 TEST(Settings, UnreadableAssetsFolderIsAnError) {
@@ -135,6 +165,38 @@ TEST(Script, BadLinesNameTheLine) {
     EXPECT_TRUE(p.lines.empty());
   }
   EXPECT_NE(loadScript("/nonexistent/script.txt").error, "");
+}
+
+TEST(Script, FilesAreReadALineAtATimeAndPlayedAsTheirTimeComes) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("chakra-script-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  std::string text;
+  for (int i = 0; i < 1000; ++i) text += std::to_string(i * 0.1) + " key Escape\n";
+  std::ofstream(dir / "long.txt") << text << "# the end\n";
+  EXPECT_EQ(checkScript((dir / "long.txt").string()), "");
+  EXPECT_EQ(loadScript((dir / "long.txt").string()).lines.size(), 1000u);
+  auto reader = std::make_unique<ScriptReader>();
+  std::string error;
+  ASSERT_TRUE(reader->open((dir / "long.txt").string(), error)) << error;
+  ScriptPlayer player(std::move(reader));
+  Platform p;
+  p.trace.setCapture(true);
+  player.apply(p, 9.95);  // lines at 0, 0.1, ... 9.9: a hundred, past the first batch read
+  EXPECT_EQ(p.trace.lines().size(), 100u);
+  EXPECT_FALSE(player.done());
+  player.apply(p, 1000);
+  EXPECT_EQ(p.trace.lines().size(), 1000u);
+  EXPECT_TRUE(player.done());
+
+  // What is no script file, and a line longer than a script line may be, are errors naming them.
+  std::ofstream(dir / "wide.txt") << "1 press a\n2 press " << std::string(5000, 'b') << "\n";
+  const std::string wide = checkScript((dir / "wide.txt").string());
+  EXPECT_NE(wide.find("wide.txt:2:"), std::string::npos) << wide;
+  EXPECT_NE(checkScript(dir.string()).find("not a regular file"), std::string::npos);
+  EXPECT_NE(checkScript("/dev/zero").find("not a regular file"), std::string::npos);
+  EXPECT_NE(checkScript((dir / "missing.txt").string()), "");
+  fs::remove_all(dir);
 }
 
 TEST(Script, PressReachesOnlyWhatAUserCouldPress) {

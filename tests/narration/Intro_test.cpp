@@ -190,6 +190,17 @@ TEST_F(HelpButton, OpensTheHelpPageAtTheChakraNumbersAnchor) {
   }
 }
 
+TEST(HelpButtonWithoutPage, IsDisabledAndSaysSoRatherThanOpeningNothing) {
+  AppConfig c = testConfig();
+  c.helpSite = "";  // no site given and no page installed
+  TestApp t(c);
+  EXPECT_FALSE(t->btnExplain.myButton.interactable());
+  EXPECT_FALSE(t.press("BtnExplain"));
+  t->btnExplain.pushButton();  // even reached some other way
+  EXPECT_TRUE(t.events("openUrl").empty());
+  EXPECT_EQ(t.events("log", "no help page is installed").size(), 1u);
+}
+
 TEST_F(HelpButton, LabelFollowsTheChakraNumberWhereThereIsAVideo) {
   EXPECT_EQ(t->btnExplain.myText.text(), "Help");  // what it opens; no component changes it
   t->chakra.chakraNum = 4;

@@ -2,6 +2,14 @@
 // errors for bad input.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
 #include "support/Json.h"
 #include "support/Run.h"
 
@@ -67,13 +75,92 @@ TEST(Runner, BadInputExitsWithStatusTwoAndOneLine) {
       {"--headless", "--help-site", ""},
       {"--headless", "--help-site", "file:///etc/passwd"},
       {"--headless", "--trace", "/nonexistent/dir/trace.jsonl"},
+      {"--headless", "--script", "/tmp"},  // a folder is no script
+      {"--headless", "--screenshot", "x.png", "--screenshot-at", "1"},
+      {"--headless", "--help-site", "https://example.org/\nsecond line"},
+      {"--headless", "--" + std::string(100000, 'x')},
   };
   for (const auto& args : cases) {
     test::RunResult r = test::runProgram(args);
     EXPECT_EQ(r.status, 2) << args[1] << " " << args.back();
-    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err.substr(0, 300);
+    EXPECT_LT(r.err.size(), 300u) << "a long value is cut";
     EXPECT_EQ(r.out, "");
   }
+}
+
+TEST(Runner, ATraceOrLogThatNamesTheScriptIsRefusedAndTheScriptKept) {
+  namespace fs = std::filesystem;
+  const std::string text = "0.5 key Escape\n1 quit\n";
+  const std::string script = test::tempFile("keep.txt", text);
+  const std::string dir = fs::path(script).parent_path().string();
+  fs::remove(dir + "/link.txt");
+  fs::remove(dir + "/hard.txt");
+  fs::create_symlink(script, dir + "/link.txt");
+  fs::create_hard_link(script, dir + "/hard.txt");
+  for (const char* option : {"--trace", "--log", "--settings"}) {
+    for (const std::string& other : {script, dir + "/link.txt", dir + "/hard.txt",
+                                     dir + "/../" + fs::path(dir).filename().string() + "/keep.txt"}) {
+      test::RunResult r =
+          test::runProgram({"--headless", "--seconds", "2", "--script", script, option, other});
+      EXPECT_EQ(r.status, 2) << option << " " << other;
+      EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+      std::ifstream in(script);
+      EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), text) << option << " " << other;
+    }
+  }
+}
+
+TEST(Runner, AWriteErrorIsReportedOnceAndFailsTheRun) {
+  for (const char* option : {"--trace", "--log"}) {
+    test::RunResult r =
+        test::runProgram({"--headless", "--seconds", "30", "--seed", "2", option, "/dev/full"});
+    EXPECT_EQ(r.status, 1) << option;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_NE(r.err.find("cannot be written"), std::string::npos) << r.err;
+  }
+}
+
+TEST(Runner, AStopSignalEndsAHeadlessRunOnAWholeTraceLine) {
+  for (int sig : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(sig);
+    const std::string trace = test::tempFile("signal.trace", ""), err = test::tempFile("signal.err", "");
+    const int pid = test::startProgram(
+        {"--headless", "--seconds", "1e8", "--seed", "4", "--trace", trace, "--log", "-"}, "/dev/null", err);
+    ASSERT_GT(pid, 0);
+    // Let the run get going: the trace past its first buffer, so lines sit half written in memory.
+    for (int i = 0; i < 200 && std::filesystem::file_size(trace) < 100000; ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    kill(pid, sig);
+    EXPECT_EQ(test::waitProgram(pid), 0);
+    std::ifstream in(trace);
+    const std::string all((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_FALSE(all.empty());
+    EXPECT_EQ(all.back(), '\n');
+    const std::string last = all.substr(all.rfind('\n', all.size() - 2) + 1);
+    EXPECT_TRUE(test::parseJsonObject(last.substr(0, last.size() - 1)).ok) << last;
+    EXPECT_NE(last.find("\"ev\":\"quit\""), std::string::npos) << last;
+  }
+}
+
+TEST(Runner, TerminalOutputHasItsControlCharactersEscaped) {
+  namespace fs = std::filesystem;
+  // An assets folder and a script whose names hold escape sequences, as a hostile file name would.
+  const fs::path assets = fs::temp_directory_path() / ("chakra-\x1b]0;owned\x07-" + std::to_string(getpid()));
+  fs::create_directories(assets / "audio");
+  fs::create_directories(assets / "sprites");
+  test::RunResult log =
+      test::runProgramOnTerminal({"--headless", "--seconds", "1", "--assets", assets.string(), "--log", "-"});
+  EXPECT_EQ(log.status, 0);
+  EXPECT_NE(log.err.find("missing or unreadable"), std::string::npos) << "the log reached the terminal";
+  EXPECT_NE(log.err.find("\\x1b]0;owned\\x07"), std::string::npos);
+  test::RunResult bad =
+      test::runProgramOnTerminal({"--headless", "--script", (assets / "\x1b[2Jx.txt").string()});
+  EXPECT_EQ(bad.status, 2);
+  for (const test::RunResult* r : {&log, &bad})
+    for (char c : r->err)
+      EXPECT_TRUE(c == '\n' || c == '\r' || static_cast<unsigned char>(c) >= 0x20) << r->err;
+  fs::remove_all(assets);
 }
 
 }  // namespace

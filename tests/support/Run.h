@@ -15,6 +15,14 @@ struct RunResult {
 
 // Runs the program with `args` (no shell involved), standard input closed.
 RunResult runProgram(const std::vector<std::string>& args);
+// Runs the program with its standard error on a terminal of its own (a pseudo-terminal); what it
+// wrote there is `err`.
+RunResult runProgramOnTerminal(const std::vector<std::string>& args);
+// Starts the program (standard input closed, output to `outPath` and `errPath`); its pid, or -1.
+int startProgram(const std::vector<std::string>& args, const std::string& outPath,
+                 const std::string& errPath);
+// Waits for a started program; its exit status, or 128 + the signal that ended it.
+int waitProgram(int pid);
 // Writes `text` to a fresh temporary file and returns its path.
 std::string tempFile(const std::string& name, const std::string& text);
 

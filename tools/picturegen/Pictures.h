@@ -19,5 +19,7 @@ bool makeCrystal(int centre, const std::string& outPath);
 bool makeElementSymbol(int centre, const std::string& outPath);
 // zuvo_rules_MOB, _ATV, _PS, _WIN, _OSX: the controls for a platform kind (the suffix).
 bool makeRules(const std::string& kind, const std::string& fontDir, const std::string& outPath);
+// The program's icon, size x size pixels (16 to 1024).
+bool makeIcon(int size, const std::string& outPath);
 
 }  // namespace cr::pictures

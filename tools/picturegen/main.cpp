@@ -4,10 +4,12 @@
 //   picturegen crystal N OUT.png               c1..c7 (N = centre 1..7)
 //   picturegen symbol N OUT.png                c1symbol..c7symbol
 //   picturegen rules KIND OUT.png --fonts DIR  zuvo_rules_KIND (MOB, ATV, PS, WIN, OSX)
+//   picturegen icon SIZE OUT.png               the program's icon, SIZE x SIZE
 
 #include "Pictures.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -15,7 +17,7 @@ namespace {
 int usage() {
   std::fprintf(stderr,
                "usage: picturegen glyphs OUTDIR --fonts DIR | crystal N OUT | symbol N OUT | "
-               "rules KIND OUT --fonts DIR\n");
+               "rules KIND OUT --fonts DIR | icon SIZE OUT\n");
   return 2;
 }
 
@@ -42,6 +44,7 @@ int main(int argc, char** argv) {
     return makeCrystal(centre, argv[3]) ? 0 : 1;
   if (what == "symbol" && argc == 4 && centreArg(argv[2], centre))
     return makeElementSymbol(centre, argv[3]) ? 0 : 1;
+  if (what == "icon" && argc == 4) return makeIcon(std::atoi(argv[2]), argv[3]) ? 0 : 1;
   if (what == "rules" && argc == 6 && !fonts.empty()) return makeRules(argv[2], fonts, argv[3]) ? 0 : 1;
   return usage();
 }

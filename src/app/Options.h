@@ -1,0 +1,47 @@
+// The command line's options as `--help` and the manual page list them: one table for both, so
+// the two cannot drift apart. Header-only, so the build's manual-page tool reads it too.
+#pragma once
+
+#include <string_view>
+
+namespace cr {
+
+struct OptionHelp {
+  std::string_view option;    // "--seconds"
+  std::string_view argument;  // "S", or empty for a flag
+  std::string_view meaning;   // lower case, no full stop (--help wraps long ones)
+};
+
+inline constexpr OptionHelp kOptionHelp[] = {
+    {"--headless", "", "no window and no audio device; runs frames as fast as it can"},
+    {"--seconds", "S", "stop after S seconds of unscaled time"},
+    {"--frames", "N", "stop after N frames"},
+    {"--fps", "N",
+     "frame rate of a headless run (default 60); in a window, each frame advances 1/N s of program time, so "
+     "that with --seed a scripted run repeats exactly"},
+    {"--seed", "N", "seed of the random generator (default: from the clock)"},
+    {"--script", "FILE",
+     "timed user input (lines: SECONDS VERB ARGS); verbs: press NODE, click X Y (a point of the 1920x1080 "
+     "layout, y up from the bottom edge), select NODE INDEX, toggle NODE on|off, key NAME (Tab, Shift+Tab, "
+     "Enter, Space, Up, Down, Left, Right, W, A, S, D, Escape, Back, F11, M, H, ?), axis Horizontal|Vertical "
+     "V, "
+     "quit"},
+    {"--trace", "FILE", "event trace as JSON Lines ('-' for standard output)"},
+    {"--log", "FILE", "diagnostic log lines ('-' for standard error)"},
+    {"--assets", "DIR", "where the named resources are"},
+    {"--platform", "NAME", "linux (default), windows, macos, android, iphone, tvos, other"},
+    {"--hmd", "", "the head-mounted-display configuration"},
+    {"--help-site", "URL", "base address of the help site (http or https)"},
+    {"--window", "WxH", "window size (default 1280x720)"},
+    {"--fullscreen", "", "start full screen (F11 toggles)"},
+    {"--settings", "FILE",
+     "remember the settings in FILE (a headless run remembers none without it; a desktop run uses "
+     "~/.config/chakra-room/settings.ini)"},
+    {"--no-settings", "", "a desktop run without remembered settings"},
+    {"--screenshot", "FILE", "write a PNG of the frame at --screenshot-at seconds, then quit (not headless)"},
+    {"--screenshot-at", "S", "program time of the screenshot"},
+    {"--version", "", "the program's version"},
+    {"--help", "", "this text"},
+};
+
+}  // namespace cr
