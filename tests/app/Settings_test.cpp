@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 
+#include "app/Options.h"
 #include "app/Script.h"
 #include "app/Settings.h"
 
@@ -94,12 +96,19 @@ TEST(Settings, BadOptionsGiveOneClearError) {
   }
 }
 
-TEST(Settings, HelpListsEveryOptionTheParserTakes) {
+TEST(Settings, EveryOptionInTheHelpIsOneTheParserTakes) {
   const std::string help = usageText();
-  for (const char* flag : {"--headless", "--seconds", "--frames", "--fps", "--seed", "--script", "--trace",
-                           "--log", "--assets", "--platform", "--hmd", "--help-site", "--window",
-                           "--fullscreen", "--screenshot", "--screenshot-at", "--version", "--help"})
-    EXPECT_NE(help.find(std::string("  ") + flag + " "), std::string::npos) << flag;
+  const std::map<std::string_view, std::string> kSample = {{"S", "1"},        {"N", "1"},
+                                                           {"FILE", "f"},     {"DIR", "d"},
+                                                           {"NAME", "linux"}, {"URL", "https://example.org"},
+                                                           {"WxH", "800x600"}};
+  for (const OptionHelp& o : kOptionHelp) {
+    std::vector<std::string> args = {std::string(o.option)};
+    if (!o.argument.empty()) args.push_back(kSample.at(o.argument));
+    const std::string error = parseSettings(args).error;
+    EXPECT_EQ(error.find("unknown option"), std::string::npos) << o.option;
+    EXPECT_NE(help.find("  " + std::string(o.option) + " "), std::string::npos) << o.option;
+  }
   EXPECT_EQ(versionText().rfind("chakra-room ", 0), 0u);
 }
 
