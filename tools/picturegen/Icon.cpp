@@ -2,11 +2,11 @@
 // crown (violet, above), on a thin line of light, in a rounded square of dusk. Drawn at each size
 // it is installed in, so small sizes get strokes and glows in whole pixels rather than a scaled blur.
 
-#include <algorithm>
-#include <cmath>
-
 #include "Canvas.h"
 #include "Pictures.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace cr::pictures {
 
