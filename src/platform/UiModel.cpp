@@ -17,6 +17,7 @@ constexpr float kListFontScale = 0.42f;  // a dropdown's entries, of its height
 constexpr float kListRowScale = 1.7f;    // a list row, of the entries' font size
 constexpr float kListPadScale = 0.35f;   // the list's inner margin, of the font size
 constexpr float kListMinWidth = 120.0f;  // reference pixels
+constexpr float kListMargin = 16.0f;     // between a list and the canvas's edge
 constexpr float kWheelStep = 90.0f;      // reference pixels a wheel notch scrolls: about three lines
 constexpr float kPageShare = 0.9f;       // a page key scrolls this share of the view
 constexpr float kAsideWeight = 2.0f;     // arrows: how much a step aside counts against one ahead
@@ -416,10 +417,15 @@ void UiModel::placeList() {
   list_.pad = list_.fontSize * kListPadScale;
   const float want = list_.rowHeight * static_cast<float>(list_.count) + 2 * list_.pad;
   const float height = canvasSize().y;
-  // Below the dropdown where it fits (or where there is more room), else above it.
-  const float below = b.y0, above = height - b.y1;
+  // Below the dropdown where it fits (or where there is more room), else above it, clear of the
+  // canvas's edge and cut to whole rows when it must scroll.
+  const float below = b.y0 - kListMargin, above = height - b.y1 - kListMargin;
   const bool down = below >= std::min(want, height * 0.5f) || below >= above;
-  const float h = std::min(want, std::max(down ? below : above, list_.rowHeight + 2 * list_.pad));
+  float h = want;
+  if (const float room = down ? below : above; room < want) {
+    const float rows = std::max(1.0f, std::floor((room - 2 * list_.pad) / list_.rowHeight));
+    h = rows * list_.rowHeight + 2 * list_.pad;
+  }
   const float w = std::max(b.x1 - b.x0, kListMinWidth);
   list_.box = down ? UiRect{b.x0, b.y0 - h, b.x0 + w, b.y0} : UiRect{b.x0, b.y1, b.x0 + w, b.y1 + h};
   list_.scroll = std::clamp(list_.scroll, 0.0f, std::max(0.0f, want - h));
