@@ -4,13 +4,15 @@
 #
 #   tools/look_book.sh [BUILD_DIR] [OUT_DIR]      (defaults: build, BUILD_DIR/look_book)
 #
-# Every frame is a run of `chakra-room --script ... --screenshot ...` with a fixed seed: the pages
+# Every frame is a run of `chakra-room --script ... --screenshot ...` with a fixed seed and fixed
+# steps of program time (--fps 30), so the same build gives the same frames: the pages
 # (start, introduction, information panel, options, exit), the practice (a question, follow mode, the
 # direction buttons, sway), centres 1, 4 and 7, a tour, each activity, Sit / Stand into standing and
 # lying, and the two figures together. OUT_DIR keeps each frame (NN-name.png, full size) beside the
 # sheet (look_book.png). Needs xvfb-run and ImageMagick (montage, convert); sound goes to SDL's dummy
-# driver. Runs three frames at a time (JOBS=N to change); a frame that fails is left out and named,
-# and the command then exits with status 1.
+# driver, and each run remembers its settings in a folder of its own, so no frame inherits another's
+# (nor the user's) choices. Runs three frames at a time (JOBS=N to change); a frame that fails is
+# left out and named, and the command then exits with status 1.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -78,8 +80,10 @@ render() {  # index
   name=$(printf '%02d-%s' "$((i + 1))" "$(tr -c 'a-zA-Z0-9\n' '-' <<<"$label" | tr -s '-' | tr 'A-Z' 'a-z')")
   name=${name%-}
   tr ';' '\n' <<<"$script" | sed 's/^ *//' | grep -v '^$' >"$work/$i.txt" || true
-  if SDL_AUDIODRIVER=dummy timeout 400 xvfb-run -a -s "-screen 0 1280x720x24" \
-      "$exe" "${assetArgs[@]}" --seed 1 --window 1280x720 --script "$work/$i.txt" \
+  # Each frame starts from the defaults: a settings folder of its own, which the run may write.
+  mkdir -p "$work/$i.config"
+  if XDG_CONFIG_HOME="$work/$i.config" SDL_AUDIODRIVER=dummy timeout 400 xvfb-run -a -s "-screen 0 1280x720x24" \
+      "$exe" "${assetArgs[@]}" --seed 1 --fps 30 --window 1280x720 --script "$work/$i.txt" \
       --screenshot "$out/$name.png" --screenshot-at "$at" >/dev/null 2>"$work/$i.log" && [ -s "$out/$name.png" ]; then
     :
   else
