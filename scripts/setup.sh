@@ -8,7 +8,8 @@ PACKAGES=(
   g++ cmake ninja-build pkg-config
   libsndfile1-dev libpng-dev libfreetype-dev
   libsdl2-dev libsdl2-mixer-dev libimgui-dev libepoxy-dev libgl1-mesa-dri
-  fonts-lato flite flite1-dev
+  fonts-lato flite flite1-dev festival festvox-us-slt-hts
+  pocketsphinx pocketsphinx-en-us
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth imagemagick
   clang-14 libclang-rt-14-dev

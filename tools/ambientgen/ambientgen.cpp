@@ -391,9 +391,10 @@ std::vector<float> renderSoundscape(const Soundscape& sc) {
   std::vector<float> mix(kLoopSamples);
   for (std::size_t n = 0; n < kLoopSamples; ++n)
     mix[n] = drone[n] + float(sc.noiseLevel) * noise[n] + float(sc.chimeLevel) * chimes[n] * 4.0f;
-  // Well under the narration (whose voiced parts sit near -20 dBFS): about -27 dBFS, so the
-  // ambient player can boost it and still leave the voices clear.
-  normaliseTo(mix, 0.045, 0.5);
+  // About -18.4 dBFS: the ambient player plays it at 0.3 of its level, which puts the room about
+  // 10 dB under the narration (whose voiced parts sit near -20 dBFS), clear on small speakers
+  // between the lines and still well under the voices.
+  normaliseTo(mix, 0.12, 0.8);
   startAtQuietCrossing(mix);
   return mix;
 }

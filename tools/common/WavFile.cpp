@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 namespace cr::tools {
 namespace {
@@ -67,6 +69,54 @@ bool writeWav16(const std::string& path, const std::vector<float>& samples, int 
     return false;
   }
   return true;
+}
+
+bool readWav16(const std::string& path, std::vector<float>& samples, int& sampleRate) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    std::fprintf(stderr, "cannot read %s\n", path.c_str());
+    return false;
+  }
+  const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
+                                         std::istreambuf_iterator<char>());
+  auto u32 = [&](std::size_t at) {
+    return std::uint32_t(bytes[at]) | std::uint32_t(bytes[at + 1]) << 8 | std::uint32_t(bytes[at + 2]) << 16 |
+           std::uint32_t(bytes[at + 3]) << 24;
+  };
+  auto u16 = [&](std::size_t at) { return std::uint16_t(bytes[at] | bytes[at + 1] << 8); };
+  auto bad = [&](const char* why) {
+    std::fprintf(stderr, "%s: %s\n", path.c_str(), why);
+    return false;
+  };
+  if (bytes.size() < 12 || std::string(bytes.begin(), bytes.begin() + 4) != "RIFF" ||
+      std::string(bytes.begin() + 8, bytes.begin() + 12) != "WAVE")
+    return bad("not a WAV file");
+  int channels = 0, bits = 0;
+  sampleRate = 0;
+  for (std::size_t at = 12; at + 8 <= bytes.size();) {
+    const std::string id(bytes.begin() + std::ptrdiff_t(at), bytes.begin() + std::ptrdiff_t(at + 4));
+    const std::size_t size = u32(at + 4), body = at + 8;
+    if (body + size > bytes.size()) return bad("a chunk runs past the end of the file");
+    if (id == "fmt " && size >= 16) {
+      if (u16(body) != 1) return bad("not PCM");
+      channels = u16(body + 2);
+      sampleRate = int(u32(body + 4));
+      bits = u16(body + 14);
+    } else if (id == "data") {
+      if (channels <= 0 || bits != 16 || sampleRate <= 0) return bad("not 16-bit PCM");
+      const std::size_t frames = size / (2 * std::size_t(channels));
+      samples.assign(frames, 0.0f);
+      for (std::size_t i = 0; i < frames; ++i) {
+        float sum = 0;
+        for (int c = 0; c < channels; ++c)
+          sum += float(std::int16_t(u16(body + 2 * (i * std::size_t(channels) + std::size_t(c))))) / 32768.0f;
+        samples[i] = sum / float(channels);
+      }
+      return true;
+    }
+    at = body + size + (size & 1);
+  }
+  return bad("no sound data");
 }
 
 }  // namespace cr::tools

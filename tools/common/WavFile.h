@@ -11,4 +11,8 @@ namespace cr::tools {
 // newer than its sources. Returns false (and prints why) when the file cannot be written.
 bool writeWav16(const std::string& path, const std::vector<float>& samples, int sampleRate, int channels);
 
+// Reads a 16-bit PCM WAV file into mono samples in -1..1 (channels are averaged). Returns false
+// (and prints why) when the file cannot be read or is not 16-bit PCM.
+bool readWav16(const std::string& path, std::vector<float>& samples, int& sampleRate);
+
 }  // namespace cr::tools
