@@ -103,7 +103,8 @@ struct TextData {
   float fontSize = 32.0f;  // in reference pixels (1920 x 1080 layout)
   TextAlign align = TextAlign::Center;
   bool enabled = true;
-  bool shadow = false;  // drawn with a soft shadow
+  bool shadow = false;      // drawn with a soft shadow
+  Colour band{0, 0, 0, 0};  // a translucent band behind the lines (none while its alpha is 0)
 };
 
 struct ImageData {

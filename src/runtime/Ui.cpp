@@ -434,6 +434,23 @@ float UiView::Impl::drawText(ImDrawList* dl, const TextData& t, const ScreenBox&
       ly += step;
     }
   };
+  if (t.band.a > 0) {
+    // A soft band just round the lines, so light letters read on any sky.
+    float widest = 0;
+    for (const TextLine& line : lines) widest = std::max(widest, line.width);
+    const float padX = px * 0.7f, padY = px * 0.28f;
+    float x0 = box.x0, x1 = box.x0 + widest;
+    if (t.align == TextAlign::Top || t.align == TextAlign::Center || t.align == TextAlign::Bottom) {
+      x0 = (box.x0 + box.x1 - widest) * 0.5f;
+      x1 = x0 + widest;
+    } else if (t.align == TextAlign::TopRight || t.align == TextAlign::Right ||
+               t.align == TextAlign::BottomRight) {
+      x0 = box.x1 - widest;
+      x1 = box.x1;
+    }
+    dl->AddRectFilled(ImVec2(x0 - padX, y - padY), ImVec2(x1 + padX, y + blockH + padY), rgba(t.band, alpha),
+                      px * 0.5f);
+  }
   if (t.shadow) {
     // A soft shadow: a few faint copies around an offset point, then a firmer one at it.
     const float off = std::max(1.0f, px * 0.06f), r = std::max(1.0f, px * 0.05f);

@@ -24,6 +24,8 @@ constexpr Colour kCover{0.035f, 0.03f, 0.09f, 1};  // deep indigo behind the int
 constexpr Colour kCard{1, 1, 1, 0.06f};            // the introduction's panel, barely there
 constexpr Colour kSoftInk{0.80f, 0.78f, 0.92f, 1};
 constexpr Colour kStartInk{0.18f, 0.14f, 0.32f, 1};
+constexpr Colour kCaptionInk{0.97f, 0.96f, 0.93f, 1};
+constexpr Colour kCaptionBand{0.03f, 0.03f, 0.07f, 0.58f};
 
 constexpr std::string_view kDescription =
     "<b>About the practice</b>\n\n"
@@ -152,12 +154,14 @@ void buildNarrationContent(Platform& p, const SceneConfig& c) {
   for (const auto& n : s.nodes())
     if (n->name == "Text") n->name = "Label";
 
-  // The caption near the bottom: dark letters with a pale glow over a light copy, legible on the
-  // dark cover and on the coloured room alike.
-  constexpr Vector2 kCaptionPos{0, 84}, kCaptionSize{1400, 112}, kShadowOffset{2, -2};
-  text(p, "TextShadow", canvas, {0.5f, 0}, {kCaptionPos.x + kShadowOffset.x, kCaptionPos.y + kShadowOffset.y},
-       kCaptionSize, "", 46, kWhite);
-  text(p, "Text", canvas, {0.5f, 0}, kCaptionPos, kCaptionSize, "", 46, {0, 0, 0, 1}).shadow = true;
+  // The caption in the lower band: light letters with a soft dark shadow on a translucent band,
+  // legible on every sky and on the cover. The shadow copy carries the same line, unseen: the
+  // caption draws its own shadow.
+  constexpr Vector2 kCaptionPos{0, 84}, kCaptionSize{1400, 112};
+  text(p, "TextShadow", canvas, {0.5f, 0}, kCaptionPos, kCaptionSize, "", 46, {0, 0, 0, 0});
+  TextData& caption = text(p, "Text", canvas, {0.5f, 0}, kCaptionPos, kCaptionSize, "", 46, kCaptionInk);
+  caption.shadow = true;
+  caption.band = kCaptionBand;
 
   // The head-mounted display shows the line a second time, high in the view.
   if (c.hmd) text(p, "ExplainSD", canvas, {0.5f, 1}, {0, -90}, {1400, 96}, "", 40, kWhite).shadow = true;

@@ -4,6 +4,7 @@
 //  - on the start screen: the start and guided-start buttons and the rules picture;
 //  - over everything: the exit-or-resume panel.
 #include <string>
+#include <vector>
 
 #include "scene/BuildScene.h"
 #include "scene/ShellWidgets.h"
@@ -127,6 +128,24 @@ void buildShellIntroContent(Platform& p, const SceneConfig& c) {
   };
   toggle("TogReducedMotion", optionsCell(1, 3), "Reduced Motion");
   toggle("TogAlwaysShowControls", optionsCell(0, 4), "Keep Controls Shown");
+
+  // The three levels of the sound, in steps of a tenth; the options button applies them.
+  const struct {
+    const char* name;
+    const char* label;
+    int column, row;
+  } kLevels[] = {{"DdownVoiceLevel", "Voice", 1, 4},
+                 {"DdownSoundscapeLevel", "Soundscape", 0, 5},
+                 {"DdownBellLevel", "Bell", 1, 5}};
+  for (const auto& level : kLevels) {
+    std::vector<std::string> steps;
+    for (int percent = 0; percent <= 100; percent += 10)
+      steps.push_back(std::string(level.label) + " " + std::to_string(percent) + "%");
+    Node n =
+        uiNode(p, level.name, card, kTopRight, inOptionsCard(optionsCell(level.column, level.row)), cellSize);
+    s.addDropdown(n, std::move(steps)).value = 10;
+    s.addImage(n).colour = kButton;
+  }
 
   // Quick start and quick calm flank the introduction's tour buttons.
   button(p, "BtnQuickstart", panel, {0.5f, 0}, {-520, 150}, {310, 80}, "Quick Start", 30, kVioletButton);

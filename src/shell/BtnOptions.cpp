@@ -15,16 +15,51 @@ void BtnOptions::start() {
   bindButton([this] { pushButton(); });
   myMenu = app.platform.scene.find("OptionsMenu");
   myCard = app.platform.scene.find("OptionsCard");
-  // The card's settings as the last run left them.
-  if (const auto& r = app.config.remembered) {
-    const Scene& scene = app.platform.scene;
-    scene.find("DdownCaptionSize").dropdown().setValue(static_cast<int>(r->captionSize));
-    scene.find("TogReducedMotion").toggle().setIsOn(r->reducedMotion);
-    scene.find("TogAlwaysShowControls").toggle().setIsOn(r->alwaysShowControls);
-  }
+  bindSettings();
   // Choosing any entry of the menu also closes it.
   for (int i = 0; i < myMenu.childCount(); ++i) myMenu.child(i).button().onClick([this] { closePanel(); });
   closePanel();
+}
+
+void BtnOptions::bindSettings() {
+  Scene& scene = app.platform.scene;
+  SoundLevels& levels = scene.soundLevels();
+  // The levels' dropdowns step by a tenth: entry i is 10 i percent.
+  const struct {
+    const char* name;
+    SoundKind kind;
+  } kLevels[] = {{"DdownVoiceLevel", SoundKind::Voice},
+                 {"DdownSoundscapeLevel", SoundKind::Soundscape},
+                 {"DdownBellLevel", SoundKind::Bell}};
+  for (const auto& level : kLevels) {
+    Dropdown d = scene.find(level.name).dropdown();
+    const SoundKind kind = level.kind;
+    d.onValueChanged([&levels, kind](int v) { levels.setPercent(kind, v * 10); });
+  }
+  scene.find("DdownCaptionSize").dropdown().onValueChanged([this](int v) { setCaptionSize(v); });
+
+  // As the last run left them.
+  const auto& r = app.config.remembered;
+  if (!r) return;
+  levels.setPercent(SoundKind::Voice, r->voiceVolume);
+  levels.setPercent(SoundKind::Soundscape, r->soundscapeVolume);
+  levels.setPercent(SoundKind::Bell, r->bellVolume);
+  levels.setMuted(r->mute);
+  for (const auto& level : kLevels)
+    scene.find(level.name).dropdown().setValue((levels.percent(level.kind) + 5) / 10);
+  scene.find("DdownCaptionSize").dropdown().setValue(static_cast<int>(r->captionSize));
+  setCaptionSize(static_cast<int>(r->captionSize));
+  scene.find("TogReducedMotion").toggle().setIsOn(r->reducedMotion);
+  scene.find("TogAlwaysShowControls").toggle().setIsOn(r->alwaysShowControls);
+}
+
+void BtnOptions::setCaptionSize(int size) {
+  // Small, medium and large captions, the medium one the scene's own size.
+  constexpr float kScale[] = {0.8f, 1.0f, 1.25f};
+  const float scale = kScale[size < 0 ? 0 : size > 2 ? 2 : size];
+  for (const char* name : {"Text", "TextShadow"})
+    if (NodeData* d = app.platform.scene.find(name).data(); d && d->text)
+      d->text->fontSize = kCaptionPixels * scale;
 }
 
 void BtnOptions::pushButton() {

@@ -21,7 +21,13 @@ class BtnOptions : public ButtonComponent {
   bool panelOpen = false;       // the menu is open
   bool optionsChanged = false;  // the menu has been opened at least once; never cleared
   Node myMenu;                  // "OptionsMenu", the list of the menu's own entries
-  Node myCard;                  // "OptionsCard", the card under the menu and the other options
+  // The card's settings: the sound levels and the caption size act at once; all are set from what
+  // the last run remembered.
+  void bindSettings();
+  void setCaptionSize(int size);               // 0 small, 1 medium, 2 large
+  static constexpr float kCaptionPixels = 46;  // the medium caption's font size, reference pixels
+
+  Node myCard;  // "OptionsCard", the card under the menu and the other options
 };
 
 }  // namespace cr

@@ -49,6 +49,11 @@ Preferences rememberedNow(const App& app, Preferences base) {
     base.activity = kActivities[posture.value - 2];
   base.extraGuidance = app.btnSound.soundOn;
   const Scene& scene = app.platform.scene;
+  const SoundLevels& levels = scene.soundLevels();
+  base.voiceVolume = levels.percent(SoundKind::Voice);
+  base.soundscapeVolume = levels.percent(SoundKind::Soundscape);
+  base.bellVolume = levels.percent(SoundKind::Bell);
+  base.mute = levels.muted();
   if (Dropdown d = scene.find("DdownCaptionSize").dropdown())
     base.captionSize = static_cast<CaptionSize>(std::clamp(d.value(), 0, 2));
   if (Toggle t = scene.find("TogReducedMotion").toggle()) base.reducedMotion = t.isOn();

@@ -3,16 +3,21 @@
 // software renderer and SDL's dummy audio driver.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "ImageChecks.h"
 #include "app/App.h"
+#include "environment/BtnSkybox.h"
+#include "narration/Explain.h"
 #include "platform/Colors.h"
 #include "runtime/Audio.h"
 #include "runtime/Renderer.h"
@@ -471,6 +476,54 @@ TEST_F(DisplayUi, EscapeClosesAnOpenListOrElseGoesToTheProgram) {
 }
 
 // ---- the program's own scene ----
+
+// The caption's light letters stand out from what is behind them by at least 4.5 : 1 (the
+// common measure of legible text: relative luminances, plus 0.05 each) on every sky the program
+// puts up, measured on the frames drawn. (It is the first App of the run to attach: the UI of an App
+// attached after another one to the same session is not drawn, which the tests have not needed.)
+TEST_F(Display, TheCaptionReadsOnEverySky) {
+  AppConfig c;
+  c.seed = 3;
+  c.assetsDir = CHAKRA_ASSETS_DIR;
+  App app(c);
+  session_->attach(app);
+  app.start();
+  auto advance = [&app](int frames) {
+    for (int i = 0; i < frames; ++i) app.frame(1.0f / 60.0f);
+  };
+  for (const char* name : {"BtnStart", "btnC2", "BtnNext", "BtnNext"}) {
+    advance(60);
+    Node b = app.platform.scene.find(name);
+    ASSERT_TRUE(b.reachable()) << name;
+    b.button().click();
+  }
+  // sRGB to linear light, and the luminance the contrast measure uses.
+  auto linear = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+  auto relative = [&](Colour k) {
+    return 0.2126f * linear(k.r) + 0.7152f * linear(k.g) + 0.0722f * linear(k.b);
+  };
+  // The middle of the caption's band: 84 reference pixels up, a third of them in this window.
+  const test::Region band{kW / 2 - 60, kH - 28 - 12, kW / 2 + 60, kH - 28 + 12};
+  BtnSkybox& sky = app.btnSkybox;
+  for (int place = 1; place <= 7; ++place) {
+    SCOPED_TRACE("sky " + std::to_string(place + 1));
+    sky.myPlace = place;
+    sky.adjustParams();
+    advance(120);  // the fade in
+    app.explain.showText("Is your focus more Up or Down?");
+    session_->render();  // a first frame may bake the caption's font size
+    session_->render();
+    const Picture shot = grab();
+    std::vector<float> lum;
+    for (int y = band.y0; y < band.y1; ++y)
+      for (int x = band.x0; x < band.x1; ++x) lum.push_back(relative(shot.at(x, y)));
+    std::sort(lum.begin(), lum.end());
+    const float behind = lum[lum.size() / 2];            // most of the band is band
+    const float letters = lum[lum.size() * 995 / 1000];  // the brightest strokes
+    EXPECT_GE((letters + 0.05f) / (behind + 0.05f), 4.5f) << "letters " << letters << ", behind " << behind;
+  }
+  session_->detach();
+}
 
 TEST_F(Display, TheProgramsSceneMovesFromFrameToFrameAndNotWithoutOne) {
   AppConfig c;

@@ -212,7 +212,11 @@ class Smoke : public ::testing::Test {
     bool matches = false;
     for (const char* start : starts) matches |= caption.rfind(start, 0) == 0;
     EXPECT_TRUE(matches) << "caption: " << caption;
-    const Region box = layoutBox(layout(), "Text");
+    // The middle third of the caption's box, where the line's letters stand on its band.
+    Region box = layoutBox(layout(), "Text");
+    const int third = (box.x1 - box.x0) / 3;
+    box.x0 += third;
+    box.x1 -= third;
     EXPECT_GT(test::edgeShare(r.picture, box, 0.25f), 0.01f) << "no caption drawn";
   }
 

@@ -25,6 +25,7 @@ AppConfig rememberingConfig() {
   r.extraGuidance = false;
   r.captionSize = CaptionSize::Small;
   r.reducedMotion = true;
+  r.voiceVolume = 80;
   c.remembered = r;
   return c;
 }
@@ -71,6 +72,18 @@ TEST_F(Remembering, WhatIsRememberedIsWhatTheUserChoseInThisRun) {
   EXPECT_EQ(now.captionSize, CaptionSize::Large);
   EXPECT_TRUE(now.alwaysShowControls);
   EXPECT_TRUE(now.reducedMotion);  // as it was
+}
+
+TEST_F(Remembering, TheOptionsSoundLevelsAndCaptionSizeActAtOnceAndStartAsRemembered) {
+  const SoundLevels& levels = t.platform().scene.soundLevels();
+  EXPECT_EQ(levels.percent(SoundKind::Voice), 80);
+  EXPECT_EQ(node("DdownVoiceLevel").dropdown().value(), 8);
+  EXPECT_FLOAT_EQ(node("Text").text().fontSize(), 46 * 0.8f);  // small captions
+  node("DdownSoundscapeLevel").dropdown().setValue(3);
+  EXPECT_EQ(levels.percent(SoundKind::Soundscape), 30);
+  node("DdownCaptionSize").dropdown().setValue(2);
+  EXPECT_FLOAT_EQ(node("Text").text().fontSize(), 46 * 1.25f);
+  EXPECT_EQ(rememberedNow(t.app(), Preferences{}).soundscapeVolume, 30);
 }
 
 TEST(RememberingRuns, AHeadlessRunRemembersOnlyInTheFileItIsGivenAndSurvivesADamagedOne) {
