@@ -19,6 +19,11 @@ void BtnExplain::start() {
   }
   for (int i = 0; i < self.childCount() && !myText; ++i) myText = self.child(i).text();
   myText.setText("Help");  // it opens the help page, not a video
+  Scene& scene = app.platform.scene;
+  myNote = scene.find("HelpNote");
+  scene.find("BtnHelpNoteClose").button().onClick([this] { hideNote(); });
+  hideNote();
+  app.platform.services.setOpenUrlFailedHandler([this](const std::string& url) { showNote(url); });
 }
 
 std::string BtnExplain::anchor(float chakraNum) {
@@ -37,8 +42,36 @@ std::string BtnExplain::helpUrl() const {
 // The address goes to the platform's open-URL service as one string, never through a shell; with
 // no help page there is nothing to open.
 void BtnExplain::pushButton() {
+  hideNote();
   if (std::string url = helpUrl(); !url.empty()) app.platform.services.openUrl(url);
 }
+
+void BtnExplain::showNote(const std::string& url) {
+  // A page installed with the program is shown as the file it is; an address on the web as it is.
+  std::string where = url.substr(0, url.find('#'));
+  if (where.rfind("file://", 0) == 0) {
+    auto hex = [](char c) {
+      return c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+    };
+    std::string path;
+    for (size_t i = 7; i < where.size(); ++i) {
+      if (where[i] == '%' && i + 2 < where.size() && hex(where[i + 1]) >= 0 && hex(where[i + 2]) >= 0) {
+        path += static_cast<char>(hex(where[i + 1]) * 16 + hex(where[i + 2]));
+        i += 2;
+      } else {
+        path += where[i];
+      }
+    }
+    where = path;
+  }
+  app.platform.scene.find("txtHelpNote")
+      .text()
+      .setText("<b>No web browser could be opened here.</b>\nThe help page is at\n<i>" + where + "</i>");
+  myNote.setActive(true);
+  app.platform.scene.select(app.platform.scene.find("BtnHelpNoteClose"));
+}
+
+void BtnExplain::hideNote() { myNote.setActive(false); }
 
 void BtnExplain::changeLabel() {
   static constexpr const char* kLabels[] = {"Knees Video",  "Tailbone Video", "Sacrum Video", "Belly Video",

@@ -20,10 +20,15 @@ class BtnExplain : public Component {
   static std::string anchor(float chakraNum);
   // The help page's address: the help site, the page, the anchor; empty when there is no help page.
   std::string helpUrl() const;
+  // When no browser could open the page: a note on screen that says so and where the page is
+  // ("HelpNote", with its text and close button); closed by its button or the next press of Help.
+  void showNote(const std::string& url);
+  void hideNote();
 
   Button myButton;
   Text myText;  // the label among the button's children
   std::string label;
+  Node myNote;  // "HelpNote"
 };
 
 }  // namespace cr

@@ -110,11 +110,17 @@ class Services {
     return true;
   }
   void setFullScreenHandler(std::function<void()> fn) { fullScreen_ = std::move(fn); }
+  // The runtime's word that the machine could not open an address (no browser there); whoever
+  // listens tells the user. Called within a frame.
+  void openUrlFailed(std::string_view url) {
+    if (openUrlFailed_) openUrlFailed_(std::string(url));
+  }
+  void setOpenUrlFailedHandler(std::function<void(const std::string&)> fn) { openUrlFailed_ = std::move(fn); }
   void setTrace(Trace* t) { trace_ = t; }
 
  private:
   bool quit_ = false;
-  std::function<void(const std::string&)> openUrl_;
+  std::function<void(const std::string&)> openUrl_, openUrlFailed_;
   std::function<void()> fullScreen_;
   Trace* trace_ = nullptr;
 };

@@ -27,6 +27,7 @@ std::string refuseUrl(std::string_view url) {
 
 void UrlOpener::install(Platform& platform) {
   Platform* p = &platform;
+  platform_ = p;
   platform.services.setOpenUrlHandler([this, p](const std::string& url) {
     if (std::string why = refuseUrl(url); !why.empty()) {
       p->log("Desktop: not opening '" + url + "': " + why);
@@ -38,23 +39,30 @@ void UrlOpener::install(Platform& platform) {
     char* argv[] = {prog.data(), arg.data(), nullptr};
     pid_t pid = 0;
     const int err = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ);
-    if (err != 0)
+    if (err != 0) {
       p->log("Desktop: cannot start xdg-open: " + std::string(std::strerror(err)));
-    else
-      children_.push_back(pid);
+      p->services.openUrlFailed(url);
+    } else {
+      children_.push_back({pid, url});
+    }
   });
 }
 
 void UrlOpener::reap() {
   for (size_t i = 0; i < children_.size();) {
     int status = 0;
-    const pid_t r = waitpid(children_[i], &status, WNOHANG);
+    const pid_t r = waitpid(children_[i].pid, &status, WNOHANG);
     if (r == 0) {
       ++i;
-    } else {
-      children_[i] = children_.back();
-      children_.pop_back();
+      continue;
     }
+    // xdg-open ends with a status above 0 when it found nothing to open the address with.
+    if (r > 0 && platform_ && (!WIFEXITED(status) || WEXITSTATUS(status) != 0)) {
+      platform_->log("Desktop: xdg-open could not open " + children_[i].url);
+      platform_->services.openUrlFailed(children_[i].url);
+    }
+    children_[i] = children_.back();
+    children_.pop_back();
   }
 }
 

@@ -16,14 +16,21 @@ namespace cr {
 std::string refuseUrl(std::string_view url);
 
 // The open-address handler of `platform.services`: checks the address, then starts `xdg-open`
-// without waiting for it; reap() collects the ones that have finished (call it now and then).
+// without waiting for it; reap() collects the ones that have finished (call it within a frame).
+// When xdg-open cannot be started, or ends saying it could not open the address (no browser),
+// the services hear of it (Services::openUrlFailed).
 class UrlOpener {
  public:
   void install(Platform& platform);
   void reap();
 
  private:
-  std::vector<int> children_;  // process ids of xdg-open runs not yet collected
+  struct Child {
+    int pid;
+    std::string url;
+  };
+  Platform* platform_ = nullptr;
+  std::vector<Child> children_;  // xdg-open runs not yet collected
 };
 
 }  // namespace cr

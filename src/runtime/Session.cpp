@@ -510,7 +510,6 @@ void DesktopSession::pollEvents(double waitSeconds) {
   }
   while (SDL_PollEvent(&e)) s.handle(e);
   s.stickNavigation();
-  s.opener.reap();
 }
 
 void DesktopSession::drawableSize(int& width, int& height) const {
@@ -548,6 +547,7 @@ void DesktopSession::feedInput() {
   if (!s.app) return;
   Platform& p = s.app->platform;
   p.ui.apply(p);
+  s.opener.reap();  // within the frame: a failure is shown on screen
   if (s.audioOpen) s.audio.trim();
   float h = 0, v = 0;
   s.axes(h, v);

@@ -8,14 +8,7 @@ namespace cr {
 
 namespace {
 
-constexpr Colour kDarkInk{0.08f, 0.08f, 0.1f, 1};
 constexpr Colour kWhite{1, 1, 1, 1};
-
-// Ink that reads on a button of this colour: dark on light colours, white on dark ones.
-Colour inkOn(Colour background) {
-  const float luminance = 0.299f * background.r + 0.587f * background.g + 0.114f * background.b;
-  return luminance > 0.55f ? kDarkInk : kWhite;
-}
 
 // A button whose background image takes the button's colours, in the colours given.
 Node colouredButton(Platform& p, std::string_view name, Vector2 anchor, Vector2 pos, Vector2 size,
@@ -78,38 +71,74 @@ void roomPieces(Platform& p, const SceneConfig& c) {
     if (!s.find(piece.name)) s.create(piece.name).setPosition(piece.pos);
 }
 
-// A calm row along the bottom edge, in the order the cycle shows them. Child 0 is the direction's
-// glyph, child 1 its label (the text the buttons colour). Their components hide them at start-up.
-void directionButtons(Platform& p) {
-  static constexpr int kRowOrder[10] = {0, 1, 2, 3, 5, 4, 6, 7, 8, 9};  // Left stands before Right
-  static constexpr char kGlyphs[10][7] = {"glyphU", "glyphD", "glyphF", "glyphB", "glyphR",
-                                          "glyphL", "glyphC", "glyphS", "glyphM", "glyphO"};
-  constexpr float kWidth = 150, kHeight = 116, kGap = 22;
-  const float first = -4.5f * (kWidth + kGap);
-  for (int slot = 0; slot < 10; ++slot) {
-    const DirectionButtonRow& row = kDirectionButtons[kRowOrder[slot]];
-    const Colour ink = inkOn(row.normal);
-    Node b = colouredButton(p, row.className, {0.5f, 0}, {first + slot * (kWidth + kGap), 86},
-                            {kWidth, kHeight}, row.normal, row.highlighted);
-    Node icon = uiNode(p, "Glyph", b, {0.5f, 0.5f}, {0, 16}, {56, 56});
-    p.scene.addImage(icon, p.resources.sprite(kGlyphs[row.chakraNum])).colour = ink;
-    label(p, b, "Label", row.label, {0, -36}, {kWidth - 8, 36}, 26, ink);
+// The direction's own colour, softened for the buttons: pulled a third of the way to a warm grey,
+// with the palette's extremes (pure white, black) and its one shared colour (Left and Right are the
+// same orange) moved apart, so each button keeps a colour of its own that still reads as its
+// direction's.
+Colour directionAccent(int chakraNum, Colour palette) {
+  constexpr Colour kGrey{0.62f, 0.6f, 0.58f, 1};
+  switch (chakraNum) {
+    case 0:  // Up: white
+      return {0.93f, 0.91f, 0.84f, 1};
+    case 3:  // Back: black
+      return {0.56f, 0.55f, 0.66f, 1};
+    case 4:  // Right: the orange, towards yellow
+      palette = Colour::lerp(palette, {1.0f, 0.85f, 0.3f, 1}, 0.35f);
+      break;
+    case 5:  // Left: the orange, towards red
+      palette = Colour::lerp(palette, {0.9f, 0.3f, 0.25f, 1}, 0.3f);
+      break;
+    default:
+      break;
   }
+  return Colour::lerp(palette, kGrey, 0.33f);
 }
 
-// The introduction's centre buttons, each in its centre's colour, in a row under the introduction
-// panel with the two tour buttons below them. The introduction shows and hides them.
+// Along the bottom, above the caption's band and clear of the edges: five pairs, one for each
+// axis (Up / Down, Front / Back, Left / Right, Center / Scatter, Self / Other), each button a dark
+// tile with its direction's symbol in its softened colour and its full word in light ink. The tile's own picture
+// mutes the direction's colour the buttons take when shown. Child 0 is the symbol, child 1 the
+// word (the text the buttons colour). Their components hide them at start-up.
+void directionButtons(Platform& p) {
+  static constexpr int kPairs[5][2] = {{0, 1}, {2, 3}, {5, 4}, {6, 7}, {8, 9}};  // Left stands before Right
+  static constexpr char kGlyphs[10][7] = {"glyphU", "glyphD", "glyphF", "glyphB", "glyphR",
+                                          "glyphL", "glyphC", "glyphS", "glyphM", "glyphO"};
+  constexpr float kWidth = 156, kHeight = 64, kInnerGap = 10, kPairGap = 44, kY = 196;
+  constexpr float kPair = 2 * kWidth + kInnerGap;
+  const float first = -2.0f * (kPair + kPairGap) - kPair * 0.5f + kWidth * 0.5f;
+  constexpr Colour kMute{0.32f, 0.31f, 0.36f, 0.66f};  // times the direction's colour: a dark tile
+  constexpr Colour kWordInk{0.94f, 0.93f, 0.9f, 1};    // the words in one light ink; the symbols in colour
+  for (int pair = 0; pair < 5; ++pair)
+    for (int side = 0; side < 2; ++side) {
+      const DirectionButtonRow& row = kDirectionButtons[kPairs[pair][side]];
+      const Colour accent = directionAccent(row.chakraNum, row.normal);
+      const float x = first + static_cast<float>(pair) * (kPair + kPairGap) +
+                      static_cast<float>(side) * (kWidth + kInnerGap);
+      Node b = colouredButton(p, row.className, {0.5f, 0}, {x, kY}, {kWidth, kHeight}, row.normal,
+                              row.highlighted);
+      b.image().setColour(kMute);
+      Node icon = uiNode(p, "Glyph", b, {0, 0.5f}, {34, 0}, {34, 34});
+      p.scene.addImage(icon, p.resources.sprite(kGlyphs[row.chakraNum])).colour = accent;
+      TextData& word = label(p, b, "Label", row.label, {22, 0}, {kWidth - 62, kHeight - 12}, 27, kWordInk);
+      word.align = TextAlign::Left;
+    }
+}
+
+// The introduction's centre buttons, each in its centre's colour deepened so one light ink reads
+// on all seven, in a row inside the introduction's panel (1456 of its 1560 reference pixels) with
+// the two tour buttons below them. The introduction shows and hides them.
 void introductionButtons(Platform& p) {
   static constexpr const char* kNames[7] = {"btnC1", "btnC2", "btnC3", "btnC4", "btnC5", "btnC6", "btnC7"};
   static constexpr const char* kLabels[7] = {"1  Root",   "2  Sacral", "3  Solar Plexus", "4  Heart",
                                              "5  Throat", "6  Brow",   "7  Crown"};
-  constexpr float kWidth = 214, kHeight = 84, kGap = 16;
+  constexpr float kWidth = 196, kHeight = 84, kGap = 14;
+  constexpr Colour kDeep{0.07f, 0.06f, 0.14f, 1};
   const float first = -3.0f * (kWidth + kGap);
   for (int i = 0; i < 7; ++i) {
-    const Colour colour = kCentres[i].colour;
+    const Colour colour = Colour::lerp(kCentres[i].colour, kDeep, 0.55f);
     Node b = colouredButton(p, kNames[i], {0.5f, 0}, {first + i * (kWidth + kGap), 262}, {kWidth, kHeight},
-                            colour, Colour::lerp(colour, kWhite, 0.35f));
-    label(p, b, "Label", kLabels[i], {}, {kWidth - 12, kHeight - 8}, 28, inkOn(colour));
+                            colour, Colour::lerp(colour, kWhite, 0.18f));
+    label(p, b, "Label", kLabels[i], {}, {kWidth - 12, kHeight - 8}, 27, kWhite);
     b.setActive(false);
   }
   constexpr Colour kTour{0.24f, 0.2f, 0.42f, 1};
@@ -126,44 +155,49 @@ void introductionButtons(Platform& p) {
   }
 }
 
-// Two readable columns over the introduction's background, one on each side of the middle: a text
-// drawn over its shadow copy, and the picture beside it on the inner side. They stay below the
-// controls at the top of the screen and above the "next" button. The walk after the introduction
-// shows one column at a time; the head-mounted display shows both.
-void informationPanel(Platform& p) {
-  constexpr float kTextWidth = 520, kTextHeight = 540, kPicture = 200, kGap = 20;
-  constexpr float kTop = 730;  // reference pixels from the bottom edge
-  constexpr Vector2 kShadowOffset{3, -3};
+// The information panel over the introduction's background. The walk after the introduction
+// shows one half at a time, so each half takes the whole card: its text on the left, its picture
+// beside it on the right, balanced about the middle. The head-mounted display shows both halves at
+// once, one on each side. The texts draw their own soft shadow; the shadow copies carry the same
+// text unseen.
+void informationPanel(Platform& p, bool bothAtOnce) {
+  constexpr float kTop = 760;  // reference pixels from the bottom edge, under the bar
   struct Column {
     const char* shadow;
     const char* text;
     const char* picture;
-    float textLeft, pictureLeft;  // from the left edge of the 1920-pixel layout
   };
-  const Column kColumns[2] = {
-      {"TextChakraLShadow", "TextChakraL", "SpriteCrystal", 200, 200 + kTextWidth + kGap},
-      {"TextChakraRShadow", "TextChakraR", "SpriteElement", 1920 - 200 - kTextWidth,
-       1920 - 200 - kTextWidth - kGap - kPicture},
-  };
+  const Column kColumns[2] = {{"TextChakraLShadow", "TextChakraL", "SpriteCrystal"},
+                              {"TextChakraRShadow", "TextChakraR", "SpriteElement"}};
   const Vector2 bottomCentre{0.5f, 0};
-  for (const Column& col : kColumns) {
-    const Vector2 textAt{col.textLeft + kTextWidth / 2 - 960, kTop - kTextHeight / 2};
-    Node shadow = uiNode(p, col.shadow, {}, bottomCentre,
-                         {textAt.x + kShadowOffset.x, textAt.y + kShadowOffset.y}, {kTextWidth, kTextHeight});
+  for (int i = 0; i < 2; ++i) {
+    const Column& col = kColumns[i];
+    // Centre x of the text and the picture from the middle of the layout.
+    float textWidth = 760, picture = 300, textX = -190, pictureX = 420;
+    if (bothAtOnce) {
+      textWidth = 520, picture = 200;
+      const float side = i == 0 ? -1.0f : 1.0f;
+      textX = side * (960 - 200 - textWidth / 2);
+      pictureX = side * (960 - 200 - textWidth - 20 - picture / 2);
+    }
+    const float textHeight = 560;
+    const Vector2 textAt{textX, kTop - textHeight / 2};
+    Node shadow = uiNode(p, col.shadow, {}, bottomCentre, textAt, {textWidth, textHeight});
     TextData& st = p.scene.addText(shadow, "");
-    st.fontSize = 29;
+    st.fontSize = 31;
     st.align = TextAlign::TopLeft;
-    st.colour = {0, 0, 0, 0.75f};
+    st.colour = {0, 0, 0, 0};
 
-    Node text = uiNode(p, col.text, {}, bottomCentre, textAt, {kTextWidth, kTextHeight});
+    Node text = uiNode(p, col.text, {}, bottomCentre, textAt, {textWidth, textHeight});
     TextData& t = p.scene.addText(text, "");
-    t.fontSize = 29;
+    t.fontSize = 31;
     t.align = TextAlign::TopLeft;
     t.colour = kWhite;
+    t.shadow = true;
 
-    Node picture = uiNode(p, col.picture, {}, bottomCentre,
-                          {col.pictureLeft + kPicture / 2 - 960, kTop - kPicture / 2}, {kPicture, kPicture});
-    p.scene.addImage(picture);
+    Node pic =
+        uiNode(p, col.picture, {}, bottomCentre, {pictureX, kTop - 40 - picture / 2}, {picture, picture});
+    p.scene.addImage(pic);
   }
 }
 
@@ -174,7 +208,7 @@ void buildChakraContent(Platform& p, const SceneConfig& c) {
   roomPieces(p, c);
   directionButtons(p);
   introductionButtons(p);
-  informationPanel(p);
+  informationPanel(p, c.hmd);
 }
 
 }  // namespace cr

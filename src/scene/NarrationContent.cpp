@@ -60,7 +60,8 @@ void buildNarrationCover(Platform& p, const SceneConfig& c) {
   coverImage.colour = kCover;
   coverImage.enabled = !c.hmd;  // the head-mounted display never covers its view
 
-  Node panel = uiNode(p, "imgBgIntro", canvas, {0.5f, 0.5f}, {0, 22.5f}, {1560, 965});
+  // Under the control bar, over the lower edge by a margin.
+  Node panel = uiNode(p, "imgBgIntro", canvas, {0.5f, 0.5f}, {0, -30}, {1560, 880});
   p.scene.addImage(panel).colour = kCard;
   Node title = uiNode(p, "txtTitle", panel, {0.5f, 1}, {0, -110}, {1400, 130});
   TextData& t = p.scene.addText(title, "<b>Chakra Room</b>");
@@ -69,8 +70,11 @@ void buildNarrationCover(Platform& p, const SceneConfig& c) {
   text(p, "txtSubtitle", title, {0.5f, 0}, {0, -40}, {1400, 60},
        "<i>Choose a center below, take a tour, or begin where you are.</i>", 36, kSoftInk);
 
-  button(p, "btnIntroDescr", panel, {0.5f, 1}, {-250, -360}, {440, 88}, "About the Practice");
-  button(p, "BtnInstructions", panel, {0.5f, 1}, {250, -360}, {440, 88}, "Spoken Instructions");
+  // The two secondary buttons in a quiet violet that still shows on the dark cover.
+  constexpr Colour kSecondary{0.2f, 0.18f, 0.34f, 0.95f};
+  button(p, "btnIntroDescr", panel, {0.5f, 1}, {-250, -360}, {440, 84}, "About the Practice", 30, kSecondary);
+  button(p, "BtnInstructions", panel, {0.5f, 1}, {250, -360}, {440, 84}, "Spoken Instructions", 30,
+         kSecondary);
   // The close button comes and goes with the title, so the panel walk does not offer it again.
   button(p, "BtnIntroClose", title, {0.5f, 0}, {0, -325}, {560, 100}, "Begin");
 }
@@ -162,6 +166,13 @@ void buildNarrationContent(Platform& p, const SceneConfig& c) {
   TextData& caption = text(p, "Text", canvas, {0.5f, 0}, kCaptionPos, kCaptionSize, "", 46, kCaptionInk);
   caption.shadow = true;
   caption.band = kCaptionBand;
+
+  // The note that says where the help page is when no browser could open it; the help button
+  // shows it.
+  Node note = uiNode(p, "HelpNote", canvas, {0.5f, 0.5f}, {0, 80}, {1000, 300});
+  s.addImage(note).colour = {0.08f, 0.07f, 0.16f, 0.96f};
+  text(p, "txtHelpNote", note, {0.5f, 1}, {0, -95}, {920, 150}, "", 32);
+  button(p, "BtnHelpNoteClose", note, {0.5f, 0}, {0, 60}, {260, 64}, "Close");
 
   // The head-mounted display shows the line a second time, high in the view.
   if (c.hmd) text(p, "ExplainSD", canvas, {0.5f, 1}, {0, -90}, {1400, 96}, "", 40, kWhite).shadow = true;

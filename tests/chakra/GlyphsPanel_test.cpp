@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "chakra/Chakra.h"
 #include "chakra/ChakraFixture.h"
@@ -105,31 +106,45 @@ TEST(InformationPanel, WalksTheTwoColumnsOneAfterTheOther) {
   EXPECT_EQ(app.textChakraRShadow.myText.text(), "right");
 }
 
-TEST(InformationPanel, ColumnsSitBesideEachOtherWithTheirShadowsBehind) {
-  TestApp t;
-  Scene& s = t.platform().scene;
-  // Both columns of one side stay inside their half of the 1920 x 1080 layout, the picture beside
-  // the text, and the shadow copy is drawn first (creation order is draw order).
-  auto index = [&](const char* name) {
-    const auto& nodes = s.nodes();
-    for (size_t i = 0; i < nodes.size(); ++i)
-      if (nodes[i]->name == name) return static_cast<long>(i);
-    return -1L;
-  };
-  EXPECT_LT(index("TextChakraLShadow"), index("TextChakraL"));
-  EXPECT_LT(index("TextChakraRShadow"), index("TextChakraR"));
-  auto left = [&](const char* name, float parentWidth) {
-    const RectData r = s.find(name).rect().get();
-    return r.anchorMin.x * parentWidth + r.anchoredPosition.x - r.sizeDelta.x / 2;
-  };
-  auto width = [&](const char* name) { return s.find(name).rect().get().sizeDelta.x; };
-  const float textL = left("TextChakraL", 1920), crystal = left("SpriteCrystal", 1920);
-  EXPECT_GE(crystal, textL + width("TextChakraL"));
-  EXPECT_LE(crystal + width("SpriteCrystal"), 960);
-  const float textR = left("TextChakraR", 1920), element = left("SpriteElement", 1920);
-  EXPECT_LE(element + width("SpriteElement"), textR);
-  EXPECT_GE(element, 960);
-  EXPECT_LE(textR + width("TextChakraR"), 1920);
+// The walk shows one half of the panel at a time, so each half takes the whole card: its text,
+// then its picture beside it, balanced about the middle of the 1920 x 1080 layout. The
+// head-mounted display shows both halves at once, each inside its own half of the layout. The
+// shadow copy is drawn first (creation order is draw order).
+TEST(InformationPanel, EachHalfFillsTheCardAndBothSitSideBySideWhereTheyShowTogether) {
+  for (bool hmd : {false, true}) {
+    SCOPED_TRACE(hmd ? "head-mounted display" : "the walk");
+    AppConfig c = testConfig();
+    c.hmd = hmd;
+    TestApp t(c);
+    Scene& s = t.platform().scene;
+    auto index = [&](const char* name) {
+      const auto& nodes = s.nodes();
+      for (size_t i = 0; i < nodes.size(); ++i)
+        if (nodes[i]->name == name) return static_cast<long>(i);
+      return -1L;
+    };
+    EXPECT_LT(index("TextChakraLShadow"), index("TextChakraL"));
+    EXPECT_LT(index("TextChakraRShadow"), index("TextChakraR"));
+    auto left = [&](const char* name) {
+      const RectData r = s.find(name).rect().get();
+      return r.anchorMin.x * 1920 + r.anchoredPosition.x - r.sizeDelta.x / 2;
+    };
+    auto right = [&](const char* name) { return left(name) + s.find(name).rect().get().sizeDelta.x; };
+    if (!hmd) {
+      for (auto [text, picture] :
+           {std::pair{"TextChakraL", "SpriteCrystal"}, std::pair{"TextChakraR", "SpriteElement"}}) {
+        EXPECT_GE(left(picture), right(text)) << picture;
+        EXPECT_NEAR(left(text) - 0, 1920 - right(picture), 260) << "balanced about the middle";
+        EXPECT_LT(left(text), 600) << "the half takes the card, not a column of it";
+      }
+    } else {
+      EXPECT_GE(left("SpriteCrystal"), right("TextChakraL"));
+      EXPECT_LE(right("SpriteCrystal"), 960);
+      EXPECT_LE(right("SpriteElement"), left("TextChakraR"));
+      EXPECT_GE(left("SpriteElement"), 960);
+      EXPECT_LE(right("TextChakraR"), 1920);
+    }
+  }
 }
 
 TEST(ChakraLight, StartsWarmAndCirclesTheOrigin) {

@@ -190,6 +190,20 @@ TEST_F(HelpButton, OpensTheHelpPageAtTheChakraNumbersAnchor) {
   }
 }
 
+// With no browser on the machine the runtime says so, and the user is told where the page is.
+TEST_F(HelpButton, WhenNoBrowserOpensThePageANoteSaysWhereItIs) {
+  Scene& scene = t.platform().scene;
+  EXPECT_FALSE(scene.find("HelpNote").activeInHierarchy());
+  t.platform().services.openUrlFailed("file:///usr/share/chakra-room/assets/my%20help/tessaloom.html#3");
+  ASSERT_TRUE(scene.find("HelpNote").activeInHierarchy());
+  const std::string note = scene.find("txtHelpNote").text().text();
+  EXPECT_NE(note.find("No web browser"), std::string::npos) << note;
+  EXPECT_NE(note.find("/usr/share/chakra-room/assets/my help/tessaloom.html"), std::string::npos) << note;
+  EXPECT_EQ(scene.selected().name(), "BtnHelpNoteClose");
+  ASSERT_TRUE(t.press("BtnHelpNoteClose"));
+  EXPECT_FALSE(scene.find("HelpNote").activeInHierarchy());
+}
+
 TEST(HelpButtonWithoutPage, IsDisabledAndSaysSoRatherThanOpeningNothing) {
   AppConfig c = testConfig();
   c.helpSite = "";  // no site given and no page installed

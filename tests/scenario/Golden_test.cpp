@@ -22,7 +22,7 @@ namespace cr {
 namespace {
 
 // The stored hash of the golden run's trace.
-constexpr std::uint64_t kGoldenTraceHash = 0x772966b82d4f4a9bull;
+constexpr std::uint64_t kGoldenTraceHash = 0x60f79271d4e33dc4ull;
 
 constexpr const char* kScript =
     "1 press BtnStart      # the introduction\n"
