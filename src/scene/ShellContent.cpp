@@ -111,7 +111,8 @@ void buildShellIntroContent(Platform& p, const SceneConfig& c) {
   s.addPanel(optionsCard(p)).members.push_back(s.find("BtnOptions").data());
 
   // The settings on the card's lower rows, its children, so they come and go with it: the caption
-  // size, reduced motion and whether the controls fade while the practice runs. Nothing in the
+  // size and the sound levels, with reduced motion and whether the controls fade while the practice
+  // runs kept aside. Nothing in the
   // program acts on their presses; the desktop reads them each frame and remembers them, and the
   // options button sets them from what the last run remembered.
   Node card = optionsCard(p);
@@ -126,17 +127,20 @@ void buildShellIntroContent(Platform& p, const SceneConfig& c) {
         text(p, std::string(name) + "Label", n, {0, 0.5f}, {kBarButton.y + 98, 0}, {200, 48}, label, 24);
     t.align = TextAlign::Left;
   };
+  // Held back from the card until the program acts on them: their remembered values are kept.
   toggle("TogReducedMotion", optionsCell(1, 3), "Reduced Motion");
   toggle("TogAlwaysShowControls", optionsCell(0, 4), "Keep Controls Shown");
+  s.find("TogReducedMotion").setActive(false);
+  s.find("TogAlwaysShowControls").setActive(false);
 
   // The three levels of the sound, in steps of a tenth; the options button applies them.
   const struct {
     const char* name;
     const char* label;
     int column, row;
-  } kLevels[] = {{"DdownVoiceLevel", "Voice", 1, 4},
-                 {"DdownSoundscapeLevel", "Soundscape", 0, 5},
-                 {"DdownBellLevel", "Bell", 1, 5}};
+  } kLevels[] = {{"DdownVoiceLevel", "Voice", 1, 3},
+                 {"DdownSoundscapeLevel", "Soundscape", 0, 4},
+                 {"DdownBellLevel", "Bell", 1, 4}};
   for (const auto& level : kLevels) {
     std::vector<std::string> steps;
     for (int percent = 0; percent <= 100; percent += 10)
