@@ -16,6 +16,7 @@
 
 #include "platform/UiLayout.h"
 #include "platform/UiModel.h"
+#include "runtime/BarIcons.h"
 #include "runtime/RichText.h"
 #include "runtime/Textures.h"
 
@@ -266,7 +267,8 @@ struct UiView::Impl {
   void releaseGl();
   void drawNode(ImDrawList* dl, const Scene& scene, int i);
   // Draws the text in its box; answers the bottom of the text block in window pixels.
-  float drawText(ImDrawList* dl, const TextData& t, const ScreenBox& box, float px, float alpha);
+  float drawText(ImDrawList* dl, const TextData& t, const ScreenBox& box, float px, float alpha,
+                 BarIcon icon = BarIcon::None);
   void drawList(ImDrawList* dl);
   Colour background(const NodeData& n, Colour picture, int i, const Scene& scene) const;
 };
@@ -371,7 +373,8 @@ Colour UiView::Impl::background(const NodeData& n, Colour picture, int i, const 
   return over(c.normal);
 }
 
-float UiView::Impl::drawText(ImDrawList* dl, const TextData& t, const ScreenBox& box, float px, float alpha) {
+float UiView::Impl::drawText(ImDrawList* dl, const TextData& t, const ScreenBox& box, float px, float alpha,
+                             BarIcon icon) {
   if (t.text.empty() || px < 1.0f) return box.y0;
   // The lines are kept while the text, its size and its box's width stay: a steady frame reads no
   // markup and wraps nothing (nor allocates).
@@ -410,7 +413,11 @@ float UiView::Impl::drawText(ImDrawList* dl, const TextData& t, const ScreenBox&
   const Colour base = t.colour;
   const bool lightShadow = luminance(base) < 0.3f;  // dark text gets a pale glow instead
   const Colour shadow = lightShadow ? Colour{1, 1, 1, 0.5f * base.a} : Colour{0, 0, 0, 0.55f * base.a};
-  auto xFor = [&](const TextLine& line) {
+  // A one-line label with an icon moves over by half the icon, so the two stay centred together.
+  if (lines.size() != 1) icon = BarIcon::None;
+  const float iconSize = px * 0.9f, iconGap = px * 0.38f;
+  const float shift = icon == BarIcon::None ? 0.0f : (iconSize + iconGap) * 0.5f;
+  auto alignedX = [&](const TextLine& line) {
     switch (t.align) {
       case TextAlign::TopLeft:
       case TextAlign::Left:
@@ -424,6 +431,7 @@ float UiView::Impl::drawText(ImDrawList* dl, const TextData& t, const ScreenBox&
         return (box.x0 + box.x1 - line.width) * 0.5f;
     }
   };
+  auto xFor = [&](const TextLine& line) { return shift + alignedX(line); };
   auto pass = [&](float dx, float dy, Colour c) {
     float ly = y;
     for (const TextLine& line : lines) {
@@ -464,6 +472,9 @@ float UiView::Impl::drawText(ImDrawList* dl, const TextData& t, const ScreenBox&
     pass(off, off, firm);
   }
   pass(0, 0, base);
+  if (icon != BarIcon::None)
+    drawBarIcon(dl, icon, ImVec2(xFor(lines[0]) - iconGap - iconSize * 0.5f, y + px * 0.55f), iconSize,
+                rgba(base, alpha));
   return y + blockH;
 }
 
@@ -560,7 +571,8 @@ void UiView::Impl::drawNode(ImDrawList* dl, const Scene& scene, int i) {
   float bottom = box.y1;
   if (d.text && d.text->enabled)
     bottom = std::max(
-        bottom, drawText(dl, *d.text, box, d.text->fontSize * scale * std::fabs(me.box.scaleY), me.alpha));
+        bottom, drawText(dl, *d.text, box, d.text->fontSize * scale * std::fabs(me.box.scaleY), me.alpha,
+                         d.parent ? barIconFor(d.parent->name, d.text->text) : BarIcon::None));
   if (me.scrollView >= 0) measure(scene, i, bottom);
 
   if (d.scrollView) {
