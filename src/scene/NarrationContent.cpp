@@ -76,7 +76,8 @@ void buildNarrationCover(Platform& p, const SceneConfig& c) {
   button(p, "BtnInstructions", panel, {0.5f, 1}, {250, -360}, {440, 84}, "Spoken Instructions", 30,
          kSecondary);
   // The close button comes and goes with the title, so the panel walk does not offer it again.
-  button(p, "BtnIntroClose", title, {0.5f, 0}, {0, -325}, {560, 100}, "Begin");
+  // The one plain way on, so it takes the start page's violet and stands out from the card.
+  button(p, "BtnIntroClose", title, {0.5f, 0}, {0, -325}, {440, 84}, "Begin", 32, shellui::kVioletButton);
 }
 
 // Layer 2, after the centre and tour buttons and the information panel, before the shell's start
