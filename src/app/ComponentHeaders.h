@@ -74,5 +74,6 @@
 #include "shell/Rules.h"
 #include "shell/SafeArea.h"
 #include "shell/ScrollRectAutoScroll.h"
+#include "shell/ShortcutsCard.h"
 #include "shell/contextMenuCode.h"
 #include "shell/exitResumeCode.h"

@@ -144,6 +144,7 @@ CR_COMPONENT(BtnOptions, btnOptions)
 CR_COMPONENT(ScrollRectAutoScroll, optionsMenuScroll, "OptionsMenu")  // the options menu's entries
 CR_COMPONENT(exitResumeCode, exitResumeCode)
 CR_COMPONENT(contextMenuCode, contextMenuCode)
+CR_COMPONENT(ShortcutsCard, shortcutsCard)  // binds the options' Keyboard Shortcuts button
 CR_COMPONENT(SafeArea, safeArea)
 CR_COMPONENT(PS4TouchPadFix, ps4TouchPadFix)        // no start-up step
 CR_COMPONENT(PS4TouchPadBugFix, ps4TouchPadBugFix)  // no start-up step
@@ -180,9 +181,11 @@ CR_FRAME_STEP(explain, update)
 CR_FRAME_STEP(btnIntro, update)
 CR_FRAME_STEP(explainSD, update)
 CR_FRAME_STEP(btnRoutine, update)
-// Shell: the menu key, the safe area and, on the television box, the selection keepers. The
-// options menu first: showing it selects the posture dropdown, and the exit-or-resume panel,
-// called up by the same key, must end the frame holding the selection.
+// Shell: the shortcuts card, the menu key, the safe area and, on the television box, the
+// selection keepers. The card first, so the Escape that closes it goes no further; then the
+// options menu: showing it selects the posture dropdown, and the exit-or-resume panel, called up
+// by the same key, must end the frame holding the selection.
+CR_FRAME_STEP(shortcutsCard, update)  // takes the Escape that closes it
 CR_FRAME_STEP(contextMenuCode, update)
 CR_FRAME_STEP(exitResumeCode, update)
 CR_FRAME_STEP(safeArea, update)

@@ -56,9 +56,10 @@ class Random {
 };
 
 // Keys that went down this frame and are the program's (the UI model keeps its own). Mute: the M
-// key, which silences every sound and gives it back; H and ? for the shortcuts of help.
-enum class Key { Escape, Back, Mute, H, Question };
-constexpr int kKeyCount = 5;
+// key, which silences every sound and gives it back; Question: the ? key, the card that lists the
+// keys.
+enum class Key { Escape, Back, Mute, Question };
+constexpr int kKeyCount = 4;
 enum class Axis { Horizontal, Vertical };
 
 class Input {
@@ -70,6 +71,12 @@ class Input {
 
   // Fed by the runner or the runtime.
   void pressKey(Key k) { down_[static_cast<int>(k)] = true; }
+  // True when `k` went down this frame; it is then down no longer, so one step alone answers it.
+  bool takeKey(Key k) {
+    const bool was = keyDown(k);
+    down_[static_cast<int>(k)] = false;
+    return was;
+  }
   void setAxis(Axis a, float v) { axis_[static_cast<int>(a)] = v; }
   void setAcceleration(Vector3 v) { acceleration_ = v; }
   void endFrame() { down_ = {}; }  // keys are down for one frame

@@ -16,6 +16,7 @@
 #include "platform/Math.h"
 #include "platform/Resources.h"
 #include "platform/SoundLevels.h"
+#include "platform/UiKey.h"
 
 namespace cr {
 
@@ -81,6 +82,9 @@ struct ButtonData {
   std::vector<std::function<void()>> onClick;
   bool interactable = true;
   ColourBlock colours;
+  // Keys that press this button while a user could press it: shown, interactable and not behind
+  // an open panel (the arrows press the direction buttons, Space the pause button).
+  std::vector<UiKey> shortcuts;
 };
 
 struct DropdownData {

@@ -67,7 +67,6 @@ constexpr std::array<KeyName, 20> kKeyNames{{{UiKey::Tab, "Tab"},       {UiKey::
 constexpr std::pair<UiKey, Key> kProgramKeys[] = {{UiKey::Escape, Key::Escape},
                                                   {UiKey::Back, Key::Back},
                                                   {UiKey::M, Key::Mute},
-                                                  {UiKey::H, Key::H},
                                                   {UiKey::Question, Key::Question}};
 
 bool isUiKey(UiKey k) {
@@ -263,22 +262,37 @@ std::vector<int> UiModel::navigable(const Scene& scene) const {
     if (v.empty() || hit(v.centre()) != i) continue;
     all.push_back(i);
   }
-  // Inside the topmost open panel that has a control to reach.
+  const int panel = keepingPanel(all);
+  if (panel < 0) return all;
+  std::vector<int> inside;
+  for (int c : all)
+    if (inPanel(panel, c)) inside.push_back(c);
+  return inside;
+}
+
+// The topmost open panel that has one of `controls` in it, or -1.
+int UiModel::keepingPanel(const std::vector<int>& controls) const {
+  const auto& nodes = scene_->nodes();
   for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
     const int p = *it;
     const NodeData& panel = *nodes[p];
     if (!panel.panel || placed_[p].alpha <= kSeen || (panel.image && !panel.image->enabled)) continue;
-    const UiRect area = placed_[p].visible();
-    std::vector<int> inside;
-    for (int c : all) {
-      const NodeData* n = nodes[c].get();
-      bool in = descends(n, &panel) || (c > p && area.contains(placed_[c].visible().centre()));
-      for (const NodeData* m : panel.panel->members) in = in || descends(n, m);
-      if (in) inside.push_back(c);
-    }
-    if (!inside.empty()) return inside;
+    for (int c : controls)
+      if (inPanel(p, c)) return p;
   }
-  return all;
+  return -1;
+}
+
+bool UiModel::inPanel(int panel, int control) const {
+  const auto& nodes = scene_->nodes();
+  const NodeData* n = nodes[control].get();
+  const NodeData& p = *nodes[panel];
+  if (descends(n, &p) ||
+      (control > panel && placed_[panel].visible().contains(placed_[control].visible().centre())))
+    return true;
+  for (const NodeData* m : p.panel->members)
+    if (descends(n, m)) return true;
+  return false;
 }
 
 // ---- events ----
@@ -494,7 +508,6 @@ bool UiModel::onKey(Platform& pf, UiKey k) {
         break;
       }
       case UiKey::Enter:
-      case UiKey::Space:
         return pick(list_.highlight);
       default:
         return false;
@@ -502,12 +515,15 @@ bool UiModel::onKey(Platform& pf, UiKey k) {
     followHighlight();
     return true;
   }
+  if (pressShortcut(pf, k)) return true;
   switch (k) {
-    case UiKey::Enter:
-    case UiKey::Space: {
+    case UiKey::Enter: {
       const int sel = indexOf(pf.scene.selected().data());
       return sel >= 0 && placed_[sel].focused && activate(pf, sel);
     }
+    case UiKey::Space:
+    case UiKey::H:
+      return false;  // only ever shortcuts
     case UiKey::PageUp:
     case UiKey::PageDown: {
       if (scrolls_.empty()) return false;
@@ -519,6 +535,25 @@ bool UiModel::onKey(Platform& pf, UiKey k) {
     default:
       return navigate(pf, k);
   }
+}
+
+// A key that presses a button, when one that lists it could be pressed now: shown and usable,
+// and inside the open panel when one keeps the keys. The press goes the way a scripted press
+// does: the button is selected, then clicked.
+bool UiModel::pressShortcut(Platform& pf, UiKey k) {
+  const auto& nodes = scene_->nodes();
+  std::vector<int> offered;
+  for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
+    const NodeData& d = *nodes[*it];
+    if (!d.button || pictureOff(d) || !placed_[*it].usable) continue;
+    const auto& keys = d.button->shortcuts;
+    if (std::find(keys.begin(), keys.end(), k) != keys.end()) offered.push_back(*it);
+  }
+  if (offered.empty()) return false;
+  const int panel = keepingPanel(navigable(pf.scene));
+  for (int b : offered)
+    if (panel < 0 || inPanel(panel, b)) return press(pf, Node(nodes[b].get()));
+  return false;
 }
 
 // The nearest of `stops` from stops[cur] in the direction of an arrow key: by the gap between the

@@ -12,6 +12,11 @@
 // with interactivity off) and uncovered (a press at the middle of what shows of it would reach it).
 // While a panel is open (the topmost shown panel with a navigable control in it, see PanelData)
 // the keys and the controller only reach the controls of that panel.
+//
+// Shortcuts: a button may list keys that press it (ButtonData::shortcuts) while a user could press
+// it, before the keys move the selection: the arrows and W, A, S, D press the Up, Down, Left and
+// Right buttons while those are offered, Space the pause button, H the help button. Space and H
+// never move or press the selection; Enter presses it.
 #pragma once
 
 #include <string_view>
@@ -19,6 +24,7 @@
 #include <vector>
 
 #include "platform/Scene.h"
+#include "platform/UiKey.h"
 #include "platform/UiLayout.h"
 
 namespace cr {
@@ -35,30 +41,6 @@ struct UiRect {
 UiRect rectOf(const UiBox& b);
 UiRect intersect(const UiRect& a, const UiRect& b);
 
-// The keys the UI and the program answer. Names as scripts write them: Tab, Shift+Tab, Enter,
-// Space, Up, Down, Left, Right, W, A, S, D, Escape, Back, F11, M, H, ?, PageUp, PageDown.
-enum class UiKey {
-  Tab,
-  ShiftTab,
-  Enter,
-  Space,
-  Up,
-  Down,
-  Left,
-  Right,
-  W,
-  A,
-  S,
-  D,
-  Escape,
-  Back,
-  F11,
-  M,
-  H,
-  Question,
-  PageUp,
-  PageDown
-};
 bool parseUiKey(std::string_view name, UiKey& out);
 std::string_view uiKeyName(UiKey k);
 // Every key name, for messages.
@@ -141,7 +123,7 @@ class UiModel {
   void pointerUp(Vector2 p);
   void wheel(Vector2 p, float notches);  // positive scrolls towards the top
   // A key going down (the caller drops the keyboard's repeats where they would race). False when
-  // the key is not the UI's but the program's (Escape with no list open, Back, M, H, ?, F11): then
+  // the key is not the UI's but the program's (Escape with no list open, Back, M, ?, F11): then
   // deliver it with programKey(). Escape closes an open list at once.
   bool key(UiKey k);
   // Closes the open list; false when none was open.
@@ -176,6 +158,9 @@ class UiModel {
   bool onKey(Platform& pf, UiKey k);
   bool activate(Platform& pf, int node);
   bool navigate(Platform& pf, UiKey k);
+  bool pressShortcut(Platform& pf, UiKey k);
+  int keepingPanel(const std::vector<int>& controls) const;
+  bool inPanel(int panel, int control) const;
   int nearest(const std::vector<int>& stops, int cur, UiKey k, bool beyond) const;
   void openListOn(int node);
   void placeList();

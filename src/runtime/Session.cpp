@@ -62,12 +62,16 @@ std::uint64_t fingerprint(const ImDrawData* d, bool covered, bool refresh, int w
   return f;
 }
 
-// The UI model's names for the keyboard's keys; Tab and the slash (?) read the shift key too.
+// The UI model's names for the keyboard's keys (and a remote's); Tab and the slash (?) read the
+// shift key too.
 constexpr std::pair<SDL_Keycode, UiKey> kKeys[] = {
     {SDLK_TAB, UiKey::Tab},
     {SDLK_RETURN, UiKey::Enter},
     {SDLK_KP_ENTER, UiKey::Enter},
+    {SDLK_SELECT, UiKey::Enter},  // a remote's OK
     {SDLK_SPACE, UiKey::Space},
+    {SDLK_AUDIOPLAY, UiKey::Space},  // a remote's or keyboard's play / pause
+    {SDLK_AUDIOMUTE, UiKey::M},
     {SDLK_UP, UiKey::Up},
     {SDLK_DOWN, UiKey::Down},
     {SDLK_LEFT, UiKey::Left},

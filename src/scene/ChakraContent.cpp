@@ -1,7 +1,10 @@
 // The chakra cycle's scene objects: the four chakra markers, the two centre glyphs and the chakra
 // light in the room; the room pieces that swing with the markers; and on the canvas the direction
 // buttons, the introduction's centre and tour buttons and the two-column information panel.
+#include <vector>
+
 #include "platform/ChakraCatalogue.h"
+#include "platform/UiKey.h"
 #include "scene/BuildScene.h"
 
 namespace cr {
@@ -94,6 +97,23 @@ Colour directionAccent(int chakraNum, Colour palette) {
   return Colour::lerp(palette, kGrey, 0.33f);
 }
 
+// The keys that press a direction button while it is offered: the arrows and W, A, S, D for the
+// four that have one (the stick and the controller's pad arrive as the arrows).
+std::vector<UiKey> arrowKeys(int chakraNum) {
+  switch (chakraNum) {
+    case 0:
+      return {UiKey::Up, UiKey::W};
+    case 1:
+      return {UiKey::Down, UiKey::S};
+    case 4:
+      return {UiKey::Right, UiKey::D};
+    case 5:
+      return {UiKey::Left, UiKey::A};
+    default:
+      return {};
+  }
+}
+
 // Along the bottom, above the caption's band and clear of the edges: five pairs, one for each
 // axis (Up / Down, Front / Back, Left / Right, Center / Scatter, Self / Other), each button a dark
 // tile with its direction's symbol in its softened colour and its full word in light ink. The tile's own picture
@@ -116,6 +136,7 @@ void directionButtons(Platform& p) {
                       static_cast<float>(side) * (kWidth + kInnerGap);
       Node b = colouredButton(p, row.className, {0.5f, 0}, {x, kY}, {kWidth, kHeight}, row.normal,
                               row.highlighted);
+      b.button().data()->shortcuts = arrowKeys(row.chakraNum);
       b.image().setColour(kMute);
       Node icon = uiNode(p, "Glyph", b, {0, 0.5f}, {34, 0}, {34, 34});
       p.scene.addImage(icon, p.resources.sprite(kGlyphs[row.chakraNum])).colour = accent;

@@ -8,6 +8,7 @@
 // the start screen); the caption and the players last, above everything.
 #include <string_view>
 
+#include "platform/UiKey.h"
 #include "scene/BuildScene.h"
 #include "scene/ShellWidgets.h"
 
@@ -113,7 +114,10 @@ void buildNarrationIntro(Platform& p, const SceneConfig& c) {
   button(p, "BtnIntroDescrClose", canvas, {0.5f, 0.5f}, {0, -310}, {320, 84}, "Close");
   button(p, "BtnNext", canvas, {0.5f, 0}, {0, 120}, {320, 90}, "Next");
   button(p, "BtnExplain", canvas, {1, 1}, {shellui::barX(shellui::BarSlotRight::Help), shellui::kBarY},
-         shellui::kBarButton, "Help");
+         shellui::kBarButton, "Help")
+      .button()
+      .data()
+      ->shortcuts = {UiKey::H};
 
   // The start screen: a white page with the title, under the shell's start buttons.
   Node white = uiNode(p, "WhiteBG", canvas, {0.5f, 0.5f}, {}, {1920, 1080});

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/UiKey.h"
 #include "scene/BuildScene.h"
 #include "scene/ShellWidgets.h"
 
@@ -72,6 +73,28 @@ using namespace shellui;
 constexpr Vector2 kTopLeft{0, 1};
 constexpr Vector2 kTopRight{1, 1};
 
+constexpr Colour kAccent{0.98f, 0.86f, 0.58f, 1};  // the keys' names, a soft gold
+
+// The shortcuts card's rows: the keys, and what they do.
+struct Shortcut {
+  const char* keys;
+  const char* does;
+};
+constexpr Shortcut kShortcuts[] = {
+    {"<b>Arrows · W A S D</b>", "Move your awareness while the direction buttons show"},
+    {"<b>Arrows · Tab</b>", "Elsewhere, move between the buttons"},
+    {"<b>Shift+Tab</b>", "Move back to the button before"},
+    {"<b>Enter</b>", "Press the highlighted button"},
+    {"<b>Space</b>", "Pause and resume the practice"},
+    {"<b>M</b>", "Mute and unmute all sound"},
+    {"<b>H</b>", "Open the help page"},
+    {"<b>F11</b>", "Full screen on and off"},
+    {"<b>Escape</b>", "Options, and leave or resume; closes a list or this card"},
+    {"<b>Page Up · Page Down</b>", "Scroll a long text"},
+    {"<b>?</b>", "Show or hide this card"},
+    {"<b>Controller</b>", "Stick and pad as the arrows, A presses, Start is Escape"},
+};
+
 bool isDesktop(PlatformId id) {
   return id == PlatformId::Linux || id == PlatformId::Windows || id == PlatformId::MacOS;
 }
@@ -86,14 +109,17 @@ void buildShellIntroContent(Platform& p, const SceneConfig& c) {
 
   // The bar: pause and restart at the left, options in the program group at the right.
   button(p, "BtnOptions", panel, kTopRight, {barX(BarSlotRight::Options), kBarY}, kBarButton, "Options");
-  button(p, "BtnPause", panel, kTopLeft, {barX(BarSlot::Pause), kBarY}, kBarButton, "Pause");
+  button(p, "BtnPause", panel, kTopLeft, {barX(BarSlot::Pause), kBarY}, kBarButton, "Pause")
+      .button()
+      .data()
+      ->shortcuts = {UiKey::Space};
   button(p, "BtnRestart", panel, kTopLeft, {barX(BarSlot::Restart), kBarY}, kBarButton, "Restart");
 
   // The options menu's own entries, the card's left column: a list that a remote can scroll
   // through. The card's right column holds the sky, activity and sound controls.
   optionsCard(p);
   const Vector2 top = optionsCell(0, 0);
-  constexpr float kMenuHeight = kOptionsRows * kOptionsRowPitch - kBarGap;
+  constexpr float kMenuHeight = 3 * kOptionsRowPitch - kBarGap;  // its three entries
   Node menu = uiNode(p, "OptionsMenu", panel, kTopRight,
                      {top.x, top.y + kBarButton.y * 0.5f - kMenuHeight * 0.5f}, {kOptionsWide, kMenuHeight});
   s.addScrollView(menu);
@@ -151,6 +177,12 @@ void buildShellIntroContent(Platform& p, const SceneConfig& c) {
     s.addImage(n).colour = kButton;
   }
 
+  // Across the card's last row: the list of the keys.
+  const Vector2 left = optionsCell(0, kOptionsRows - 1), right = optionsCell(1, kOptionsRows - 1);
+  const Vector2 last{(left.x + right.x) * 0.5f, left.y};
+  button(p, "BtnShortcuts", card, kTopRight, inOptionsCard(last), {2 * kOptionsWide + kBarGap, kBarButton.y},
+         "Keyboard Shortcuts");
+
   // Quick start and quick calm flank the introduction's tour buttons.
   button(p, "BtnQuickstart", panel, {0.5f, 0}, {-520, 150}, {310, 80}, "Quick Start", 30, kVioletButton);
   button(p, "BtnQuickCalm", panel, {0.5f, 0}, {520, 150}, {310, 80}, "Quick Calm", 30, kVioletButton);
@@ -185,6 +217,28 @@ void buildShellOverlayContent(Platform& p, const SceneConfig& c) {
   t.shadow = true;
   button(p, "btnExit", {}, {0.5f, 0.5f}, {-180, -95}, {300, 90}, "Exit", 36, kVioletButton);
   button(p, "btnResume", {}, {0.5f, 0.5f}, {180, -95}, {300, 90}, "Resume", 36, kVioletButton);
+
+  // The card that lists the keys, over everything: ? or the options' Keyboard Shortcuts button
+  // opens it; ?, Escape and its Close button close it. The keys stay on its button while it shows.
+  constexpr float kRowPitch = 50, kKeysRight = -150;
+  constexpr Vector2 kSize{1240, 880};
+  Node keys = uiNode(p, "ShortcutsCard", {}, {0.5f, 0.5f}, {}, kSize);
+  p.scene.addImage(keys).colour = kCard;
+  p.scene.addPanel(keys);
+  text(p, "txtShortcutsTitle", keys, {0.5f, 1}, {0, -70}, {kSize.x - 2 * kCardPad, 70},
+       "<b>Keyboard Shortcuts</b>", 44);
+  int row = 0;
+  for (const Shortcut& k : kShortcuts) {
+    const float y = -150 - kRowPitch * static_cast<float>(row);
+    const std::string n = std::to_string(row++);
+    text(p, "txtShortcutKey" + n, keys, {0.5f, 1}, {kKeysRight - 170, y}, {340, kRowPitch}, k.keys, 28,
+         kAccent)
+        .align = TextAlign::Right;
+    text(p, "txtShortcutDoes" + n, keys, {0.5f, 1}, {kKeysRight + 40 + 360, y}, {720, kRowPitch}, k.does, 28)
+        .align = TextAlign::Left;
+  }
+  button(p, "BtnShortcutsClose", keys, {0.5f, 0}, {0, 70}, {300, 80}, "Close", 32, kVioletButton);
+  keys.setActive(false);
 }
 
 }  // namespace cr

@@ -46,7 +46,7 @@ constexpr Vector2 optionsCell(int c, int r) {
       -(kBarMargin + kCardPad + kOptionsWide * 0.5f) - static_cast<float>(1 - c) * (kOptionsWide + kBarGap),
       kOptionsTop - kCardPad - kBarButton.y * 0.5f - static_cast<float>(r) * kOptionsRowPitch};
 }
-constexpr int kOptionsRows = 5;
+constexpr int kOptionsRows = 6;
 // A cell's centre relative to the card's top-right corner, for a control that is the card's child.
 constexpr Vector2 inOptionsCard(Vector2 cell) { return {cell.x + kBarMargin, cell.y - kOptionsTop}; }
 
