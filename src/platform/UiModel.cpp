@@ -21,6 +21,7 @@ constexpr float kListMargin = 16.0f;     // between a list and the canvas's edge
 constexpr float kWheelStep = 90.0f;      // reference pixels a wheel notch scrolls: about three lines
 constexpr float kPageShare = 0.9f;       // a page key scrolls this share of the view
 constexpr float kAsideWeight = 2.0f;     // arrows: how much a step aside counts against one ahead
+constexpr float kCone = 3.0f;            // arrows: how far aside a control may lie, of how far ahead
 
 bool isControl(const NodeData& n) { return n.button || n.dropdown || n.toggle; }
 
@@ -68,6 +69,22 @@ constexpr std::pair<UiKey, Key> kProgramKeys[] = {{UiKey::Escape, Key::Escape},
                                                   {UiKey::Back, Key::Back},
                                                   {UiKey::M, Key::Mute},
                                                   {UiKey::Question, Key::Question}};
+
+bool isArrow(UiKey k) {
+  switch (k) {
+    case UiKey::Up:
+    case UiKey::Down:
+    case UiKey::Left:
+    case UiKey::Right:
+    case UiKey::W:
+    case UiKey::A:
+    case UiKey::S:
+    case UiKey::D:
+      return true;
+    default:
+      return false;
+  }
+}
 
 bool isUiKey(UiKey k) {
   if (k == UiKey::F11) return false;
@@ -539,7 +556,8 @@ bool UiModel::onKey(Platform& pf, UiKey k) {
 
 // A key that presses a button, when one that lists it could be pressed now: shown and usable,
 // and inside the open panel when one keeps the keys. The press goes the way a scripted press
-// does: the button is selected, then clicked.
+// does; an arrow (or W, A, S, D), which would have moved the selection, takes it to the button it
+// pressed, as a click would, while Space and H leave it where it is.
 bool UiModel::pressShortcut(Platform& pf, UiKey k) {
   const auto& nodes = scene_->nodes();
   std::vector<int> offered;
@@ -552,12 +570,13 @@ bool UiModel::pressShortcut(Platform& pf, UiKey k) {
   if (offered.empty()) return false;
   const int panel = keepingPanel(navigable(pf.scene));
   for (int b : offered)
-    if (panel < 0 || inPanel(panel, b)) return press(pf, Node(nodes[b].get()));
+    if (panel < 0 || inPanel(panel, b)) return pressButton(pf, Node(nodes[b].get()), isArrow(k));
   return false;
 }
 
 // The nearest of `stops` from stops[cur] in the direction of an arrow key: by the gap between the
-// two rectangles along the way and, counted double, the gap aside, so controls in line come first.
+// two rectangles along the way and, counted double, the gap aside, so controls in line come first;
+// none that lies far more aside than ahead.
 // `beyond`: only controls wholly past the current one's far edge; otherwise any whose middle is
 // further that way.
 int UiModel::nearest(const std::vector<int>& stops, int cur, UiKey k, bool beyond) const {
@@ -591,7 +610,9 @@ int UiModel::nearest(const std::vector<int>& stops, int cur, UiKey k, bool beyon
         aside = gap(a.x0, a.x1, b.x0, b.x1), offset = bc.x - ac.x;
         break;
     }
-    if (ahead <= 1.0f || (beyond && along < -1.0f)) continue;
+    // Only what lies that way: ahead, and no more than three times as far aside as ahead (edge to
+    // edge), so a key never jumps across the screen to a control off in a corner.
+    if (ahead <= 1.0f || (beyond && along < -1.0f) || aside > kCone * std::max(0.0f, along) + 1.0f) continue;
     const float score = std::max(0.0f, along) + kAsideWeight * aside + 0.01f * std::fabs(offset);
     if (score < best) {
       best = score;
@@ -639,10 +660,12 @@ bool UiModel::click(Platform& p, Vector2 at, Node* reached) {
   return closed || clicked;
 }
 
-bool UiModel::press(Platform& p, Node n) {
+bool UiModel::press(Platform& p, Node n) { return pressButton(p, n, true); }
+
+bool UiModel::pressButton(Platform& p, Node n, bool select) {
   Button b = n.button();
   if (!n.reachable() || !b || !b.interactable()) return false;
-  p.scene.select(n);
+  if (select) p.scene.select(n);
   b.click();
   return true;
 }

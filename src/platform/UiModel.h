@@ -15,8 +15,8 @@
 //
 // Shortcuts: a button may list keys that press it (ButtonData::shortcuts) while a user could press
 // it, before the keys move the selection: the arrows and W, A, S, D press the Up, Down, Left and
-// Right buttons while those are offered, Space the pause button, H the help button. Space and H
-// never move or press the selection; Enter presses it.
+// Right buttons while those are offered (and select the button they pressed), Space the pause
+// button, H the help button. Space and H never move or press the selection; Enter presses it.
 #pragma once
 
 #include <string_view>
@@ -159,6 +159,7 @@ class UiModel {
   bool activate(Platform& pf, int node);
   bool navigate(Platform& pf, UiKey k);
   bool pressShortcut(Platform& pf, UiKey k);
+  bool pressButton(Platform& p, Node n, bool select);
   int keepingPanel(const std::vector<int>& controls) const;
   bool inPanel(int panel, int control) const;
   int nearest(const std::vector<int>& stops, int cur, UiKey k, bool beyond) const;

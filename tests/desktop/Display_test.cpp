@@ -19,11 +19,11 @@
 #include "environment/BtnSkybox.h"
 #include "narration/Explain.h"
 #include "platform/Colors.h"
+#include "platform/UiLayout.h"
 #include "runtime/Audio.h"
 #include "runtime/Renderer.h"
 #include "runtime/Session.h"
 #include "runtime/Textures.h"
-#include "platform/UiLayout.h"
 #include "scene/BuildScene.h"
 
 namespace cr {
@@ -438,7 +438,9 @@ TEST_F(DisplayUi, TheKeyboardMovesTheSelectionAndPressesIt) {
   EXPECT_EQ(right, 1);
   key("Left");
   EXPECT_EQ(s.selected(), a);
-  key("Space");
+  key("Space");  // the pause key, never a press of the selection
+  EXPECT_EQ(left, 0);
+  key("Keypad Enter");
   EXPECT_EQ(left, 1);
   // Tab walks the controls a user can reach, in the order they were made, and wraps round.
   for (int i = 0; i < 200 && s.selected() != b; ++i) key("Tab");

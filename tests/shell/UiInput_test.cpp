@@ -189,6 +189,37 @@ TEST_F(UiInput, TheTimerDropdownsAreUsedByKeysAlone) {
   EXPECT_EQ(t.platform().scene.selected().name(), "BtnStartRoutine");
 }
 
+TEST_F(UiInput, TheArrowsFollowTheIntroductionsLayout) {
+  ASSERT_TRUE(t.press("BtnStart"));
+  t.frames(2);
+  // From a control, by a key, to the control a user sees that way; "" where nothing lies there.
+  const struct {
+    const char* from;
+    const char* key;
+    const char* to;
+  } moves[] = {
+      {"btnIntroDescr", "Down", "BtnIntroClose"},  // About the Practice, down to Begin
+      {"BtnInstructions", "Down", "BtnIntroClose"},
+      {"btnIntroDescr", "Right", "BtnInstructions"},
+      {"BtnIntroClose", "Down", "btnC4"},
+      {"btnC1", "Right", "btnC2"},
+      {"btnC7", "Left", "btnC6"},
+      {"btnC1", "Down", "BtnQuickstart"},
+      {"btnCTourL", "Right", "BtnQuickCalm"},  // Grand Tour stays on its row, not up to 5 Throat
+      {"btnCTour", "Left", "BtnQuickstart"},
+      {"btnCTourL", "Left", "btnCTour"},
+      {"btnCTour", "S", ""},
+      {"BtnQuickCalm", "D", ""},
+  };
+  for (const auto& m : moves) {
+    SCOPED_TRACE(std::string(m.from) + " " + m.key);
+    Node from = node(m.from);
+    t.platform().scene.select(from);
+    EXPECT_EQ(u.key(m.key), *m.to != 0);
+    EXPECT_EQ(t.platform().scene.selected().name(), *m.to ? m.to : m.from);
+  }
+}
+
 TEST_F(UiInput, AClickOnTheActivityButtonClosesTheOpenActivityPanel) {
   u.practice();
   std::string reached;
