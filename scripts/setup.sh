@@ -11,7 +11,7 @@ PACKAGES=(
   fonts-lato flite flite1-dev festival festvox-us-slt-hts
   pocketsphinx pocketsphinx-en-us
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth imagemagick
+  xvfb xauth imagemagick xdotool
   clang-14 libclang-rt-14-dev
   dpkg-dev desktop-file-utils appstream
 )

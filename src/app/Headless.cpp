@@ -107,6 +107,11 @@ bool RunFiles::check() {
   return !failed_;
 }
 
+void RunFiles::flush() {
+  for (Out* o : {&trace_, &log_})
+    if (*o->file && !o->reported) std::fflush(*o->file);
+}
+
 bool RunFiles::finish() {
   for (Out* o : {&trace_, &log_}) {
     std::FILE* f = *o->file;

@@ -24,6 +24,8 @@ class RunFiles {
   bool check();
   // Writes out what is buffered and checks again: false when anything was lost.
   bool finish();
+  // Writes out what is buffered (the next check() reports a failure).
+  void flush();
 
   std::FILE* trace = nullptr;
   std::FILE* log = nullptr;

@@ -147,6 +147,7 @@ int runDesktop(const Settings& s, const AppConfig& config) {
     session.feedInput();
     player.apply(p, p.time.unscaledTime());
     app->step();
+    in.files.flush();  // a window's trace and log can be followed while it runs
     in.files.check();
     if (p.services.quitRequested()) break;
     session.setVSync(p.services.vSyncCount);
