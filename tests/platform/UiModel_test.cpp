@@ -187,6 +187,42 @@ TEST_F(UiModelTest, AnOpenPanelKeepsTheKeysOnItsOwnControls) {
   EXPECT_EQ(selected(), "Behind");
 }
 
+TEST_F(UiModelTest, AShortcutPressesItsButtonOnlyWhileAUserCouldPressIt) {
+  Node pause = button("Pause", {200, 900});
+  pause.button().data()->shortcuts = {UiKey::Space};
+  Node up = button("Up", {600, 200});
+  up.button().data()->shortcuts = {UiKey::Up, UiKey::W};
+  button("Other", {600, 500});
+  p.scene.select(p.scene.find("Other"));
+
+  // Space presses and leaves the selection; an arrow presses and takes the selection along.
+  EXPECT_TRUE(key(UiKey::Space));
+  EXPECT_TRUE(key(UiKey::W));
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Pause", "Up"}));
+  EXPECT_EQ(selected(), "Up");
+  // Not interactable or hidden: Space does nothing (it never presses the selection), and the arrow
+  // moves the selection as it would anyway.
+  clicks.clear();
+  pause.button().setInteractable(false);
+  up.setActive(false);
+  p.scene.select(p.scene.find("Pause"));
+  EXPECT_FALSE(key(UiKey::Space));
+  EXPECT_TRUE(key(UiKey::Down));
+  EXPECT_EQ(selected(), "Other");
+  EXPECT_TRUE(clicks.empty());
+  // Behind an open panel neither acts; a button of the panel's own does.
+  pause.button().setInteractable(true);
+  up.setActive(true);
+  Node panel = card("Panel", {1400, 500}, {600, 400});
+  p.scene.addPanel(panel);
+  Node close = button("Close", {300, 200}, {200, 100}, panel);
+  EXPECT_FALSE(key(UiKey::Space));
+  EXPECT_TRUE(clicks.empty());
+  close.button().data()->shortcuts = {UiKey::Up};
+  EXPECT_TRUE(key(UiKey::Up));
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Close"}));
+}
+
 TEST_F(UiModelTest, ADropdownListOpensMovesPicksAndClosesByKeysAndPointer) {
   Node d = place("Choice", {400, 800}, {300, 72});
   p.scene.addDropdown(d, {"One", "Two", "Three", "Four"});
