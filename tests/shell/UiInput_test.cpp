@@ -126,6 +126,12 @@ TEST(UiPages, TabReachesOnlyWhatEachPageShowsAndAnOpenPanelKeepsIt) {
        {"DdownHours", "DdownMins", "BtnCancel", "BtnStartRoutine"}},
       {"the exit panel", [](User& u) { u.practice(), u.escape(); }, {"btnExit", "btnResume"}},
       {"the shortcuts card over the start page", [](User& u) { u.key("?"); }, {"BtnShortcutsClose"}},
+      {"the shortcuts card over the practice",
+       [](User& u) {
+         u.practice();
+         u.key("?");
+       },
+       {"BtnShortcutsClose"}},
   };
   for (const auto& page : pages) {
     SCOPED_TRACE(page.page);
@@ -144,43 +150,30 @@ TEST(UiPages, TabReachesOnlyWhatEachPageShowsAndAnOpenPanelKeepsIt) {
       for (const std::string& stop : page.stops) EXPECT_TRUE(stops.count(stop)) << stop;
     } else if (!page.stops.empty()) {
       EXPECT_EQ(stops, page.stops);
+      // Nor do the arrows and Space reach past them.
+      for (const char* k : {"Left", "Up", "Right", "Down", "W", "A", "S", "D", "Space"}) {
+        u.key(k);
+        const std::string at = t.platform().scene.selected().name();
+        EXPECT_TRUE(page.stops.count(at)) << k << " -> " << at;
+      }
     }
-  }
-}
-
-TEST(UiPanels, BehindAnOpenPanelNeitherKeysNorEnterReachThePractice) {
-  const struct {
-    const char* panel;
-    std::function<void(User&)> open;
-    Names stops;
-  } panels[] = {
-      {"the exit panel", [](User& u) { u.escape(); }, {"btnExit", "btnResume"}},
-      {"the sleep timer",
-       [](User& u) {
-         ASSERT_TRUE(u.t.press("BtnOptions"));
-         ASSERT_TRUE(u.t.press("BtnSleepTimer"));
-       },
-       {"DdownHours", "DdownMins", "BtnCancel", "BtnStartRoutine"}},
-      {"the shortcuts card", [](User& u) { u.key("?"); }, {"BtnShortcutsClose"}},
-  };
-  for (const auto& panel : panels) {
-    SCOPED_TRACE(panel.panel);
-    test::TestApp t;
-    t.frames(5);
-    User u{t};
-    u.practice();
-    t.platform().scene.select(t.platform().scene.find("BtnPause"));
-    panel.open(u);
-    t.frames(1);
-    for (const char* k :
-         {"Tab", "Tab", "Left", "Up", "Shift+Tab", "Down", "Tab", "Space", "Space", "W", "A"}) {
-      u.key(k);
-      const std::string at = t.platform().scene.selected().name();
-      EXPECT_TRUE(panel.stops.count(at)) << k << " -> " << at;
-    }
+    // Nothing behind was pressed.
     EXPECT_FALSE(t->btnPause.isPaused);
     EXPECT_FALSE(t->btnRestart.restartPressed);
   }
+}
+
+TEST_F(UiInput, BehindTheExitPanelNeitherKeysNorEnterReachThePractice) {
+  u.practice();
+  u.escape();
+  ASSERT_TRUE(t->exitResumeCode.exitResumePanelOn);
+  for (const char* k : {"Tab", "Tab", "Left", "Up", "Shift+Tab", "Down", "Tab"}) {
+    u.key(k);
+    const std::string at = t.platform().scene.selected().name();
+    EXPECT_TRUE(at == "btnExit" || at == "btnResume") << k << " -> " << at;
+  }
+  EXPECT_FALSE(t->btnPause.isPaused);
+  EXPECT_FALSE(t->btnRestart.restartPressed);
 }
 
 TEST_F(UiInput, TheTimerDropdownsAreUsedByKeysAlone) {
