@@ -718,8 +718,9 @@ struct Renderer::Impl {
       if (alpha >= 0.999f) {
         opaque.push_back({static_cast<int>(i), g, (centre - camPos).length() - radius});
       } else if (alpha > 0.0f) {
-        // A shell seen from inside (its own inward faces), round the camera: the crystal room.
-        const bool shell = g->twoSided && !g->skinned && (centre - camPos).length() < radius;
+        // A shell made to be seen from inside (its own inward faces): the crystal room, drawn as
+        // glass whether the camera is in it or, while the room swings far, outside it.
+        const bool shell = g->twoSided && !g->skinned;
         (shell ? shells : blended).push_back({static_cast<int>(i), g, (centre - camPos).length()});
       }
     }

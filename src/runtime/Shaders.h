@@ -189,7 +189,9 @@ void main() {
 // from the shell's middle, so the glow runs smoothly across the facets). The edges and corners,
 // the points farthest from the middle, glow softly: the glow follows the distance from the middle,
 // which has no step where two facets meet. Walls near the camera fade out, so none cuts across
-// the picture.
+// the picture. Seen from outside (the room swings far from the camera), the shell fades towards
+// its outline by how near each line of sight passes its middle, so it shows as a soft glow with
+// no hard edge of its own.
 inline constexpr const char* kCrystalFragment = "#version 330 core\n" CR_GLSL_COLOUR R"(
 in vec3 vWorld;
 in vec3 vNormal;
@@ -211,6 +213,10 @@ void main() {
   float edge = clamp((out_ - uShape.x) / max(uShape.y - uShape.x, 1e-3), 0.0, 1.0);
   edge = edge * edge * (3.0 - 2.0 * edge);
   float near = smoothstep(5.0, 12.0, dist);
+  // Every line of sight that passes the middle closer than the nearest wall ends inside the shell:
+  // from outside, the outline lies beyond that.
+  float pass = length(cross(uCentre - uCamPos, V));
+  near *= 1.0 - smoothstep(0.5, 0.95, pass / max(uShape.x, 1e-3));
   vec3 glass = mix(uFogColour, uColour.rgb, 0.5);
   vec3 c = glass * (0.95 + 0.4 * fres) + mix(glass, vec3(1.0), 0.6) * 0.35 * edge;
   float alpha = min(uColour.a * (0.14 + 0.6 * fres + 0.9 * edge) * near, 0.45);
