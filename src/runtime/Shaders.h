@@ -239,9 +239,11 @@ void main() {
 }
 )";
 
-// A symbol: its picture as a soft glowing sign, a halo from a blurred level of the picture's mip
-// chain round a pale core, premultiplied for a gentle additive look. The quad is drawn a little
-// larger than the picture (uGrow) to give the halo room.
+// A symbol: its picture as a sign made of light, floating before the body rather than printed on
+// it. Its strokes are pale light in its colour that lets what lies behind show through a little,
+// with a soft bloom just round them and a wide, faint halo in the room's light reaching past them
+// (past a body's outline too, which no print could); premultiplied, so the light adds to what is
+// behind. The quad is drawn a little larger than the picture (uGrow) to give the halo room.
 inline constexpr const char* kSpriteFragment = "#version 330 core\n" CR_GLSL_COLOUR R"(
 in vec2 vUv;
 in vec3 vWorld;
@@ -256,17 +258,18 @@ void main() {
   float core = texel.a;
   if (uv.x < 0.0 || uv.y < 0.0 || uv.x > 1.0 || uv.y > 1.0) core = 0.0;
   float r = length(vUv - 0.5) * 2.0;  // 0 in the middle, 1 at the quad's edge
-  float window = 1.0 - smoothstep(0.55, 1.0, r);
-  float halo = smoothstep(0.0, 0.3, max(textureLod(uTex, uv, 3.0).a, textureLod(uTex, uv, 4.5).a)) * window;
-  // A soft shadow a little below the sign, as if cast on what lies behind, shows it floating
-  // in front; the halo glows round it.
-  float dusk = 0.5 * textureLod(uTex, uv - vec2(0.03, 0.09), 3.0).a * window;
+  float window = 1.0 - smoothstep(0.5, 1.0, r);
+  float bloom = smoothstep(0.0, 0.6, textureLod(uTex, uv, 2.5).a) * (1.0 - core);
+  float halo = smoothstep(0.0, 0.45, max(textureLod(uTex, uv, 4.0).a, textureLod(uTex, uv, 5.5).a * 1.6)) * window;
+  halo *= 1.0 - core;
   float a = uColour.a;
   vec3 tone = calm(uColour.rgb, 0.75);
-  vec3 glow = calm(mix(tone, uGlow * 1.4 + 0.1, 0.55), 0.75);
-  vec3 c = mix(tone * texel.rgb, vec3(1.0), 0.35) * core * 0.92 + glow * halo * (1.0 - core) * 0.8;
-  halo *= 1.0 - core;
-  float cover = max(max(core * 0.9, halo * 0.5), dusk);
+  // The strokes are always bright: a grey sign is a pale light, not a grey print.
+  vec3 light = mix(tone * texel.rgb, vec3(1.0), 0.45);
+  light = calm(light * max(1.0, 0.92 / max(max(light.r, light.g), max(light.b, 1e-3))), 0.75);
+  vec3 glow = calm(mix(tone, uGlow * 1.4 + 0.1, 0.4), 0.75);
+  vec3 c = light * (core * 0.95 + bloom * 0.45) + glow * halo * 0.45;
+  float cover = core * 0.68 + bloom * 0.18 + halo * 0.08;
   if (cover * a < 0.003) discard;
   fragColour = vec4(c * a, cover * a);
 }
