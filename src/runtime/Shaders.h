@@ -179,7 +179,13 @@ void main() {
 #ifndef SURFACE
   if (alpha < 0.999) alpha = mix(alpha, min(1.0, alpha + 0.35), rim);  // glass: denser at grazing angles
 #endif
-  c = mix(c, uFogColour, haze(length(uCamPos - vWorld)));
+  float veil = haze(length(uCamPos - vWorld));
+  c = mix(c, uFogColour, veil);
+#ifdef SURFACE
+  // Far off, the floor thins out into the haze: what shows there is the sky's own ground, so the
+  // floor's rim never draws a line against the sky.
+  alpha *= 1.0 - smoothstep(0.5, 0.9, veil);
+#endif
   fragColour = vec4(calm(c, uSaturation), alpha);
 }
 )";
@@ -267,9 +273,12 @@ void main() {
   // The strokes are always bright: a grey sign is a pale light, not a grey print.
   vec3 light = mix(tone * texel.rgb, vec3(1.0), 0.45);
   light = calm(light * max(1.0, 0.92 / max(max(light.r, light.g), max(light.b, 1e-3))), 0.75);
-  vec3 glow = calm(mix(tone, uGlow * 1.4 + 0.1, 0.4), 0.75);
-  vec3 c = light * (core * 0.95 + bloom * 0.45) + glow * halo * 0.45;
-  float cover = core * 0.68 + bloom * 0.18 + halo * 0.08;
+  vec3 glow = calm(mix(tone, uGlow * 1.3 + 0.1, 0.35), 0.75);
+  // In a bright room the light round the strokes gives way to a faint veil, so the sign keeps
+  // its shape against a pale body or sky instead of blooming into a blot.
+  float bright = clamp(dot(uGlow, vec3(0.3, 0.59, 0.11)) * 1.4 - 0.1, 0.0, 1.0);
+  vec3 c = light * (core * 0.95 + bloom * 0.45 * (1.0 - bright)) + glow * halo * 0.4 * (1.0 - 0.6 * bright);
+  float cover = core * 0.68 + bloom * (0.18 + 0.3 * bright) + halo * 0.08;
   if (cover * a < 0.003) discard;
   fragColour = vec4(c * a, cover * a);
 }
