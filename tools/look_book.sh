@@ -12,7 +12,9 @@
 # sheet (look_book.png). Needs xvfb-run and ImageMagick (montage, convert); sound goes to SDL's dummy
 # driver, and each run remembers its settings in a folder of its own, so no frame inherits another's
 # (nor the user's) choices. Runs three frames at a time (JOBS=N to change); a frame that fails is
-# left out and named, and the command then exits with status 1.
+# left out and named, and the command then exits with status 1. Each frame is drawn at the window's
+# full size, as for any screenshot; LIVE=1 takes the frames as the window shows them instead (on a
+# software renderer, the smaller scene scaled up).
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -21,6 +23,8 @@ out=${2:-$build/look_book}
 exe=$build/chakra-room
 assets=$build/assets
 jobs=${JOBS:-3}
+live=()
+[ "${LIVE:-0}" = 1 ] && live=(--screenshot-live)
 # The labels' font: Lato, which the setup installs; ImageMagick is given its file, not a font name.
 font=/usr/share/fonts/truetype/lato/Lato-Regular.ttf
 for tool in xvfb-run montage convert; do
@@ -84,7 +88,7 @@ render() {  # index
   mkdir -p "$work/$i.config"
   if XDG_CONFIG_HOME="$work/$i.config" SDL_AUDIODRIVER=dummy timeout 400 xvfb-run -a -s "-screen 0 1280x720x24" \
       "$exe" "${assetArgs[@]}" --seed 1 --fps 30 --window 1280x720 --script "$work/$i.txt" \
-      --screenshot "$out/$name.png" --screenshot-at "$at" >/dev/null 2>"$work/$i.log" && [ -s "$out/$name.png" ]; then
+      --screenshot "$out/$name.png" --screenshot-at "$at" "${live[@]}" >/dev/null 2>"$work/$i.log" && [ -s "$out/$name.png" ]; then
     :
   else
     echo "look_book: no frame for \"$label\"" >&2

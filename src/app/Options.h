@@ -40,6 +40,9 @@ inline constexpr OptionHelp kOptionHelp[] = {
     {"--no-settings", "", "a desktop run without remembered settings"},
     {"--screenshot", "FILE", "write a PNG of the frame at --screenshot-at seconds, then quit (not headless)"},
     {"--screenshot-at", "S", "program time of the screenshot"},
+    {"--screenshot-live", "",
+     "the screenshot as the window shows the frame (a software renderer's smaller scene, scaled up), "
+     "not the best full-size frame"},
     {"--version", "", "the program's version"},
     {"--help", "", "this text"},
 };

@@ -127,6 +127,8 @@ ParseResult parseSettings(const std::vector<std::string>& args) {
       s.fullscreen = true;
     } else if (a == "--no-settings") {
       s.noSettings = true;
+    } else if (a == "--screenshot-live") {
+      s.screenshotLive = true;
     } else if (a == "--seconds" || a == "--screenshot-at") {
       double d;
       if (!value(v)) return fail("option " + a + " needs a number of seconds");
@@ -193,6 +195,8 @@ ParseResult parseSettings(const std::vector<std::string>& args) {
     return fail("option --screenshot-at needs --screenshot FILE");
   if (!s.screenshotFile.empty() && !s.screenshotAt)
     return fail("option --screenshot needs --screenshot-at S");
+  if (s.screenshotLive && s.screenshotFile.empty())
+    return fail("option --screenshot-live needs --screenshot FILE");
   if (!s.screenshotFile.empty() && s.headless)
     return fail("option --screenshot needs a window: it cannot go with --headless");
   return r;

@@ -33,6 +33,7 @@ struct Settings {
   bool noSettings = false;   // --no-settings: a desktop run neither reads nor writes them
   std::string screenshotFile;
   std::optional<double> screenshotAt;
+  bool screenshotLive = false;  // --screenshot-live: the frame as the window draws it
 };
 
 struct ParseResult {

@@ -158,9 +158,10 @@ int runDesktop(const Settings& s, const AppConfig& config) {
       continue;
     }
     // The picture is taken at unscaled time, the script's clock, so a paused program still gets it;
-    // its frame is drawn at the window's full size with the best multisampling there is.
+    // its frame is drawn at the window's full size with the best multisampling there is, or, with
+    // --screenshot-live, as the window shows every other frame.
     const bool shoot = s.screenshotAt && p.time.unscaledTime() >= *s.screenshotAt;
-    session.render(shoot);
+    session.render(shoot && !s.screenshotLive);
     if (shoot) {
       std::vector<std::uint8_t> pixels;
       int pw = 0, ph = 0;

@@ -41,7 +41,8 @@ TEST(Settings, ReadsEveryOption) {
                                  "--screenshot",
                                  "x.png",
                                  "--screenshot-at",
-                                 "2.5"});
+                                 "2.5",
+                                 "--screenshot-live"});
   ASSERT_EQ(r.error, "");
   const Settings& s = r.settings;
   EXPECT_TRUE(s.hmd && s.fullscreen);
@@ -55,6 +56,7 @@ TEST(Settings, ReadsEveryOption) {
   EXPECT_EQ(s.helpSite, "https://example.org/help");  // the page name is added to the base
   EXPECT_EQ(s.windowWidth, 800);
   EXPECT_EQ(*s.screenshotAt, 2.5);
+  EXPECT_TRUE(s.screenshotLive);
 }
 
 TEST(Settings, BadOptionsGiveOneClearError) {
@@ -81,6 +83,7 @@ TEST(Settings, BadOptionsGiveOneClearError) {
       {"--script", ""},
       {"--screenshot", "x.png"},
       {"--screenshot-at", "3"},
+      {"--screenshot-live"},
       {"--headless", "--screenshot", "x.png", "--screenshot-at", "3"},  // a screenshot needs a window
       {"--help-site", "https://example.org/\nsecond line"},
       {"--window", "1x1\r\x1b[2J"},
