@@ -287,6 +287,24 @@ std::vector<int> UiModel::navigable(const Scene& scene) const {
   return inside;
 }
 
+// Whether something drawn over control `i` (and not a part of it) hides the middle of what shows
+// of it. Unlike a press, this looks past the control's own opacity: a control faded out is still
+// there for its shortcut.
+bool UiModel::covered(int i) const {
+  const UiRect v = placed_[i].visible();
+  if (v.empty()) return true;
+  const Vector2 c = v.centre();
+  const auto& nodes = scene_->nodes();
+  for (auto it = order_.rbegin(); it != order_.rend() && *it != i; ++it) {
+    const UiPlaced& me = placed_[*it];
+    const NodeData& d = *nodes[*it];
+    if (me.alpha <= kSeen || me.handler == i || descends(&d, nodes[i].get())) continue;
+    if ((isControl(d) && !pictureOff(d)) || hasPicture(d))
+      if (me.visible().contains(c)) return true;
+  }
+  return false;
+}
+
 // The topmost open panel that has one of `controls` in it, or -1.
 int UiModel::keepingPanel(const std::vector<int>& controls) const {
   const auto& nodes = scene_->nodes();
@@ -554,8 +572,8 @@ bool UiModel::onKey(Platform& pf, UiKey k) {
   }
 }
 
-// A key that presses a button, when one that lists it could be pressed now: shown and usable,
-// and inside the open panel when one keeps the keys. The press goes the way a scripted press
+// A key that presses a button, when one that lists it could be pressed now: shown, usable and
+// uncovered, and inside the open panel when one keeps the keys. The press goes the way a scripted press
 // does; an arrow (or W, A, S, D), which would have moved the selection, takes it to the button it
 // pressed, as a click would, while Space and H leave it where it is.
 bool UiModel::pressShortcut(Platform& pf, UiKey k) {
@@ -563,7 +581,7 @@ bool UiModel::pressShortcut(Platform& pf, UiKey k) {
   std::vector<int> offered;
   for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
     const NodeData& d = *nodes[*it];
-    if (!d.button || pictureOff(d) || !placed_[*it].usable) continue;
+    if (!d.button || pictureOff(d) || !placed_[*it].usable || covered(*it)) continue;
     const auto& keys = d.button->shortcuts;
     if (std::find(keys.begin(), keys.end(), k) != keys.end()) offered.push_back(*it);
   }

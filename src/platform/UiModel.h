@@ -14,9 +14,10 @@
 // the keys and the controller only reach the controls of that panel.
 //
 // Shortcuts: a button may list keys that press it (ButtonData::shortcuts) while a user could press
-// it, before the keys move the selection: the arrows and W, A, S, D press the Up, Down, Left and
-// Right buttons while those are offered (and select the button they pressed), Space the pause
-// button, H the help button. Space and H never move or press the selection; Enter presses it.
+// it (shown, usable, not covered, not behind an open panel; faded out is fine), before the keys
+// move the selection: the arrows and W, A, S, D press the Up, Down, Left and Right buttons while
+// those are offered (and select the button they pressed), Space the pause button, H the help
+// button. Space and H never move or press the selection; Enter presses it.
 #pragma once
 
 #include <string_view>
@@ -161,6 +162,7 @@ class UiModel {
   bool pressShortcut(Platform& pf, UiKey k);
   bool pressButton(Platform& p, Node n, bool select);
   int keepingPanel(const std::vector<int>& controls) const;
+  bool covered(int i) const;
   bool inPanel(int panel, int control) const;
   int nearest(const std::vector<int>& stops, int cur, UiKey k, bool beyond) const;
   void openListOn(int node);

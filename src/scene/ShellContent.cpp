@@ -218,26 +218,30 @@ void buildShellOverlayContent(Platform& p, const SceneConfig& c) {
   button(p, "btnExit", {}, {0.5f, 0.5f}, {-180, -95}, {300, 90}, "Exit", 36, kVioletButton);
   button(p, "btnResume", {}, {0.5f, 0.5f}, {180, -95}, {300, 90}, "Resume", 36, kVioletButton);
 
-  // The card that lists the keys, over everything: ? or the options' Keyboard Shortcuts button
-  // opens it; ?, Escape and its Close button close it. The keys stay on its button while it shows.
-  constexpr float kRowPitch = 50, kKeysRight = -150;
-  constexpr Vector2 kSize{1240, 880};
-  Node keys = uiNode(p, "ShortcutsCard", {}, {0.5f, 0.5f}, {}, kSize);
-  p.scene.addImage(keys).colour = kCard;
+  // The card that lists the keys, over everything and on a veil that dims the room and keeps the
+  // pointer off what lies behind: ? or the options' Keyboard Shortcuts button opens it; ?, Escape
+  // and its Close button close it. The keys stay on its button while it shows.
+  constexpr float kRowPitch = 48, kKeysRight = -150;
+  constexpr Vector2 kSize{1240, 840};
+  Node keys = uiNode(p, "ShortcutsCard", {}, {0.5f, 0.5f}, {}, {1920, 1080});
+  stretch(keys);
+  p.scene.addImage(keys).colour = {0.02f, 0.02f, 0.06f, 0.45f};
   p.scene.addPanel(keys);
-  text(p, "txtShortcutsTitle", keys, {0.5f, 1}, {0, -70}, {kSize.x - 2 * kCardPad, 70},
+  Node frame = uiNode(p, "ShortcutsFrame", keys, {0.5f, 0.5f}, {0, 30}, kSize);
+  p.scene.addImage(frame).colour = kCard;
+  text(p, "txtShortcutsTitle", frame, {0.5f, 1}, {0, -68}, {kSize.x - 2 * kCardPad, 70},
        "<b>Keyboard Shortcuts</b>", 44);
   int row = 0;
   for (const Shortcut& k : kShortcuts) {
-    const float y = -150 - kRowPitch * static_cast<float>(row);
+    const float y = -140 - kRowPitch * static_cast<float>(row);
     const std::string n = std::to_string(row++);
-    text(p, "txtShortcutKey" + n, keys, {0.5f, 1}, {kKeysRight - 170, y}, {340, kRowPitch}, k.keys, 28,
+    text(p, "txtShortcutKey" + n, frame, {0.5f, 1}, {kKeysRight - 170, y}, {340, kRowPitch}, k.keys, 28,
          kAccent)
         .align = TextAlign::Right;
-    text(p, "txtShortcutDoes" + n, keys, {0.5f, 1}, {kKeysRight + 40 + 360, y}, {720, kRowPitch}, k.does, 28)
+    text(p, "txtShortcutDoes" + n, frame, {0.5f, 1}, {kKeysRight + 40 + 360, y}, {720, kRowPitch}, k.does, 28)
         .align = TextAlign::Left;
   }
-  button(p, "BtnShortcutsClose", keys, {0.5f, 0}, {0, 70}, {300, 80}, "Close", 32, kVioletButton);
+  button(p, "BtnShortcutsClose", frame, {0.5f, 0}, {0, 66}, {300, 80}, "Close", 32, kVioletButton);
   keys.setActive(false);
 }
 

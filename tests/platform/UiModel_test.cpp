@@ -210,9 +210,18 @@ TEST_F(UiModelTest, AShortcutPressesItsButtonOnlyWhileAUserCouldPressIt) {
   EXPECT_TRUE(key(UiKey::Down));
   EXPECT_EQ(selected(), "Other");
   EXPECT_TRUE(clicks.empty());
-  // Behind an open panel neither acts; a button of the panel's own does.
+  // Faded out it is still there for its key; under a picture drawn over it, it is not.
   pause.button().setInteractable(true);
   up.setActive(true);
+  p.scene.addGroup(pause).alpha = 0;
+  EXPECT_TRUE(key(UiKey::Space));
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Pause"}));
+  clicks.clear();
+  Node cover = card("Cover", {200, 900}, {300, 200});
+  EXPECT_FALSE(key(UiKey::Space));
+  EXPECT_TRUE(clicks.empty());
+  cover.setActive(false);
+  // Behind an open panel neither acts; a button of the panel's own does.
   Node panel = card("Panel", {1400, 500}, {600, 400});
   p.scene.addPanel(panel);
   Node close = button("Close", {300, 200}, {200, 100}, panel);

@@ -145,6 +145,16 @@ class Shortcuts : public test::ShellTest {
     return ok;
   }
   std::string selected() { return t.platform().scene.selected().name(); }
+  // A click at the middle of a node, as laid out now.
+  bool clickOn(const char* name) {
+    Platform& p = t.platform();
+    p.ui.layout(p.scene);
+    const Node n = node(name);
+    const bool ok =
+        n && p.ui.click(p, p.ui.placed().at(static_cast<size_t>(n.data()->index)).visible().centre());
+    t.frames(1);
+    return ok;
+  }
 };
 
 TEST_F(Shortcuts, SpacePausesAndResumesAndNeverPressesTheSelection) {
@@ -183,7 +193,13 @@ TEST_F(Shortcuts, SpacePausesAndResumesAndNeverPressesTheSelection) {
 }
 
 TEST_F(Shortcuts, QuestionMarkShowsTheKeysOnACardThatKeepsTheFocusAndClosesThreeWays) {
+  ASSERT_TRUE(t.press("BtnStart"));
+  t.frames(3);
   endIntroduction();
+  t.frames(2);
+  ASSERT_TRUE(clickOn("BtnPause")) << "the pointer reaches it while no card is open";
+  ASSERT_TRUE(clickOn("BtnPause"));
+  ASSERT_FALSE(t->btnPause.isPaused);
   t.frames(2);
   t.platform().scene.select(node("BtnRestart"));
   const struct {
@@ -213,6 +229,8 @@ TEST_F(Shortcuts, QuestionMarkShowsTheKeysOnACardThatKeepsTheFocusAndClosesThree
       key(k);
       EXPECT_EQ(selected(), "BtnShortcutsClose") << k;
     }
+    // Nor does the pointer: the card's veil takes a click on the pause button behind it.
+    EXPECT_FALSE(clickOn("BtnPause"));
     EXPECT_FALSE(t->btnPause.isPaused);
     w.close();
     t.frames(1);
