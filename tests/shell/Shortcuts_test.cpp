@@ -157,7 +157,7 @@ class Shortcuts : public test::ShellTest {
   }
 };
 
-TEST_F(Shortcuts, SpacePausesAndResumesAndNeverPressesTheSelection) {
+TEST_F(Shortcuts, SpacePausesAndResumesHOpensHelpAndNeitherPressesTheSelection) {
   // Nothing to pause on the start page: Space does nothing there, Enter still starts.
   EXPECT_FALSE(key("Space"));
   EXPECT_TRUE(shown(t, "BtnStart"));
@@ -184,6 +184,10 @@ TEST_F(Shortcuts, SpacePausesAndResumesAndNeverPressesTheSelection) {
   EXPECT_EQ(selected(), "BtnRestart");
   // ...and the trace says the pause and the resume as presses of the button say them.
   EXPECT_EQ(t.events("text", "BtnPauseLabel").size(), 2u);
+  // H opens the help page as the Help button does, and leaves the selection too.
+  EXPECT_TRUE(key("H"));
+  EXPECT_EQ(t.events("openUrl", "https://help.example.org/").size(), 1u);
+  EXPECT_EQ(selected(), "BtnRestart");
 
   // Behind the exit-or-resume panel Space does nothing: the panel keeps the keys.
   keyFrame(Key::Escape);
