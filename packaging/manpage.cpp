@@ -46,9 +46,11 @@ int main(int argc, char** argv) {
          "through yoga, tai chi and qi gong in a room that takes the colour of the centre you work with, "
          "under a tinted sky, while two voices take turns to guide you and each line is shown as a caption.\n"
       << ".PP\n"
-      << "Escape opens the options and the exit\\-or\\-resume panel. The arrow keys (or W, A, S, D, or a "
-         "game controller's stick) move your awareness up and down the body; Tab and the arrow keys move "
-         "between buttons and Enter presses one.\n"
+      << "Escape opens the options and the exit\\-or\\-resume panel. Tab moves between buttons and Enter "
+         "presses one. While the direction buttons are offered, the arrow keys (or W, A, S, D, or a game "
+         "controller's stick and pad) move your awareness up, down, left and right as those buttons do; "
+         "elsewhere they move between buttons. Space pauses and resumes, M mutes, H opens the help page, "
+         "F11 switches full screen, and ? lists every key on screen.\n"
       << ".SH OPTIONS\n";
   for (const cr::OptionHelp& o : cr::kOptionHelp) {
     out << ".TP\n";
