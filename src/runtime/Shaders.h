@@ -274,11 +274,12 @@ void main() {
   vec3 light = mix(tone * texel.rgb, vec3(1.0), 0.45);
   light = calm(light * max(1.0, 0.92 / max(max(light.r, light.g), max(light.b, 1e-3))), 0.75);
   vec3 glow = calm(mix(tone, uGlow * 1.3 + 0.1, 0.35), 0.75);
-  // In a bright room the light round the strokes gives way to a faint veil, so the sign keeps
-  // its shape against a pale body or sky instead of blooming into a blot.
+  // Just round the strokes a soft veil draws what lies behind towards a dim glow of the sign's
+  // light: on a dark body or sky it glows, on a pale one it shades, so the sign keeps its shape
+  // on any of them instead of blooming into a blot. The wide halo beyond is fainter in a bright room.
   float bright = clamp(dot(uGlow, vec3(0.3, 0.59, 0.11)) * 1.4 - 0.1, 0.0, 1.0);
-  vec3 c = light * (core * 0.95 + bloom * 0.45 * (1.0 - bright)) + glow * halo * 0.4 * (1.0 - 0.6 * bright);
-  float cover = core * 0.68 + bloom * (0.18 + 0.3 * bright) + halo * 0.08;
+  vec3 c = light * (core * 0.95 + bloom * 0.12) + glow * halo * 0.35 * (1.0 - 0.6 * bright);
+  float cover = core * 0.7 + bloom * 0.32 + halo * 0.06;
   if (cover * a < 0.003) discard;
   fragColour = vec4(c * a, cover * a);
 }
