@@ -42,9 +42,20 @@ std::string field(const std::string& line, const std::string& key) {
   return line.substr(at, line.find_first_of(",}", at) - at);
 }
 
+// Clip name -> narrator ("female" or "male"), from the narration script.
+std::map<std::string, std::string> narrators() {
+  std::map<std::string, std::string> voices;
+  std::ifstream narration(CHAKRA_NARRATION_SCRIPT);
+  for (std::string l; std::getline(narration, l);) {
+    const auto t1 = l.find('\t'), t2 = l.find('\t', t1 + 1);
+    if (!l.empty() && l[0] != '#' && t2 != std::string::npos)
+      voices[l.substr(0, t1)] = l.substr(t1 + 1, t2 - t1 - 1);
+  }
+  return voices;
+}
+
 struct Line {
   double from, to;  // seconds into the output
-  bool female;
 };
 
 class Mix : public ::testing::Test {
@@ -84,13 +95,6 @@ class Mix : public ::testing::Test {
     }
     // When each line was spoken: the voice player's plays and stops in the trace, each line as long
     // as its recording (cut short by a stop).
-    std::map<std::string, std::string> voices;  // clip name -> narrator, from the script
-    std::ifstream narration(CHAKRA_NARRATION_SCRIPT);
-    for (std::string l; std::getline(narration, l);) {
-      const auto t1 = l.find('\t'), t2 = l.find('\t', t1 + 1);
-      if (!l.empty() && l[0] != '#' && t2 != std::string::npos)
-        voices[l.substr(0, t1)] = l.substr(t1 + 1, t2 - t1 - 1);
-    }
     std::ifstream t(trace);
     std::map<std::string, double> lengths;
     for (std::string l; std::getline(t, l);) {
@@ -101,8 +105,7 @@ class Mix : public ::testing::Test {
       const std::string clip = field(l, "clip");
       if (!lengths.count(clip))
         lengths[clip] = readSound(std::string(CHAKRA_ASSETS_DIR) + "/audio/" + clip + ".wav").seconds();
-      const bool female = voices[clip] == "female";
-      lines_.push_back({u, u + lengths[clip], female});
+      lines_.push_back({u, u + lengths[clip]});
     }
     fs::remove_all(dir);
   }
@@ -117,15 +120,14 @@ class Mix : public ::testing::Test {
     s.samples.assign(out_.samples.begin() + at(from), out_.samples.begin() + at(to));
     return s;
   }
-  static Sound joined(bool voice, int female = -1) {
+  static Sound joined(bool voice) {
     Sound s;
     s.rate = kRate;
     if (voice) {
-      for (const Line& l : lines_)
-        if (female < 0 || l.female == (female == 1)) {
-          const Sound p = part(l.from, l.to);
-          s.samples.insert(s.samples.end(), p.samples.begin(), p.samples.end());
-        }
+      for (const Line& l : lines_) {
+        const Sound p = part(l.from, l.to);
+        s.samples.insert(s.samples.end(), p.samples.begin(), p.samples.end());
+      }
       return s;
     }
     // Between lines: a second clear of every line on both sides, after the centre was chosen.
@@ -150,7 +152,7 @@ std::vector<Line> Mix::lines_;
 TEST_F(Mix, AMinuteOfAPracticeIsLevelCleanAndBalanced) {
   ASSERT_GT(out_.seconds(), kSeconds - 10) << "the disk driver wrote the output";
   ASSERT_GE(lines_.size(), 3u);
-  const Sound voice = joined(true), room = joined(false), female = joined(true, 1), male = joined(true, 0);
+  const Sound voice = joined(true), room = joined(false);
   ASSERT_GT(room.seconds(), 5);
   const double voiceDb = voicedRmsDb(voice, -30), roomDb = rmsDb(room);
   std::printf("voice %.1f dBFS RMS, soundscape between lines %.1f dBFS (%.1f dB under), peak %.1f dBFS\n",
@@ -168,15 +170,25 @@ TEST_F(Mix, AMinuteOfAPracticeIsLevelCleanAndBalanced) {
   }
   outside += jumps(out_, 0.3, from, out_.samples.size());
   EXPECT_EQ(outside, 0u);
+}
 
-  // The two narrators in one room: their energy above 3 kHz within 4 dB of each other.
-  if (female.seconds() > 1 && male.seconds() > 1) {
-    const double f = highBandDb(female, -30), m = highBandDb(male, -30);
-    std::printf("above 3 kHz: female %.1f dB, male %.1f dB\n", f, m);
-    EXPECT_LE(std::fabs(f - m), 4);
-  } else {
-    ADD_FAILURE() << "both narrators speak in a minute";
+// The two narrators in one room: their energy above 3 kHz within 4 dB of each other, over every
+// line each of them speaks. (Which lines fall into the minute above depends on how many frames the
+// machine draws, so the balance is judged on all of them; a gain does not move this measure.)
+TEST(Narrators, SoundAlikeAboveThreeKilohertz) {
+  Sound female, male;
+  female.rate = male.rate = kRate;
+  for (const auto& [clip, voice] : narrators()) {
+    const Sound s = readSound(std::string(CHAKRA_ASSETS_DIR) + "/audio/" + clip + ".wav");
+    ASSERT_EQ(s.rate, kRate) << clip;
+    Sound& to = voice == "female" ? female : male;
+    to.samples.insert(to.samples.end(), s.samples.begin(), s.samples.end());
   }
+  ASSERT_GT(female.seconds(), 60);
+  ASSERT_GT(male.seconds(), 60);
+  const double f = highBandDb(female, -30), m = highBandDb(male, -30);
+  std::printf("above 3 kHz over every line: female %.1f dB, male %.1f dB\n", f, m);
+  EXPECT_LE(std::fabs(f - m), 4);
 }
 
 }  // namespace
