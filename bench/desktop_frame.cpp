@@ -127,8 +127,10 @@ void BM_SceneFrame(benchmark::State& state) {
     drawFrame(r);
     ++frames;
   }
+  // Read before the counter is stored: making its entry allocates too.
+  const long long allocations = gAllocations.load() - before;
   state.counters["allocs_per_frame"] =
-      frames ? static_cast<double>(gAllocations.load() - before) / static_cast<double>(frames) : 0.0;
+      frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
 }
 
 // Prints the benchmarks as usual and, at the end, the ratio the budget is about.

@@ -160,7 +160,8 @@ void UiModel::layout(const Scene& scene) {
     scene_ = &scene;
   }
   placed_.assign(nodes.size(), UiPlaced{});
-  std::vector<char> inCanvas(nodes.size(), 0);
+  inCanvas_.assign(nodes.size(), 0);
+  std::vector<char>& inCanvas = inCanvas_;
   order_.clear();
   scrolls_.clear();
   const Vector2 size = canvasSize();

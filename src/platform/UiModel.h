@@ -174,6 +174,7 @@ class UiModel {
 
   float viewW_ = kReferenceWidth, viewH_ = kReferenceHeight, scale_ = 1;
   std::vector<UiPlaced> placed_;
+  std::vector<char> inCanvas_;  // per node, during a layout: under the canvas (kept, so none is allocated)
   std::vector<int> order_;
   std::vector<UiScroll> scrolls_;
   std::unordered_map<const NodeData*, int> index_;
