@@ -545,7 +545,6 @@ struct Renderer::Impl {
   Quaternion camRot;
   SkyLook sky;
   Colour fog{};
-  int targetW = 0, targetH = 0;
   GLint crystalColour = -1, crystalCamPos = -1, crystalCentre = -1, crystalShape = -1, crystalFog = -1,
         crystalFacing = -1, crystalViewProj = -1, crystalModel = -1, crystalNormal = -1, crystalSkinned = -1;
   GLuint crystalProg = 0;
@@ -583,15 +582,11 @@ struct Renderer::Impl {
   }
 
   void beginTarget(GLuint fbo, int w, int h) {
-    targetW = w;
-    targetH = h;
-    sceneFbo = fbo;
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
     glViewport(0, 0, w, h);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_DEPTH_BUFFER_BIT);  // the sky covers every pixel first
     glDisable(GL_CULL_FACE);
   }
 
@@ -635,43 +630,65 @@ struct Renderer::Impl {
 
   // On a software renderer the sky, the costliest pass, is drawn at half the scene's size each
   // way and kept while it stands still: drawn again when the view turns, the sky or its tint
-  // changes, or a quarter of a second has passed (its clouds and stars move slowly). Each frame
-  // only lays the kept picture under the scene.
+  // changes, or a quarter of a second has passed (its clouds and stars move slowly). The tint of
+  // the moment, which follows the markers' swing every frame, washes the kept picture at that
+  // size into its second texture (a quarter of the scene's pixels), and the scene only lays that
+  // under itself. Both are done before the scene's target is begun, so the driver switches
+  // targets once a frame and not back and forth.
   bool cacheSky = false;
   Target skyCache;
   float skyView[16] = {};
   const SkyMaterial* skyShown = nullptr;
   double skyAt = -1e9;
-  GLuint sceneFbo = 0;
+  float washShown[4] = {};
+  bool washReady = false;
 
-  void passSkyCached(const Scene& scene, double seconds) {
+  // False when the driver cannot keep the sky: the scene then draws it in full.
+  bool prepareSky(const Scene& scene, double seconds, int w, int h) {
     const Mat4 inv = gl::inverse(proj * gl::viewMatrix({}, camRot));
     const SkyMaterial* m = scene.skyMaterial();
     bool same = skyCache.fbo && m == skyShown && seconds - skyAt < kSkyHoldSeconds && seconds >= skyAt;
     for (int i = 0; i < 16 && same; ++i) same = std::fabs(inv.m[i] - skyView[i]) < 1e-5f;
     if (!same) {
-      if (!skyCache.ensure(targetW, targetH)) {
-        cacheSky = false;
-        passSky(scene, seconds);
-        return;
-      }
+      if (!skyCache.ensure(w, h)) return false;
       glBindFramebuffer(GL_FRAMEBUFFER, skyCache.fbo);
       glViewport(0, 0, skyCache.w, skyCache.h);
       passSky(scene, seconds, true);
       std::memcpy(skyView, inv.m, sizeof skyView);
       skyShown = m;
       skyAt = seconds;
-      glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo);
-      glViewport(0, 0, targetW, targetH);
+      washReady = false;
     } else {
       sky = describeSky(m);
       fog = fogColour(sky);
     }
     const TintWash wash = tintWash(sky.tint);
-    glUseProgram(skyWashProg);
-    glUniform4f(skyWashLoc, wash.lightScale, wash.lightLift, wash.a, wash.b);
+    const float w4[4] = {wash.lightScale, wash.lightLift, wash.a, wash.b};
+    if (!washReady || std::memcmp(w4, washShown, sizeof w4) != 0) {
+      glBindFramebuffer(GL_FRAMEBUFFER, skyCache.smoothFbo);
+      glViewport(0, 0, skyCache.w, skyCache.h);
+      glDisable(GL_DEPTH_TEST);
+      glDisable(GL_BLEND);
+      glUseProgram(skyWashProg);
+      glUniform4fv(skyWashLoc, 1, w4);
+      glActiveTexture(GL_TEXTURE0);
+      glBindTexture(GL_TEXTURE_2D, skyCache.colourTex);
+      glBindVertexArray(emptyVao);
+      glDrawArrays(GL_TRIANGLES, 0, 3);
+      std::memcpy(washShown, w4, sizeof w4);
+      washReady = true;
+    }
+    return true;
+  }
+
+  // The kept, washed sky under the scene.
+  void passSkyCached() {
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glUseProgram(copyProg);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, skyCache.colourTex);
+    glBindTexture(GL_TEXTURE_2D, skyCache.smoothTex);
     glBindVertexArray(emptyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindTexture(GL_TEXTURE_2D, 0);
@@ -1047,7 +1064,7 @@ struct Renderer::Impl {
   // The 3D scene into the bound target, pass by pass.
   void scenePasses(const Scene& scene, double seconds, RenderStats& stats) {
     if (cacheSky)
-      passSkyCached(scene, seconds);
+      passSkyCached();
     else
       passSky(scene, seconds);
     collect(scene);
@@ -1196,8 +1213,9 @@ void Renderer::draw(const Scene& scene, double seconds, int width, int height, b
 
   Target& target = bestQuality ? r.best : r.live;
   const bool offscreen = target.ensure(width, height);
-  r.beginTarget(offscreen ? target.fbo : 0, offscreen ? target.w : width, offscreen ? target.h : height);
-  r.cacheSky = !bestQuality && r.live.pixelBudget > 0;
+  const int tw = offscreen ? target.w : width, th = offscreen ? target.h : height;
+  r.cacheSky = !bestQuality && r.live.pixelBudget > 0 && r.prepareSky(scene, seconds, tw, th);
+  r.beginTarget(offscreen ? target.fbo : 0, tw, th);
   r.scenePasses(scene, seconds, stats_);
   r.cacheSky = false;
   if (offscreen) r.passPost(target, width, height);
