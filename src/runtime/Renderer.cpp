@@ -57,8 +57,9 @@ struct GpuMesh {
   // Every edge is shared by two triangles: the back of the surface is never seen, so an opaque
   // closed mesh need not draw its faces turned away.
   bool closed = false;
-  Vector3 centre{};  // bounds in the mesh's own frame
+  Vector3 centre{};  // bounds in the mesh's own frame: a sphere, and a box of these half sizes
   float radius = 0;
+  Vector3 half{};
   // A shell's distances from its middle to its nearest wall and its farthest corner.
   float inner = 0, outer = 0;
   // What the upload was made from, to notice a mesh that was replaced.
@@ -411,6 +412,7 @@ struct Renderer::Impl {
       if (m.indices[i] < n && m.indices[i + 1] < n && m.indices[i + 2] < n)
         idx.insert(idx.end(), {m.indices[i], m.indices[i + 1], m.indices[i + 2]});
     g.centre = (lo + hi) * 0.5f;
+    g.half = (hi - lo) * 0.5f;
     g.radius = (hi - lo).length() * 0.5f;
     g.smooth = m.smooth;
     // Faces whose normals point back towards the middle: a shell made to be seen from inside as well.
@@ -888,10 +890,12 @@ struct Renderer::Impl {
     glUniformMatrix3fv(normalLoc, 1, GL_FALSE, nm);
   }
 
-  void drawMesh(const Scene& scene, const Item& it, int facing, const Uniforms& u, RenderStats& stats) {
+  // `cover`, when not negative, stands for the material's alpha.
+  void drawMesh(const Scene& scene, const Item& it, int facing, const Uniforms& u, RenderStats& stats,
+                float cover = -1) {
     const DrawableData& d = *scene.nodes()[it.node]->drawable;
     const Colour c = d.material.colour;
-    glUniform4f(u.colour, c.r, c.g, c.b, c.a);
+    glUniform4f(u.colour, c.r, c.g, c.b, cover >= 0 ? cover : c.a);
     const bool skinnedDraw = it.mesh->skinned && !d.bones.empty() && it.palette >= 0;
     // The room's translucent surfaces (its ground in the centre's colour) only wash the scene.
     glUniform1f(u.saturation, c.a < 0.999f && !it.mesh->skinned ? kRoomSaturation : kSaturation);
@@ -960,15 +964,31 @@ struct Renderer::Impl {
     glPolygonOffset(-1.0f, -1.0f);
     for (const Item& it : blended) {
       // As in the common engines, a translucent surface shows the faces turned to the camera (a
-      // shell made to be seen from inside carries inward faces of its own). A closed shape with the
-      // camera inside it, which has none turned that way, shows its walls from inside instead.
+      // shell made to be seen from inside carries inward faces of its own). A shape near the
+      // camera (within its bounding sphere) shows its walls from inside, and its far wall through
+      // its near one. When the camera is outside a closed shape's box (the wide floor, a thin
+      // slab), the far wall lies right under the near one: it is not drawn, and the near wall
+      // takes the cover of the two, the same picture at half the pixels.
       const float radius = it.mesh->radius * maxAbs(worldScale[it.node]);
-      const bool inside = it.depth < radius;
+      int facing = it.mesh->twoSided ? 2 : 0;
+      float cover = -1;
+      if (!it.mesh->twoSided && !it.mesh->skinned) {
+        if (it.depth >= radius) {
+          facing = 2;
+        } else if (it.mesh->closed) {
+          const Vector3 local = gl::inverse(world[it.node]).transformPoint(camPos) - it.mesh->centre;
+          const Vector3 h = it.mesh->half;
+          if (std::fabs(local.x) > h.x || std::fabs(local.y) > h.y || std::fabs(local.z) > h.z) {
+            const float a = scene.nodes()[it.node]->drawable->material.colour.a;
+            facing = 2;
+            cover = 1.0f - (1.0f - a) * (1.0f - a);
+          }
+        }
+      }
       const bool surface = !it.mesh->skinned;
       const GLuint prog = surface ? surfaceProg : meshProg;
       if (prog != current) glUseProgram(current = prog);
-      drawMesh(scene, it, !it.mesh->twoSided && (inside || it.mesh->skinned) ? 0 : 2, surface ? mf : mu,
-               stats);
+      drawMesh(scene, it, facing, surface ? mf : mu, stats, cover);
       ++stats.translucent;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
