@@ -310,8 +310,8 @@ struct Renderer::Impl {
 
   ~Impl() {
     for (auto& m : meshes) release(m);
-    GLuint progs[] = {meshProg, solidProg, surfaceProg, spriteProg, skyProg,
-                      fxaaProg, copyProg,  crystalProg, blurProg,   skyWashProg};
+    GLuint progs[] = {meshProg, solidProg,   surfaceProg, spriteProg,  skyProg,   fxaaProg,
+                      copyProg, crystalProg, blurProg,    skyWashProg, skyLayProg};
     for (GLuint p : progs)
       if (p) glDeleteProgram(p);
     if (emptyVao) glDeleteVertexArrays(1, &emptyVao);
@@ -346,7 +346,7 @@ struct Renderer::Impl {
     GLint model, viewProj, tex, colour;
   } su{};
   GLint skyInvViewProj = -1, skyLook = -1, skyRaw = -1, skyWashLoc = -1;
-  GLuint skyWashProg = 0;
+  GLuint skyWashProg = 0, skyLayProg = 0;
 
   GpuMesh* gpuMesh(const Scene& scene, int i) {
     const auto& all = scene.meshes();
@@ -688,7 +688,7 @@ struct Renderer::Impl {
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
-    glUseProgram(copyProg);
+    glUseProgram(skyLayProg);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, skyCache.smoothTex);
     glBindVertexArray(emptyVao);
@@ -1151,7 +1151,9 @@ bool Renderer::init(TextureCache& textures, int msaaSamples, float renderScale, 
   r.blurTexel = glGetUniformLocation(r.blurProg, "uTexel");
   r.skyWashProg = gl::buildProgram(shaders::kFullScreenVertex, shaders::kSkyWashFragment, error);
   if (!r.skyWashProg) return false;
-  for (GLuint prog : {r.fxaaProg, r.copyProg, r.blurProg, r.skyWashProg}) {
+  r.skyLayProg = gl::buildProgram(shaders::kFullScreenVertex, shaders::kSkyLayFragment, error);
+  if (!r.skyLayProg) return false;
+  for (GLuint prog : {r.fxaaProg, r.copyProg, r.blurProg, r.skyWashProg, r.skyLayProg}) {
     glUseProgram(prog);
     glUniform1i(glGetUniformLocation(prog, "uScene"), 0);
   }

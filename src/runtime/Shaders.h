@@ -448,6 +448,15 @@ out vec4 fragColour;
 void main() { fragColour = vec4(washed(texture(uScene, vUv).rgb, uWash), 1.0); }
 )";
 
+// The kept sky, washed at its own size, laid under the scene with plain linear filtering: the
+// soft gradients take no crisper blend.
+inline constexpr const char* kSkyLayFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uScene;
+out vec4 fragColour;
+void main() { fragColour = vec4(texture(uScene, vUv).rgb, 1.0); }
+)";
+
 // ---- smoothing of a scene drawn below the window's size, before it is scaled up ----
 // The scene's picture scaled to the window. Plain linear filtering spreads each texel of a small
 // picture scaled up a long way into a soft ramp; here the blend between neighbouring texels runs
