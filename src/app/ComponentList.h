@@ -191,6 +191,8 @@ CR_FRAME_STEP(exitResumeCode, update)
 CR_FRAME_STEP(safeArea, update)
 CR_FRAME_STEP(optionsMenuScroll, update)
 CR_FRAME_STEP(ps4TouchPadFix, update)
+// Whether the controls may rest, once the frame has settled the pages and panels.
+CR_FRAME_STEP(btnOptions, update)
 // Last: the first-frames block sets the cycle up after its step in the third frame, so the
 // introduction opens in the fourth.
 CR_FRAME_STEP(vectorChange, update)

@@ -167,6 +167,7 @@ void UiModel::layout(const Scene& scene) {
   const Vector2 size = canvasSize();
   const UiRect canvasRect{0, 0, size.x, size.y};
   const NodeData* canvas = scene.find("Canvas").data();
+  panelOpen_ = false;
   for (size_t i = 0; i < nodes.size(); ++i) {
     const NodeData& d = *nodes[i];
     UiPlaced& me = placed_[i];
@@ -198,6 +199,7 @@ void UiModel::layout(const Scene& scene) {
       me.box = d.rect ? placeRect(within, *d.rect, {d.localScale.x, d.localScale.y}) : within;
       me.alpha = parent.alpha;
       me.handler = parent.handler;
+      me.rests = parent.rests;
     } else {
       continue;
     }
@@ -205,9 +207,11 @@ void UiModel::layout(const Scene& scene) {
     if (isControl(d)) {
       me.handler = static_cast<int>(i);
       me.usable = usableNow(d);
+      me.rests = std::find(staysShown_.begin(), staysShown_.end(), &d) == staysShown_.end();
     }
     if (!me.shown) continue;
     order_.push_back(static_cast<int>(i));
+    if (d.panel && me.alpha > kSeen && !pictureOff(d)) panelOpen_ = true;
     if (d.scrollView) {
       float content = d.scrollView->contentHeight * me.box.scaleY;
       if (auto it = measured_.find(&d); it != measured_.end()) content = std::max(content, it->second);
@@ -229,6 +233,8 @@ void UiModel::layout(const Scene& scene) {
     }
   }
   pointerMoved_ = false;
+  // An open panel (a menu, the exit panel, the activity panel) keeps the controls shown.
+  rest_.setAllowed(restWanted_ && !panelOpen_);
 
   if (pointerIn_ && !list_.dropdown)
     if (const int h = hit(pointer_); h >= 0) placed_[h].hovered = true;
@@ -248,6 +254,32 @@ bool UiModel::focusRect(UiRect& out) const {
       out = placed_[i].visible();
       return true;
     }
+  return false;
+}
+
+void UiModel::allowRest(bool allowed) {
+  restWanted_ = allowed;
+  rest_.setAllowed(allowed && !panelOpen_);  // as the last layout found the panels
+}
+
+void UiModel::staysShownAtRest(Node control) {
+  if (control.data() &&
+      std::find(staysShown_.begin(), staysShown_.end(), control.data()) == staysShown_.end())
+    staysShown_.push_back(control.data());
+}
+
+// While the controls rest: a press on a resting control, or Enter with the selection on one (or
+// on nothing to be seen), only wakes them. The keys that press a button of their own (Space the
+// pause button, the arrows the offered direction buttons) act: they press no unseen selection.
+bool UiModel::wakesOnly(const Event& e) const {
+  if (e.ev == Ev::Down) {
+    const int h = hit(e.at);
+    return h >= 0 && placed_[h].rests;
+  }
+  if (e.ev == Ev::Key && e.key == UiKey::Enter && !list_.dropdown) {
+    const int sel = scene_ ? indexOf(scene_->selected().data()) : -1;
+    return sel < 0 || placed_[sel].rests;
+  }
   return false;
 }
 
@@ -337,6 +369,7 @@ void UiModel::pointerMove(Vector2 p) {
   pointer_ = p;
   pointerIn_ = true;
   pointerMoved_ = true;
+  stirred_ = true;
 }
 
 void UiModel::pointerLeave() { pointerIn_ = false; }
@@ -351,9 +384,13 @@ void UiModel::pointerUp(Vector2 p) {
   queue_.push_back({Ev::Up, p});
 }
 
-void UiModel::wheel(Vector2 p, float notches) { queue_.push_back({Ev::Wheel, p, notches}); }
+void UiModel::wheel(Vector2 p, float notches) {
+  stirred_ = true;
+  queue_.push_back({Ev::Wheel, p, notches});
+}
 
 bool UiModel::key(UiKey k) {
+  stirred_ = true;
   if (k == UiKey::Escape) return closeList();
   if (!isUiKey(k)) return false;
   queue_.push_back({Ev::Key, {}, 0, k});
@@ -368,6 +405,10 @@ bool UiModel::closeList() {
 }
 
 int UiModel::apply(Platform& p) {
+  // The quiet time runs on the real clock: a paused practice still lets the controls rest.
+  const bool resting = rest_.resting();
+  rest_.advance(p.time.unscaledDeltaTime());
+  if (std::exchange(stirred_, false)) rest_.wake();
   if (queue_.empty()) return 0;
   std::vector<Event> events;
   events.swap(queue_);
@@ -377,6 +418,11 @@ int UiModel::apply(Platform& p) {
     // Each event meets the UI as the one before it left it.
     if (!fresh) layout(p.scene);
     fresh = true;
+    // The controls were resting when this frame's input came: a press on one only wakes them.
+    if (resting && wakesOnly(e)) {
+      if (e.ev == Ev::Down) held_ = nullptr;
+      continue;
+    }
     bool did = false;
     switch (e.ev) {
       case Ev::Down:
@@ -668,6 +714,7 @@ bool UiModel::navigate(Platform& pf, UiKey k) {
 // ---- scripted input ----
 
 bool UiModel::click(Platform& p, Vector2 at, Node* reached) {
+  rest_.wake();
   layout(p.scene);
   // The script's press leaves the mouse's own press as it was.
   NodeData* mouseHeld = held_;
@@ -679,7 +726,10 @@ bool UiModel::click(Platform& p, Vector2 at, Node* reached) {
   return closed || clicked;
 }
 
-bool UiModel::press(Platform& p, Node n) { return pressButton(p, n, true); }
+bool UiModel::press(Platform& p, Node n) {
+  rest_.wake();
+  return pressButton(p, n, true);
+}
 
 bool UiModel::pressButton(Platform& p, Node n, bool select) {
   Button b = n.button();
@@ -690,6 +740,7 @@ bool UiModel::pressButton(Platform& p, Node n, bool select) {
 }
 
 bool UiModel::pressKey(Platform& p, UiKey k) {
+  rest_.wake();
   if (k == UiKey::Escape && closeList()) return true;
   if (!isUiKey(k)) return programKey(p, k);
   layout(p.scene);

@@ -18,6 +18,14 @@
 // move the selection: the arrows and W, A, S, D press the Up, Down, Left and Right buttons while
 // those are offered (and select the button they pressed), Space the pause button, H the help
 // button. Space and H never move or press the selection; Enter presses it.
+//
+// The controls at rest (UiRest.h): while the program allows it and no panel is open, the controls
+// fade after a few quiet seconds (all but those kept shown, such as the direction buttons while
+// they are offered). Any input brings them back at once. While they rest, a press of the pointer
+// on a resting control, and Enter with the selection on one, only wake them: nothing unseen is
+// pressed. The other keys wake them and act as usual: Tab, the arrows and the page keys move the
+// selection (which shows at once), a shortcut presses its own button. Scripted input acts as
+// written and wakes them too.
 #pragma once
 
 #include <string_view>
@@ -27,6 +35,7 @@
 #include "platform/Scene.h"
 #include "platform/UiKey.h"
 #include "platform/UiLayout.h"
+#include "platform/UiRest.h"
 
 namespace cr {
 
@@ -60,6 +69,7 @@ struct UiPlaced {
   bool hovered = false;   // a control under the pointer
   bool pressed = false;   // a control held down by the pointer
   bool focused = false;   // the selected control, navigable
+  bool rests = false;     // a control, or part of one, that fades while the controls rest
   UiRect visible() const { return intersect(rectOf(box), clip); }
 };
 
@@ -111,6 +121,23 @@ class UiModel {
   // height is what it scrolls over.
   void takeMeasuredContent(std::unordered_map<const NodeData*, float>& heights) { measured_.swap(heights); }
   const std::unordered_map<const NodeData*, float>& measuredContent() const { return measured_; }
+
+  // How opaque node i is drawn: its group opacity, and for a resting control the rest's fade.
+  float drawnAlpha(int i) const {
+    return placed_[i].rests ? placed_[i].alpha * rest_.opacity() : placed_[i].alpha;
+  }
+
+  // ---- the controls at rest ----
+  // Whether the program lets the controls rest now (the practice runs); an open panel keeps them
+  // shown whatever this says.
+  void allowRest(bool allowed);
+  // The user's setting that keeps the controls shown.
+  void keepControlsShown(bool keep) { rest_.setKeepShown(keep); }
+  // A control that stays shown while the others rest (it is part of what the practice shows).
+  void staysShownAtRest(Node control);
+  const UiRest& rest() const { return rest_; }
+  // Input the model does not queue itself (a controller's buttons and stick): it wakes the controls.
+  void stir() { stirred_ = true; }
 
   // The navigable controls in drawing order, inside the open panel when one is (after layout()).
   std::vector<int> navigable(const Scene& scene) const;
@@ -171,6 +198,7 @@ class UiModel {
   bool pick(int row);
   bool scrollBy(Platform& pf, int node, float normalised);
   int indexOf(const NodeData* n) const;
+  bool wakesOnly(const Event& e) const;
 
   float viewW_ = kReferenceWidth, viewH_ = kReferenceHeight, scale_ = 1;
   std::vector<UiPlaced> placed_;
@@ -187,6 +215,12 @@ class UiModel {
   NodeData* held_ = nullptr;  // the control the pointer went down on
   int heldRow_ = -1;          // the list row it went down on
   UiList list_;
+
+  UiRest rest_;
+  bool restWanted_ = false;  // what the program last said
+  bool panelOpen_ = false;   // a panel was shown at the last layout
+  bool stirred_ = false;     // input came since the last apply()
+  std::vector<const NodeData*> staysShown_;
 };
 
 }  // namespace cr

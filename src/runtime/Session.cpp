@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 
@@ -325,8 +326,19 @@ struct DesktopSession::Impl {
     stickNavY = ny;
   }
 
+  // Any key, button or push of the stick wakes resting controls; the pointer's events do so in
+  // the UI model.
+  void stir(const SDL_Event& e) {
+    if (!app) return;
+    const bool stick =
+        e.type == SDL_CONTROLLERAXISMOTION && std::abs(e.caxis.value) > kStickThreshold * 32767;
+    if (e.type == SDL_KEYDOWN || e.type == SDL_CONTROLLERBUTTONDOWN || e.type == SDL_FINGERDOWN || stick)
+      app->platform.ui.stir();
+  }
+
   void handle(const SDL_Event& e) {
     if (imguiSdl) ImGui_ImplSDL2_ProcessEvent(&e);
+    stir(e);
     switch (e.type) {
       case SDL_QUIT:
         closeRequested = true;

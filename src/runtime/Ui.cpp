@@ -36,6 +36,10 @@ constexpr ImWchar kGlyphRanges[] = {0x0020, 0x007E, 0x00A0, 0x00FF, 0x2013, 0x20
 constexpr float kLineSpacing = 1.18f;  // line step, in font sizes
 constexpr float kRoundingRef = 12.0f;  // corner radius of plain panels and buttons, reference pixels
 constexpr int kMaxFontPixels = 220;
+// The focus ring's three lines, from the control outwards.
+constexpr Colour kFocusLight{1.0f, 0.98f, 0.94f, 0.96f};
+constexpr Colour kFocusDark{0.07f, 0.05f, 0.16f, 0.9f};
+constexpr Colour kFocusHalo{0.07f, 0.05f, 0.16f, 0.22f};
 // A page over the whole window is drawn this opaque over the softened scene behind it.
 constexpr float kVeilAlpha = 0.82f;
 
@@ -483,6 +487,7 @@ void UiView::Impl::drawNode(ImDrawList* dl, const Scene& scene, int i) {
   const NodeData& d = *scene.nodes()[i];
   const ScreenBox box = screen(me.box);
   const ScreenBox clip = screen(me.clip);
+  const float shown = model->drawnAlpha(i);  // a resting control fades with the others
   if (empty(intersect(box, clip))) {
     if (!d.text) return;  // a text may overflow its box; draw it and let the clip decide
   }
@@ -490,7 +495,7 @@ void UiView::Impl::drawNode(ImDrawList* dl, const Scene& scene, int i) {
   const float rounding = std::min(kRoundingRef * scale, std::min(box.x1 - box.x0, box.y1 - box.y0) * 0.5f);
   const bool control = isControl(d);
   auto picture = [&](const ImageData& img, float fade) {
-    const float alpha = me.alpha * fade;
+    const float alpha = shown * fade;
     if (!img.enabled) return;
     const Colour c = control ? background(d, img.colour, i, scene) : img.colour;
     if (c.a * alpha <= 0.001f) return;
@@ -532,7 +537,7 @@ void UiView::Impl::drawNode(ImDrawList* dl, const Scene& scene, int i) {
     Colour bg = background(
         d, d.image && d.image->enabled ? d.image->colour : Colour{0.12f, 0.13f, 0.18f, 0.88f}, i, scene);
     if (!d.image)
-      dl->AddRectFilled(ImVec2(box.x0, box.y0), ImVec2(box.x1, box.y1), rgba(bg, me.alpha), rounding);
+      dl->AddRectFilled(ImVec2(box.x0, box.y0), ImVec2(box.x1, box.y1), rgba(bg, shown), rounding);
     const Colour fg =
         luminance(bg) > 0.55f && bg.a > 0.3f ? Colour{0.1f, 0.1f, 0.14f, 1} : Colour{0.96f, 0.96f, 0.98f, 1};
     const float h = box.y1 - box.y0;
@@ -542,36 +547,36 @@ void UiView::Impl::drawNode(ImDrawList* dl, const Scene& scene, int i) {
       const std::string& label = dd.options[dd.value];
       ScreenBox tb{box.x0 + pad, box.y0, box.x1 - h, box.y1};
       dl->PushClipRect(ImVec2(tb.x0, tb.y0), ImVec2(tb.x1, tb.y1), true);
-      dl->AddText(font(kRegular, px), px, ImVec2(tb.x0, (box.y0 + box.y1 - px) * 0.5f), rgba(fg, me.alpha),
+      dl->AddText(font(kRegular, px), px, ImVec2(tb.x0, (box.y0 + box.y1 - px) * 0.5f), rgba(fg, shown),
                   label.data(), label.data() + label.size());
       dl->PopClipRect();
     }
     // The chevron.
     const float cx = box.x1 - h * 0.5f, cy = (box.y0 + box.y1) * 0.5f, r = h * 0.14f;
     dl->AddTriangleFilled(ImVec2(cx - r, cy - r * 0.5f), ImVec2(cx + r, cy - r * 0.5f),
-                          ImVec2(cx, cy + r * 0.6f), rgba(fg, me.alpha * 0.85f));
+                          ImVec2(cx, cy + r * 0.6f), rgba(fg, shown * 0.85f));
   }
 
   if (d.toggle) {
     const float h = box.y1 - box.y0;
-    const float s = std::min(h * 0.8f, 44.0f * scale);
+    const float s = std::min(h * 0.6f, 36.0f * scale);
     const ImVec2 a(box.x0 + (h - s) * 0.5f, box.y0 + (h - s) * 0.5f), b(a.x + s, a.y + s);
     const Colour frame = background(d, Colour{0.95f, 0.95f, 0.97f, 0.9f}, i, scene);
-    dl->AddRectFilled(a, b, rgba(Colour{0.1f, 0.1f, 0.14f, 0.55f}, me.alpha), s * 0.22f);
-    dl->AddRect(a, b, rgba(frame, me.alpha), s * 0.22f, 0, std::max(1.5f, s * 0.07f));
+    dl->AddRectFilled(a, b, rgba(Colour{0.1f, 0.1f, 0.14f, 0.55f}, shown), s * 0.22f);
+    dl->AddRect(a, b, rgba(frame, shown), s * 0.22f, 0, std::max(1.5f, s * 0.07f));
     if (d.toggle->isOn) {
       const Colour mark{0.98f, 0.98f, 1.0f, 1};
       dl->AddLine(ImVec2(a.x + s * 0.24f, a.y + s * 0.52f), ImVec2(a.x + s * 0.43f, a.y + s * 0.72f),
-                  rgba(mark, me.alpha), std::max(2.0f, s * 0.11f));
+                  rgba(mark, shown), std::max(2.0f, s * 0.11f));
       dl->AddLine(ImVec2(a.x + s * 0.43f, a.y + s * 0.72f), ImVec2(a.x + s * 0.78f, a.y + s * 0.3f),
-                  rgba(mark, me.alpha), std::max(2.0f, s * 0.11f));
+                  rgba(mark, shown), std::max(2.0f, s * 0.11f));
     }
   }
 
   float bottom = box.y1;
   if (d.text && d.text->enabled)
     bottom = std::max(
-        bottom, drawText(dl, *d.text, box, d.text->fontSize * scale * std::fabs(me.box.scaleY), me.alpha,
+        bottom, drawText(dl, *d.text, box, d.text->fontSize * scale * std::fabs(me.box.scaleY), shown,
                          d.parent ? barIconFor(d.parent->name, d.text->text) : BarIcon::None));
   if (me.scrollView >= 0) measure(scene, i, bottom);
 
@@ -587,19 +592,24 @@ void UiView::Impl::drawNode(ImDrawList* dl, const Scene& scene, int i) {
       const float t = 1.0f - d.scrollView->verticalNormalizedPosition;
       const float y0 = box.y0 + (h - thumb) * t;
       dl->AddRectFilled(ImVec2(box.x1 - w - 2 * scale, box.y0), ImVec2(box.x1 - 2 * scale, box.y1),
-                        rgba(Colour{1, 1, 1, 0.12f}, me.alpha), w * 0.5f);
+                        rgba(Colour{1, 1, 1, 0.12f}, shown), w * 0.5f);
       dl->AddRectFilled(ImVec2(box.x1 - w - 2 * scale, y0), ImVec2(box.x1 - 2 * scale, y0 + thumb),
-                        rgba(Colour{1, 1, 1, 0.55f}, me.alpha), w * 0.5f);
+                        rgba(Colour{1, 1, 1, 0.55f}, shown), w * 0.5f);
     }
   }
 
   if (control && me.focused) {
-    // The keyboard and controller focus: a soft glow and a clear ring.
-    const float t = std::max(2.0f, 3.0f * scale);
-    dl->AddRect(ImVec2(box.x0 - 2 * t, box.y0 - 2 * t), ImVec2(box.x1 + 2 * t, box.y1 + 2 * t),
-                rgba(Colour{1, 1, 1, 0.18f}, me.alpha), rounding + 2 * t, 0, 2 * t);
-    dl->AddRect(ImVec2(box.x0 - t * 0.5f, box.y0 - t * 0.5f), ImVec2(box.x1 + t * 0.5f, box.y1 + t * 0.5f),
-                rgba(Colour{1, 1, 1, 0.9f}, me.alpha), rounding + t * 0.5f, 0, t);
+    // The keyboard and controller focus, clear on the white page and on the night sky alike: a
+    // light line round the control and a dark one round that, with a soft dark halo, all
+    // following the control's own corners.
+    const float t = std::max(2.0f, 3.0f * scale), gap = std::max(1.0f, 2.0f * scale);
+    auto ring = [&](float out, float width, Colour c) {
+      dl->AddRect(ImVec2(box.x0 - out, box.y0 - out), ImVec2(box.x1 + out, box.y1 + out), rgba(c, shown),
+                  rounding + out, 0, width);
+    };
+    ring(gap + 2.5f * t, 2 * t, kFocusHalo);
+    ring(gap + 1.5f * t, t, kFocusDark);
+    ring(gap + 0.5f * t, t, kFocusLight);
   }
   dl->PopClipRect();
 }
@@ -677,10 +687,9 @@ void UiView::build(const Scene& scene) {
   ImGui::Begin("##canvas", nullptr, flags);
   ImDrawList* dl = ImGui::GetWindowDrawList();
   u.measuring.clear();
-  const auto& placed = u.model->placed();
   // What lies under a page over the whole window is hidden by it: only the room shows through.
   for (int i : u.model->drawOrder())
-    if (placed[i].alpha > 0.001f && i >= u.veil) u.drawNode(dl, scene, i);
+    if (u.model->drawnAlpha(i) > 0.001f && i >= u.veil) u.drawNode(dl, scene, i);
   u.drawList(dl);
   ImGui::End();
   ImGui::PopStyleVar(2);

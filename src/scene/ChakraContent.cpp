@@ -118,7 +118,8 @@ std::vector<UiKey> arrowKeys(int chakraNum) {
 // axis (Up / Down, Front / Back, Left / Right, Center / Scatter, Self / Other), each button a dark
 // tile with its direction's symbol in its softened colour and its full word in light ink. The tile's own picture
 // mutes the direction's colour the buttons take when shown. Child 0 is the symbol, child 1 the
-// word (the text the buttons colour). Their components hide them at start-up.
+// word (the text the buttons colour). Their components hide them at start-up. While they are
+// offered they stay shown when the other controls rest.
 void directionButtons(Platform& p) {
   static constexpr int kPairs[5][2] = {{0, 1}, {2, 3}, {5, 4}, {6, 7}, {8, 9}};  // Left stands before Right
   static constexpr char kGlyphs[10][7] = {"glyphU", "glyphD", "glyphF", "glyphB", "glyphR",
@@ -138,6 +139,7 @@ void directionButtons(Platform& p) {
                               row.highlighted);
       b.button().data()->shortcuts = arrowKeys(row.chakraNum);
       b.image().setColour(kMute);
+      p.ui.staysShownAtRest(b);  // part of the practice while offered: they never fade with the bar
       Node icon = uiNode(p, "Glyph", b, {0, 0.5f}, {34, 0}, {34, 34});
       p.scene.addImage(icon, p.resources.sprite(kGlyphs[row.chakraNum])).colour = accent;
       TextData& word = label(p, b, "Label", row.label, {22, 0}, {kWidth - 62, kHeight - 12}, 27, kWordInk);

@@ -137,27 +137,27 @@ void buildShellIntroContent(Platform& p, const SceneConfig& c) {
   s.addPanel(optionsCard(p)).members.push_back(s.find("BtnOptions").data());
 
   // The settings on the card's lower rows, its children, so they come and go with it: the caption
-  // size and the sound levels, with reduced motion and whether the controls fade while the practice
-  // runs kept aside. Nothing in the
-  // program acts on their presses; the desktop reads them each frame and remembers them, and the
-  // options button sets them from what the last run remembered.
+  // size and the sound levels, then whether the controls stay shown while the practice runs and
+  // reduced motion. The options button sets them from what the last run remembered and acts on
+  // them; the desktop remembers them for the next run.
   Node card = optionsCard(p);
   const Vector2 cellSize{kOptionsWide, kBarButton.y};
   Node captions = uiNode(p, "DdownCaptionSize", card, kTopRight, inOptionsCard(optionsCell(0, 3)), cellSize);
   s.addDropdown(captions, {"Captions: Small", "Captions: Medium", "Captions: Large"}).value = 1;
   s.addImage(captions).colour = kButton;
+  // A toggle in a cell of its own, the box at its left and its label beside it.
   auto toggle = [&](const char* name, Vector2 cell, const char* label) {
     Node n = uiNode(p, name, card, kTopRight, inOptionsCard(cell), cellSize);
     s.addToggle(n, false);
-    TextData& t =
-        text(p, std::string(name) + "Label", n, {0, 0.5f}, {kBarButton.y + 98, 0}, {200, 48}, label, 24);
+    s.addImage(n).colour = kButton;
+    constexpr float kLabelLeft = 58, kLabelWidth = kOptionsWide - kLabelLeft - 10;
+    TextData& t = text(p, std::string(name) + "Label", n, {0, 0.5f}, {kLabelLeft + kLabelWidth * 0.5f, 0},
+                       {kLabelWidth, 48}, label, 24);
     t.align = TextAlign::Left;
   };
-  // Held back from the card until the program acts on them: their remembered values are kept.
-  toggle("TogReducedMotion", optionsCell(1, 3), "Reduced Motion");
-  toggle("TogAlwaysShowControls", optionsCell(0, 4), "Keep Controls Shown");
-  s.find("TogReducedMotion").setActive(false);
-  s.find("TogAlwaysShowControls").setActive(false);
+  toggle("TogAlwaysShowControls", optionsCell(0, kOptionsSettingsRow), "Keep Controls Shown");
+  toggle("TogReducedMotion", optionsCell(1, kOptionsSettingsRow), "Reduced Motion");
+  s.find("TogReducedMotion").setActive(false);  // held back until the program acts on it
 
   // The three levels of the sound, in steps of a tenth; the options button applies them.
   const struct {

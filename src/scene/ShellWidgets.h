@@ -46,7 +46,11 @@ constexpr Vector2 optionsCell(int c, int r) {
       -(kBarMargin + kCardPad + kOptionsWide * 0.5f) - static_cast<float>(1 - c) * (kOptionsWide + kBarGap),
       kOptionsTop - kCardPad - kBarButton.y * 0.5f - static_cast<float>(r) * kOptionsRowPitch};
 }
-constexpr int kOptionsRows = 6;
+// Rows 0 to 2: the menu's entries and the practice's options; rows 3 and 4: the caption size and
+// the sound levels; row 5: the two toggles of the practice's look; the last row: the list of the
+// keys. An entry added to the card takes a new row above the last, with kOptionsRows one more.
+constexpr int kOptionsSettingsRow = 5;
+constexpr int kOptionsRows = 7;
 // A cell's centre relative to the card's top-right corner, for a control that is the card's child.
 constexpr Vector2 inOptionsCard(Vector2 cell) { return {cell.x + kBarMargin, cell.y - kOptionsTop}; }
 

@@ -6,8 +6,11 @@
 #include "environment/BtnSkybox.h"
 #include "narration/BtnNext.h"
 #include "narration/Explain.h"
+#include "shell/BtnPause.h"
+#include "shell/BtnStart.h"
 #include "shell/IsOculus.h"
 #include "shell/ScrollRectAutoScroll.h"
+#include "shell/exitResumeCode.h"
 
 namespace cr {
 
@@ -15,10 +18,23 @@ void BtnOptions::start() {
   bindButton([this] { pushButton(); });
   myMenu = app.platform.scene.find("OptionsMenu");
   myCard = app.platform.scene.find("OptionsCard");
+  keepShown = app.platform.scene.find("TogAlwaysShowControls").toggle();
+  reducedMotion = app.platform.scene.find("TogReducedMotion").toggle();
   bindSettings();
   // Choosing any entry of the menu also closes it.
   for (int i = 0; i < myMenu.childCount(); ++i) myMenu.child(i).button().onClick([this] { closePanel(); });
   closePanel();
+}
+
+bool BtnOptions::practiceRuns() const {
+  return app.btnStart.started && !app.explain.sayingIntro && !app.btnPause.isPaused &&
+         !app.exitResumeCode.exitResumePanelOn;
+}
+
+void BtnOptions::update() {
+  UiModel& ui = app.platform.ui;
+  ui.allowRest(practiceRuns());
+  ui.keepControlsShown(keepShown.isOn());
 }
 
 void BtnOptions::bindSettings() {
@@ -49,8 +65,8 @@ void BtnOptions::bindSettings() {
     scene.find(level.name).dropdown().setValue((levels.percent(level.kind) + 5) / 10);
   scene.find("DdownCaptionSize").dropdown().setValue(static_cast<int>(r->captionSize));
   setCaptionSize(static_cast<int>(r->captionSize));
-  scene.find("TogReducedMotion").toggle().setIsOn(r->reducedMotion);
-  scene.find("TogAlwaysShowControls").toggle().setIsOn(r->alwaysShowControls);
+  reducedMotion.setIsOn(r->reducedMotion);
+  keepShown.setIsOn(r->alwaysShowControls);
 }
 
 void BtnOptions::setCaptionSize(int size) {

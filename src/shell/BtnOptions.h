@@ -11,6 +11,9 @@ class BtnOptions : public ButtonComponent {
  public:
   explicit BtnOptions(App& app) : ButtonComponent(app, "BtnOptions") {}
   void start();
+  // Tells the UI each frame whether the controls may rest (the practice runs: past the start page
+  // and the introduction, not paused, no exit panel) and whether the user keeps them shown.
+  void update();
 
   void pushButton();  // closes the menu when open, opens it otherwise
   void openPanel();
@@ -27,7 +30,10 @@ class BtnOptions : public ButtonComponent {
   void setCaptionSize(int size);               // 0 small, 1 medium, 2 large
   static constexpr float kCaptionPixels = 46;  // the medium caption's font size, reference pixels
 
-  Node myCard;  // "OptionsCard", the card under the menu and the other options
+  Node myCard;           // "OptionsCard", the card under the menu and the other options
+  Toggle keepShown;      // "TogAlwaysShowControls": the controls never fade
+  Toggle reducedMotion;  // "TogReducedMotion": the camera's orbit and the swings hold still on screen
+  bool practiceRuns() const;
 };
 
 }  // namespace cr

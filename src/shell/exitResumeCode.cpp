@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "shell/BtnExit.h"
+#include "shell/BtnOptions.h"
 #include "shell/MenuKey.h"
 
 namespace cr {
@@ -18,6 +19,7 @@ void exitResumeCode::start() {
 void exitResumeCode::update() {
   Scene& scene = app.platform.scene;
   if (exitResumePanelOn) {
+    closeOptions();
     curSelected = scene.selected();
     const std::string& name = curSelected.name();
     if (name != "btnExit" && name != "btnResume") scene.select(Node(app.btnExit.myButton.node()));
@@ -26,8 +28,14 @@ void exitResumeCode::update() {
   }
 }
 
+// The options card, which the same key calls up, would lie under the panel: it closes.
+void exitResumeCode::closeOptions() {
+  if (app.btnOptions.myCard.activeSelf()) app.btnOptions.closePanel();
+}
+
 void exitResumeCode::show() {
   exitResumePanelOn = true;
+  closeOptions();
   app.platform.time.setTimeScale(0);
   for (Node n : {bg, text, btnExit, btnResume}) n.setActive(true);
   app.platform.scene.select(Node(app.btnExit.myButton.node()));

@@ -73,6 +73,23 @@ TEST_F(PauseAndExit, EscapeCallsUpThePanelWhichStopsTimeAndKeepsTheSelection) {
   EXPECT_FALSE(t->contextMenuCode.menuOn);
 }
 
+// The options card, open or called up by the same key, never lies under the panel.
+TEST_F(PauseAndExit, ThePanelClosesTheOptionsCardWhateverOpenedIt) {
+  Node card = node("OptionsCard");
+  ASSERT_TRUE(t.press("BtnOptions"));
+  ASSERT_TRUE(card.activeInHierarchy());
+  keyFrame(Key::Escape);
+  ASSERT_TRUE(t->exitResumeCode.exitResumePanelOn);
+  EXPECT_FALSE(card.activeInHierarchy());
+  EXPECT_FALSE(node("OptionsMenu").activeInHierarchy());
+  for (int i = 0; i < 3; ++i) {  // the key goes on toggling the menu's flag behind the panel
+    keyFrame(Key::Escape);
+    EXPECT_FALSE(card.activeInHierarchy()) << i;
+  }
+  ASSERT_TRUE(t.press("btnResume"));
+  EXPECT_FALSE(card.activeInHierarchy());
+}
+
 TEST_F(PauseAndExit, ClosingThePanelWhilePausedRunsTimeButTheCycleStaysPaused) {
   ASSERT_TRUE(t.press("BtnPause"));
   keyFrame(Key::Escape);
