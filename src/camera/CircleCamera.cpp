@@ -52,9 +52,22 @@ void CircleCamera::update() {
   }
 }
 
+Vector3 CircleCamera::rigPosition(float angleDeg) const {
+  const float a = angleDeg * kDegToRadSingle;
+  return {-distance * std::sin(a), height, -distance * std::cos(a)};
+}
+
+void CircleCamera::holdStill() {
+  Scene& scene = app.platform.scene;
+  const Vector3 at = rigPosition(goalAngle);
+  const Quaternion facing = Quaternion::euler(tilt, goalAngle, 0);
+  scene.holdDrawn(holdCamera, at, holdCamera.localScale(), facing);
+  scene.holdDrawn(cameraLight, at, cameraLight.localScale(), facing);
+}
+
 void CircleCamera::moveCamera(float angleDeg) {
   const float a = angleDeg * kDegToRadSingle;
-  holdCamera.setPosition({-distance * std::sin(a), height, -distance * std::cos(a)});
+  holdCamera.setPosition(rigPosition(angleDeg));
   holdCamera.setEulerAngles({tilt, angleDeg, 0});
 
   // The markers swing along the direction as seen from the new place on the circle.

@@ -23,6 +23,10 @@ class CircleCamera : public Component {
   // Places the rig on the circle at `angleDeg`, turns the markers' swing with it and brings the
   // followers along.
   void moveCamera(float angleDeg);
+  // Reduced motion: the rig and its light are drawn where the circle is taking them, at once,
+  // while the rig itself still glides there (for the program and the trace).
+  void holdStill();
+  Vector3 rigPosition(float angleDeg) const;
   void moveCameraLight();  // "CameraLight" takes the rig's position and rotation
   void moveCanvas();       // "Canvas" keeps its x and z, takes the rig's y and rotation
   void setNewCameraGoalHeight();

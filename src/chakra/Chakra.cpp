@@ -602,28 +602,38 @@ void Chakra::showBounds(Node obj, Drawable renderer, bool isSideA, int isLeft) {
 
   // The directions without displacement pulse instead: the marker grows or shrinks, the front
   // piece with it.
-  float markerFactor = 0, roomFactor = 0;
-  if (chakraNum == 6) {
-    markerFactor = 2 - c;
-    roomFactor = 1 - 0.5f * c;
-  } else if (chakraNum == 8) {
-    markerFactor = 1 + 2 * c;
-    roomFactor = 1 - 0.5f * c;
-  } else if (chakraNum == 7 || chakraNum == 9) {
-    markerFactor = 1 + 2 * c;
-    roomFactor = 1 + 0.5f * c;
-  }
-  if (markerFactor != 0) {
-    obj.setLocalScale(markerScale * markerFactor);
-    const Vector3 roomScale = myRoomF.origScale * roomFactor;
+  const Pulse pulse = pulseAt(c);
+  if (pulse.marker != 0) {
+    obj.setLocalScale(markerScale * pulse.marker);
+    const Vector3 roomScale = myRoomF.origScale * pulse.room;
     myRoomF.node.setLocalScale(roomScale);
     if (wholeRoom)
       for (RoomPiece* piece : otherRooms()) piece->node.setLocalScale(roomScale);
+  }
+  if (app.btnOptions.motionHeld()) {
+    // Drawn at rest, facing the view as it is drawn: at the centre, at the size of no swing.
+    const float rest = pulseAt(0).marker;
+    app.platform.scene.holdDrawn(obj, chakraCameraPos, rest != 0 ? markerScale * rest : markerScale,
+                                 Quaternion::euler(0, app.circleCamera.goalAngle, 0));
   }
 
   renderer.setColour(changingColor);
   renderer.setVisible(true);
   app.btnSkybox.changeTintPartial(changingColor);
+}
+
+Chakra::Pulse Chakra::pulseAt(float c) const {
+  if (chakraNum == 6) return {2 - c, 1 - 0.5f * c};
+  if (chakraNum == 8) return {1 + 2 * c, 1 - 0.5f * c};
+  if (chakraNum == 7 || chakraNum == 9) return {1 + 2 * c, 1 + 0.5f * c};
+  return {};
+}
+
+void Chakra::holdRoomStill() {
+  Scene& scene = app.platform.scene;
+  scene.holdDrawn(myRoomF.node, myRoomF.origPos, myRoomF.origScale);
+  if (app.isOculus.numOthers >= 2)
+    for (RoomPiece* piece : otherRooms()) scene.holdDrawn(piece->node, piece->origPos, piece->origScale);
 }
 
 void Chakra::startTransition() {

@@ -67,6 +67,9 @@ class Chakra : public Component {
   bool showChakraQuery(bool isLeft, bool isB);
   bool showHideChakra(bool isLeft, bool isB, Drawable renderer);
   void showBounds(Node obj, Drawable renderer, bool isSideA, int isLeft);
+  // Reduced motion: the room pieces are drawn where they stood at start-up, still; they keep
+  // moving for the program (and the trace). The markers are held at rest by showBounds.
+  void holdRoomStill();
   void resetOtherRooms();
   void resetEnvironmentColors();
   void transitionScaleOthers();
@@ -159,6 +162,12 @@ class Chakra : public Component {
   // The thirteen room pieces other than "roomF", in the order they are placed and glided.
   std::array<RoomPiece*, 13> otherRooms();
   std::array<BtnDirection*, 10> moveButtons();
+  // The directions without displacement pulse: the marker's and the front piece's scale factors
+  // at swing `c` (0 at rest, 1 at the far end); 0 for the marker where the direction does not pulse.
+  struct Pulse {
+    float marker = 0, room = 0;
+  };
+  Pulse pulseAt(float c) const;
 };
 
 }  // namespace cr

@@ -1,5 +1,6 @@
 #include "platform/Scene.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Animator.h"
@@ -236,13 +237,23 @@ Matrix4 affineProduct(const Matrix4& a, const Matrix4& b) {
   return r;
 }
 
-// T * R * S of a node's local transform, with R from the normalised rotation in closed form.
-Matrix4 localMatrix(const NodeData& d) {
-  const Quaternion q = d.localRotation.normalized();
+// A node's local transform as it is to be drawn: its own, or the one held for this frame.
+struct LocalPose {
+  Vector3 position;
+  Quaternion rotation;
+  Vector3 scale;
+  bool identity() const {
+    return position == Vector3{} && rotation == Quaternion{} && scale == Vector3{1, 1, 1};
+  }
+};
+
+// T * R * S of a local transform, with R from the normalised rotation in closed form.
+Matrix4 localMatrix(const LocalPose& d) {
+  const Quaternion q = d.rotation.normalized();
   const float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
   const float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
   const float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
-  const Vector3 s = d.localScale, t = d.localPosition;
+  const Vector3 s = d.scale, t = d.position;
   Matrix4 m;
   m.m[0] = (1 - 2 * (yy + zz)) * s.x;
   m.m[1] = 2 * (xy + wz) * s.x;
@@ -259,40 +270,75 @@ Matrix4 localMatrix(const NodeData& d) {
   return m;
 }
 
-bool isIdentity(const NodeData& d) {
-  return d.localPosition == Vector3{} && d.localRotation == Quaternion{} && d.localScale == Vector3{1, 1, 1};
-}
 }  // namespace
+
+void Scene::holdDrawn(Node n, Vector3 position, Vector3 localScale, std::optional<Quaternion> rotation) {
+  NodeData* d = n.data();
+  if (!d || d->scene != this) return;
+  Held h{d->index, position, localScale, rotation};
+  if (d->parent) {
+    // In the parent's frame, as setPosition and setRotation place a node.
+    const Node parent(d->parent);
+    const Vector3 rel = parent.rotation().conjugate() * (position - parent.position());
+    const Vector3 s = parent.lossyScale();
+    auto safeDiv = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
+    h.localPosition = {safeDiv(rel.x, s.x), safeDiv(rel.y, s.y), safeDiv(rel.z, s.z)};
+    if (rotation) h.localRotation = parent.rotation().conjugate() * *rotation;
+  }
+  for (Held& e : held_)
+    if (e.node == h.node) {
+      e = h;
+      return;
+    }
+  held_.push_back(h);
+}
 
 void Scene::updateWorldTransforms() {
   world_.resize(nodes_.size());
+  size_t nextHeld = held_.size();  // none held: no node is looked for
+  if (!held_.empty()) {
+    std::sort(held_.begin(), held_.end(), [](const Held& a, const Held& b) { return a.node < b.node; });
+    nextHeld = 0;
+  }
   for (size_t i = 0; i < nodes_.size(); ++i) {
     const NodeData& d = *nodes_[i];
     WorldTransform& w = world_[i];
+    LocalPose local{d.localPosition, d.localRotation, d.localScale};
+    if (nextHeld < held_.size() && held_[nextHeld].node == static_cast<int>(i)) {
+      const Held& h = held_[nextHeld++];
+      local.position = h.localPosition;
+      local.scale = h.localScale;
+      if (h.localRotation) local.rotation = *h.localRotation;
+    }
     if (!d.parent) {
-      w.matrix = localMatrix(d);
-      w.scale = d.localScale;
+      w.matrix = localMatrix(local);
+      w.rotation = local.rotation;
+      w.scale = local.scale;
       w.active = d.activeSelf;
     } else if (d.parent->index < static_cast<int>(i)) {
       const WorldTransform& p = world_[d.parent->index];
       w.active = p.active && d.activeSelf;
       // An inactive node is not drawn or hit: its transform waits until it is active again.
       if (!w.active) continue;
-      if (isIdentity(d)) {
+      if (local.identity()) {
         w.matrix = p.matrix;
+        w.rotation = p.rotation;
         w.scale = p.scale;
       } else {
-        w.matrix = affineProduct(p.matrix, localMatrix(d));
-        w.scale = Vector3::scale(p.scale, d.localScale);
+        w.matrix = affineProduct(p.matrix, localMatrix(local));
+        w.rotation = p.rotation * local.rotation;
+        w.scale = Vector3::scale(p.scale, local.scale);
       }
     } else {
       // A parent made after its child (the scene's content does not do this): the exact path.
       Node n(const_cast<NodeData*>(&d));
       w.matrix = trs(n.position(), n.rotation().normalized(), n.lossyScale());
+      w.rotation = n.rotation();
       w.scale = n.lossyScale();
       w.active = n.activeInHierarchy();
     }
   }
+  held_.clear();
 }
 
 const WorldTransform& Scene::worldTransform(Node n) const {

@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -532,6 +533,7 @@ struct MeshData {
 // A node's world transform as the frame left it (see Scene::worldTransforms).
 struct WorldTransform {
   Matrix4 matrix;          // local to world: the parents' T * R * S, then the node's own
+  Quaternion rotation;     // the product of the local rotations down to this node
   Vector3 scale{1, 1, 1};  // the product of the local scales down to this node
   bool active = false;     // active in the hierarchy
 };
@@ -620,6 +622,11 @@ class Scene {
   // inactive node's transform is left as it was until the node is active again).
   void updateWorldTransforms();
   const std::vector<WorldTransform>& worldTransforms() const { return world_; }
+  // Reduced motion: in the next updateWorldTransforms() only, `n` (and what hangs on it) is
+  // cached, and so drawn, at this world position and local scale, and at this world rotation when
+  // one is given; the node's own transform, which the program reads and the trace records, stays
+  // as it is. A later call for the same node in the frame replaces an earlier one.
+  void holdDrawn(Node n, Vector3 position, Vector3 localScale, std::optional<Quaternion> rotation = {});
   // The node's cached world transform; the identity for an empty handle or a node not yet cached.
   const WorldTransform& worldTransform(Node n) const;
 
@@ -646,6 +653,12 @@ class Scene {
   std::vector<NodeData*> audioNodes_;
   std::vector<NodeData*> animatorNodes_;
   std::vector<WorldTransform> world_;
+  struct Held {
+    int node = -1;
+    Vector3 localPosition, localScale;
+    std::optional<Quaternion> localRotation;
+  };
+  std::vector<Held> held_;  // for the next updateWorldTransforms()
   Node selected_;
   SkyMaterial* sky_ = nullptr;
   Colour ambient_{0.5f, 0.5f, 0.5f, 1};

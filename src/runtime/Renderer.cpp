@@ -568,7 +568,10 @@ struct Renderer::Impl {
       camData = *cam.camera();
       const int ci = indexOf(cam.data());
       camPos = ci >= 0 ? world[ci].transformPoint({}) : cam.position();
-      camRot = cam.rotation().normalized();
+      // As the frame is to be drawn: the cache holds the view that reduced motion keeps still.
+      const auto& cached = scene.worldTransforms();
+      const bool inCache = ci >= 0 && cached.size() == nodes.size();
+      camRot = (inCache ? cached[static_cast<size_t>(ci)].rotation : cam.rotation()).normalized();
     }
     const float aspect = static_cast<float>(width) / static_cast<float>(height);
     const float nearZ = std::max(camData.nearClip, 0.01f);

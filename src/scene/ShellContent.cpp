@@ -157,7 +157,6 @@ void buildShellIntroContent(Platform& p, const SceneConfig& c) {
   };
   toggle("TogAlwaysShowControls", optionsCell(0, kOptionsSettingsRow), "Keep Controls Shown");
   toggle("TogReducedMotion", optionsCell(1, kOptionsSettingsRow), "Reduced Motion");
-  s.find("TogReducedMotion").setActive(false);  // held back until the program acts on it
 
   // The three levels of the sound, in steps of a tenth; the options button applies them.
   const struct {

@@ -1,6 +1,7 @@
 #include "shell/BtnOptions.h"
 
 #include "app/App.h"
+#include "camera/CircleCamera.h"
 #include "chakra/BtnChakra.h"
 #include "chakra/Chakra.h"
 #include "environment/BtnSkybox.h"
@@ -35,6 +36,11 @@ void BtnOptions::update() {
   UiModel& ui = app.platform.ui;
   ui.allowRest(practiceRuns());
   ui.keepControlsShown(keepShown.isOn());
+  // Reduced motion holds the view and the room still on screen; the markers hold themselves.
+  if (motionHeld()) {
+    app.chakra.holdRoomStill();
+    app.circleCamera.holdStill();
+  }
 }
 
 void BtnOptions::bindSettings() {

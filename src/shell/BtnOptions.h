@@ -34,6 +34,7 @@ class BtnOptions : public ButtonComponent {
   Toggle keepShown;      // "TogAlwaysShowControls": the controls never fade
   Toggle reducedMotion;  // "TogReducedMotion": the camera's orbit and the swings hold still on screen
   bool practiceRuns() const;
+  bool motionHeld() const { return reducedMotion.isOn(); }
 };
 
 }  // namespace cr
