@@ -479,6 +479,21 @@ TEST_F(DisplayUi, EscapeClosesAnOpenListOrElseGoesToTheProgram) {
 
 // ---- the program's own scene ----
 
+void advanceFrames(App& app, int frames) {
+  for (int i = 0; i < frames; ++i) app.frame(1.0f / 60.0f);
+}
+
+// Through the start page, centre 2 and its two information panels, pressing each button after
+// `frames` frames at 60 a second.
+void intoThePractice(App& app, int frames) {
+  for (const char* name : {"BtnStart", "btnC2", "BtnNext", "BtnNext"}) {
+    advanceFrames(app, frames);
+    Node b = app.platform.scene.find(name);
+    ASSERT_TRUE(b.reachable()) << name;
+    b.button().click();
+  }
+}
+
 // The caption's light letters stand out from what is behind them by at least 4.5 : 1 (the
 // common measure of legible text: relative luminances, plus 0.05 each) on every sky the program
 // puts up, measured on the frames drawn. (It is the first App of the run to attach: the UI of an App
@@ -490,15 +505,8 @@ TEST_F(Display, TheCaptionReadsOnEverySky) {
   App app(c);
   session_->attach(app);
   app.start();
-  auto advance = [&app](int frames) {
-    for (int i = 0; i < frames; ++i) app.frame(1.0f / 60.0f);
-  };
-  for (const char* name : {"BtnStart", "btnC2", "BtnNext", "BtnNext"}) {
-    advance(60);
-    Node b = app.platform.scene.find(name);
-    ASSERT_TRUE(b.reachable()) << name;
-    b.button().click();
-  }
+  auto advance = [&app](int frames) { advanceFrames(app, frames); };
+  ASSERT_NO_FATAL_FAILURE(intoThePractice(app, 60));
   // sRGB to linear light, and the luminance the contrast measure uses.
   auto linear = [](float v) { return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
   auto relative = [&](Colour k) {
@@ -534,16 +542,9 @@ TEST_F(Display, TheProgramsSceneMovesFromFrameToFrameAndNotWithoutOne) {
   App app(c);
   session_->attach(app);
   app.start();
-  auto advance = [&app](int frames) {
-    for (int i = 0; i < frames; ++i) app.frame(1.0f / 60.0f);
-  };
+  auto advance = [&app](int frames) { advanceFrames(app, frames); };
   // Through the start screen, a centre and its panels, on to follow mode.
-  for (const char* name : {"BtnStart", "btnC2", "BtnNext", "BtnNext"}) {
-    advance(120);
-    Node b = app.platform.scene.find(name);
-    ASSERT_TRUE(b.reachable()) << name;
-    b.button().click();
-  }
+  ASSERT_NO_FATAL_FAILURE(intoThePractice(app, 120));
   std::string caption;
   for (int i = 0; i < 90 && caption.rfind("Follow", 0) != 0; ++i) {
     advance(30);
