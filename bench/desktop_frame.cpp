@@ -1,9 +1,15 @@
-// The desktop frame budget: the CPU time of one rendered frame of the scene (the App's step, the
-// 3D scene, the UI, the swap) against an empty SDL + GL + ImGui frame (events, a clear, an empty
-// ImGui frame, the swap) in the same run, window and driver, in three phases of the practice:
-// follow mode (the picture a user sees most), a tour, and two figures side by side. The goals on a
+// The desktop frame budget: the CPU time of one frame of the scene (the App's step, the 3D scene,
+// the UI, the swap) against an empty SDL + GL + ImGui frame (events, a clear, an empty ImGui
+// frame, the swap) in the same run, window and driver, in three phases of the practice: follow
+// mode (the picture a user sees most), a tour, and two figures side by side. The goals on a
 // software renderer: at most 4 times in follow mode, 6 times in the others. The heap allocations
 // of a steady frame are counted too (by replacing the global allocator), and should be none.
+//
+// Each frame is a 60th of a second of the program's time, as on a 60 Hz display. The frames are
+// made as the desktop run loop makes them: on a software renderer it paces its pictures (the room
+// drawn 30 times a second, a frame in between with nothing new on it left undrawn), and the
+// `pictures_per_frame` counter says how many frames were drawn. Each phase is timed a second time
+// with every frame drawn (`every frame drawn` in its label): the cost of one picture.
 //
 // CPU time is the whole process's, so a software renderer's worker threads count too. Run it with
 // a display; on a machine without one:
@@ -102,8 +108,9 @@ void enter(Rig& r, int phase) {
   r.session.attach(*r.app);
   r.app->start();
   kPhases[phase].reach(*r.app);
-  // A few frames drawn first: the textures, meshes and glyphs of the picture are made.
-  for (int i = 0; i < 30; ++i) drawFrame(r);
+  // Six seconds of frames drawn first: the textures, meshes and glyphs of the picture are made,
+  // and the controls, with no input, have faded out as they do for a user who sits still.
+  for (int i = 0; i < 360; ++i) drawFrame(r);
   r.phase = phase;
 }
 
@@ -119,18 +126,22 @@ void BM_EmptyFrame(benchmark::State& state) {
 void BM_SceneFrame(benchmark::State& state) {
   Rig& r = *gRig;
   const int phase = static_cast<int>(state.range(0));
-  state.SetLabel(kPhases[phase].name);
+  const bool paced = state.range(1) != 0;
+  state.SetLabel(std::string(kPhases[phase].name) + (paced ? "" : ", every frame drawn"));
   enter(r, phase);
-  long long frames = 0;
+  r.session.pacePictures(paced);
+  long long frames = 0, drawn = 0;
   const long long before = gAllocations.load();
   for (auto _ : state) {
     drawFrame(r);
     ++frames;
+    drawn += r.session.drewFrame() ? 1 : 0;
   }
-  // Read before the counter is stored: making its entry allocates too.
+  // Read before the counters are stored: making their entries allocates too.
   const long long allocations = gAllocations.load() - before;
-  state.counters["allocs_per_frame"] =
-      frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
+  const double n = frames ? static_cast<double>(frames) : 1.0;
+  state.counters["allocs_per_frame"] = static_cast<double>(allocations) / n;
+  state.counters["pictures_per_frame"] = static_cast<double>(drawn) / n;
 }
 
 // Prints the benchmarks as usual and, at the end, the ratio the budget is about.
@@ -148,15 +159,20 @@ class RatioReporter : public benchmark::ConsoleReporter {
       if (name.rfind("BM_EmptyFrame", 0) == 0) empty = t;
     if (empty <= 0) return;
     std::printf("\n");
-    for (int i = 0; i < static_cast<int>(std::size(kPhases)); ++i) {
-      const std::string prefix = "BM_SceneFrame/" + std::to_string(i) + "/";
-      for (auto& [name, t] : cpu_) {
-        if (name.rfind(prefix, 0) != 0) continue;
-        if (i == 0) follow = t;
-        std::printf("%s / empty frame, CPU time: %.2f (goal: at most %d)\n", kPhases[i].name, t / empty,
-                    i == 0 ? 4 : 6);
+    for (int paced = 1; paced >= 0; --paced)
+      for (int i = 0; i < static_cast<int>(std::size(kPhases)); ++i) {
+        const std::string prefix = "BM_SceneFrame/" + std::to_string(i) + "/" + std::to_string(paced) + "/";
+        for (auto& [name, t] : cpu_) {
+          if (name.rfind(prefix, 0) != 0) continue;
+          if (paced) {
+            if (i == 0) follow = t;
+            std::printf("%s / empty frame, CPU time: %.2f (goal: at most %d)\n", kPhases[i].name, t / empty,
+                        i == 0 ? 4 : 6);
+          } else {
+            std::printf("%s, every frame drawn / empty frame, CPU time: %.2f\n", kPhases[i].name, t / empty);
+          }
+        }
       }
-    }
     // The last line, which scripts read: follow mode, the picture a user sees most.
     if (follow > 0) std::printf("scene frame / empty frame, CPU time: %.2f\n", follow / empty);
   }
@@ -169,7 +185,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
 BENCHMARK(BM_EmptyFrame)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond)->MinTime(3.0);
 BENCHMARK(BM_SceneFrame)
-    ->DenseRange(0, 2)
+    ->ArgsProduct({{0, 1, 2}, {1, 0}})
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3.0);
@@ -191,6 +207,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   rig.session.setVSync(0);
+  rig.session.pacePictures(true);  // as the desktop run loop does
   rig.assets = assets;
   rig.session.drawableSize(rig.width, rig.height);
 

@@ -127,6 +127,7 @@ int runDesktop(const Settings& s, const AppConfig& config) {
   StopSignals signals;
   ScriptPlayer& player = in.script;
   session.setVSync(p.services.vSyncCount);
+  session.pacePictures(true);
 
   int status = 0;
   bool shown = false;
@@ -161,7 +162,7 @@ int runDesktop(const Settings& s, const AppConfig& config) {
     // its frame is drawn at the window's full size with the best multisampling there is, or, with
     // --screenshot-live, as the window shows every other frame.
     const bool shoot = s.screenshotAt && p.time.unscaledTime() >= *s.screenshotAt;
-    session.render(shoot && !s.screenshotLive);
+    session.render(shoot && !s.screenshotLive, shoot);
     if (shoot) {
       std::vector<std::uint8_t> pixels;
       int pw = 0, ph = 0;

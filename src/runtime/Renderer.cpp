@@ -30,6 +30,11 @@ constexpr GLsizeiptr kPaletteBytes = kMaxBones * 16 * sizeof(float);
 constexpr float kSymbolGrow = 1.5f;
 // A kept sky is drawn again after this long at the latest.
 constexpr double kSkyHoldSeconds = 0.25;
+// The kept sky is drawn this much wider than the view each way, so the view can turn within it.
+constexpr float kSkyMargin = 1.15f;
+// How far the tint's wash may drift before the kept sky is washed again: a lightness factor or an
+// Oklab offset of this much is well under a just-visible step.
+constexpr float kWashStep = 0.004f;
 // The backdrop behind a page is drawn at this share of the window each way, then blurred.
 constexpr float kBackdropScale = 0.2f;
 // The most saturation (max - min over max) a surface shows, and a translucent surface of the room.
@@ -347,6 +352,7 @@ struct Renderer::Impl {
   } su{};
   GLint skyInvViewProj = -1, skyLook = -1, skyRaw = -1, skyWashLoc = -1;
   GLuint skyWashProg = 0, skyLayProg = 0;
+  GLint skyLayLookup = -1;
 
   GpuMesh* gpuMesh(const Scene& scene, int i) {
     const auto& all = scene.meshes();
@@ -596,12 +602,12 @@ struct Renderer::Impl {
   }
 
   // ---- sky: one full-screen pass of the procedural sky ----
-  void passSky(const Scene& scene, double seconds, bool raw = false) {
+  // `wider` draws it that much wider than the view each way (a kept sky).
+  void passSky(const Scene& scene, double seconds, bool raw = false, float wider = 1.0f) {
     sky = describeSky(scene.skyMaterial());
     fog = fogColour(sky);
     const TintWash wash = tintWash(sky.tint);
-    const Mat4 rotOnly = gl::viewMatrix({}, camRot);
-    const Mat4 inv = gl::inverse(proj * rotOnly);
+    const Mat4 inv = gl::inverse(skyClip(wider));
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
@@ -633,16 +639,43 @@ struct Renderer::Impl {
     glDrawArrays(GL_TRIANGLES, 0, 3);
   }
 
+  // World directions (the view without its translation) to the clip space of a view `wider` than
+  // this frame's each way.
+  Mat4 skyClip(float wider) const {
+    Mat4 p = proj;
+    for (int c = 0; c < 4; ++c) {
+      p.m[c * 4 + 0] /= wider;
+      p.m[c * 4 + 1] /= wider;
+    }
+    return p * gl::viewMatrix({}, camRot);
+  }
+
+  // True when every corner of this frame's view, through `lookup` (this view's clip space to the
+  // kept sky's), lands inside the kept picture.
+  static bool withinKept(const Mat4& lookup) {
+    for (float x : {-1.0f, 1.0f})
+      for (float y : {-1.0f, 1.0f}) {
+        float c[4];
+        for (int r = 0; r < 4; ++r)
+          c[r] = lookup.m[r] * x + lookup.m[4 + r] * y + lookup.m[8 + r] + lookup.m[12 + r];
+        if (c[3] <= 1e-6f || std::fabs(c[0]) > c[3] || std::fabs(c[1]) > c[3]) return false;
+      }
+    return true;
+  }
+
   // On a software renderer the sky, the costliest pass, is drawn at half the scene's size each
-  // way and kept while it stands still: drawn again when the view turns, the sky or its tint
-  // changes, or a quarter of a second has passed (its clouds and stars move slowly). The tint of
-  // the moment, which follows the markers' swing every frame, washes the kept picture at that
-  // size into its second texture (a quarter of the scene's pixels), and the scene only lays that
-  // under itself. Both are done before the scene's target is begun, so the driver switches
-  // targets once a frame and not back and forth.
+  // way, a little wider than the view, and kept: drawn again when the view has turned past that
+  // margin, the sky changes, or a quarter of a second has passed (its clouds and stars move
+  // slowly). While it is kept, the scene looks up each pixel's direction in it, so the slow turn
+  // of the view in follow mode and in tours does not draw it again every frame. The tint of the
+  // moment, which follows the markers' swing every frame, washes the kept picture at that size
+  // into its second texture (a quarter of the scene's pixels), and the scene only lays that under
+  // itself. Both are done before the scene's target is begun, so the driver switches targets as
+  // few times a frame as it can.
   bool cacheSky = false;
   Target skyCache;
-  float skyView[16] = {};
+  Mat4 skyKept;    // world directions to the kept sky's clip space
+  Mat4 skyLookup;  // this frame's clip space to the kept sky's
   const SkyMaterial* skyShown = nullptr;
   double skyAt = -1e9;
   float washShown[4] = {};
@@ -650,16 +683,20 @@ struct Renderer::Impl {
 
   // False when the driver cannot keep the sky: the scene then draws it in full.
   bool prepareSky(const Scene& scene, double seconds, int w, int h) {
-    const Mat4 inv = gl::inverse(proj * gl::viewMatrix({}, camRot));
+    const Mat4 toWorld = gl::inverse(skyClip(1.0f));
     const SkyMaterial* m = scene.skyMaterial();
     bool same = skyCache.fbo && m == skyShown && seconds - skyAt < kSkyHoldSeconds && seconds >= skyAt;
-    for (int i = 0; i < 16 && same; ++i) same = std::fabs(inv.m[i] - skyView[i]) < 1e-5f;
+    if (same) {
+      skyLookup = skyKept * toWorld;
+      same = withinKept(skyLookup);
+    }
     if (!same) {
       if (!skyCache.ensure(w, h)) return false;
       glBindFramebuffer(GL_FRAMEBUFFER, skyCache.fbo);
       glViewport(0, 0, skyCache.w, skyCache.h);
-      passSky(scene, seconds, true);
-      std::memcpy(skyView, inv.m, sizeof skyView);
+      passSky(scene, seconds, true, kSkyMargin);
+      skyKept = skyClip(kSkyMargin);
+      skyLookup = skyKept * toWorld;
       skyShown = m;
       skyAt = seconds;
       washReady = false;
@@ -669,7 +706,11 @@ struct Renderer::Impl {
     }
     const TintWash wash = tintWash(sky.tint);
     const float w4[4] = {wash.lightScale, wash.lightLift, wash.a, wash.b};
-    if (!washReady || std::memcmp(w4, washShown, sizeof w4) != 0) {
+    // The tint drifts with the markers' swing every frame, by far less than a step the eye can
+    // see: the kept sky is washed again once it has moved by a visible amount.
+    float drift = 0;
+    for (int i = 0; i < 4; ++i) drift = std::max(drift, std::fabs(w4[i] - washShown[i]));
+    if (!washReady || drift > kWashStep) {
       glBindFramebuffer(GL_FRAMEBUFFER, skyCache.smoothFbo);
       glViewport(0, 0, skyCache.w, skyCache.h);
       glDisable(GL_DEPTH_TEST);
@@ -692,6 +733,7 @@ struct Renderer::Impl {
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glUseProgram(skyLayProg);
+    glUniformMatrix4fv(skyLayLookup, 1, GL_FALSE, skyLookup.m);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, skyCache.smoothTex);
     glBindVertexArray(emptyVao);
@@ -1154,7 +1196,7 @@ bool Renderer::init(TextureCache& textures, int msaaSamples, float renderScale, 
   r.blurTexel = glGetUniformLocation(r.blurProg, "uTexel");
   r.skyWashProg = gl::buildProgram(shaders::kFullScreenVertex, shaders::kSkyWashFragment, error);
   if (!r.skyWashProg) return false;
-  r.skyLayProg = gl::buildProgram(shaders::kFullScreenVertex, shaders::kSkyLayFragment, error);
+  r.skyLayProg = gl::buildProgram(shaders::kSkyLayVertex, shaders::kSkyLayFragment, error);
   if (!r.skyLayProg) return false;
   for (GLuint prog : {r.fxaaProg, r.copyProg, r.blurProg, r.skyWashProg, r.skyLayProg}) {
     glUseProgram(prog);
@@ -1196,6 +1238,7 @@ bool Renderer::init(TextureCache& textures, int msaaSamples, float renderScale, 
   r.skyLook = U(r.skyProg, "uSky");
   r.skyRaw = U(r.skyProg, "uRaw");
   r.skyWashLoc = U(r.skyWashProg, "uWash");
+  r.skyLayLookup = U(r.skyLayProg, "uLookup");
 
   glGenVertexArrays(1, &r.emptyVao);
   const float quad[] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, -0.5f, 0.5f};

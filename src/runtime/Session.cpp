@@ -28,6 +28,10 @@ constexpr double kMinWaitSeconds = 0.001;
 // A software renderer draws the 3D scene within this many pixels whatever the window's size (the
 // UI stays sharp): 448 x 252 keeps it near the frame rate, and the soft scene scales up smoothly.
 constexpr long kSoftwarePixelBudget = 448L * 252L;
+// On a software renderer, with pictures paced, the moving room is drawn again after this much of
+// the program's time (30 pictures a second; a frame-time's slack for the clock's rounding).
+constexpr double kSoftwarePicturePeriod = 1.0 / 30.0;
+constexpr double kPictureSlack = 0.002;
 // Under a page over the whole window the softened room behind it is taken again this often.
 constexpr double kBackdropSeconds = 2.0;
 // A fingerprint of a frame's UI as ImGui would draw it, with what lies under it: two frames with
@@ -122,6 +126,12 @@ struct DesktopSession::Impl {
   int drawnAlike = 0;  // frames in a row with that fingerprint; the first two are drawn (both buffers)
   bool drewFrame = false;
   double backdropAt = -1e9;
+  // Paced pictures: whether they are, the program's time of the last room drawn, the fingerprint
+  // of the UI on screen, and whether the window must be drawn again (exposed, resized).
+  bool paced = false;
+  double pictureAt = -1e9;
+  std::uint64_t shownPrint = 0;
+  bool mustDraw = true;
   int swapInterval = -2;  // not set yet
   long long framesRendered = 0;
 
@@ -346,6 +356,8 @@ struct DesktopSession::Impl {
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) closeRequested = true;
         if (e.window.event == SDL_WINDOWEVENT_LEAVE && app) app->platform.ui.pointerLeave();
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+          mustDraw = true;
         break;
       case SDL_KEYDOWN:
         onKey(e.key);
@@ -486,8 +498,10 @@ bool DesktopSession::attach(App& app, std::shared_ptr<FontBake> fonts) {
   char line[256];
   if (s.software)
     std::snprintf(line, sizeof line,
-                  "Desktop: software renderer (%s): the 3D scene within %ld pixels, scaled up to the window",
-                  s.rendererName.c_str(), kSoftwarePixelBudget);
+                  "Desktop: software renderer (%s): the 3D scene within %ld pixels, scaled up to the "
+                  "window; the moving room drawn %d times a second",
+                  s.rendererName.c_str(), kSoftwarePixelBudget,
+                  static_cast<int>(std::lround(1.0 / kSoftwarePicturePeriod)));
   else if (s.renderer->msaaSamples())
     std::snprintf(line, sizeof line, "Desktop: GPU renderer (%s): full resolution, %dx multisampling",
                   s.rendererName.c_str(), s.renderer->msaaSamples());
@@ -575,7 +589,7 @@ void DesktopSession::feedInput() {
     p.services.setScreen(w, ht);
 }
 
-void DesktopSession::render(bool bestQuality) {
+void DesktopSession::render(bool bestQuality, bool mustDraw) {
   Impl& s = *impl_;
   if (!s.app || !drawable()) return;
   int dw = 0, dh = 0, ww = 0, wh = 0;
@@ -600,8 +614,21 @@ void DesktopSession::render(bool bestQuality) {
   const std::uint64_t print = fingerprint(ImGui::GetDrawData(), covered, refresh, dw, dh);
   s.drawnAlike = covered && print == s.lastFrame ? s.drawnAlike + 1 : 1;
   s.lastFrame = covered ? print : 0;
-  s.drewFrame = !covered || bestQuality || s.drawnAlike <= 2;
+  bool draw = !covered || bestQuality || s.drawnAlike <= 2;
+  // Paced on a software renderer: the room's motions are slow, and each picture of it costs the
+  // processor several times a bare frame, so it is drawn 30 times a second. A frame in between
+  // whose UI is the one on screen is left as it is; one whose UI changed (a hover, a fade, a new
+  // line) is drawn at once, so the program still answers input at once.
+  const double now = p.time.unscaledTime();
+  if (draw && !covered && !bestQuality && s.paced && s.software) {
+    const bool due = now < s.pictureAt || now - s.pictureAt >= kSoftwarePicturePeriod - kPictureSlack;
+    draw = due || print != s.shownPrint;
+  }
+  s.drewFrame = draw || mustDraw || s.mustDraw;
   if (s.drewFrame) {
+    s.mustDraw = false;
+    s.shownPrint = print;
+    if (!covered) s.pictureAt = now;
     if (covered)
       s.renderer->drawBackdrop(p.scene, p.time.time(), dw, dh, refresh);
     else
@@ -612,6 +639,9 @@ void DesktopSession::render(bool bestQuality) {
   }
   s.textures->endFrame();
 }
+
+void DesktopSession::pacePictures(bool on) { impl_->paced = on; }
+bool DesktopSession::drewFrame() const { return impl_->drewFrame; }
 
 void DesktopSession::renderEmpty() {
   Impl& s = *impl_;

@@ -61,7 +61,15 @@ class DesktopSession {
   // the screen size and the frame-rate services.
   void feedInput();
   // Draws the scene and the UI as they stand; `bestQuality` for a frame that is kept (a screenshot).
-  void render(bool bestQuality = false);
+  // With pictures paced, a frame that would show nothing new is left undrawn (see pacePictures);
+  // `mustDraw` draws it all the same (a frame that is read back).
+  void render(bool bestQuality = false, bool mustDraw = false);
+  // On a software renderer, draws the moving room at most 30 times a second of the program's time
+  // and leaves a frame in between undrawn and unswapped while its UI is the one on screen. The
+  // desktop run loop paces its pictures; without it every frame is drawn.
+  void pacePictures(bool on);
+  // Whether the last render() drew the frame (present() then shows it).
+  bool drewFrame() const;
   // Draws an empty frame: a clear and an ImGui frame with nothing in it (the benchmark's base).
   void renderEmpty();
   // Before an App is attached: fills the window with `colour` and shows it, so the window has a

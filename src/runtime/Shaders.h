@@ -449,12 +449,25 @@ void main() { fragColour = vec4(washed(texture(uScene, vUv).rgb, uWash), 1.0); }
 )";
 
 // The kept sky, washed at its own size, laid under the scene with plain linear filtering: the
-// soft gradients take no crisper blend.
+// soft gradients take no crisper blend. The kept picture was drawn for a view a little wider than
+// this one and maybe turned a little from it: uLookup takes this view's clip space to the kept
+// one's. The map is linear in homogeneous coordinates, so its value at the corners, interpolated
+// without perspective, is exact at every pixel, and each pixel only divides.
+inline constexpr const char* kSkyLayVertex = R"(#version 330 core
+uniform mat4 uLookup;
+noperspective out vec3 vKept;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  vec4 k = uLookup * vec4(p, 1.0, 1.0);
+  vKept = k.xyw;
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
 inline constexpr const char* kSkyLayFragment = R"(#version 330 core
-in vec2 vUv;
+noperspective in vec3 vKept;
 uniform sampler2D uScene;
 out vec4 fragColour;
-void main() { fragColour = vec4(texture(uScene, vUv).rgb, 1.0); }
+void main() { fragColour = vec4(texture(uScene, vKept.xy / vKept.z * 0.5 + 0.5).rgb, 1.0); }
 )";
 
 // ---- smoothing of a scene drawn below the window's size, before it is scaled up ----

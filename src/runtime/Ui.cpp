@@ -437,6 +437,7 @@ float UiView::Impl::drawText(ImDrawList* dl, const TextData& t, const ScreenBox&
   };
   auto xFor = [&](const TextLine& line) { return shift + alignedX(line); };
   auto pass = [&](float dx, float dy, Colour c) {
+    if (c.a * alpha <= 0.0f) return;  // an unseen copy (a faded control, a hidden twin) costs nothing
     float ly = y;
     for (const TextLine& line : lines) {
       const float lx = xFor(line);
@@ -575,9 +576,9 @@ void UiView::Impl::drawNode(ImDrawList* dl, const Scene& scene, int i) {
 
   float bottom = box.y1;
   if (d.text && d.text->enabled)
-    bottom = std::max(
-        bottom, drawText(dl, *d.text, box, d.text->fontSize * scale * std::fabs(me.box.scaleY), shown,
-                         d.parent ? barIconFor(d.parent->name, d.text->text) : BarIcon::None));
+    bottom = std::max(bottom,
+                      drawText(dl, *d.text, box, d.text->fontSize * scale * std::fabs(me.box.scaleY), shown,
+                               d.parent ? barIconFor(d.parent->name, d.text->text) : BarIcon::None));
   if (me.scrollView >= 0) measure(scene, i, bottom);
 
   if (d.scrollView) {

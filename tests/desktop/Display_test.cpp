@@ -209,6 +209,43 @@ TEST_F(Display, RendererDrawsEachKindOfDrawableWhereItBelongs) {
   }
 }
 
+// Within a pixel budget the sky is kept a moment and the view may turn within it: each pixel looks
+// up its own direction in the kept picture, so a turned view shows the sky as one drawn afresh for
+// it does. Compared row by row (the sky's gradient runs up the picture), as the single pixels of a
+// picture scaled twice differ by a step of rounding.
+TEST_F(Display, AKeptSkyFollowsTheViewAsItTurns) {
+  TestScene t;
+  TextureCache textures;
+  Renderer r;
+  std::string error;
+  ASSERT_TRUE(r.init(textures, 0, 1, 320 * 180, error)) << error;
+  auto rows = [this] {
+    const Picture p = grab();
+    std::vector<float> mean;
+    for (int y = 0; y < kH / 5; ++y) {
+      float sum = 0;
+      for (int x = 0; x < kW; ++x) sum += test::luminance(p.at(x, y));
+      mean.push_back(sum / kW);
+    }
+    return mean;
+  };
+  auto apart = [](const std::vector<float>& a, const std::vector<float>& b) {
+    float d = 0;
+    for (size_t i = 0; i < a.size(); ++i) d += std::fabs(a[i] - b[i]);
+    return d / static_cast<float>(a.size());
+  };
+  r.draw(t.scene, 0, kW, kH);
+  const auto level = rows();
+  t.scene.mainCamera.setRotation(Quaternion::euler(-2.5f, 2, 0));  // within the kept sky's margin
+  r.draw(t.scene, 0.05, kW, kH);  // the kept sky, looked up for the turned view
+  const auto kept = rows();
+  r.draw(t.scene, 1.0, kW, kH);  // long after: drawn afresh for it
+  const auto fresh = rows();
+  const float turned = apart(level, fresh), off = apart(kept, fresh);
+  EXPECT_GT(turned, 0.003f) << "the turn shows in the sky";
+  EXPECT_LT(off, turned / 4) << "the kept sky follows it";
+}
+
 TEST_F(Display, RendererDrawsNothingForAZeroSizedWindow) {
   TestScene t;
   TextureCache textures;
@@ -395,6 +432,36 @@ TEST_F(DisplayUi, OnlyControlsAUserCouldReachTakeAPress) {
   click(a);
   EXPECT_EQ(open, 1);
   (void)d;
+}
+
+// Paced, as the desktop run loop runs: the room is drawn 30 times a second of program time, a frame
+// in between with nothing new on its UI is left undrawn, and one whose UI changed (here the
+// pointer comes over a button, which lights) is drawn at once.
+TEST_F(DisplayUi, PacedPicturesComeThirtyTimesASecondAndAChangedUiAtOnce) {
+  int clicks = 0;
+  Node b = button("Paced", {0, 0}, clicks);
+  session_->simulatePointer(1, 1, false);
+  frames(3);
+  session_->pacePictures(true);
+  int drawn = 0;
+  for (int i = 0; i < 60; ++i) {
+    frames(1);
+    drawn += session_->drewFrame() ? 1 : 0;
+  }
+  EXPECT_EQ(drawn, 30);
+  // Just after a drawn frame: the next one is not due, but the pointer lights the button.
+  for (int i = 0; i < 3 && !session_->drewFrame(); ++i) frames(1);
+  ASSERT_TRUE(session_->drewFrame());
+  const ScreenBox at = where(b);
+  session_->simulatePointer((at.x0 + at.x1) / 2, (at.y0 + at.y1) / 2, false);
+  frames(1);
+  EXPECT_TRUE(session_->drewFrame()) << "the hover shows at once";
+  frames(1);
+  EXPECT_FALSE(session_->drewFrame()) << "and the frame after it, the same again, is left";
+  session_->pacePictures(false);
+  frames(2);
+  EXPECT_TRUE(session_->drewFrame()) << "unpaced, every frame is drawn";
+  EXPECT_EQ(clicks, 0);
 }
 
 TEST_F(DisplayUi, DropdownsOpenAListAndTogglesFlip) {
