@@ -120,17 +120,17 @@ struct DesktopSession::Impl {
   bool closeRequested = false;
   bool software = false;  // the GL driver renders with the processor
   std::string rendererName;
-  // A static frame is not drawn again: the last drawn frame's fingerprint, whether this frame
-  // was drawn, and when the backdrop behind a page was last taken.
-  std::uint64_t lastFrame = 0;
-  int drawnAlike = 0;  // frames in a row with that fingerprint; the first two are drawn (both buffers)
+  // A static frame is not drawn again: the fingerprint of the UI on screen (the last drawn
+  // frame's), the frames in a row with it (a static page draws the first two, for both buffers),
+  // whether this frame was drawn, and when the backdrop behind a page was last taken.
+  std::uint64_t shownPrint = 0;
+  int drawnAlike = 0;
   bool drewFrame = false;
   double backdropAt = -1e9;
-  // Paced pictures: whether they are, the program's time of the last room drawn, the fingerprint
-  // of the UI on screen, and whether the window must be drawn again (exposed, resized).
+  // Paced pictures: whether they are, the program's time of the last room drawn, and whether the
+  // window must be drawn again (exposed, resized).
   bool paced = false;
   double pictureAt = -1e9;
-  std::uint64_t shownPrint = 0;
   bool mustDraw = true;
   int swapInterval = -2;  // not set yet
   long long framesRendered = 0;
@@ -612,8 +612,7 @@ void DesktopSession::render(bool bestQuality, bool mustDraw) {
   s.ui.build(p.scene);
   ImGui::Render();
   const std::uint64_t print = fingerprint(ImGui::GetDrawData(), covered, refresh, dw, dh);
-  s.drawnAlike = covered && print == s.lastFrame ? s.drawnAlike + 1 : 1;
-  s.lastFrame = covered ? print : 0;
+  s.drawnAlike = print == s.shownPrint ? s.drawnAlike + 1 : 1;
   bool draw = !covered || bestQuality || s.drawnAlike <= 2;
   // Paced on a software renderer: the room's motions are slow, and each picture of it costs the
   // processor several times a bare frame, so it is drawn 30 times a second. A frame in between
@@ -622,7 +621,7 @@ void DesktopSession::render(bool bestQuality, bool mustDraw) {
   const double now = p.time.unscaledTime();
   if (draw && !covered && !bestQuality && s.paced && s.software) {
     const bool due = now < s.pictureAt || now - s.pictureAt >= kSoftwarePicturePeriod - kPictureSlack;
-    draw = due || print != s.shownPrint;
+    draw = due || s.drawnAlike == 1;
   }
   s.drewFrame = draw || mustDraw || s.mustDraw;
   if (s.drewFrame) {
