@@ -140,9 +140,27 @@ Sprite Resources::sprite(std::string_view name) {
   return s;
 }
 
+std::string Resources::clipFile(std::string_view name) const {
+  const std::string stem = root_ + "/audio/" + std::string(name);
+  std::string chosen = stem + ".flac";
+  struct timespec newest {};
+  bool found = false;
+  for (const char* ext : {".wav", ".flac", ".ogg"}) {
+    struct stat st {};
+    if (::stat((stem + ext).c_str(), &st) != 0) continue;
+    const struct timespec& t = st.st_mtim;
+    if (!found || t.tv_sec > newest.tv_sec || (t.tv_sec == newest.tv_sec && t.tv_nsec > newest.tv_nsec)) {
+      chosen = stem + ext;
+      newest = t;
+      found = true;
+    }
+  }
+  return chosen;
+}
+
 AudioClip Resources::clip(std::string_view name) {
   if (auto it = clips_.find(name); it != clips_.end()) return it->second;
-  std::string path = root_ + "/audio/" + std::string(name) + ".wav";
+  std::string path = clipFile(name);
   std::string why;
   AudioClip c = loadWav(path, name, &why);
   if (!c) missing("clip", name, path, why);

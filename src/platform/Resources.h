@@ -1,4 +1,5 @@
-// Named resources from the assets folder: audio clips (audio/NAME.wav, decoded with libsndfile),
+// Named resources from the assets folder: audio clips (audio/NAME.flac, .wav or .ogg, decoded with
+// libsndfile),
 // pictures (sprites/NAME.png, decoded with libpng) and sky materials (data registered by the scene).
 // A missing or unreadable file is an empty resource, logged once as a diagnostic line. Only regular
 // files are read (a FIFO, a device or a folder in an asset's place is unreadable), and they are
@@ -102,6 +103,11 @@ class Resources {
 
   Sprite sprite(std::string_view name);
   AudioClip clip(std::string_view name);
+  // The file a clip is read from: audio/NAME.flac as the build makes it, or a recording of the
+  // user's own of the same name as NAME.wav, .flac or .ogg. Where there are several, the one written
+  // last: a recording put beside the generated file replaces it, and a file an older build left
+  // behind is passed over. With none there, the generated file's path.
+  std::string clipFile(std::string_view name) const;
   // Sky materials are owned here; the scene registers them at build time.
   SkyMaterial* addSkyMaterial(SkyMaterial m);
   SkyMaterial* skyMaterial(std::string_view name);

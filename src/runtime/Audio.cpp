@@ -2,9 +2,15 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
+#include <cstdarg>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -18,6 +24,82 @@ constexpr int kDeviceChannels = 1;
 // About 46 ms a buffer: a spoken line starts without a noticeable delay, the device wakes the
 // processor only about twenty times a second, and closing it waits for no more than that.
 constexpr int kBufferFrames = 1024;
+
+// libasound prints every step of a failed device search on stderr: eight lines on a machine without
+// a sound card. While the device is opened its lines are held here. Where the device did not open
+// on a machine that has a sound card they are printed as libasound would have; otherwise one line
+// in the log counts them (the program says there once that it runs silently). Once the device is
+// open, libasound's later errors reach stderr as usual. libasound is looked up as SDL loads it, at
+// run time, so the program does not link it.
+class AlsaLines {
+ public:
+  AlsaLines() {
+    lib_ = ::dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!lib_) return;
+    setHandler_ = reinterpret_cast<SetHandler>(::dlsym(lib_, "snd_lib_error_set_handler"));
+    nextCard_ = reinterpret_cast<NextCard>(::dlsym(lib_, "snd_card_next"));
+    if (setHandler_) setHandler_(&hold);
+  }
+  ~AlsaLines() {
+    if (setHandler_) setHandler_(nullptr);  // libasound's own printer again
+    if (lib_) ::dlclose(lib_);
+  }
+  AlsaLines(const AlsaLines&) = delete;
+  AlsaLines& operator=(const AlsaLines&) = delete;
+
+  // Hands the held lines on: to stderr where a sound card exists and the device did not open,
+  // else to the log.
+  void release(Platform& platform, bool opened) {
+    std::vector<std::string> lines;
+    {
+      std::lock_guard lock(mutex());
+      lines.swap(held());
+    }
+    if (lines.empty()) return;
+    if (!opened && hasCard()) {
+      for (const std::string& line : lines) std::fprintf(stderr, "%s\n", line.c_str());
+    } else {
+      platform.log("Desktop: libasound wrote " + std::to_string(lines.size()) +
+                   " lines while the sound device was looked for (" + (hasCard() ? "" : "no sound card; ") +
+                   "the last: " + lines.back() + ")");
+    }
+  }
+
+ private:
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(Handler);
+  using NextCard = int (*)(int*);
+
+  static std::mutex& mutex() {
+    static std::mutex m;
+    return m;
+  }
+  static std::vector<std::string>& held() {
+    static std::vector<std::string> lines;
+    return lines;
+  }
+  // The line libasound's own printer writes.
+  static void hold(const char* file, int line, const char* function, int err, const char* fmt, ...) {
+    char message[512];
+    va_list args;
+    va_start(args, fmt);
+    std::vsnprintf(message, sizeof message, fmt, args);
+    va_end(args);
+    std::string text = std::string("ALSA lib ") + (file ? file : "") + ":" + std::to_string(line) + ":(" +
+                       (function ? function : "") + ") " + message;
+    if (err) text += std::string(": ") + std::strerror(err < 0 ? -err : err);
+    std::lock_guard lock(mutex());
+    held().push_back(std::move(text));
+  }
+  bool hasCard() const {
+    int card = -1;
+    return nextCard_ && nextCard_(&card) == 0 && card >= 0;
+  }
+
+  void* lib_ = nullptr;
+  SetHandler setHandler_ = nullptr;
+  NextCard nextCard_ = nullptr;
+};
 
 }  // namespace
 
@@ -171,15 +253,19 @@ MixerAudio::~MixerAudio() { close(); }
 bool MixerAudio::open(Platform& platform) {
   Impl& a = *impl_;
   a.platform = &platform;
+  AlsaLines alsa;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) {
     platform.log(std::string("Desktop: no sound device (") + SDL_GetError() + "); running silently");
+    alsa.release(platform, false);
     return false;
   }
   if (Mix_OpenAudio(kDeviceRate, AUDIO_S16SYS, kDeviceChannels, kBufferFrames) < 0) {
     platform.log(std::string("Desktop: no sound device (") + Mix_GetError() + "); running silently");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    alsa.release(platform, false);
     return false;
   }
+  alsa.release(platform, true);
   int ch = 0;
   Mix_QuerySpec(&a.rate, &a.format, &ch);
   a.channels = ch;

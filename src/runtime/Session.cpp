@@ -109,6 +109,25 @@ bool uiKeyOf(const SDL_Keysym& k, UiKey& out) {
   return false;
 }
 
+// The window's class, the desktop entry's StartupWMClass.
+constexpr const char* kWindowClass = "chakra-room";
+// The program's icon, drawn by the build into the assets (sprites/icon.png).
+constexpr const char* kWindowIconSprite = "icon";
+
+void setWindowIcon(SDL_Window* window, const Sprite& icon) {
+  if (!icon) return;
+  const std::vector<std::uint8_t>& rgba = icon->pixels();
+  if (rgba.empty()) return;
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), icon->width, icon->height,
+                                         32, icon->width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (surface) {
+    SDL_SetWindowIcon(window, surface);  // copies the pixels
+    SDL_FreeSurface(surface);
+  }
+  icon->release();
+}
+
 }  // namespace
 
 struct DesktopSession::Impl {
@@ -414,6 +433,9 @@ bool DesktopSession::open(const SessionOptions& o, std::string& error) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // Touch presses the UI through the mouse events SDL makes from it.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+  // The window's class names the program whatever its file is called, so a dock ties the window to
+  // the desktop entry (its StartupWMClass); a class the user sets in the environment is kept.
+  ::setenv("SDL_VIDEO_X11_WMCLASS", kWindowClass, 0);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) < 0) {
     error = std::string("cannot open the display: ") + SDL_GetError();
     return false;
@@ -487,6 +509,7 @@ bool DesktopSession::attach(App& app, std::shared_ptr<FontBake> fonts) {
   }
   s.app = &app;
   s.ui.init(app.platform, *s.textures, std::move(fonts));
+  setWindowIcon(s.window, app.platform.resources.sprite(kWindowIconSprite));
   if (s.options.sound && !s.audioOpen) s.audioOpen = s.audio.open(app.platform);
   if (s.audioOpen) app.platform.scene.setAudioOut(&s.audio);
   s.opener.install(app.platform);

@@ -171,7 +171,7 @@ TEST(NarrationScript, ListsEveryCatalogueClipOnceInOrderWithItsVoice) {
 TEST(NarrationClips, EveryScriptedClipIsAnAudibleCleanWav) {
   for (const auto& line : readScript()) {
     SCOPED_TRACE(line.name);
-    const Sound s = readSound(kAssets + "/audio/" + line.name + ".wav");
+    const Sound s = readSound(kAssets + "/audio/" + line.name + ".flac");
     ASSERT_TRUE(s.ok);
     EXPECT_GE(s.seconds(), 0.4);
     EXPECT_GT(peak(s.samples), 0.1f);
@@ -204,7 +204,7 @@ TEST(AmbientLoops, AreLongSeamlessAndRiseInBrightnessFromRootToCrown) {
   for (int centre = 1; centre <= 7; ++centre) {
     const std::string name = "jg0" + std::to_string(centre);
     SCOPED_TRACE(name);
-    const Sound s = readSound(kAssets + "/audio/" + name + ".wav");
+    const Sound s = readSound(kAssets + "/audio/" + name + ".flac");
     ASSERT_TRUE(s.ok);
     EXPECT_GE(s.seconds(), 60.0);
     EXPECT_GT(peak(s.samples), 0.05f);
@@ -228,7 +228,7 @@ TEST(AmbientLoops, AreLongSeamlessAndRiseInBrightnessFromRootToCrown) {
 }
 
 TEST(AmbientLoops, BowlStrikesAndDecaysIntoSilence) {
-  const Sound s = readSound(kAssets + "/audio/bowl1.wav");
+  const Sound s = readSound(kAssets + "/audio/bowl1.flac");
   ASSERT_TRUE(s.ok);
   EXPECT_GE(s.seconds(), 8.0);
   const std::size_t second = std::size_t(s.rate);

@@ -19,6 +19,7 @@
 
 #include "Resample.h"
 #include "WavFile.h"
+#include "support/SoundMeasure.h"
 
 extern char** environ;
 
@@ -74,12 +75,10 @@ std::map<std::string, std::string> recognise(const std::string& batch, const std
     // The recogniser's model hears 16 kHz sound.
     std::ofstream c(ctl);
     for (const auto& n : names) {
-      std::vector<float> s;
-      int rate = 0;
-      if (!cr::tools::readWav16(std::string(CHAKRA_ASSETS_DIR) + "/audio/" + n + ".wav", s, rate))
-        continue;
-      cr::tools::writeWav16((work / (n + ".wav")).string(), cr::tools::resample(s, rate, kModelRate),
-                                kModelRate, 1);
+      const cr::test::Sound s = cr::test::readSound(std::string(CHAKRA_ASSETS_DIR) + "/audio/" + n + ".flac");
+      if (s.samples.empty()) continue;
+      cr::tools::writeWav16((work / (n + ".wav")).string(),
+                            cr::tools::resample(s.samples, s.rate, kModelRate), kModelRate, 1);
       c << n << "\n";
     }
   }

@@ -104,7 +104,7 @@ class Mix : public ::testing::Test {
       if (field(l, "ev") != "play") continue;
       const std::string clip = field(l, "clip");
       if (!lengths.count(clip))
-        lengths[clip] = readSound(std::string(CHAKRA_ASSETS_DIR) + "/audio/" + clip + ".wav").seconds();
+        lengths[clip] = readSound(std::string(CHAKRA_ASSETS_DIR) + "/audio/" + clip + ".flac").seconds();
       lines_.push_back({u, u + lengths[clip]});
     }
     fs::remove_all(dir);
@@ -179,7 +179,7 @@ TEST(Narrators, SoundAlikeAboveThreeKilohertz) {
   Sound female, male;
   female.rate = male.rate = kRate;
   for (const auto& [clip, voice] : narrators()) {
-    const Sound s = readSound(std::string(CHAKRA_ASSETS_DIR) + "/audio/" + clip + ".wav");
+    const Sound s = readSound(std::string(CHAKRA_ASSETS_DIR) + "/audio/" + clip + ".flac");
     ASSERT_EQ(s.rate, kRate) << clip;
     Sound& to = voice == "female" ? female : male;
     to.samples.insert(to.samples.end(), s.samples.begin(), s.samples.end());

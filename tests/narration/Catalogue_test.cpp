@@ -87,7 +87,7 @@ TEST(NarrationClips, EveryCatalogueClipHasAGeneratedFileThatLoads) {
   const fs::path audio = fs::path(CHAKRA_ASSETS_DIR) / "audio";
   if (!fs::is_directory(audio)) GTEST_SKIP() << "no generated assets in " << CHAKRA_ASSETS_DIR;
   for (const auto& entry : n::allClips()) {
-    const fs::path file = audio / (entry.name + ".wav");
+    const fs::path file = audio / (entry.name + ".flac");
     ASSERT_TRUE(fs::exists(file)) << file;
     AudioClip clip = Resources::loadWav(file.string(), entry.name);
     ASSERT_TRUE(clip) << file;

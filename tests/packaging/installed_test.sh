@@ -20,9 +20,20 @@ case $mode in
     (cd "$build" && cpack -G DEB -B "$scratch/pkg" >"$scratch/cpack.log")
     deb=$(ls "$scratch"/pkg/chakra-room_*.deb)
     depends=$(dpkg-deb -f "$deb" Depends)
-    for need in libsdl2 libsdl2-mixer libsndfile1 libpng16 fonts-lato; do
+    for need in libsdl2 libsdl2-mixer libsndfile1 libpng16 libgl1 libegl1 fonts-lato; do
       [[ $depends == *"$need"* ]] || fail "the package does not depend on $need: $depends"
     done
+    # What a distribution's checker says of the package: no error and no warning.
+    if command -v lintian >/dev/null; then
+      lintian --fail-on error,warning "$deb" >"$scratch/lintian.txt" 2>&1 ||
+        { grep -v 'root privileges' "$scratch/lintian.txt" >&2; fail "lintian reports errors or warnings"; }
+    else
+      echo "lintian is not installed: the package's lintian check is left out"
+    fi
+    # The changelog is a Debian changelog of this very version.
+    logged=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/chakra-room/changelog.gz | gzip -d |
+      dpkg-parsechangelog -l - -S Version)
+    [[ $logged == "$(dpkg-deb -f "$deb" Version)" ]] || fail "the changelog's last version is $logged"
     dpkg-deb -x "$deb" "$scratch/root"
     prefix=$scratch/root/usr
     ;;
@@ -31,8 +42,9 @@ esac
 
 exe=$prefix/bin/chakra-room
 for f in bin/chakra-room share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
-         share/man/man1/chakra-room.1 share/chakra-room/assets/help/tessaloom.html \
-         share/chakra-room/assets/audio/bowl1.wav share/chakra-room/assets/sprites/c1.png; do
+         share/man/man1/chakra-room.1.gz share/doc/chakra-room/copyright share/doc/chakra-room/changelog.gz \
+         share/chakra-room/assets/sprites/icon.png share/chakra-room/assets/help/tessaloom.html \
+         share/chakra-room/assets/audio/bowl1.flac share/chakra-room/assets/sprites/c1.png; do
   [[ -f $prefix/$f ]] || fail "$f is not installed"
 done
 for size in 32 48 64 128 256 512; do
@@ -41,7 +53,7 @@ done
 desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "the desktop entry does not validate"
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >"$scratch/appstream.log" ||
   { cat "$scratch/appstream.log" >&2; fail "the metainfo does not validate"; }
-grep -q '^\.BI \\-\\-script' "$prefix/share/man/man1/chakra-room.1" || fail "the manual page lists no options"
+zgrep -q '^\.BI \\-\\-script' "$prefix/share/man/man1/chakra-room.1.gz" || fail "the manual page lists no options"
 
 "$exe" --version | grep -q '^chakra-room [0-9]' || fail "--version"
 # Started from elsewhere, as a desktop would: it finds the assets beside its own install prefix.

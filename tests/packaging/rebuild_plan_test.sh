@@ -10,7 +10,7 @@ rm -rf "$scratch"
 cmake -S "$src" -B "$scratch" -G Ninja -DCHAKRA_DESKTOP=OFF -DBUILD_TESTING=OFF -DCHAKRA_BENCH=OFF \
   -DCHAKRA_UNIT_TESTS=OFF >"$scratch.configure.log"
 rm -rf "$scratch/assets" "$scratch/tools"
-if ! cmake --build "$scratch" --target assets/audio/centerTailbone.wav >"$scratch.clip.log" 2>&1; then
+if ! cmake --build "$scratch" --target assets/audio/centerTailbone.flac >"$scratch.clip.log" 2>&1; then
   tail -n 5 "$scratch.clip.log" >&2
   echo "FAIL: the assets cannot be rebuilt after deleting build/assets and build/tools" >&2
   exit 1
@@ -18,6 +18,6 @@ fi
 clips=$(grep -c -E $'^[A-Za-z0-9_-]+\t' "$src/assets/narration/script.tsv")
 made=$(ls "$scratch/tools/clips" | wc -l)
 [[ $made == "$clips" ]] || { echo "FAIL: $made of $clips clip scripts written again" >&2; exit 1; }
-[[ -s $scratch/assets/audio/centerTailbone.wav ]] || { echo "FAIL: the clip was not spoken" >&2; exit 1; }
+[[ -s $scratch/assets/audio/centerTailbone.flac ]] || { echo "FAIL: the clip was not spoken" >&2; exit 1; }
 rm -rf "$scratch" "$scratch".*.log
 echo "the asset rebuild works after deleting build/assets and build/tools"

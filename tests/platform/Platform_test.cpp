@@ -132,7 +132,7 @@ TEST(Resources, MissingFilesAreEmptyAndLoggedOnce) {
 namespace cr {
 
 TEST(Resources, ClipsKnowTheirLengthAtOnceAndDecodeOnFirstUse) {
-  const std::string path = std::string(CHAKRA_ASSETS_DIR) + "/audio/bowl1.wav";
+  const std::string path = std::string(CHAKRA_ASSETS_DIR) + "/audio/bowl1.flac";
   AudioClip c = Resources::loadWav(path, "bowl1");
   if (!c) GTEST_SKIP() << "no generated assets";
   EXPECT_GT(c->length(), 5.0f);

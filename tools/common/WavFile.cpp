@@ -9,6 +9,8 @@
 #include <iterator>
 #include <string>
 
+#include <sndfile.h>
+
 namespace cr::tools {
 namespace {
 
@@ -22,6 +24,66 @@ void putU16(std::ofstream& out, std::uint16_t v) {
   out.write(b, 2);
 }
 
+// The samples as 16-bit values, clipped.
+std::vector<std::int16_t> toPcm16(const std::vector<float>& samples) {
+  std::vector<std::int16_t> pcm(samples.size());
+  for (std::size_t i = 0; i < samples.size(); ++i)
+    pcm[i] = std::int16_t(std::lround(std::clamp(samples[i], -1.0f, 1.0f) * 32767.0f));
+  return pcm;
+}
+
+bool writeFlac(const std::filesystem::path& temp, const std::vector<float>& samples, int sampleRate,
+               int channels) {
+  SF_INFO info{};
+  info.samplerate = sampleRate;
+  info.channels = channels;
+  info.format = SF_FORMAT_FLAC | SF_FORMAT_PCM_16;
+  SNDFILE* f = sf_open(temp.c_str(), SFM_WRITE, &info);
+  if (!f) {
+    std::fprintf(stderr, "cannot write %s: %s\n", temp.c_str(), sf_strerror(nullptr));
+    return false;
+  }
+  const std::vector<std::int16_t> pcm = toPcm16(samples);
+  const sf_count_t frames = sf_count_t(pcm.size()) / channels;
+  const bool ok = sf_writef_short(f, pcm.data(), frames) == frames;
+  if (!ok) std::fprintf(stderr, "cannot write %s: %s\n", temp.c_str(), sf_strerror(f));
+  return sf_close(f) == 0 && ok;
+}
+
+bool writeWav(const std::filesystem::path& temp, const std::vector<float>& samples, int sampleRate,
+              int channels) {
+  std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+  if (!out) {
+    std::fprintf(stderr, "cannot write %s\n", temp.c_str());
+    return false;
+  }
+  const std::uint32_t dataBytes = std::uint32_t(samples.size() * 2);
+  out.write("RIFF", 4);
+  putU32(out, 36 + dataBytes);
+  out.write("WAVEfmt ", 8);
+  putU32(out, 16);
+  putU16(out, 1);  // PCM
+  putU16(out, std::uint16_t(channels));
+  putU32(out, std::uint32_t(sampleRate));
+  putU32(out, std::uint32_t(sampleRate * channels * 2));
+  putU16(out, std::uint16_t(channels * 2));
+  putU16(out, 16);
+  out.write("data", 4);
+  putU32(out, dataBytes);
+  const std::vector<std::int16_t> pcm = toPcm16(samples);
+  std::vector<char> bytes(pcm.size() * 2);
+  for (std::size_t i = 0; i < pcm.size(); ++i) {
+    bytes[2 * i] = char(std::uint16_t(pcm[i]) & 0xff);
+    bytes[2 * i + 1] = char((std::uint16_t(pcm[i]) >> 8) & 0xff);
+  }
+  out.write(bytes.data(), std::streamsize(bytes.size()));
+  if (!out) {
+    std::fprintf(stderr, "cannot write %s\n", temp.c_str());
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool writeWav16(const std::string& path, const std::vector<float>& samples, int sampleRate, int channels) {
@@ -30,38 +92,11 @@ bool writeWav16(const std::string& path, const std::vector<float>& samples, int 
   const fs::path target(path);
   if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
   const fs::path temp = fs::path(path + ".part");
-
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) {
-      std::fprintf(stderr, "cannot write %s\n", temp.c_str());
-      return false;
-    }
-    const std::uint32_t dataBytes = std::uint32_t(samples.size() * 2);
-    out.write("RIFF", 4);
-    putU32(out, 36 + dataBytes);
-    out.write("WAVEfmt ", 8);
-    putU32(out, 16);
-    putU16(out, 1);  // PCM
-    putU16(out, std::uint16_t(channels));
-    putU32(out, std::uint32_t(sampleRate));
-    putU32(out, std::uint32_t(sampleRate * channels * 2));
-    putU16(out, std::uint16_t(channels * 2));
-    putU16(out, 16);
-    out.write("data", 4);
-    putU32(out, dataBytes);
-    std::vector<char> pcm(samples.size() * 2);
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-      const float s = std::clamp(samples[i], -1.0f, 1.0f);
-      const auto v = std::int16_t(std::lround(s * 32767.0f));
-      pcm[2 * i] = char(std::uint16_t(v) & 0xff);
-      pcm[2 * i + 1] = char((std::uint16_t(v) >> 8) & 0xff);
-    }
-    out.write(pcm.data(), std::streamsize(pcm.size()));
-    if (!out) {
-      std::fprintf(stderr, "cannot write %s\n", temp.c_str());
-      return false;
-    }
+  const bool flac = target.extension() == ".flac";
+  if (!(flac ? writeFlac(temp, samples, sampleRate, channels)
+             : writeWav(temp, samples, sampleRate, channels))) {
+    fs::remove(temp, ec);
+    return false;
   }
   fs::rename(temp, target, ec);
   if (ec) {

@@ -3,7 +3,7 @@
 //   voicegen --script FILE --out DIR [--festival PROGRAM] [--only NAME]...
 //
 // FILE holds lines NAME<TAB>VOICE<TAB>WORDS (VOICE "female" or "male"; '#' starts a comment line).
-// Each selected line becomes DIR/NAME.wav: 16-bit mono at the program's sound rate, spoken calmly,
+// Each selected line becomes DIR/NAME.flac: 16-bit mono at the program's sound rate, spoken calmly,
 // with a pause between sentences. The male narrator is flite's "rms"; the female narrator is
 // festival's HTS voice "slt" when --festival names the festival program, else flite's "slt" (the
 // comparison behind the choice is in assets/README.md).
@@ -482,7 +482,7 @@ bool speak(const ScriptLine& line, const std::string& outDir, const std::string&
   addRoom(clip, rate);
   normalise(clip, rate);
   fadeEnds(clip, rate);
-  return writeWav16(outDir + "/" + line.name + ".wav", clip, rate, 1);
+  return writeWav16(outDir + "/" + line.name + ".flac", clip, rate, 1);
 }
 
 int usage() {

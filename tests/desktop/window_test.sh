@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The window as a desktop sees it, and what the program prints while it runs: the window's class is
+# the desktop entry's StartupWMClass and it carries the program's icon (_NET_WM_ICON); standard error
+# stays quiet, also where the machine has no sound card (libasound's lines go to the log). Run under
+# a virtual display (xvfb-run), with no audio driver forced, so the program looks for a sound card
+# as it does on a user's machine.
+#   window_test.sh PROGRAM ASSETS_DIR DESKTOP_ENTRY SCRATCH_DIR
+set -euo pipefail
+exe=$1 assets=$2 entry=$3 scratch=$4
+fail() { echo "FAIL: $*" >&2; exit 1; }
+rm -rf "$scratch"
+mkdir -p "$scratch/cfg" "$scratch/data"
+unset SDL_AUDIODRIVER SDL_VIDEO_X11_WMCLASS
+
+XDG_CONFIG_HOME=$scratch/cfg XDG_DATA_HOME=$scratch/data "$exe" --assets "$assets" --window 640x360 \
+  --seconds 30 --log "$scratch/run.log" >"$scratch/stdout.txt" 2>"$scratch/stderr.txt" &
+pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -n 1) ||
+  fail "no window appeared"
+# The sound device is looked for once the window is up, before the renderer's line is logged.
+for _ in $(seq 200); do grep -Eq "Desktop: (software|GPU) renderer" "$scratch/run.log" 2>/dev/null && break; sleep 0.1; done
+grep -Eq "Desktop: (software|GPU) renderer" "$scratch/run.log" || fail "the window never started its renderer"
+class=$(xprop -id "$window" WM_CLASS)
+icon=$(xprop -id "$window" _NET_WM_ICON)
+icon=${icon:0:200}
+kill -TERM "$pid"
+wait "$pid" || true
+trap - EXIT
+
+wanted=$(sed -n 's/^StartupWMClass=//p' "$entry")
+[[ -n $wanted ]] || fail "the desktop entry has no StartupWMClass"
+[[ $class == *"\"$wanted\", \"$wanted\""* ]] || fail "the window's class is not the entry's $wanted: $class"
+[[ $icon == *"Icon (128 x 128)"* ]] || fail "the window has no 128 px icon: $icon"
+if [[ -s $scratch/stderr.txt ]]; then
+  head -n 10 "$scratch/stderr.txt" >&2
+  fail "the program printed $(wc -l <"$scratch/stderr.txt") lines on standard error"
+fi
+if grep -q "no sound device" "$scratch/run.log"; then
+  echo "no sound card here: the program said so in its log only"
+fi
+echo "the window has the class $wanted and the program's icon; nothing was printed on standard error"
