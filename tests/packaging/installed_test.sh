@@ -18,23 +18,29 @@ case $mode in
     ;;
   deb)
     (cd "$build" && cpack -G DEB -B "$scratch/pkg" >"$scratch/cpack.log")
-    deb=$(ls "$scratch"/pkg/chakra-room_*.deb)
+    # The program, and its data (the same on every architecture) in a package of their own.
+    deb=$(ls "$scratch"/pkg/chakra-room_*_"$(dpkg --print-architecture)".deb)
+    data=$(ls "$scratch"/pkg/chakra-room-data_*_all.deb)
     depends=$(dpkg-deb -f "$deb" Depends)
-    for need in libsdl2 libsdl2-mixer libsndfile1 libpng16 libgl1 libegl1 fonts-lato; do
+    for need in libsdl2 libsdl2-mixer libsndfile1 libpng16 libgl1 libegl1 fonts-lato \
+                "chakra-room-data (= $(dpkg-deb -f "$deb" Version))"; do
       [[ $depends == *"$need"* ]] || fail "the package does not depend on $need: $depends"
     done
-    # What a distribution's checker says of the package: no error and no warning.
-    if command -v lintian >/dev/null; then
-      lintian --fail-on error,warning "$deb" >"$scratch/lintian.txt" 2>&1 ||
-        { grep -v 'root privileges' "$scratch/lintian.txt" >&2; fail "lintian reports errors or warnings"; }
-    else
-      echo "lintian is not installed: the package's lintian check is left out"
-    fi
-    # The changelog is a Debian changelog of this very version.
-    logged=$(dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/chakra-room/changelog.gz | gzip -d |
-      dpkg-parsechangelog -l - -S Version)
-    [[ $logged == "$(dpkg-deb -f "$deb" Version)" ]] || fail "the changelog's last version is $logged"
-    dpkg-deb -x "$deb" "$scratch/root"
+    for package in "$deb" "$data"; do
+      # What a distribution's checker says of the package: no error and no warning.
+      if command -v lintian >/dev/null; then
+        lintian --fail-on error,warning "$package" >"$scratch/lintian.txt" 2>&1 ||
+          { grep -v 'root privileges' "$scratch/lintian.txt" >&2; fail "lintian reports errors or warnings"; }
+      fi
+      # The changelog is a Debian changelog of this very version.
+      name=$(dpkg-deb -f "$package" Package)
+      logged=$(dpkg-deb --fsys-tarfile "$package" | tar -xO "./usr/share/doc/$name/changelog.gz" | gzip -d |
+        dpkg-parsechangelog -l - -S Version)
+      [[ $logged == "$(dpkg-deb -f "$package" Version)" ]] || fail "$name's changelog's last version is $logged"
+      dpkg-deb -x "$package" "$scratch/root"
+    done
+    command -v lintian >/dev/null || echo "lintian is not installed: the packages' lintian check is left out"
+    [[ -z $(dpkg-deb -c "$deb" | grep '/assets/') ]] || fail "the program's package holds assets"
     prefix=$scratch/root/usr
     ;;
   *) fail "unknown mode $mode" ;;
