@@ -70,6 +70,8 @@ class AlsaLines {
   using SetHandler = int (*)(Handler);
   using NextCard = int (*)(int*);
 
+  // libasound's handler is handed no context, so the held lines are kept once for the process
+  // (SDL may look for devices from a thread of its own).
   static std::mutex& mutex() {
     static std::mutex m;
     return m;

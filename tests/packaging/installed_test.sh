@@ -62,6 +62,12 @@ appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >"$scra
 zgrep -q '^\.BI \\-\\-script' "$prefix/share/man/man1/chakra-room.1.gz" || fail "the manual page lists no options"
 
 "$exe" --version | grep -q '^chakra-room [0-9]' || fail "--version"
+# Linked as Debian links: relocations read-only and bound at start-up (the compiler's hardening
+# flags are checked by default_route_test.sh).
+elf=$(readelf -d -l -W "$exe")
+for mark in GNU_RELRO BIND_NOW; do
+  [[ $elf == *"$mark"* ]] || fail "the program is not hardened: no $mark"
+done
 # Started from elsewhere, as a desktop would: it finds the assets beside its own install prefix.
 cd /
 printf '1 press BtnExplain\n59.5 quit\n' >"$scratch/script.txt"
