@@ -4,7 +4,7 @@
 # does nothing and whose program is the build's.
 #   run_script_test.sh SOURCE_DIR PROGRAM SCRATCH_DIR
 set -euo pipefail
-src=$1 exe=$2 scratch=$3
+src=$1 exe=$(realpath "$2") scratch=$3
 fail() { echo "FAIL: $*" >&2; exit 1; }
 rm -rf "$scratch"
 mkdir -p "$scratch/scripts" "$scratch/build"
@@ -23,6 +23,6 @@ lines=$(wc -l <"$scratch/out.txt")
 [[ ! -s $scratch/err.txt ]] || { cat "$scratch/err.txt" >&2; fail "run.sh printed on standard error"; }
 grep -q "No display found" "$scratch/out.txt" || fail "run.sh does not say that there is no display"
 grep -q -- "--headless" "$scratch/out.txt" || fail "run.sh does not name --headless"
-grep -Eq "headless check passed: [0-9]+ events, [1-9][0-9]* sounds played" "$scratch/out.txt" ||
+grep -Eq "headless check passed: [0-9]+ events traced, [1-9][0-9]* sounds played" "$scratch/out.txt" ||
   fail "run.sh gives no summary of its check"
 rm -rf "$scratch"
