@@ -58,8 +58,10 @@ bool JournalFile::append(const JournalEntry& e, std::string& error) {
   const fs::path target(path_);
   if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
   Fd f;
-  // The journal says when and how the user practises: theirs alone to read.
-  f.fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0600);
+  // The journal says when and how the user practises: theirs alone to read. Read as well as
+  // written, for its last byte; not blocking, so that
+  // a pipe named as the journal cannot hold the frame up (it is refused below).
+  f.fd = ::open(path_.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0600);
   if (f.fd < 0) {
     error = "cannot write " + path_ + ": " + std::strerror(errno);
     return false;

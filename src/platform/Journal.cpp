@@ -86,7 +86,7 @@ std::string joined(const std::vector<std::string>& list) {
 }
 
 std::string_view trimmed(std::string_view s) {
-  while (!s.empty() && (s.back() == '\r' || s.back() == ' ')) s.remove_suffix(1);
+  while (!s.empty() && (s.back() == '\r' || s.back() == '\n' || s.back() == ' ')) s.remove_suffix(1);
   while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
   return s;
 }
@@ -242,7 +242,7 @@ std::string damagedLinesNote(const std::vector<int>& lines, std::string_view whe
   if (lines.size() > kNamed) which += " and " + std::to_string(lines.size() - kNamed) + " more";
   return "Journal: skipped " + std::to_string(lines.size()) + (lines.size() == 1 ? " line" : " lines") +
          " of " + std::string(where) + " that cannot be read (" + (lines.size() == 1 ? "line " : "lines ") +
-         which + "); kept in the file as they are";
+         which + "); kept in the file as " + (lines.size() == 1 ? "it is" : "they are");
 }
 
 JournalSummary summariseJournal(const std::vector<JournalEntry>& entries, const LocalTime& now) {

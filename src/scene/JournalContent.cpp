@@ -70,7 +70,9 @@ void buildJournalContent(Platform& p, const SceneConfig& c) {
   s.addImage(page).colour = {0.02f, 0.02f, 0.06f, 0.45f};
   s.addPanel(page);
   Node frame = uiNode(p, "JournalFrame", page, {0.5f, 0.5f}, {}, kPageSize);
-  s.addImage(frame).colour = kCard;
+  Colour opaque = kCard;  // a card that holds text lets nothing show through
+  opaque.a = 1;
+  s.addImage(frame).colour = opaque;
 
   text(p, "txtJournalTitle", frame, {0.5f, 1}, {0, -62}, {kPageSize.x - 80, 70}, "<b>Practice Journal</b>",
        44);

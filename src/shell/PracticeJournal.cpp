@@ -40,7 +40,9 @@ void PracticeJournal::noteOnce(std::vector<T>& list, const T& value) {
 }
 
 void PracticeJournal::update() {
-  const bool inIntro = app.explain.sayingIntro;
+  // The introduction's choice of a centre shows (its centre buttons are up); its walk through the
+  // information panel that follows is part of the practice.
+  const bool inIntro = app.explain.myBtnC1.activeSelf();
   switch (state_) {
     case State::BeforeStart:
       if (app.btnStart.started) open();

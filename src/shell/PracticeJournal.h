@@ -1,5 +1,5 @@
-// Keeps the practice journal. A practice begins when Start is pressed, or when the introduction
-// that a Restart brought back ends; it ends at Restart, when the program quits (the sleep timer's
+// Keeps the practice journal. A practice begins when Start is pressed, or when a centre is chosen
+// in the introduction that a Restart brought back; it ends at Restart, when the program quits (the sleep timer's
 // end among the ways) and when the run stops. At its end, when it lasted a minute or more of
 // practice (the time scale is 0 while paused, behind the exit panel and the timer options, so that
 // time is left out), the run keeps a journal and "Keep a Journal" ("TogKeepJournal") is on, one line
