@@ -34,11 +34,6 @@ void PracticeJournal::start() {
   app.platform.services.setQuitHandler([this] { runEnds(); });
 }
 
-template <class T>
-void PracticeJournal::noteOnce(std::vector<T>& list, const T& value) {
-  if (list.empty() || list.back() != value) list.push_back(value);
-}
-
 void PracticeJournal::update() {
   // The introduction's choice of a centre shows (its centre buttons are up); its walk through the
   // information panel that follows is part of the practice.
@@ -62,15 +57,14 @@ void PracticeJournal::update() {
   seconds_ += app.platform.time.deltaTime();
   // A centre is visited once the introduction (which offers them all) has given way to it.
   const Chakra& chakra = app.chakra;
-  if (!inIntro && (lastInIntro_ || chakra.centerNum != lastCentre_) && chakra.centerNum >= 1 &&
-      chakra.centerNum <= 7)
-    noteOnce(entry_.centres, chakra.centerNum);
-  lastInIntro_ = inIntro;
-  lastCentre_ = chakra.centerNum;
+  const int centre = chakra.centerNum;
+  if (!inIntro && centre >= 1 && centre <= 7 && (entry_.centres.empty() || entry_.centres.back() != centre))
+    entry_.centres.push_back(centre);
   if (chakra.doingTour && !lastTour_) entry_.tours.push_back(tourName(chakra));
   lastTour_ = chakra.doingTour;
-  if (const std::string_view routine = routineName(app.btnRoutine); !routine.empty())
-    noteOnce(entry_.routines, std::string(routine));
+  if (const std::string_view routine = routineName(app.btnRoutine);
+      !routine.empty() && (entry_.routines.empty() || entry_.routines.back() != routine))
+    entry_.routines.emplace_back(routine);
   sleepEnding_ = sleepEnding_ || app.btnRoutine.sleepEnding;
 }
 
@@ -79,9 +73,7 @@ void PracticeJournal::open() {
   seconds_ = 0;
   entry_ = JournalEntry{};
   entry_.start = app.platform.services.localNow();
-  lastInIntro_ = true;
   lastTour_ = false;
-  lastCentre_ = 0;
   sleepEnding_ = false;
 }
 

@@ -39,15 +39,13 @@ class PracticeJournal : public Component {
   enum class State { BeforeStart, Open, AfterRestart, InIntroduction, Ended };
   void open();
   void close();
-  template <class T>
-  static void noteOnce(std::vector<T>& list, const T& value);
 
   Toggle keepToggle_;
   State state_ = State::BeforeStart;
   double seconds_ = 0;
   JournalEntry entry_;
-  bool lastInIntro_ = true, lastTour_ = false, sleepEnding_ = false;
-  int lastCentre_ = 0;
+  bool lastTour_ = false;     // a tour ran in the last frame
+  bool sleepEnding_ = false;  // the sleep timer ran out during this practice
 };
 
 }  // namespace cr
