@@ -95,6 +95,13 @@ bool JournalFile::append(const JournalEntry& e, std::string& error) {
     error = "cannot write " + path_ + ": " + std::strerror(errno);
     return false;
   }
+  if (st.st_size == 0) {
+    // A new file: its name in the folder goes to the disk too.
+    Fd folder;
+    folder.fd = ::open(target.has_parent_path() ? target.parent_path().c_str() : ".",
+                       O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder.fd >= 0) ::fsync(folder.fd);
+  }
   return true;
 }
 
