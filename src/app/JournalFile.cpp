@@ -39,10 +39,6 @@ bool writeAll(int fd, const std::string& text) {
   return true;
 }
 
-std::string plural(int n, const char* one, const char* many) {
-  return std::to_string(n) + " " + (n == 1 ? one : many);
-}
-
 }  // namespace
 
 JournalFile::JournalFile(std::string path) : path_(std::move(path)), shown_(path_) {
@@ -162,10 +158,10 @@ LocalTime systemLocalNow() {
 
 std::string journalSummaryText(const JournalSummary& s, const std::string& where) {
   std::string out;
-  out += "This week: " + plural(s.weekMinutes, "minute", "minutes") + " on " +
-         plural(s.weekDays, "day", "days") + "\n";
-  out += "This month: " + plural(s.monthMinutes, "minute", "minutes") + " on " +
-         plural(s.monthDays, "day", "days") + "\n";
+  out += "This week: " + countOf(s.weekMinutes, "minute", "minutes") + " on " +
+         countOf(s.weekDays, "day", "days") + "\n";
+  out += "This month: " + countOf(s.monthMinutes, "minute", "minutes") + " on " +
+         countOf(s.monthDays, "day", "days") + "\n";
   std::string centres;
   for (int c = 1; c <= 7; ++c) {
     const int n = s.monthCentreVisits[static_cast<std::size_t>(c - 1)];

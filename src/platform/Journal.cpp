@@ -294,6 +294,10 @@ std::string shortDate(const CivilDate& d) {
   return std::to_string(d.day) + " " + std::string(kMonths[d.month - 1].substr(0, 3));
 }
 
+std::string countOf(int n, std::string_view one, std::string_view many) {
+  return std::to_string(n) + " " + std::string(n == 1 ? one : many);
+}
+
 std::string_view centreName(int centre) { return centre >= 1 && centre <= 7 ? kCentreNames[centre - 1] : ""; }
 
 }  // namespace cr

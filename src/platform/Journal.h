@@ -83,6 +83,8 @@ JournalSummary summariseJournal(const std::vector<JournalEntry>& entries, const 
 // "Saturday 2 January 2027"; "2 Jan" for the chart's labels.
 std::string longDate(const CivilDate& d);
 std::string shortDate(const CivilDate& d);
+// "1 minute", "12 minutes".
+std::string countOf(int n, std::string_view one, std::string_view many);
 // The centre's name as the page and the summary give it: "Root" .. "Crown".
 std::string_view centreName(int centre);
 

@@ -13,10 +13,6 @@ namespace {
 // Below this many minutes the tallest day is not drawn at full height: two minutes is no tall bar.
 constexpr int kLeastChartMinutes = 20;
 
-std::string count(int n, const char* one, const char* many) {
-  return std::to_string(n) + " " + (n == 1 ? one : many);
-}
-
 void setHeight(RectLayout r, float h) {
   if (RectData* d = r.data()) d->sizeDelta.y = h;
 }
@@ -87,8 +83,8 @@ void JournalPage::fill() {
   if (!store)
     setText("txtJournalWeek", "No journal is kept in this run.");
   else if (s.weekMinutes > 0)
-    setText("txtJournalWeek", "This week: " + count(s.weekMinutes, "minute", "minutes") + ", on " +
-                                  count(s.weekDays, "day", "days"));
+    setText("txtJournalWeek", "This week: " + countOf(s.weekMinutes, "minute", "minutes") + ", on " +
+                                  countOf(s.weekDays, "day", "days"));
   else if (read.entries.empty())
     setText("txtJournalWeek", "Your practices will gather here, one by one.");
   else
@@ -100,8 +96,9 @@ void JournalPage::fill() {
                                 : s.daysSinceLastPractice == 1 ? std::string("yesterday")
                                                                : longDate(*s.lastPractice));
   setText("txtJournalLast", last);
-  setText("txtJournalStreak", streaks_.isOn() && s.daysInARow > 0
-                                  ? count(s.daysInARow, "day", "days") + " in a row"
+  // A run of one day is the last practice's line again: said only from two.
+  setText("txtJournalStreak", streaks_.isOn() && s.daysInARow >= 2
+                                  ? std::to_string(s.daysInARow) + " days in a row"
                                   : std::string());
   fillChart(s);
 
@@ -120,7 +117,7 @@ void JournalPage::fillChart(const JournalSummary& s) {
   const float perMinute = dayHeight_ / static_cast<float>(std::max(most, kLeastChartMinutes));
   for (std::size_t d = 0; d < days_.size(); ++d)
     setHeight(days_[d], std::min(dayHeight_, perMinute * static_cast<float>(s.dayMinutes[d])));
-  setText("txtJournalChartScale", most > 0 ? "most in a day: " + count(most, "minute", "minutes") : "");
+  setText("txtJournalChartScale", most > 0 ? "most in a day: " + countOf(most, "minute", "minutes") : "");
   // The chart's days run from 27 days ago to today; a date under the first of each week of it.
   for (int w = 0; w < 4; ++w)
     setText(("txtJournalDate" + std::to_string(w)).c_str(),
