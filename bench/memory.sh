@@ -35,7 +35,7 @@ cat >"$script" <<'SCRIPT'
 575 press btnC4
 SCRIPT
 
-"$build/chakra-room" --seed 1 --no-settings --script "$script" --seconds "$seconds" >/dev/null 2>&1 &
+"$build/chakra-room" --seed 1 --no-settings --no-journal --script "$script" --seconds "$seconds" >/dev/null 2>&1 &
 pid=$!
 printf '%6s  %s\n' "second" "VmRSS (MB)"
 for ((t = 30; t <= seconds; t += 30)); do

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/Headless.h"
+#include "app/JournalFile.h"
 #include "app/Settings.h"
 #include "platform/Printable.h"
 #include "runtime/Desktop.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     std::fputs((s.help ? cr::usageText() : cr::versionText()).c_str(), stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;
   }
+  if (s.journalSummary) return cr::printJournalSummary(s, stdout, stderr);
   std::string assets = s.assetsDir.empty() ? cr::defaultAssetsDir(cr::executablePath(argv[0])) : s.assetsDir;
   if (!s.assetsDir.empty()) {
     if (std::string err = cr::checkAssetsDir(assets); !err.empty()) {

@@ -6,12 +6,14 @@
 #
 # Every frame is a run of `chakra-room --script ... --screenshot ...` with a fixed seed and fixed
 # steps of program time (--fps 30), so the same build gives the same frames: the pages
-# (start, introduction, information panel, options, exit), the practice (a question, follow mode, the
+# (start, introduction, information panel, options, exit, the practice journal empty and after a
+# month of practice), the practice (a question, follow mode, the
 # direction buttons, sway), centres 1, 4 and 7, a tour, each activity, Sit / Stand into standing and
 # lying, and the two figures together. OUT_DIR keeps each frame (NN-name.png, full size) beside the
 # sheet (look_book.png). Needs xvfb-run and ImageMagick (montage, convert); sound goes to SDL's dummy
-# driver, and each run remembers its settings in a folder of its own, so no frame inherits another's
-# (nor the user's) choices. Runs three frames at a time (JOBS=N to change); a frame that fails is
+# driver, and each run remembers its settings and keeps its journal in folders of its own, so no
+# frame inherits another's (nor the user's) choices, and the user's journal gains nothing. The
+# month of practice ends on the day the book is made, so the journal page's dates follow it. Runs three frames at a time (JOBS=N to change); a frame that fails is
 # left out and named, and the command then exits with status 1. Each frame is drawn at the window's
 # full size, as for any screenshot; LIVE=1 takes the frames as the window shows them instead (on a
 # software renderer, the smaller scene scaled up).
@@ -45,9 +47,11 @@ trap 'rm -rf "$work"' EXIT
 into4="1 press BtnStart; 3 press btnC4; 6 press BtnNext; 8 press BtnNext"
 both="$into4; 9 press BtnPerson; 9.5 press BtnPerson"  # the woman and the man
 act="10 press BtnAct; 11 press"                         # then the activity button's name
-# label | script | seconds
+# label | script | seconds | journal (empty, or "month": four weeks of practice up to today)
 frames=(
   "start page||0.8"
+  "journal, empty|0.5 press BtnJournal|1.2"
+  "journal, a month|0.5 press BtnJournal|1.2|month"
   "introduction|1 press BtnStart|2.5"
   "information panel|1 press BtnStart; 3 press btnC4|5"
   "a question|$into4|17"
@@ -77,16 +81,29 @@ frames=(
   "two figures: tai chi|$both; $act BtnTaiChi|20"
 )
 
+# Four weeks of practice up to today: most mornings, a few evenings, the seven centres in turn.
+month_journal() {
+  local minutes=(12 20 0 15 30 0 25 10 18 0 40 22 15 0 20 35 0 12 28 16 0 45 20 14 0 30 18 24)
+  printf 'start\tminutes\tcentres\ttours\troutines\tactivity\tsleep-timer\n'
+  for back in $(seq 27 -1 0); do
+    local m=${minutes[$((27 - back))]}
+    [ "$m" -gt 0 ] || continue
+    printf '%sT07:30:00+00:00\t%s\t%s %s\t\t\tsit\tno\n' "$(date -d "-$back days" +%F)" "$m" \
+      $((back % 7 + 1)) $(((back + 3) % 7 + 1))
+  done
+}
+
 render() {  # index
-  local i=$1 label script at
-  IFS='|' read -r label script at <<<"${frames[$i]}"
+  local i=$1 label script at journal
+  IFS='|' read -r label script at journal <<<"${frames[$i]}"
   local name
   name=$(printf '%02d-%s' "$((i + 1))" "$(tr -c 'a-zA-Z0-9\n' '-' <<<"$label" | tr -s '-' | tr 'A-Z' 'a-z')")
   name=${name%-}
   tr ';' '\n' <<<"$script" | sed 's/^ *//' | grep -v '^$' >"$work/$i.txt" || true
   # Each frame starts from the defaults: a settings folder of its own, which the run may write.
-  mkdir -p "$work/$i.config"
-  if XDG_CONFIG_HOME="$work/$i.config" SDL_AUDIODRIVER=dummy timeout 400 xvfb-run -a -s "-screen 0 1280x720x24" \
+  mkdir -p "$work/$i.config" "$work/$i.data/chakra-room"
+  [ "$journal" = month ] && month_journal >"$work/$i.data/chakra-room/journal.tsv"
+  if XDG_CONFIG_HOME="$work/$i.config" XDG_DATA_HOME="$work/$i.data" SDL_AUDIODRIVER=dummy timeout 400 xvfb-run -a -s "-screen 0 1280x720x24" \
       "$exe" "${assetArgs[@]}" --seed 1 --fps 30 --window 1280x720 --script "$work/$i.txt" \
       --screenshot "$out/$name.png" --screenshot-at "$at" "${live[@]}" >/dev/null 2>"$work/$i.log" && [ -s "$out/$name.png" ]; then
     :

@@ -145,6 +145,10 @@ CR_COMPONENT(ScrollRectAutoScroll, optionsMenuScroll, "OptionsMenu")  // the opt
 CR_COMPONENT(exitResumeCode, exitResumeCode)
 CR_COMPONENT(contextMenuCode, contextMenuCode)
 CR_COMPONENT(ShortcutsCard, shortcutsCard)  // binds the options' Keyboard Shortcuts button
+// The journal: the page binds its buttons on the start page and the options card; the keeper takes
+// the options' toggle and listens for the quit.
+CR_COMPONENT(JournalPage, journalPage)
+CR_COMPONENT(PracticeJournal, practiceJournal)
 CR_COMPONENT(SafeArea, safeArea)
 CR_COMPONENT(PS4TouchPadFix, ps4TouchPadFix)        // no start-up step
 CR_COMPONENT(PS4TouchPadBugFix, ps4TouchPadBugFix)  // no start-up step
@@ -181,10 +185,14 @@ CR_FRAME_STEP(explain, update)
 CR_FRAME_STEP(btnIntro, update)
 CR_FRAME_STEP(explainSD, update)
 CR_FRAME_STEP(btnRoutine, update)
+// The journal counts the practice's time and notes what it visits once the cycle, the tours and
+// the routines have stepped (it sees the sleep timer's end in the frame it comes).
+CR_FRAME_STEP(practiceJournal, update)
 // Shell: the shortcuts card, the menu key, the safe area and, on the television box, the
 // selection keepers. The card first, so the Escape that closes it goes no further; then the
 // options menu: showing it selects the posture dropdown, and the exit-or-resume panel, called up
 // by the same key, must end the frame holding the selection.
+CR_FRAME_STEP(journalPage, update)    // takes the Escape that closes it
 CR_FRAME_STEP(shortcutsCard, update)  // takes the Escape that closes it
 CR_FRAME_STEP(contextMenuCode, update)
 CR_FRAME_STEP(exitResumeCode, update)

@@ -12,6 +12,7 @@
 #include "app/App.h"
 #include "app/Script.h"
 #include "platform/Printable.h"
+#include "shell/PracticeJournal.h"
 #include "shell/Remembered.h"
 
 namespace cr {
@@ -86,6 +87,8 @@ bool RunFiles::open(const Settings& s, std::string& error) {
       return false;
     }
   }
+  if (const std::string journal = journalFileFor(s); !journal.empty())
+    this->journal = std::make_unique<JournalFile>(journal);
   return true;
 }
 
@@ -127,8 +130,9 @@ bool prepareRun(const Settings& s, RunInput& in, std::string& error) {
     if (error = checkScript(s.scriptFile); !error.empty()) return false;
     struct stat script {};
     if (::stat(s.scriptFile.c_str(), &script) == 0) {
-      for (const auto& [option, name] : {std::pair{"--trace", &s.traceFile}, std::pair{"--log", &s.logFile},
-                                         std::pair{"--settings", &s.settingsFile}}) {
+      for (const auto& [option, name] :
+           {std::pair{"--trace", &s.traceFile}, std::pair{"--log", &s.logFile},
+            std::pair{"--settings", &s.settingsFile}, std::pair{"--journal", &s.journalFile}}) {
         if (*name != "-" && !name->empty() && sameFile(script, *name)) {
           error = std::string("option ") + option + " names the script file " + quotedValue(s.scriptFile) +
                   ", which it would overwrite";
@@ -139,6 +143,17 @@ bool prepareRun(const Settings& s, RunInput& in, std::string& error) {
     auto reader = std::make_unique<ScriptReader>();
     if (!reader->open(s.scriptFile, error)) return false;
     in.script = ScriptPlayer(std::move(reader));
+  }
+  // The trace and the log are written afresh: neither may be the journal.
+  struct stat journal {};
+  if (!s.journalFile.empty() && ::stat(s.journalFile.c_str(), &journal) == 0) {
+    for (const auto& [option, name] : {std::pair{"--trace", &s.traceFile}, std::pair{"--log", &s.logFile}}) {
+      if (*name != "-" && !name->empty() && sameFile(journal, *name)) {
+        error = std::string("option ") + option + " names the journal file " + quotedValue(s.journalFile) +
+                ", which it would overwrite";
+        return false;
+      }
+    }
   }
   in.preferencesFile = preferencesFileFor(s);
   if (!in.preferencesFile.empty()) in.remembered = readPreferences(in.preferencesFile, in.preferencesProblem);
@@ -154,6 +169,9 @@ void rememberRun(App& app, const RunInput& in) {
 
 void attachRunFiles(Platform& p, const RunFiles& files) {
   p.trace.setFile(files.trace);
+  // Only a run that keeps a journal reads the clock: it is the journal's alone.
+  p.services.journal = files.journal.get();
+  if (files.journal) p.services.setClock(systemLocalNow);
   if (std::FILE* log = files.log) {
     const bool terminal = ::isatty(::fileno(log)) != 0;
     p.setLogSink([log, terminal](std::string_view line) {
@@ -201,6 +219,7 @@ int runHeadless(const Settings& s, const AppConfig& config) {
     in.files.check();
     if (p.services.quitRequested()) break;
   }
+  app->practiceJournal.runEnds();  // a run stopped by --seconds or --frames asks no quit
   rememberRun(*app, in);
   return in.files.finish() ? 0 : 1;
 }

@@ -2,10 +2,12 @@
 // can, feeding the script's input, until --seconds, --frames, a stop signal or the program quits.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/JournalFile.h"
 #include "app/Preferences.h"
 #include "app/Script.h"
 #include "app/Settings.h"
@@ -15,7 +17,8 @@ namespace cr {
 class App;
 
 // Opens the trace and log files the settings name; false with an error text when one cannot be
-// opened. The files stay open for the life of the object.
+// opened. The files stay open for the life of the object. The practice journal of the run, when it
+// keeps one, is opened only for each line it adds.
 class RunFiles {
  public:
   ~RunFiles();
@@ -29,6 +32,7 @@ class RunFiles {
 
   std::FILE* trace = nullptr;
   std::FILE* log = nullptr;
+  std::unique_ptr<JournalFile> journal;  // none: the run keeps no journal
 
  private:
   struct Out {
@@ -54,8 +58,8 @@ struct RunInput {
 // not a good regular file, or a trace, log or settings file that names the script (it would be
 // overwritten).
 bool prepareRun(const Settings& s, RunInput& in, std::string& error);
-// Points the platform's trace and log at the run's files. Log lines to a terminal have their
-// control characters escaped.
+// Points the platform's trace and log at the run's files, and gives it the journal with the
+// machine's clock. Log lines to a terminal have their control characters escaped.
 void attachRunFiles(Platform& p, const RunFiles& files);
 // At the end of a run that remembers: writes what the user chose, or logs why it cannot.
 void rememberRun(App& app, const RunInput& in);

@@ -38,6 +38,12 @@ inline constexpr OptionHelp kOptionHelp[] = {
      "remember the settings in FILE (a headless run remembers none without it; a desktop run uses "
      "~/.config/chakra-room/settings.ini)"},
     {"--no-settings", "", "a desktop run without remembered settings"},
+    {"--journal", "FILE",
+     "keep the practice journal in FILE (a headless run keeps none without it; a desktop run uses "
+     "~/.local/share/chakra-room/journal.tsv)"},
+    {"--no-journal", "", "a run that writes no practice journal"},
+    {"--journal-summary", "",
+     "print this week's and this month's minutes and the centres practised, then quit"},
     {"--screenshot", "FILE", "write a PNG of the frame at --screenshot-at seconds, then quit (not headless)"},
     {"--screenshot-at", "S", "program time of the screenshot"},
     {"--screenshot-live", "",

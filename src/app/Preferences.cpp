@@ -85,6 +85,8 @@ std::string formatPreferences(const Preferences& p) {
     << "caption-size = " << kCaptionSizes[static_cast<int>(p.captionSize)] << "\n"
     << "controls = " << (p.alwaysShowControls ? "always" : "fade") << "\n"
     << "reduced-motion = " << onOff(p.reducedMotion) << "\n"
+    << "journal = " << onOff(p.keepJournal) << "\n"
+    << "streaks = " << onOff(p.showStreaks) << "\n"
     << "window = " << p.windowWidth << "x" << p.windowHeight << "\n"
     << "fullscreen = " << onOff(p.fullscreen) << "\n";
   return o.str();
@@ -131,6 +133,10 @@ bool parsePreferences(const std::string& text, Preferences& out, std::string& pr
       p.alwaysShowControls = v == "always";
     } else if (key == "reduced-motion") {
       ok = onOff(v, p.reducedMotion);
+    } else if (key == "journal") {
+      ok = onOff(v, p.keepJournal);
+    } else if (key == "streaks") {
+      ok = onOff(v, p.showStreaks);
     } else if (key == "window") {
       const size_t x = v.find('x');
       ok = x != std::string::npos && number(v.substr(0, x), 320, 16384, p.windowWidth) &&

@@ -1,7 +1,7 @@
 // What the program remembers between desktop runs, in a small text file: the figure choice, the
 // activity, the optional clips, the volumes, the caption size, whether the controls fade while the
-// practice runs, reduced motion, and the window. A headless run reads and writes none unless it is
-// given a file, so scripted runs stay repeatable.
+// practice runs, reduced motion, the journal's two options, and the window. A headless run reads
+// and writes none unless it is given a file, so scripted runs stay repeatable.
 #pragma once
 
 #include <string>
@@ -21,6 +21,8 @@ struct Preferences {
   CaptionSize captionSize = CaptionSize::Medium;
   bool alwaysShowControls = false;  // false: the controls fade while the practice runs
   bool reducedMotion = false;       // the camera's orbit and the swings hold still on screen
+  bool keepJournal = true;          // "Keep a Journal": each practice is added to the journal
+  bool showStreaks = false;         // the journal page tells how many days in a row
   int windowWidth = 1280, windowHeight = 720;
   bool fullscreen = false;
 

@@ -127,6 +127,10 @@ ParseResult parseSettings(const std::vector<std::string>& args) {
       s.fullscreen = true;
     } else if (a == "--no-settings") {
       s.noSettings = true;
+    } else if (a == "--no-journal") {
+      s.noJournal = true;
+    } else if (a == "--journal-summary") {
+      s.journalSummary = true;
     } else if (a == "--screenshot-live") {
       s.screenshotLive = true;
     } else if (a == "--seconds" || a == "--screenshot-at") {
@@ -155,7 +159,7 @@ ParseResult parseSettings(const std::vector<std::string>& args) {
         return fail("option --seed takes a whole number from 0, not " + quotedValue(v));
       s.seed = n;
     } else if (a == "--script" || a == "--trace" || a == "--log" || a == "--assets" || a == "--screenshot" ||
-               a == "--settings") {
+               a == "--settings" || a == "--journal") {
       if (!value(v) || v.empty()) return fail("option " + a + " needs a file or folder name");
       if (a == "--script") s.scriptFile = v;
       if (a == "--trace") s.traceFile = v;
@@ -163,6 +167,7 @@ ParseResult parseSettings(const std::vector<std::string>& args) {
       if (a == "--assets") s.assetsDir = v;
       if (a == "--screenshot") s.screenshotFile = v;
       if (a == "--settings") s.settingsFile = v;
+      if (a == "--journal") s.journalFile = v;
     } else if (a == "--platform") {
       if (!value(v)) return fail("option --platform needs a name");
       if (!parsePlatform(v, s.platform))
@@ -191,6 +196,9 @@ ParseResult parseSettings(const std::vector<std::string>& args) {
   }
   if (s.noSettings && !s.settingsFile.empty())
     return fail("options --settings and --no-settings exclude each other");
+  if (s.noJournal && (!s.journalFile.empty() || s.journalSummary))
+    return fail(std::string("options ") + (s.journalSummary ? "--journal-summary" : "--journal") +
+                " and --no-journal exclude each other");
   if (s.screenshotAt && s.screenshotFile.empty())
     return fail("option --screenshot-at needs --screenshot FILE");
   if (!s.screenshotFile.empty() && !s.screenshotAt)

@@ -29,8 +29,11 @@ struct Settings {
   int windowWidth = 1280, windowHeight = 720;
   bool windowGiven = false;  // --window was given: it wins over the remembered size
   bool fullscreen = false;
-  std::string settingsFile;  // --settings: the remembered settings' file
-  bool noSettings = false;   // --no-settings: a desktop run neither reads nor writes them
+  std::string settingsFile;     // --settings: the remembered settings' file
+  bool noSettings = false;      // --no-settings: a desktop run neither reads nor writes them
+  std::string journalFile;      // --journal: the practice journal's file
+  bool noJournal = false;       // --no-journal: no practice journal written
+  bool journalSummary = false;  // --journal-summary: print the journal's summary and quit
   std::string screenshotFile;
   std::optional<double> screenshotAt;
   bool screenshotLive = false;  // --screenshot-live: the frame as the window draws it

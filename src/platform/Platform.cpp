@@ -62,6 +62,7 @@ void Services::quit() {
   quit_ = true;
   if (trace_)
     if (auto e = trace_->event("quit")) (void)e;
+  if (onQuit_) onQuit_();
 }
 
 void Services::openUrl(std::string_view url) {

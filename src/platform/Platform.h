@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "platform/Animator.h"
+#include "platform/Journal.h"
 #include "platform/Math.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
@@ -123,12 +124,22 @@ class Services {
     if (openUrlFailed_) openUrlFailed_(std::string(url));
   }
   void setOpenUrlFailedHandler(std::function<void(const std::string&)> fn) { openUrlFailed_ = std::move(fn); }
+  // Told once, when the program is asked to quit (before the run ends).
+  void setQuitHandler(std::function<void()> fn) { onQuit_ = std::move(fn); }
   void setTrace(Trace* t) { trace_ = t; }
+
+  // The wall clock in local time, which only the journal reads; the runner gives it (a test its own
+  // clock). The epoch itself where none was given.
+  LocalTime localNow() const { return clock_ ? clock_() : LocalTime{}; }
+  void setClock(std::function<LocalTime()> fn) { clock_ = std::move(fn); }
+  // The practice journal of this run; none (null) for a run that keeps none. Not owned.
+  JournalStore* journal = nullptr;
 
  private:
   bool quit_ = false;
   std::function<void(const std::string&)> openUrl_, openUrlFailed_;
-  std::function<void()> fullScreen_;
+  std::function<void()> fullScreen_, onQuit_;
+  std::function<LocalTime()> clock_;
   Trace* trace_ = nullptr;
 };
 

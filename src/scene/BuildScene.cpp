@@ -17,7 +17,8 @@ void buildScene(Platform& p, const SceneConfig& c) {
   buildShellContent(p, c);
   buildNarrationContent(p, c);
   buildRoutinesContent(p, c);
-  buildShellOverlayContent(p, c);  // last: the exit-or-resume panel over everything
+  buildShellOverlayContent(p, c);  // the exit-or-resume panel over everything
+  buildJournalContent(p, c);       // last, so the nodes above keep their places in the scene
 }
 
 Node uiRoot(Platform& p) {

@@ -27,6 +27,9 @@ void buildNarrationContent(Platform& p, const SceneConfig& c);     // audio sour
 void buildNarrationCover(Platform& p, const SceneConfig& c);       // intro cover and panel (built first)
 void buildNarrationIntro(Platform& p, const SceneConfig& c);       // rest of the intro, start screen
 void buildRoutinesContent(Platform& p, const SceneConfig& c);      // routine button and panels
+void buildJournalContent(Platform& p, const SceneConfig& c);       // the journal page (built last)
+void buildJournalOptions(Platform& p);      // the journal's rows of the options card, with the card's own
+void buildJournalStartButton(Platform& p);  // the start page's journal button, with its others
 
 // Helpers shared by the content files.
 Node uiRoot(Platform& p);  // "Canvas", created on first use

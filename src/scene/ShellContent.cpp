@@ -64,6 +64,23 @@ Node optionsCard(Platform& p) {
   return card;
 }
 
+Node optionsToggle(Platform& p, std::string_view name, Vector2 cell, std::string_view label, bool on) {
+  Node n = uiNode(p, name, optionsCard(p), {1, 1}, inOptionsCard(cell), {kOptionsWide, kBarButton.y});
+  p.scene.addToggle(n, on);
+  p.scene.addImage(n).colour = kButton;
+  constexpr float kLabelLeft = 58, kLabelWidth = kOptionsWide - kLabelLeft - 10;
+  TextData& t = text(p, std::string(name) + "Label", n, {0, 0.5f}, {kLabelLeft + kLabelWidth * 0.5f, 0},
+                     {kLabelWidth, 48}, label, 24);
+  t.align = TextAlign::Left;
+  return n;
+}
+
+Node optionsWideButton(Platform& p, std::string_view name, int row, std::string_view label) {
+  const Vector2 left = optionsCell(0, row), right = optionsCell(1, row);
+  return button(p, name, optionsCard(p), {1, 1}, inOptionsCard({(left.x + right.x) * 0.5f, left.y}),
+                {2 * kOptionsWide + kBarGap, kBarButton.y}, label);
+}
+
 }  // namespace shellui
 
 namespace {
@@ -145,18 +162,9 @@ void buildShellIntroContent(Platform& p, const SceneConfig& c) {
   Node captions = uiNode(p, "DdownCaptionSize", card, kTopRight, inOptionsCard(optionsCell(0, 3)), cellSize);
   s.addDropdown(captions, {"Captions: Small", "Captions: Medium", "Captions: Large"}).value = 1;
   s.addImage(captions).colour = kButton;
-  // A toggle in a cell of its own, the box at its left and its label beside it.
-  auto toggle = [&](const char* name, Vector2 cell, const char* label) {
-    Node n = uiNode(p, name, card, kTopRight, inOptionsCard(cell), cellSize);
-    s.addToggle(n, false);
-    s.addImage(n).colour = kButton;
-    constexpr float kLabelLeft = 58, kLabelWidth = kOptionsWide - kLabelLeft - 10;
-    TextData& t = text(p, std::string(name) + "Label", n, {0, 0.5f}, {kLabelLeft + kLabelWidth * 0.5f, 0},
-                       {kLabelWidth, 48}, label, 24);
-    t.align = TextAlign::Left;
-  };
-  toggle("TogAlwaysShowControls", optionsCell(0, kOptionsSettingsRow), "Keep Controls Shown");
-  toggle("TogReducedMotion", optionsCell(1, kOptionsSettingsRow), "Reduced Motion");
+  optionsToggle(p, "TogAlwaysShowControls", optionsCell(0, kOptionsSettingsRow), "Keep Controls Shown");
+  optionsToggle(p, "TogReducedMotion", optionsCell(1, kOptionsSettingsRow), "Reduced Motion");
+  buildJournalOptions(p);
 
   // The three levels of the sound, in steps of a tenth; the options button applies them.
   const struct {
@@ -177,10 +185,7 @@ void buildShellIntroContent(Platform& p, const SceneConfig& c) {
   }
 
   // Across the card's last row: the list of the keys.
-  const Vector2 left = optionsCell(0, kOptionsRows - 1), right = optionsCell(1, kOptionsRows - 1);
-  const Vector2 last{(left.x + right.x) * 0.5f, left.y};
-  button(p, "BtnShortcuts", card, kTopRight, inOptionsCard(last), {2 * kOptionsWide + kBarGap, kBarButton.y},
-         "Keyboard Shortcuts");
+  optionsWideButton(p, "BtnShortcuts", kOptionsRows - 1, "Keyboard Shortcuts");
 
   // Quick start and quick calm flank the introduction's tour buttons.
   button(p, "BtnQuickstart", panel, {0.5f, 0}, {-520, 150}, {310, 80}, "Quick Start", 30, kVioletButton);
@@ -203,6 +208,7 @@ void buildShellContent(Platform& p, const SceneConfig& c) {
   button(p, "BtnStartGuided", {}, {0.5f, 0}, {330, 220}, {440, 100}, "Guided Start", 40, kVioletButton);
   // Put away at start-up.
   uiNode(p, "BtnStartHide", {}, {0.5f, 0}, {330, 90}, {440, 80});
+  buildJournalStartButton(p);
 }
 
 void buildShellOverlayContent(Platform& p, const SceneConfig& c) {

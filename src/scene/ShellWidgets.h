@@ -47,10 +47,12 @@ constexpr Vector2 optionsCell(int c, int r) {
       kOptionsTop - kCardPad - kBarButton.y * 0.5f - static_cast<float>(r) * kOptionsRowPitch};
 }
 // Rows 0 to 2: the menu's entries and the practice's options; rows 3 and 4: the caption size and
-// the sound levels; row 5: the two toggles of the practice's look; the last row: the list of the
-// keys. An entry added to the card takes a new row above the last, with kOptionsRows one more.
+// the sound levels; row 5: the two toggles of the practice's look; row 6: the journal's two
+// toggles; row 7: the journal page; the last row: the list of the keys. An entry added to the card
+// takes a new row above the last, with kOptionsRows one more.
 constexpr int kOptionsSettingsRow = 5;
-constexpr int kOptionsRows = 7;
+constexpr int kOptionsJournalRow = 6;
+constexpr int kOptionsRows = 9;
 // A cell's centre relative to the card's top-right corner, for a control that is the card's child.
 constexpr Vector2 inOptionsCard(Vector2 cell) { return {cell.x + kBarMargin, cell.y - kOptionsTop}; }
 
@@ -69,6 +71,11 @@ TextData& text(Platform& p, std::string_view name, Node parent, Vector2 anchor, 
                std::string_view value, float fontSize, Colour colour = kInk);
 // The options card's background, the size of its rows; under the controls it holds.
 Node optionsCard(Platform& p);
+// A toggle of the options card in the cell centred at `cell` (from optionsCell), the box at its
+// left and its label beside it.
+Node optionsToggle(Platform& p, std::string_view name, Vector2 cell, std::string_view label, bool on = false);
+// A button of the options card across both columns of row `row`.
+Node optionsWideButton(Platform& p, std::string_view name, int row, std::string_view label);
 // A plain picture (a card when no sprite is given).
 ImageData& card(Platform& p, std::string_view name, Node parent, Vector2 anchor, Vector2 pos, Vector2 size,
                 Colour colour = kCard);

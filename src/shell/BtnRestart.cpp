@@ -4,6 +4,7 @@
 #include "chakra/Chakra.h"
 #include "narration/Explain.h"
 #include "shell/BtnPause.h"
+#include "shell/PracticeJournal.h"
 
 namespace cr {
 
@@ -15,6 +16,7 @@ void BtnRestart::start() {
 void BtnRestart::pushButton() {
   // The order matters: the tour is saved before anything ends it, and the pause is lifted before
   // the introduction is ended so that the cycle can run on the next frame.
+  app.practiceJournal.restart();  // the practice that ends here goes to the journal as it stood
   restartPressed = true;
   Chakra& chakra = app.chakra;
   if (chakra.doingTour) chakra.saveTourState();

@@ -42,11 +42,7 @@ void takeUpRemembered(App& app) {
 
 Preferences rememberedNow(const App& app, Preferences base) {
   base.figures = std::clamp(app.ddownAvatar.myDropdown.value(), 0, 3);
-  const DdownPosture& posture = app.ddownPosture;
-  if (posture.randomPosture)
-    base.activity = kActivities[8];
-  else if (posture.value >= 2 && posture.value <= 9)
-    base.activity = kActivities[posture.value - 2];
+  if (const std::string_view activity = activityNow(app); !activity.empty()) base.activity = activity;
   base.extraGuidance = app.btnSound.soundOn;
   const Scene& scene = app.platform.scene;
   const SoundLevels& levels = scene.soundLevels();
@@ -58,7 +54,16 @@ Preferences rememberedNow(const App& app, Preferences base) {
     base.captionSize = static_cast<CaptionSize>(std::clamp(d.value(), 0, 2));
   if (Toggle t = scene.find("TogReducedMotion").toggle()) base.reducedMotion = t.isOn();
   if (Toggle t = scene.find("TogAlwaysShowControls").toggle()) base.alwaysShowControls = t.isOn();
+  if (Toggle t = scene.find("TogKeepJournal").toggle()) base.keepJournal = t.isOn();
+  if (Toggle t = scene.find("TogShowStreaks").toggle()) base.showStreaks = t.isOn();
   return base;
+}
+
+std::string_view activityNow(const App& app) {
+  const DdownPosture& posture = app.ddownPosture;
+  if (posture.randomPosture) return kActivities[8];
+  if (posture.value >= 2 && posture.value <= 9) return kActivities[posture.value - 2];
+  return {};
 }
 
 }  // namespace cr

@@ -1,6 +1,9 @@
 // The settings a run remembers for the next, taken from and given back to the components and the
-// options' controls ("DdownCaptionSize", "TogReducedMotion", "TogAlwaysShowControls").
+// options' controls ("DdownCaptionSize", "TogReducedMotion", "TogAlwaysShowControls",
+// "TogKeepJournal", "TogShowStreaks").
 #pragma once
+
+#include <string_view>
 
 #include "app/Preferences.h"
 
@@ -14,5 +17,9 @@ void takeUpRemembered(App& app);
 
 // What to remember now: `base` with the choices the user has made in this run.
 Preferences rememberedNow(const App& app, Preferences base);
+
+// The activity the figures do now, as the settings and the journal name it ("yoga", ...,
+// "now-and-then"); empty before the first is chosen.
+std::string_view activityNow(const App& app);
 
 }  // namespace cr

@@ -41,6 +41,8 @@ Preferences changedFromDefaults() {
   p.captionSize = CaptionSize::Large;
   p.alwaysShowControls = true;
   p.reducedMotion = true;
+  p.keepJournal = false;
+  p.showStreaks = true;
   p.windowWidth = 1600;
   p.windowHeight = 900;
   p.fullscreen = true;

@@ -68,7 +68,7 @@ class Mix : public ::testing::Test {
     std::ofstream(script) << kScript;
     std::vector<std::string> args = {
         CHAKRA_EXE, "--window",        "640x360",  "--seed", "3",       "--seconds", std::to_string(kSeconds),
-        "--assets", CHAKRA_ASSETS_DIR, "--script", script,   "--trace", trace};
+        "--assets", CHAKRA_ASSETS_DIR, "--script", script,   "--trace", trace, "--no-journal"};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

@@ -45,10 +45,14 @@ constexpr const char* kScript =
 
 std::string shotsDir() { return CHAKRA_SHOTS_DIR; }
 
-// A desktop run here remembers nothing, so the user's own settings neither steer it nor change.
+// A desktop run here remembers nothing and keeps no journal, so the user's own settings neither
+// steer it nor change, and their journal gains no practice of ours.
 pid_t start(const std::vector<std::string>& args) {
   std::vector<std::string> a = args;
-  if (std::find(a.begin(), a.end(), "--headless") == a.end()) a.push_back("--no-settings");
+  if (std::find(a.begin(), a.end(), "--headless") == a.end()) {
+    a.push_back("--no-settings");
+    a.push_back("--no-journal");
+  }
   std::vector<char*> argv;
   for (auto& s : a) argv.push_back(s.data());
   argv.push_back(nullptr);

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The program in a real window, used with the keyboard alone through the X server (xdotool types
-# into it as a user would): start, choose a centre, walk the information panel, open the options,
-# pick an activity, set a sleep timer, pause and resume with Space, and leave through the exit
-# panel. Each step waits on the trace for what it should bring about, within a bound, so a slow
+# into it as a user would): open the practice journal from the start page and close it, start,
+# choose a centre, walk the information panel, open the options, pick an activity, set a sleep
+# timer, pause and resume with Space, open the journal from the options, and leave through the exit
+# panel, which adds the practice to the journal (kept in the scratch folder). Each step waits on the trace for what it should bring about, within a bound, so a slow
 # software renderer only makes it slower. Also: a held arrow key moves the selection once, not
 # once for every repeat of the keyboard.
 # Run on a display (xvfb-run). Arguments: the program, its assets, a scratch folder.
@@ -11,11 +12,11 @@ exe=$1 assets=$2 dir=$3
 command -v xdotool >/dev/null || { echo "xdotool is not installed"; exit 1; }
 rm -rf "$dir"
 mkdir -p "$dir"
-trace=$dir/trace.jsonl log=$dir/log.txt
+trace=$dir/trace.jsonl log=$dir/log.txt journal=$dir/journal.tsv
 : >"$trace"
 
 "$exe" --no-settings --window 1280x720 --seed 5 --assets "$assets" --trace "$trace" --log "$log" \
-  --seconds 900 &
+  --journal "$journal" --seconds 900 &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true' EXIT
 limit=$((SECONDS + 600))  # the whole walk, however slow the renderer
@@ -96,9 +97,22 @@ xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window
 from=0
 wait_for '"node":"btnC4","value":true'  # the start page is up, the introduction under it
 
+step "the journal page from the start page, and back"
+tab_to BtnJournal
+press_until Return '"node":"JournalPage","value":true'
+wait_for '"ev":"select","node":"BtnJournalClose"'
+wait_for '"value":"Your practices will gather here, one by one."'
+press Tab  # the page's only stop: the selection stays
+sleep 1
+[ "$(selected)" = BtnJournalClose ] || fail "Tab left the journal page for $(selected)"
+press Escape
+wait_for '"node":"JournalPage","value":false'
+wait_for '"ev":"select","node":"BtnJournal"'
+
 step "start"
 tab_to BtnStart
 press_until Return '"node":"BtnStart","value":false'
+started=$SECONDS
 
 step "choose a centre"
 tab_to btnC4
@@ -156,6 +170,21 @@ wait_for '"node":"ShortcutsCard","value":true'
 press Escape
 wait_for '"node":"ShortcutsCard","value":false'
 
+step "the journal page from the options"
+tab_to BtnOptions
+press Return
+wait_for '"node":"OptionsCard","value":true'
+tab_to BtnOptionsJournal
+press_until Return '"node":"JournalPage","value":true'
+press Return  # its Close button
+wait_for '"node":"JournalPage","value":false'
+wait_for '"ev":"select","node":"BtnOptionsJournal"'
+tab_to BtnOptions
+press Return
+wait_for '"node":"OptionsCard","value":false'
+# A practice of a minute or more goes to the journal: the walk may have been quicker.
+while ((SECONDS - started < 75)); do sleep 1; done
+
 step "quit through the exit panel"
 before=$(count '"ev":"select","node":"btnExit"')
 press Escape
@@ -170,4 +199,10 @@ status=0
 wait "$pid" || status=$?
 [ "$status" -eq 0 ] || fail "the program exited with $status"
 grep -q '"ev":"quit"' "$trace" || fail "no quit in the trace"
+# The practice ran for minutes of the sleep timer's and the walk's time: one whole line after the
+# header.
+[ "$(head -n 1 "$journal")" = "$(printf 'start\tminutes\tcentres\ttours\troutines\tactivity\tsleep-timer')" ] ||
+  fail "the journal has no header"
+[ "$(wc -l <"$journal")" -eq 2 ] || fail "the journal has $(($(wc -l <"$journal") - 1)) practices, not 1"
+grep -qP '^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d[+-]\d\d:\d\d\t\d+\t4[ 0-9]*\t' "$journal" || fail "the practice's line: $(tail -n 1 "$journal")"
 echo "1 passed, 0 failed"

@@ -94,7 +94,7 @@ TEST(UiPages, TabReachesOnlyWhatEachPageShowsAndAnOpenPanelKeepsIt) {
     // When set, the stops are those named and others that lie on this card.
     const char* card = nullptr;
   } pages[] = {
-      {"the start page", [](User&) {}, {"BtnStart", "BtnStartGuided"}},
+      {"the start page", [](User&) {}, {"BtnStart", "BtnStartGuided", "BtnJournal"}},
       {"the introduction", [](User& u) { ASSERT_TRUE(u.t.press("BtnStart")); }, {}},
       {"the description",
        [](User& u) {
