@@ -57,6 +57,10 @@ std::string fileUrl(const std::string& path);
 // The file of the remembered settings for this run: --settings FILE; else, for a desktop run
 // without --no-settings, the user's (defaultPreferencesPath); else none (empty).
 std::string preferencesFileFor(const Settings& s);
+// Refuses, with an error text, two of --script, --trace, --log, the settings file and --screenshot
+// that name one file (by name, through links, or as one file under two names): a run would write
+// one over the other. Empty when they are all apart.
+std::string checkSameFiles(const Settings& s);
 // The AppConfig for these settings (seed from the clock when not given; the installed help page
 // when no help site is given and the page is there, else no help site).
 AppConfig makeConfig(const Settings& s, const std::string& assetsDir);

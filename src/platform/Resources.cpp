@@ -42,35 +42,41 @@ float SkyMaterial::param(std::string_view n, float fallback) const {
 }
 
 namespace {
+const char* notRegular(mode_t mode) {
+  return S_ISDIR(mode) ? "a folder, not a regular file"
+         : S_ISFIFO(mode) ? "a FIFO, not a regular file"
+         : S_ISCHR(mode) || S_ISBLK(mode) ? "a device, not a regular file"
+                                          : "not a regular file";
+}
+}  // namespace
 
-// Opens an asset for reading: a regular file only, and without blocking, so a FIFO or a device in
-// an asset's place is an unreadable file rather than a program that waits for ever (the type is
-// checked before the open too, as opening some devices does something). -1, with the reason.
-int openAsset(const std::string& path, std::string& why) {
+int openRegularFile(const std::string& path, std::string& why) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) {
     why = std::strerror(errno);
     return -1;
   }
   if (!S_ISREG(st.st_mode)) {
-    why = "not a regular file";
+    why = notRegular(st.st_mode);
     return -1;
   }
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
     why = std::strerror(errno);
     return -1;
   }
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {  // replaced since the first look
-    why = "not a regular file";
+    why = notRegular(st.st_mode);
     ::close(fd);
     return -1;
   }
   return fd;
 }
 
+namespace {
+
 std::FILE* openAssetStream(const std::string& path, std::string& why) {
-  const int fd = openAsset(path, why);
+  const int fd = openRegularFile(path, why);
   if (fd < 0) return nullptr;
   std::FILE* f = ::fdopen(fd, "rb");
   if (!f) {
@@ -101,7 +107,7 @@ struct SoundFile {
   SNDFILE* sf = nullptr;
   SF_INFO info{};
   SoundFile(const std::string& path, std::string& why) {
-    fd = openAsset(path, why);
+    fd = openRegularFile(path, why);
     if (fd < 0) return;
     sf = sf_open_fd(fd, SFM_READ, &info, SF_FALSE);
     if (!sf) why = sf_strerror(nullptr);

@@ -25,6 +25,11 @@ inline constexpr std::size_t kTextureBudgetBytes = std::size_t(12) << 20;
 
 using LogFn = std::function<void(const std::string&)>;
 
+// Opens a file for reading only when it is a regular file, and without blocking: a FIFO, a device
+// or a folder in its place is refused (its type is checked before the open, as opening some devices
+// does something, and again after). The descriptor, or -1 with the reason in `why`.
+int openRegularFile(const std::string& path, std::string& why);
+
 // A picture. One from a file knows its size from the file's header and decodes its pixels the
 // first time they are asked for (the headless program never asks); the renderer may release them
 // once they are on the graphics card, and they are decoded again if asked for later.

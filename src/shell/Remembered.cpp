@@ -41,12 +41,16 @@ void takeUpRemembered(App& app) {
 }
 
 Preferences rememberedNow(const App& app, Preferences base) {
-  base.figures = std::clamp(app.ddownAvatar.myDropdown.value(), 0, 3);
-  const DdownPosture& posture = app.ddownPosture;
-  if (posture.randomPosture)
-    base.activity = kActivities[8];
-  else if (posture.value >= 2 && posture.value <= 9)
-    base.activity = kActivities[posture.value - 2];
+  // Until the practice has begun the figures and the activity are the remembered ones still (the
+  // practice takes them up when it begins): a run that ends before keeps them as they were.
+  if (app.btnStart.rememberedTaken) {
+    base.figures = std::clamp(app.ddownAvatar.myDropdown.value(), 0, 3);
+    const DdownPosture& posture = app.ddownPosture;
+    if (posture.randomPosture)
+      base.activity = kActivities[8];
+    else if (posture.value >= 2 && posture.value <= 9)
+      base.activity = kActivities[posture.value - 2];
+  }
   base.extraGuidance = app.btnSound.soundOn;
   const Scene& scene = app.platform.scene;
   const SoundLevels& levels = scene.soundLevels();

@@ -17,7 +17,7 @@ TEST(Settings, ReadsEveryOption) {
   ParseResult r = parseSettings({"--seconds",
                                  "61",
                                  "--frames",
-                                 "10",
+                                 "100",
                                  "--fps",
                                  "30",
                                  "--seed",
@@ -49,7 +49,7 @@ TEST(Settings, ReadsEveryOption) {
   EXPECT_TRUE(parseSettings({"--headless"}).settings.headless);
   EXPECT_TRUE(parseSettings({"--version"}).settings.version);
   EXPECT_EQ(*s.seconds, 61);
-  EXPECT_EQ(*s.frames, 10);
+  EXPECT_EQ(*s.frames, 100);
   EXPECT_EQ(s.fps, 30);
   EXPECT_EQ(*s.seed, 7u);
   EXPECT_EQ(s.platform, PlatformId::Android);
@@ -110,7 +110,9 @@ TEST(Settings, EveryOptionInTheHelpIsOneTheParserTakes) {
     if (!o.argument.empty()) args.push_back(kSample.at(o.argument));
     const std::string error = parseSettings(args).error;
     EXPECT_EQ(error.find("unknown option"), std::string::npos) << o.option;
-    EXPECT_NE(help.find("  " + std::string(o.option) + " "), std::string::npos) << o.option;
+    EXPECT_TRUE(help.find("  " + std::string(o.option) + " ") != std::string::npos ||
+                help.find(", " + std::string(o.option) + " ") != std::string::npos)
+        << o.option;
   }
   EXPECT_EQ(versionText().rfind("chakra-room ", 0), 0u);
 }
