@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sstream>
 
 #include "app/Options.h"
 #include "app/Script.h"
@@ -97,6 +98,57 @@ TEST(Settings, BadOptionsGiveOneClearError) {
     for (char c : r.error) EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20 || c == 0x7f) << r.error;
     EXPECT_LT(r.error.size(), 200u) << r.error.substr(0, 200);
   }
+}
+
+TEST(Settings, TheCommandLineIsReadAsGnuProgramsReadIt) {
+  const struct {
+    std::vector<std::string> args;
+    double seconds;
+  } kGood[] = {
+      {{"--seconds=5"}, 5},
+      {{"--seconds", "5"}, 5},
+      {{"--sec=5"}, 5},                  // an abbreviation that is one option only
+      {{"--seconds", "5", "--"}, 5},     // "--" ends the options
+      {{"--headless", "--seconds=2.5"}, 2.5},
+  };
+  for (const auto& k : kGood) {
+    ParseResult r = parseSettings(k.args);
+    EXPECT_EQ(r.error, "") << k.args[0];
+    EXPECT_EQ(r.settings.seconds.value_or(-1), k.seconds) << k.args[0];
+  }
+  EXPECT_TRUE(parseSettings({"-h"}).settings.help);
+  EXPECT_EQ(parseSettings({"--script=s.txt", "--trace=-"}).settings.traceFile, "-");
+  // A second parse starts afresh.
+  EXPECT_EQ(parseSettings({"--frames=3"}).settings.frames.value_or(0), 3);
+  const struct {
+    std::vector<std::string> args;
+    const char* says;
+  } kBad[] = {
+      {{"--", "--seconds=5"}, "takes options only"},  // after "--" nothing is an option
+      {{"stray"}, "takes options only"},
+      {{"--headless=yes"}, "takes no value"},
+      {{"--se=1"}, "could be any of"},
+      {{"--seconds"}, "needs a value"},
+      {{"-x"}, "unknown option '-x'"},
+  };
+  for (const auto& k : kBad) {
+    const std::string error = parseSettings(k.args).error;
+    EXPECT_NE(error.find(k.says), std::string::npos) << k.args[0] << ": " << error;
+  }
+}
+
+TEST(Settings, TheHelpFitsEightyColumnsAndListsTheTestingOptionsApart) {
+  const std::string help = usageText();
+  std::istringstream lines(help);
+  for (std::string l; std::getline(lines, l);) EXPECT_LE(l.size(), 80u) << l;
+  EXPECT_NE(help.find("  -h, --help "), std::string::npos);
+  const size_t testing = help.find("Options for testing:");
+  ASSERT_NE(testing, std::string::npos);
+  for (const char* o : {"--platform", "--hmd", "--fps", "--frames", "--trace", "--script"})
+    EXPECT_GT(help.find(std::string("      ") + o + " "), testing) << o;
+  for (const char* o : {"--seconds", "--settings", "--window"})
+    EXPECT_LT(help.find(std::string("      ") + o + " "), testing) << o;
+  EXPECT_NE(versionText().find("MIT"), std::string::npos);
 }
 
 TEST(Settings, EveryOptionInTheHelpIsOneTheParserTakes) {
