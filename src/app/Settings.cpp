@@ -266,18 +266,41 @@ std::string executablePath(const char* argv0) {
   return ec ? std::string(argv0 ? argv0 : "") : self.string();
 }
 
-std::string defaultAssetsDir(const std::string& executablePath) {
+std::vector<std::string> assetsFolders(const std::string& executablePath) {
   namespace fs = std::filesystem;
+  std::vector<std::string> out;
+  auto add = [&](const fs::path& dir) {
+    const std::string d = dir.lexically_normal().string();
+    if (std::find(out.begin(), out.end(), d) == out.end()) out.push_back(d);
+  };
   std::error_code ec;
-  fs::path exe = fs::weakly_canonical(fs::path(executablePath), ec);
+  const fs::path exe = fs::weakly_canonical(fs::path(executablePath), ec);
+  // Beside the program in its build folder; or, installed under any prefix, in that prefix's share
+  // folder (bin/chakra-room finds share/chakra-room/assets); else where it was built to go.
   if (!ec) {
-    // Beside the program in its build folder; or, installed under any prefix, in that prefix's
-    // share folder (bin/chakra-room finds share/chakra-room/assets).
-    for (const fs::path& dir :
-         {exe.parent_path() / "assets", exe.parent_path().parent_path() / CHAKRA_DATA_SUBDIR})
-      if (fs::is_directory(dir, ec)) return dir.lexically_normal().string();
+    add(exe.parent_path() / "assets");
+    add(exe.parent_path().parent_path() / CHAKRA_DATA_SUBDIR);
   }
-  return CHAKRA_INSTALL_ASSETS_DIR;
+  add(CHAKRA_INSTALL_ASSETS_DIR);
+  return out;
+}
+
+bool holdsAssets(const std::string& dir) {
+  namespace fs = std::filesystem;
+  for (const char* kind : {"audio", "sprites"}) {
+    std::error_code ec;
+    for (fs::directory_iterator it(fs::path(dir) / kind, ec), end; !ec && it != end; it.increment(ec))
+      if (it->is_regular_file(ec)) return true;
+  }
+  return false;
+}
+
+std::string defaultAssetsDir(const std::string& executablePath) {
+  const std::vector<std::string> folders = assetsFolders(executablePath);
+  for (const std::string& dir : folders)
+    if (holdsAssets(dir)) return dir;
+  // None holds them: the one an installed program's would be in, which the messages then name.
+  return folders.size() > 1 ? folders[1] : folders[0];
 }
 
 std::string checkAssetsDir(const std::string& dir) {

@@ -47,9 +47,14 @@ std::string versionText();  // --version
 
 // The running program's own file (from /proc/self/exe; argv[0] where that cannot be read).
 std::string executablePath(const char* argv0);
-// Where the assets are when --assets is not given: next to the executable (its build folder), else
-// the share folder of the prefix it is installed in, else the prefix it was built for.
+// The folders where the assets are looked for when --assets is not given, in order: next to the
+// executable (its build folder), the share folder of the prefix it is installed in, the prefix it
+// was built for.
+std::vector<std::string> assetsFolders(const std::string& executablePath);
+// The first of those that holds the program's files; when none does, the installed prefix's.
 std::string defaultAssetsDir(const std::string& executablePath);
+// Whether a folder holds any of the program's files (a sound or a picture).
+bool holdsAssets(const std::string& dir);
 // Checks the chosen assets folder is a readable directory; an error text otherwise.
 std::string checkAssetsDir(const std::string& dir);
 // A local folder's file address, percent-encoded.

@@ -185,6 +185,26 @@ TEST(Settings, DefaultHelpSiteIsTheInstalledPagesAsAnEncodedFileAddress) {
   fs::remove_all(dir);
 }
 
+TEST(Settings, WithoutItsAssetsAnInstalledProgramNamesItsOwnPrefixsFolder) {
+  namespace fs = std::filesystem;
+  const fs::path prefix = fs::temp_directory_path() / ("chakra-prefix-" + std::to_string(::getpid()));
+  fs::create_directories(prefix / "bin");
+  const std::string exe = (prefix / "bin" / "chakra-room").string();
+  const std::string mine = (prefix / "share/chakra-room/assets").string();
+  const std::vector<std::string> folders = assetsFolders(exe);
+  ASSERT_GE(folders.size(), 2u);
+  EXPECT_EQ(folders[0], (prefix / "bin/assets").string());
+  EXPECT_EQ(folders[1], mine);
+  EXPECT_EQ(defaultAssetsDir(exe), mine);  // none there: the one its own assets belong in
+  // A folder with no sound or picture holds none of the program's files; one file is enough.
+  fs::create_directories(mine + "/audio");
+  EXPECT_FALSE(holdsAssets(mine));
+  std::ofstream(mine + "/audio/bowl1.wav") << "RIFF";
+  EXPECT_TRUE(holdsAssets(mine));
+  EXPECT_EQ(defaultAssetsDir(exe), mine);
+  fs::remove_all(prefix);
+}
+
 TEST(Settings, UnreadableAssetsFolderIsAnError) {
   EXPECT_NE(checkAssetsDir("/nonexistent/assets"), "");
   EXPECT_NE(checkAssetsDir("/etc/hostname"), "");  // a file, not a folder

@@ -206,6 +206,48 @@ TEST(OpenUrl, StartsXdgOpenWithTheAddressAsItsOneArgumentAndRefusesTheRest) {
   fs::remove_all(dir);
 }
 
+TEST(OpenUrl, TenPressesWhileABrowserIsStartingStartOneOpener) {
+  namespace fs = std::filesystem;
+  // A stand-in xdg-open that takes its time and counts its runs.
+  const fs::path dir = fs::temp_directory_path() / ("chakra_one_opener_" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const fs::path runs = dir / "runs";
+  std::ofstream(dir / "xdg-open") << "#!/bin/sh\necho x >> '" << runs.string() << "'\nsleep 1\n";
+  fs::permissions(dir / "xdg-open", fs::perms::owner_all);
+  const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+  ::setenv("PATH", (dir.string() + ":" + oldPath).c_str(), 1);
+  Platform p;
+  std::vector<std::string> log;
+  p.setLogSink([&log](std::string_view l) { log.emplace_back(l); });
+  UrlOpener opener;
+  opener.install(p);
+  for (int i = 0; i < 10; ++i) {
+    p.services.openUrl("https://example.org/help.html#" + std::to_string(i));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(1300));
+  opener.reap();
+  std::ifstream in(runs);
+  int count = 0;
+  for (std::string l; std::getline(in, l);) ++count;
+  EXPECT_EQ(count, 1);
+  EXPECT_EQ(log.size(), 9u);
+  // Once it has finished, the next press opens again.
+  p.services.openUrl("https://example.org/help.html");
+  for (int i = 0; i < 300 && count < 2; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::ifstream again(runs);
+    count = 0;
+    for (std::string l; std::getline(again, l);) ++count;
+  }
+  EXPECT_EQ(count, 2);
+  ::setenv("PATH", oldPath.c_str(), 1);
+  p.services.setOpenUrlHandler(nullptr);
+  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+  opener.reap();
+  fs::remove_all(dir);
+}
+
 // ---- sky ----
 
 TEST(Sky, ReadsTheMaterialsParametersAndKeepsThemInRange) {

@@ -44,7 +44,9 @@ void checkSettingsText(const std::string& text) {
   if (!parsePreferences(saved, back, problem)) broken("a saved text is a settings text", saved);
   if (!(back == mine)) broken("a saved text reads back as saved", saved);
   if (mergePreferences(saved, mine) != saved) broken("a second save changes nothing", saved);
-  if (saved.size() > text.size() + formatPreferences(mine).size() + 64) broken("a save adds only settings", saved);
+  // Every line of a setting may take a longer value (at most 14 characters more than its shortest,
+  // "k=" with its newline); the settings missing are added once.
+  if (saved.size() > text.size() * 8 + formatPreferences(mine).size() + 64) broken("a save adds only settings", saved);
 }
 
 void checkScriptText(const std::string& text) {
@@ -67,7 +69,8 @@ void checkCommandLine(const std::string& text) {
   const ParseResult r = parseSettings(args);
   for (unsigned char c : r.error)
     if (c < 0x20 || c == 0x7f) broken("a command-line error has no control characters", r.error);
-  if (r.error.size() > 300) broken("a command-line error is short", r.error);
+  // A value in it is cut to 80 characters, each of which may be written out as a 4-byte escape.
+  if (r.error.size() > 600) broken("a command-line error is short", r.error);
 }
 
 }  // namespace

@@ -180,6 +180,26 @@ TEST(Runner, AStopSignalEndsAHeadlessRunOnAWholeTraceLineWithTheSettingsSaved) {
   }
 }
 
+TEST(Runner, AnAssetsFolderWithoutTheProgramsFilesIsSaidOnceAndOnScreen) {
+  namespace fs = std::filesystem;
+  const fs::path empty = fs::temp_directory_path() / ("chakra-no-assets-" + std::to_string(getpid()));
+  fs::create_directories(empty / "audio");
+  test::RunResult r = test::runProgram({"--headless", "--seconds", "1", "--assets", empty.string(), "--trace", "-"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  EXPECT_NE(r.err.find(empty.string()), std::string::npos) << r.err;
+  EXPECT_NE(r.out.find("\"node\":\"txtHelpNote\",\"value\":\"<b>The program's sounds and pictures were not found"),
+            std::string::npos);
+  // One file of its own there, and a missing one is only logged.
+  fs::create_directories(empty / "sprites");
+  std::ofstream(empty / "sprites" / "c1.png") << "not a picture";
+  r = test::runProgram({"--headless", "--seconds", "1", "--assets", empty.string(), "--trace", "-"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out.find("txtHelpNote"), std::string::npos);
+  fs::remove_all(empty);
+}
+
 TEST(Runner, TerminalOutputHasItsControlCharactersEscaped) {
   namespace fs = std::filesystem;
   // An assets folder and a script whose names hold escape sequences, as a hostile file name would.
