@@ -44,15 +44,15 @@ inline constexpr OptionHelp kOptionHelp[] = {
     {"--fullscreen", "", "start full screen (F11 toggles)"},
     {"--settings", "FILE",
      "remember the settings in FILE (a headless run remembers none without it; a desktop run uses "
-     "~/.config/chakra-room/settings.ini)"},
+     "$XDG_CONFIG_HOME/chakra-room/settings.ini, else ~/.config/chakra-room/settings.ini)"},
     {"--no-settings", "", "a desktop run without remembered settings"},
     {"--screenshot", "FILE", "write a PNG of the frame at --screenshot-at seconds, then quit (not headless)"},
     {"--screenshot-at", "S", "program time of the screenshot"},
     {"--screenshot-live", "",
      "the screenshot as the window shows the frame (a software renderer's smaller scene, scaled up), "
      "not the best full-size frame"},
-    {"--version", "", "the program's version"},
-    {"--help", "", "this text", OptionSection::User, 'h'},
+    {"--version", "", "print the version and the licence, then quit"},
+    {"--help", "", "print these options, then quit", OptionSection::User, 'h'},
 };
 
 }  // namespace cr
