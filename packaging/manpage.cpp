@@ -65,7 +65,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::ofstream out(argv[2]);
-  out << ".TH CHAKRA\\-ROOM 1 \"" << pageDate() << "\" \"chakra\\-room " << roff(argv[1]) << "\" \"User Commands\"\n"
+  out << ".TH CHAKRA\\-ROOM 1 \"" << pageDate() << "\" \"chakra\\-room " << roff(argv[1])
+      << "\" \"User Commands\"\n"
       << ".SH NAME\n"
       << "chakra\\-room \\- a guided meditation on the seven chakras\n"
       << ".SH SYNOPSIS\n"

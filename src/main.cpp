@@ -37,7 +37,8 @@ int main(int argc, char** argv) {
   // screen (a single missing file is only logged).
   if (!cr::holdsAssets(assets)) {
     std::string searched;
-    for (const std::string& dir : s.assetsDir.empty() ? cr::assetsFolders(exe) : std::vector<std::string>{assets})
+    for (const std::string& dir :
+         s.assetsDir.empty() ? cr::assetsFolders(exe) : std::vector<std::string>{assets})
       searched += (searched.empty() ? "" : ", ") + cr::quotedValue(dir);
     std::fprintf(stderr, "chakra-room: none of the program's sounds or pictures were found (searched %s)\n",
                  cr::printable(searched).c_str());

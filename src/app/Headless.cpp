@@ -132,7 +132,8 @@ bool prepareRun(const Settings& s, RunInput& in, std::string& error) {
       error = "settings file " + loaded.problem;
       return false;
     }
-    if (!loaded.saveable) std::fprintf(stderr, "chakra-room: settings file %s\n", printable(loaded.problem).c_str());
+    if (!loaded.saveable)
+      std::fprintf(stderr, "chakra-room: settings file %s\n", printable(loaded.problem).c_str());
     in.remembered = loaded.values;
     in.preferencesProblem = loaded.problem;
     in.preferencesNote = loaded.note;

@@ -126,7 +126,9 @@ const Field kFields[] = {
     {"reduced-motion", [](std::string_view v, Preferences& p) { return onOff(v, p.reducedMotion); },
      [](const Preferences& p) { return onOff(p.reducedMotion); }},
     {"window", windowSize,
-     [](const Preferences& p) { return std::to_string(p.windowWidth) + "x" + std::to_string(p.windowHeight); }},
+     [](const Preferences& p) {
+       return std::to_string(p.windowWidth) + "x" + std::to_string(p.windowHeight);
+     }},
     {"fullscreen", [](std::string_view v, Preferences& p) { return onOff(v, p.fullscreen); },
      [](const Preferences& p) { return onOff(p.fullscreen); }},
 };
@@ -178,7 +180,8 @@ std::vector<Line> readLines(std::string_view text) {
       while (v < l.raw.size() && (l.raw[v] == ' ' || l.raw[v] == '\t')) ++v;
       size_t e = v;
       for (size_t i = v; i < l.raw.size(); ++i) {
-        if ((l.raw[i] == '#' || l.raw[i] == ';') && i > v && (l.raw[i - 1] == ' ' || l.raw[i - 1] == '\t')) break;
+        if ((l.raw[i] == '#' || l.raw[i] == ';') && i > v && (l.raw[i - 1] == ' ' || l.raw[i - 1] == '\t'))
+          break;
         if (l.raw[i] != ' ' && l.raw[i] != '\t' && l.raw[i] != '\r') e = i + 1;
       }
       l.valueAt = v;
@@ -234,7 +237,8 @@ void removeStaleSaves(const std::filesystem::path& target) {
     const std::string name = it->path().filename().string();
     if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
     std::error_code e;
-    if (it->is_regular_file(e) && !it->is_symlink(e) && now - fs::last_write_time(it->path(), e) > kStaleSaveAge)
+    if (it->is_regular_file(e) && !it->is_symlink(e) &&
+        now - fs::last_write_time(it->path(), e) > kStaleSaveAge)
       fs::remove(it->path(), e);
   }
 }
@@ -411,7 +415,8 @@ LoadedPreferences loadPreferences(const std::string& path) {
     r.problem += "; it is left as it is";
     r.note = "Your settings file could not be used, so the settings\nof this session will not be kept.";
   } else if (!r.problem.empty()) {
-    r.note = "A line of your settings file could not be read and was\npassed over; the other settings are kept.";
+    r.note =
+        "A line of your settings file could not be read and was\npassed over; the other settings are kept.";
   }
   return r;
 }
@@ -439,7 +444,8 @@ bool writePreferences(const std::string& path, const Preferences& p, std::string
   const fs::path to(target);
   if (to.has_parent_path()) fs::create_directories(to.parent_path(), ec);
   // The temporary file sits beside the target, so the rename stays on one file system.
-  std::string tmp = ((to.has_parent_path() ? to.parent_path() : fs::path(".")) / tempPrefix(to)).string() + "XXXXXX";
+  std::string tmp =
+      ((to.has_parent_path() ? to.parent_path() : fs::path(".")) / tempPrefix(to)).string() + "XXXXXX";
   const int fd = mkstemp(tmp.data());  // 0600 under the umask: right for a new file
   if (fd < 0) {
     error = "cannot write beside " + quotedValue(target) + ": " + std::strerror(errno);

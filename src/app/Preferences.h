@@ -38,9 +38,9 @@ std::string defaultPreferencesPath();
 
 // The file as a run finds it.
 struct LoadedPreferences {
-  Preferences values;   // the defaults wherever the file gives nothing usable
-  std::string problem;  // one line for the log; empty when all is well
-  std::string note;     // the same for the screen, in a few calm words
+  Preferences values;    // the defaults wherever the file gives nothing usable
+  std::string problem;   // one line for the log; empty when all is well
+  std::string note;      // the same for the screen, in a few calm words
   bool saveable = true;  // false: not a file the program may save over (a FIFO, a device, a folder,
                          // one it cannot read, one that holds no settings); it is left as it is
 };

@@ -107,13 +107,15 @@ std::string usageText() {
       out += line + std::string(rest) + "\n";
     }
   }
-  out += "\nAn option's value may also follow an equals sign (--seconds=5).\n"
-         "The manual page chakra-room(1) tells more.\n";
+  out +=
+      "\nAn option's value may also follow an equals sign (--seconds=5).\n"
+      "The manual page chakra-room(1) tells more.\n";
   return out;
 }
 
 std::string versionText() {
-  return "chakra-room " CHAKRA_VERSION "\n"
+  return "chakra-room " CHAKRA_VERSION
+         "\n"
          "Licence: MIT (the fonts and voices it uses keep their own licences)\n"
          "This is free software: you may change and share it. There is NO WARRANTY,\n"
          "to the extent permitted by law.\n";
@@ -152,7 +154,8 @@ ParseResult parseSettings(const std::vector<std::string>& args) {
       if (got == static_cast<int>(&h - kOptionHelp) + 256 || (got == h.letter && h.letter)) o = &h;
     if (!o) {
       if (given.rfind("--", 0) != 0)
-        return fail("unknown option " + quotedValue("-" + std::string(1, static_cast<char>(optopt))) + " (see --help)");
+        return fail("unknown option " + quotedValue("-" + std::string(1, static_cast<char>(optopt))) +
+                    " (see --help)");
       const std::string name = given.substr(0, given.find('='));
       std::string starting;  // the options an abbreviation could be
       for (const OptionHelp& h : kOptionHelp) {
@@ -254,7 +257,8 @@ ParseResult parseSettings(const std::vector<std::string>& args) {
   if (!s.screenshotFile.empty() && s.headless)
     return fail("option --screenshot needs a window: it cannot go with --headless");
   // A picture asked for after the run's end would never be taken.
-  const double end = std::min(s.seconds.value_or(1e18), s.frames && s.fpsGiven ? double(*s.frames) / s.fps : 1e18);
+  const double end =
+      std::min(s.seconds.value_or(1e18), s.frames && s.fpsGiven ? double(*s.frames) / s.fps : 1e18);
   if (s.screenshotAt && *s.screenshotAt > end)
     return fail("option --screenshot-at asks for a picture after the run's end (--seconds or --frames)");
   return r;
@@ -346,10 +350,11 @@ std::string checkSameFiles(const Settings& s) {
   };
   std::vector<Named> files;
   const std::string settings = preferencesFileFor(s);
-  for (const auto& [what, path] : {std::pair{"option --script", &s.scriptFile}, std::pair{"option --trace", &s.traceFile},
-                                   std::pair{"option --log", &s.logFile},
-                                   std::pair{s.settingsFile.empty() ? "the settings file" : "option --settings", &settings},
-                                   std::pair{"option --screenshot", &s.screenshotFile}}) {
+  for (const auto& [what, path] :
+       {std::pair{"option --script", &s.scriptFile}, std::pair{"option --trace", &s.traceFile},
+        std::pair{"option --log", &s.logFile},
+        std::pair{s.settingsFile.empty() ? "the settings file" : "option --settings", &settings},
+        std::pair{"option --screenshot", &s.screenshotFile}}) {
     if (path->empty() || *path == "-") continue;
     Named n{what, *path};
     std::string error;
@@ -358,9 +363,11 @@ std::string checkSameFiles(const Settings& s) {
     n.canonical = fs::weakly_canonical(fs::absolute(target.empty() ? *path : target, ec), ec).string();
     n.exists = ::stat(path->c_str(), &n.st) == 0;
     for (const Named& o : files)
-      if (o.canonical == n.canonical || (o.exists && n.exists && o.st.st_dev == n.st.st_dev && o.st.st_ino == n.st.st_ino))
+      if (o.canonical == n.canonical ||
+          (o.exists && n.exists && o.st.st_dev == n.st.st_dev && o.st.st_ino == n.st.st_ino))
         return o.what + " and " + n.what + " name the same file (" + quotedValue(o.path) +
-               (o.path == n.path ? "" : " and " + quotedValue(n.path)) + "): one would be written over the other";
+               (o.path == n.path ? "" : " and " + quotedValue(n.path)) +
+               "): one would be written over the other";
     files.push_back(std::move(n));
   }
   return {};

@@ -44,8 +44,8 @@ float SkyMaterial::param(std::string_view n, float fallback) const {
 
 namespace {
 const char* notRegular(mode_t mode) {
-  return S_ISDIR(mode) ? "a folder, not a regular file"
-         : S_ISFIFO(mode) ? "a FIFO, not a regular file"
+  return S_ISDIR(mode)                    ? "a folder, not a regular file"
+         : S_ISFIFO(mode)                 ? "a FIFO, not a regular file"
          : S_ISCHR(mode) || S_ISBLK(mode) ? "a device, not a regular file"
                                           : "not a regular file";
 }
@@ -232,7 +232,8 @@ void shrinkPixels(const std::vector<std::uint8_t>& whole, const Picture& pic) {
           sum[3] += p[3];
         }
       std::uint8_t* o = &pic.rgba[(static_cast<std::size_t>(y) * pic.width + x) * 4];
-      for (int c = 0; c < 3; ++c) o[c] = sum[3] ? static_cast<std::uint8_t>((sum[c] + sum[3] / 2) / sum[3]) : 0;
+      for (int c = 0; c < 3; ++c)
+        o[c] = sum[3] ? static_cast<std::uint8_t>((sum[c] + sum[3] / 2) / sum[3]) : 0;
       o[3] = static_cast<std::uint8_t>((sum[3] + n / 2) / n);
     }
 }

@@ -26,7 +26,6 @@ inline constexpr std::size_t kTextureBudgetBytes = std::size_t(12) << 20;
 // A clip longer than this is refused from its header: it is decoded into memory whole.
 inline constexpr int kMaxClipMinutes = 30;
 
-
 using LogFn = std::function<void(const std::string&)>;
 
 // Opens a file for reading only when it is a regular file, and without blocking: a FIFO, a device
@@ -39,8 +38,8 @@ int openRegularFile(const std::string& path, std::string& why);
 // once they are on the graphics card, and they are decoded again if asked for later.
 struct Picture {
   std::string name;
-  int width = 0, height = 0;  // as it is shown: the file's size, or less when it is shrunk
-  std::string path;  // file the pixels are decoded from (empty: they are in `rgba` already)
+  int width = 0, height = 0;          // as it is shown: the file's size, or less when it is shrunk
+  std::string path;                   // file the pixels are decoded from (empty: they are in `rgba` already)
   int fileWidth = 0, fileHeight = 0;  // the file's own size
   int shrink = 1;                     // each shrink x shrink square of the file is one pixel
 

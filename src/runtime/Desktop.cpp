@@ -196,8 +196,10 @@ int runDesktop(const Settings& s, const AppConfig& config) {
     if (rest > kSleepSlackSeconds) session.sleep(rest);
   }
   if (s.screenshotAt && !shot) {
-    std::fprintf(stderr, "chakra-room: screenshot: the run ended at %.3f s, before --screenshot-at %g; no picture written\n",
-                 p.time.unscaledTime(), *s.screenshotAt);
+    std::fprintf(
+        stderr,
+        "chakra-room: screenshot: the run ended at %.3f s, before --screenshot-at %g; no picture written\n",
+        p.time.unscaledTime(), *s.screenshotAt);
     status = 1;
   }
   // The window is remembered as it was left: its size out of full screen, and whether it was.

@@ -41,10 +41,10 @@ bool writePng(const std::string& path, const std::vector<std::uint8_t>& rgba, in
   const std::string target = followLinks(path, error);
   if (target.empty()) return false;
   const std::filesystem::path to(target);
-  std::string tmp =
-      ((to.has_parent_path() ? to.parent_path() : std::filesystem::path(".")) / ("." + to.filename().string()))
-          .string() +
-      ".writing-XXXXXX";
+  std::string tmp = ((to.has_parent_path() ? to.parent_path() : std::filesystem::path(".")) /
+                     ("." + to.filename().string()))
+                        .string() +
+                    ".writing-XXXXXX";
   const int fd = mkstemp(tmp.data());
   if (fd < 0) {
     error = "'" + path + "' cannot be written (" + std::strerror(errno) + ")";
@@ -60,8 +60,11 @@ bool writePng(const std::string& path, const std::vector<std::uint8_t>& rgba, in
     mode = 0666 & ~mode;
   }
   std::FILE* f = ::fdopen(fd, "wb");
-  bool ok = f && ::fchmod(fd, mode) == 0 && png_image_write_to_stdio(&img, f, 0, rgb.data(), width * 3, nullptr);
-  const std::string why = !f ? std::strerror(errno) : !ok && img.message[0] ? img.message : std::strerror(errno);
+  bool ok =
+      f && ::fchmod(fd, mode) == 0 && png_image_write_to_stdio(&img, f, 0, rgb.data(), width * 3, nullptr);
+  const std::string why = !f                      ? std::strerror(errno)
+                          : !ok && img.message[0] ? img.message
+                                                  : std::strerror(errno);
   ok = ok && std::fflush(f) == 0 && ::fsync(fd) == 0;
   if (f ? std::fclose(f) != 0 : ::close(fd) != 0) ok = false;
   if (ok && std::rename(tmp.c_str(), target.c_str()) == 0) return true;

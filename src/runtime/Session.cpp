@@ -435,8 +435,8 @@ bool DesktopSession::open(const SessionOptions& o, std::string& error) {
     width = std::min(width, display.w);
     height = std::min(height, display.h);
   }
-  s.window = SDL_CreateWindow("Chakra Room", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                              flags);
+  s.window =
+      SDL_CreateWindow("Chakra Room", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (!s.window) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     s.shutdown();
@@ -477,10 +477,11 @@ bool DesktopSession::open(const SessionOptions& o, std::string& error) {
     SDL_SetWindowSize(s.window, width, height);
   }
   if (width != o.width || height != o.height)
-    std::fprintf(stderr,
-                 "chakra-room: a window of %dx%d is larger than this display and driver take (%dx%d); it opens "
-                 "at %dx%d\n",
-                 o.width, o.height, maxW, maxH, width, height);
+    std::fprintf(
+        stderr,
+        "chakra-room: a window of %dx%d is larger than this display and driver take (%dx%d); it opens "
+        "at %dx%d\n",
+        o.width, o.height, maxW, maxH, width, height);
   // A meditation: the screen must not go dark while it runs.
   SDL_DisableScreenSaver();
 

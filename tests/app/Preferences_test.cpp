@@ -82,12 +82,9 @@ TEST_F(PreferencesFile, ALineThatCannotBeReadIsPassedOverAndEveryOtherSettingKep
     const char* what;
     std::string line;
   } kDamaged[] = {
-      {"a line without a value", "figures\n"},
-      {"a word it does not know", "caption-size = huge\n"},
-      {"a volume out of range", "voice-volume = 101\n"},
-      {"a number with more", "bell-volume = 50%\n"},
-      {"a window too small", "window = 10x10\n"},
-      {"no value at all", "mute =\n"},
+      {"a line without a value", "figures\n"},           {"a word it does not know", "caption-size = huge\n"},
+      {"a volume out of range", "voice-volume = 101\n"}, {"a number with more", "bell-volume = 50%\n"},
+      {"a window too small", "window = 10x10\n"},        {"no value at all", "mute =\n"},
   };
   for (const auto& k : kDamaged) {
     SCOPED_TRACE(k.what);
@@ -192,7 +189,8 @@ TEST_F(PreferencesFile, OnlyAReadableRegularFileOfSettingsIsSavedOverThroughItsL
   const struct {
     const char* name;
     fs::perms mode;
-  } kModes[] = {{"private.ini", fs::perms(0600)}, {"shared.ini", fs::perms(0640)}, {"open.ini", fs::perms(0664)}};
+  } kModes[] = {
+      {"private.ini", fs::perms(0600)}, {"shared.ini", fs::perms(0640)}, {"open.ini", fs::perms(0664)}};
   for (const auto& k : kModes) {
     const std::string path = write(k.name, "figures = woman\n");
     fs::permissions(path, k.mode);
@@ -212,7 +210,8 @@ TEST_F(PreferencesFile, OnlyAReadableRegularFileOfSettingsIsSavedOverThroughItsL
   write("long.ini", std::string(100 * 1024, '#'));
   std::vector<std::string> refused = {"fifo.ini", "folder.ini", "notes.txt", "binary.ini", "long.ini"};
   // A device of its own (as /dev/null is), where the test may make one.
-  if (::mknod((dir / "device.ini").c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0) refused.push_back("device.ini");
+  if (::mknod((dir / "device.ini").c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0)
+    refused.push_back("device.ini");
   for (const std::string& name : refused) {
     SCOPED_TRACE(name);
     const std::string path = (dir / name).string();

@@ -107,8 +107,8 @@ TEST(Settings, TheCommandLineIsReadAsGnuProgramsReadIt) {
   } kGood[] = {
       {{"--seconds=5"}, 5},
       {{"--seconds", "5"}, 5},
-      {{"--sec=5"}, 5},                  // an abbreviation that is one option only
-      {{"--seconds", "5", "--"}, 5},     // "--" ends the options
+      {{"--sec=5"}, 5},               // an abbreviation that is one option only
+      {{"--seconds", "5", "--"}, 5},  // "--" ends the options
       {{"--headless", "--seconds=2.5"}, 2.5},
   };
   for (const auto& k : kGood) {

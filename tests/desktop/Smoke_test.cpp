@@ -351,8 +351,8 @@ TEST(SmokeFiles, AScreenshotAfterTheRunHasEndedIsSaidAndAFailedOneLeavesTheOldFi
   const std::string script = shotsDir() + "/early-quit.txt", late = shotsDir() + "/late.png";
   std::ofstream(script) << "0.5 quit\n";
   fs::remove(late);
-  EXPECT_EQ(runCapturingErrors({"--seed", kSeed, "--assets", CHAKRA_ASSETS_DIR, "--window", "640x360", "--script",
-                                script, "--screenshot", late, "--screenshot-at", "3"},
+  EXPECT_EQ(runCapturingErrors({"--seed", kSeed, "--assets", CHAKRA_ASSETS_DIR, "--window", "640x360",
+                                "--script", script, "--screenshot", late, "--screenshot-at", "3"},
                                err),
             1);
   EXPECT_FALSE(fs::exists(late));

@@ -116,14 +116,15 @@ int runSession(const std::uint8_t* data, std::size_t size) {
       case 9: {  // a click anywhere on the layout (and a little past it), as a script's or a mouse's
         ScriptLine l;
         l.verb = "click";
-        l.value = std::to_string(static_cast<int>(arg) * 8 - 40) + " " + std::to_string(static_cast<int>(in.next()) * 5 - 60);
+        l.value = std::to_string(static_cast<int>(arg) * 8 - 40) + " " +
+                  std::to_string(static_cast<int>(in.next()) * 5 - 60);
         ScriptPlayer::act(app->platform, l);
         break;
       }
       case 10: {  // a key, the program's shortcuts and the keyboard's navigation among them
-        static const char* kKeys[] = {"Tab",    "Shift+Tab", "Enter", "Space", "Up",     "Down",     "Left",
-                                      "Right",  "W",         "A",     "S",     "D",      "Escape",   "Back",
-                                      "F11",    "M",         "H",     "?",     "PageUp", "PageDown", "Nonsense"};
+        static const char* kKeys[] = {
+            "Tab", "Shift+Tab", "Enter", "Space", "Up", "Down", "Left", "Right",  "W",        "A",       "S",
+            "D",   "Escape",    "Back",  "F11",   "M",  "H",    "?",    "PageUp", "PageDown", "Nonsense"};
         ScriptLine l;
         l.verb = "key";
         l.target = kKeys[arg % std::size(kKeys)];

@@ -46,7 +46,8 @@ void checkSettingsText(const std::string& text) {
   if (mergePreferences(saved, mine) != saved) broken("a second save changes nothing", saved);
   // Every line of a setting may take a longer value (at most 14 characters more than its shortest,
   // "k=" with its newline); the settings missing are added once.
-  if (saved.size() > text.size() * 8 + formatPreferences(mine).size() + 64) broken("a save adds only settings", saved);
+  if (saved.size() > text.size() * 8 + formatPreferences(mine).size() + 64)
+    broken("a save adds only settings", saved);
 }
 
 void checkScriptText(const std::string& text) {

@@ -23,13 +23,41 @@ int main(int argc, char** argv) {
   }
   // Pieces of real texts, so random ones reach past the first check of each reader.
   using namespace std::string_view_literals;
-  static const std::string_view kPieces[] = {
-      "[chakra-room]\n"sv, "[other]\n"sv, "\xEF\xBB\xBF"sv, "figures = woman\n"sv, "figures = "sv,
-      "activity = yoga\n"sv, "voice-volume = 40 # quieter\n"sv, "window = 1600x900\n"sv, "mute = on\r\n"sv,
-      "glow = soft\n"sv, "# note\n"sv, "; note\n"sv, "="sv, " "sv, "\n"sv, "\r"sv, "\t"sv, "\0"sv,
-      "1 press BtnStart\n"sv, "2 click 960 540\n"sv, "3 key Tab\n"sv, "4 select DdownAvatar 2\n"sv,
-      "5 toggle TogVoice on\n"sv, "6 axis Vertical -1\n"sv, "7 quit\n"sv, "0.5 "sv, "1e9 "sv, "--seconds=5"sv,
-      "--"sv, "-h"sv, "--settings"sv, "--window=800x600"sv, "--sec"sv, "--no"sv, "x"sv};
+  static const std::string_view kPieces[] = {"[chakra-room]\n"sv,
+                                             "[other]\n"sv,
+                                             "\xEF\xBB\xBF"sv,
+                                             "figures = woman\n"sv,
+                                             "figures = "sv,
+                                             "activity = yoga\n"sv,
+                                             "voice-volume = 40 # quieter\n"sv,
+                                             "window = 1600x900\n"sv,
+                                             "mute = on\r\n"sv,
+                                             "glow = soft\n"sv,
+                                             "# note\n"sv,
+                                             "; note\n"sv,
+                                             "="sv,
+                                             " "sv,
+                                             "\n"sv,
+                                             "\r"sv,
+                                             "\t"sv,
+                                             "\0"sv,
+                                             "1 press BtnStart\n"sv,
+                                             "2 click 960 540\n"sv,
+                                             "3 key Tab\n"sv,
+                                             "4 select DdownAvatar 2\n"sv,
+                                             "5 toggle TogVoice on\n"sv,
+                                             "6 axis Vertical -1\n"sv,
+                                             "7 quit\n"sv,
+                                             "0.5 "sv,
+                                             "1e9 "sv,
+                                             "--seconds=5"sv,
+                                             "--"sv,
+                                             "-h"sv,
+                                             "--settings"sv,
+                                             "--window=800x600"sv,
+                                             "--sec"sv,
+                                             "--no"sv,
+                                             "x"sv};
   const int count = argc > 1 ? std::atoi(argv[1]) : 2000;
   std::mt19937 gen(2027);
   for (int n = 0; n < count; ++n) {

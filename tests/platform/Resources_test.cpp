@@ -80,8 +80,7 @@ TEST(Resources, PicturesLargerThanAllowedAreRefusedFromTheirHeader) {
       {8192, 8192, false},  // a 145-byte file claiming 256 MB
       {4097, 16, false},    // wider than any picture may be
       {4096, 4096, true},   // as large as a picture may be (it is shrunk when it is decoded)
-      {2560, 1440, true},
-      {1024, 1024, true},   // the header is fine (the body is still damaged)
+      {2560, 1440, true},  {1024, 1024, true},  // the header is fine (the body is still damaged)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
@@ -100,7 +99,11 @@ TEST(Resources, PicturesLargerThanAllowedAreRefusedFromTheirHeader) {
 TEST(Resources, APictureLargerThanTheTextureBudgetIsShownShrunkToFitIt) {
   const struct {
     int w, h, shownW, shownH;
-  } kSizes[] = {{3840, 2160, 1920, 1080}, {4096, 4096, 1366, 1366}, {2049, 1000, 2049, 1000}, {1773, 1773, 1773, 1773}, {1774, 1774, 887, 887}};
+  } kSizes[] = {{3840, 2160, 1920, 1080},
+                {4096, 4096, 1366, 1366},
+                {2049, 1000, 2049, 1000},
+                {1773, 1773, 1773, 1773},
+                {1774, 1774, 887, 887}};
   for (const auto& k : kSizes) {
     SCOPED_TRACE(std::to_string(k.w) + "x" + std::to_string(k.h));
     Folder f;
@@ -117,7 +120,8 @@ TEST(Resources, APictureLargerThanTheTextureBudgetIsShownShrunkToFitIt) {
     img.width = static_cast<png_uint_32>(k.w);
     img.height = static_cast<png_uint_32>(k.h);
     img.format = PNG_FORMAT_RGBA;
-    ASSERT_TRUE(png_image_write_to_file(&img, (f.dir / "sprites/mine.png").c_str(), 0, px.data(), 0, nullptr));
+    ASSERT_TRUE(
+        png_image_write_to_file(&img, (f.dir / "sprites/mine.png").c_str(), 0, px.data(), 0, nullptr));
     Sprite s = f.res.sprite("mine");
     ASSERT_TRUE(s);
     EXPECT_EQ(s->width, k.shownW);
@@ -176,7 +180,8 @@ TEST(Resources, AClipIsLimitedByItsLengthWhateverItsRate) {
     const auto frames = static_cast<sf_count_t>(k.rate * 60 * k.minutes);
     std::vector<short> silence(1 << 16);
     for (sf_count_t done = 0; done < frames; done += static_cast<sf_count_t>(silence.size()))
-      sf_writef_short(out, silence.data(), std::min<sf_count_t>(frames - done, static_cast<sf_count_t>(silence.size())));
+      sf_writef_short(out, silence.data(),
+                      std::min<sf_count_t>(frames - done, static_cast<sf_count_t>(silence.size())));
     sf_close(out);
     EXPECT_EQ(static_cast<bool>(f.res.clip("long")), k.taken);
     if (!k.taken) {

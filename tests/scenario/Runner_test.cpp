@@ -110,8 +110,10 @@ TEST(Runner, AnyTwoFilesOfTheCommandLineThatAreOneAreRefusedAndTheFileKept) {
         SCOPED_TRACE(kOptions[a] + " " + kOptions[b] + " " + other);
         std::vector<std::string> args = {"--seconds", "2", kOptions[a], file, kOptions[b], other};
         // A screenshot needs a window; the check comes before one is opened.
-        if (kOptions[b] == "--screenshot") args.insert(args.end(), {"--screenshot-at", "1"});
-        else args.push_back("--headless");
+        if (kOptions[b] == "--screenshot")
+          args.insert(args.end(), {"--screenshot-at", "1"});
+        else
+          args.push_back("--headless");
         test::RunResult r = test::runProgram(args);
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
@@ -158,8 +160,8 @@ TEST(Runner, AStopSignalEndsAHeadlessRunOnAWholeTraceLineWithTheSettingsSaved) {
     SCOPED_TRACE(sig);
     const std::string trace = test::tempFile("signal.trace", ""), err = test::tempFile("signal.err", "");
     const std::string settings = test::tempFile("signal.ini", "# mine\n");
-    const int pid = test::startProgram({"--headless", "--seconds", "1e8", "--seed", "4", "--trace", trace, "--log",
-                                        "-", "--settings", settings},
+    const int pid = test::startProgram({"--headless", "--seconds", "1e8", "--seed", "4", "--trace", trace,
+                                        "--log", "-", "--settings", settings},
                                        "/dev/null", err);
     ASSERT_GT(pid, 0);
     // Let the run get going: the trace past its first buffer, so lines sit half written in memory.
@@ -184,12 +186,14 @@ TEST(Runner, AnAssetsFolderWithoutTheProgramsFilesIsSaidOnceAndOnScreen) {
   namespace fs = std::filesystem;
   const fs::path empty = fs::temp_directory_path() / ("chakra-no-assets-" + std::to_string(getpid()));
   fs::create_directories(empty / "audio");
-  test::RunResult r = test::runProgram({"--headless", "--seconds", "1", "--assets", empty.string(), "--trace", "-"});
+  test::RunResult r =
+      test::runProgram({"--headless", "--seconds", "1", "--assets", empty.string(), "--trace", "-"});
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
   EXPECT_NE(r.err.find(empty.string()), std::string::npos) << r.err;
-  EXPECT_NE(r.out.find("\"node\":\"txtHelpNote\",\"value\":\"<b>The program's sounds and pictures were not found"),
-            std::string::npos);
+  EXPECT_NE(
+      r.out.find("\"node\":\"txtHelpNote\",\"value\":\"<b>The program's sounds and pictures were not found"),
+      std::string::npos);
   // One file of its own there, and a missing one is only logged.
   fs::create_directories(empty / "sprites");
   std::ofstream(empty / "sprites" / "c1.png") << "not a picture";

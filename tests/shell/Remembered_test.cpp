@@ -122,10 +122,11 @@ TEST(RememberingRuns, ARunThatEndsBeforeThePracticeBeginsKeepsTheRememberedFigur
   };
   for (const auto& k : kEnds) {
     SCOPED_TRACE(k.where);
-    const std::string file = test::tempFile("early.ini", "figures = woman\nactivity = tai-chi\nbell-volume = 30\n");
+    const std::string file =
+        test::tempFile("early.ini", "figures = woman\nactivity = tai-chi\nbell-volume = 30\n");
     const std::string script = test::tempFile("early.txt", k.script);
-    test::RunResult r =
-        test::runProgram({"--headless", "--seconds", "20", "--seed", "2", "--settings", file, "--script", script});
+    test::RunResult r = test::runProgram(
+        {"--headless", "--seconds", "20", "--seed", "2", "--settings", file, "--script", script});
     EXPECT_EQ(r.status, 0) << r.err;
     std::string problem;
     const Preferences p = readPreferences(file, problem);
