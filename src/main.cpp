@@ -21,6 +21,12 @@ int main(int argc, char** argv) {
     std::fputs((s.help ? cr::usageText() : cr::versionText()).c_str(), stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;
   }
+  // Before anything is opened, in every build: two options naming one file would write one over
+  // the other.
+  if (std::string err = cr::checkSameFiles(s); !err.empty()) {
+    std::fprintf(stderr, "chakra-room: %s\n", cr::printable(err).c_str());
+    return 2;
+  }
   const std::string exe = cr::executablePath(argv[0]);
   std::string assets = s.assetsDir.empty() ? cr::defaultAssetsDir(exe) : s.assetsDir;
   if (!s.assetsDir.empty()) {
