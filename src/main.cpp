@@ -23,7 +23,14 @@ int main(int argc, char** argv) {
     return std::fflush(stdout) == 0 ? 0 : 1;
   }
   if (s.journalSummary) return cr::printJournalSummary(s, stdout, stderr);
-  std::string assets = s.assetsDir.empty() ? cr::defaultAssetsDir(cr::executablePath(argv[0])) : s.assetsDir;
+  // Before anything is opened, in every build: two options naming one file would write one over
+  // the other.
+  if (std::string err = cr::checkSameFiles(s); !err.empty()) {
+    std::fprintf(stderr, "chakra-room: %s\n", cr::printable(err).c_str());
+    return 2;
+  }
+  const std::string exe = cr::executablePath(argv[0]);
+  std::string assets = s.assetsDir.empty() ? cr::defaultAssetsDir(exe) : s.assetsDir;
   if (!s.assetsDir.empty()) {
     if (std::string err = cr::checkAssetsDir(assets); !err.empty()) {
       std::fprintf(stderr, "chakra-room: %s\n", cr::printable(err).c_str());
@@ -34,5 +41,18 @@ int main(int argc, char** argv) {
   std::filesystem::path abs = std::filesystem::absolute(assets, ec);
   if (!ec) assets = abs.lexically_normal().string();
   cr::AppConfig config = cr::makeConfig(s, assets);
+  // Without its sounds and pictures the room still runs, plain and silent: said once, here and on
+  // screen (a single missing file is only logged).
+  if (!cr::holdsAssets(assets)) {
+    std::string searched;
+    for (const std::string& dir :
+         s.assetsDir.empty() ? cr::assetsFolders(exe) : std::vector<std::string>{assets})
+      searched += (searched.empty() ? "" : ", ") + cr::quotedValue(dir);
+    std::fprintf(stderr, "chakra-room: none of the program's sounds or pictures were found (searched %s)\n",
+                 cr::printable(searched).c_str());
+    config.startNote =
+        "<b>The program's sounds and pictures were not found.</b>\nThe room runs plain and silent; its "
+        "manual page\n(man chakra-room, FILES) says where they belong.";
+  }
   return s.headless ? cr::runHeadless(s, config) : cr::runDesktop(s, config);
 }

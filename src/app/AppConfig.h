@@ -28,6 +28,8 @@ struct AppConfig {
   // The settings remembered from the last run; none for a run that remembers nothing (a headless
   // run without --settings), which then behaves exactly as a first run.
   std::optional<Preferences> remembered;
+  // A few calm words shown on screen at start (a settings file read in part, no assets found).
+  std::string startNote;
   // Scene objects to leave out after the scene is built (tests of a scene with a piece missing):
   // a node named here can no longer be found by its name.
   std::vector<std::string> withoutNodes;

@@ -19,23 +19,16 @@ namespace cr {
 
 namespace {
 
-// Set by SIGINT and SIGTERM. A signal handler can only reach a flag like this, which is why it
+// Set by SIGINT, SIGTERM and SIGHUP. A signal handler can only reach a flag like this, which is why it
 // lives at file scope.
 volatile std::sig_atomic_t gStopSignal = 0;
 extern "C" void onStopSignal(int) { gStopSignal = 1; }
-
-// The same file as `path` names, by device and inode (so also through links); false when `path`
-// does not exist yet.
-bool sameFile(const struct stat& a, const std::string& path) {
-  struct stat b {};
-  return ::stat(path.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
 
 }  // namespace
 
 struct StopSignals::Saved {
   struct sigaction oldInt {
-  }, oldTerm{};
+  }, oldTerm{}, oldHup{};
 };
 
 StopSignals::StopSignals() : saved_(new Saved) {
@@ -45,11 +38,13 @@ StopSignals::StopSignals() : saved_(new Saved) {
   sigemptyset(&sa.sa_mask);
   sigaction(SIGINT, &sa, &saved_->oldInt);
   sigaction(SIGTERM, &sa, &saved_->oldTerm);
+  sigaction(SIGHUP, &sa, &saved_->oldHup);
 }
 
 StopSignals::~StopSignals() {
   sigaction(SIGINT, &saved_->oldInt, nullptr);
   sigaction(SIGTERM, &saved_->oldTerm, nullptr);
+  sigaction(SIGHUP, &saved_->oldHup, nullptr);
   delete saved_;
 }
 
@@ -126,42 +121,32 @@ bool RunFiles::finish() {
 }
 
 bool prepareRun(const Settings& s, RunInput& in, std::string& error) {
+  if (error = checkSameFiles(s); !error.empty()) return false;
   if (!s.scriptFile.empty()) {
     if (error = checkScript(s.scriptFile); !error.empty()) return false;
-    struct stat script {};
-    if (::stat(s.scriptFile.c_str(), &script) == 0) {
-      for (const auto& [option, name] :
-           {std::pair{"--trace", &s.traceFile}, std::pair{"--log", &s.logFile},
-            std::pair{"--settings", &s.settingsFile}, std::pair{"--journal", &s.journalFile}}) {
-        if (*name != "-" && !name->empty() && sameFile(script, *name)) {
-          error = std::string("option ") + option + " names the script file " + quotedValue(s.scriptFile) +
-                  ", which it would overwrite";
-          return false;
-        }
-      }
-    }
     auto reader = std::make_unique<ScriptReader>();
     if (!reader->open(s.scriptFile, error)) return false;
     in.script = ScriptPlayer(std::move(reader));
   }
-  // The trace and the log are written afresh: neither may be the journal.
-  struct stat journal {};
-  if (!s.journalFile.empty() && ::stat(s.journalFile.c_str(), &journal) == 0) {
-    for (const auto& [option, name] : {std::pair{"--trace", &s.traceFile}, std::pair{"--log", &s.logFile}}) {
-      if (*name != "-" && !name->empty() && sameFile(journal, *name)) {
-        error = std::string("option ") + option + " names the journal file " + quotedValue(s.journalFile) +
-                ", which it would overwrite";
-        return false;
-      }
-    }
-  }
   in.preferencesFile = preferencesFileFor(s);
-  if (!in.preferencesFile.empty()) in.remembered = readPreferences(in.preferencesFile, in.preferencesProblem);
+  if (!in.preferencesFile.empty()) {
+    LoadedPreferences loaded = loadPreferences(in.preferencesFile);
+    if (!loaded.saveable && !s.settingsFile.empty()) {
+      error = "settings file " + loaded.problem;
+      return false;
+    }
+    if (!loaded.saveable)
+      std::fprintf(stderr, "chakra-room: settings file %s\n", printable(loaded.problem).c_str());
+    in.remembered = loaded.values;
+    in.preferencesProblem = loaded.problem;
+    in.preferencesNote = loaded.note;
+    in.preferencesSaveable = loaded.saveable;
+  }
   return in.files.open(s, error);
 }
 
 void rememberRun(App& app, const RunInput& in) {
-  if (in.preferencesFile.empty() || !in.remembered) return;
+  if (in.preferencesFile.empty() || !in.remembered || !in.preferencesSaveable) return;
   std::string error;
   if (!writePreferences(in.preferencesFile, rememberedNow(app, *in.remembered), error))
     app.platform.log("Settings: " + error);
@@ -195,6 +180,7 @@ int runHeadless(const Settings& s, const AppConfig& config) {
   }
   AppConfig cfg = config;
   cfg.remembered = in.remembered;
+  if (!in.preferencesNote.empty()) cfg.startNote += (cfg.startNote.empty() ? "" : "\n") + in.preferencesNote;
   auto app = std::make_unique<App>(cfg);
   Platform& p = app->platform;
   attachRunFiles(p, in.files);

@@ -52,11 +52,15 @@ struct RunInput {
   RunFiles files;
   std::string preferencesFile;            // where the remembered settings live; empty: none
   std::optional<Preferences> remembered;  // read from it (the defaults when it is missing or bad)
-  std::string preferencesProblem;         // why it could not be read, for the log
+  std::string preferencesProblem;         // why it could not be read in full, for the log
+  std::string preferencesNote;            // the same for the screen
+  bool preferencesSaveable = true;        // false: the file is left as it is at the end
 };
 // False (with an error text for the user) when the script or a file is unusable: a script that is
-// not a good regular file, or a trace, log or settings file that names the script (it would be
-// overwritten).
+// not a good regular file, two options that name one file, or a --settings file the program may
+// not save over (a FIFO, a device, a folder, one it cannot read or that holds no settings). A
+// settings file in the default place that cannot be used is said on standard error, and the run
+// goes on without saving.
 bool prepareRun(const Settings& s, RunInput& in, std::string& error);
 // Points the platform's trace and log at the run's files, and gives it the journal with the
 // machine's clock. Log lines to a terminal have their control characters escaped.
@@ -64,7 +68,7 @@ void attachRunFiles(Platform& p, const RunFiles& files);
 // At the end of a run that remembers: writes what the user chose, or logs why it cannot.
 void rememberRun(App& app, const RunInput& in);
 
-// SIGINT and SIGTERM while one of these lives: the signal only sets a flag, and the run loop ends
+// SIGINT, SIGTERM and SIGHUP (the terminal closed) while one of these lives: the signal only sets a flag, and the run loop ends
 // its frame, writes out the trace and quits cleanly.
 class StopSignals {
  public:

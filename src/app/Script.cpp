@@ -1,6 +1,7 @@
 #include "app/Script.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 
 #include "platform/Printable.h"
+#include "platform/Resources.h"
 
 namespace cr {
 
@@ -143,17 +145,16 @@ ScriptReader::~ScriptReader() {
 
 bool ScriptReader::open(const std::string& path, std::string& error) {
   const std::string what = "script file " + quotedValue(path);
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) {
-    error = what + " cannot be read";
+  // Only a regular file, opened without blocking: a folder, a FIFO or a device holds no script.
+  std::string why;
+  const int fd = openRegularFile(path, why);
+  if (fd < 0) {
+    error = what + (why.find("not a regular file") != std::string::npos ? " is " + why : " cannot be read");
     return false;
   }
-  if (!S_ISREG(st.st_mode)) {  // a folder, a FIFO or a device: nothing a script is kept in
-    error = what + " is not a regular file";
-    return false;
-  }
-  file_ = std::fopen(path.c_str(), "rb");
+  file_ = ::fdopen(fd, "rb");
   if (!file_) {
+    ::close(fd);
     error = what + " cannot be read";
     return false;
   }

@@ -1,6 +1,9 @@
 #include "app/Settings.h"
 
+#include "app/JournalFile.h"
 #include "app/Preferences.h"
+
+#include <getopt.h>
 
 #include <algorithm>
 #include <cctype>
@@ -9,6 +12,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+
+#include <sys/stat.h>
 
 #include "app/Options.h"
 #include "platform/Printable.h"
@@ -78,27 +83,44 @@ bool isHttpUrl(const std::string& s) {
 }  // namespace
 
 std::string usageText() {
-  constexpr std::size_t kColumn = 26;  // where the meanings start
-  constexpr std::size_t kWidth = 100;  // longer meanings go on under themselves
-  std::string out = "Usage: chakra-room [options]\n";
-  for (const OptionHelp& o : kOptionHelp) {
-    std::string line = "  " + std::string(o.option);
-    if (!o.argument.empty()) line += " " + std::string(o.argument);
-    line.resize(std::max(line.size() + 2, kColumn), ' ');
-    std::string_view rest = o.meaning;
-    while (line.size() + rest.size() > kWidth) {
-      const std::size_t cut = rest.rfind(' ', kWidth - line.size());
-      if (cut == std::string_view::npos || cut == 0) break;
-      out += line + std::string(rest.substr(0, cut)) + "\n";
-      line.assign(kColumn, ' ');
-      rest.remove_prefix(cut + 1);
+  constexpr std::size_t kColumn = 28;  // where the meanings start
+  constexpr std::size_t kWidth = 79;   // longer meanings go on under themselves
+  std::string out =
+      "Usage: chakra-room [OPTION]...\n"
+      "A guided meditation on the seven chakras, in a window.\n";
+  for (const auto& [section, title] : {std::pair{OptionSection::User, "Options:"},
+                                       std::pair{OptionSection::Testing, "Options for testing:"}}) {
+    out += std::string("\n") + title + "\n";
+    for (const OptionHelp& o : kOptionHelp) {
+      if (o.section != section) continue;
+      std::string line = o.letter ? std::string("  -") + o.letter + ", " : std::string(6, ' ');
+      line += std::string(o.option);
+      if (!o.argument.empty()) line += " " + std::string(o.argument);
+      line.resize(std::max(line.size() + 2, kColumn), ' ');
+      std::string_view rest = o.meaning;
+      while (line.size() + rest.size() > kWidth) {
+        const std::size_t cut = rest.rfind(' ', kWidth - line.size());
+        if (cut == std::string_view::npos || cut == 0) break;
+        out += line + std::string(rest.substr(0, cut)) + "\n";
+        line.assign(kColumn, ' ');
+        rest.remove_prefix(cut + 1);
+      }
+      out += line + std::string(rest) + "\n";
     }
-    out += line + std::string(rest) + "\n";
   }
+  out +=
+      "\nAn option's value may also follow an equals sign (--seconds=5).\n"
+      "The manual page chakra-room(1) tells more.\n";
   return out;
 }
 
-std::string versionText() { return "chakra-room " CHAKRA_VERSION "\n"; }
+std::string versionText() {
+  return "chakra-room " CHAKRA_VERSION
+         "\n"
+         "Licence: MIT (the fonts and voices it uses keep their own licences)\n"
+         "This is free software: you may change and share it. There is NO WARRANTY,\n"
+         "to the extent permitted by law.\n";
+}
 
 ParseResult parseSettings(const std::vector<std::string>& args) {
   ParseResult r;
@@ -107,15 +129,51 @@ ParseResult parseSettings(const std::vector<std::string>& args) {
     r.error = std::move(msg);
     return r;
   };
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
+  // GNU getopt_long reads the command line (--opt VALUE, --opt=VALUE, unambiguous abbreviations,
+  // "--" ending the options) from the option table; each option then has its handler below.
+  std::vector<option> table;
+  std::string letters = ":";  // a leading colon: a missing value is told apart from an unknown option
+  for (const OptionHelp& o : kOptionHelp) {
+    table.push_back({o.option.data() + 2, o.argument.empty() ? no_argument : required_argument, nullptr,
+                     static_cast<int>(&o - kOptionHelp) + 256});
+    if (o.letter) letters += o.letter;
+  }
+  table.push_back({nullptr, 0, nullptr, 0});
+  std::vector<std::string> words = {"chakra-room"};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
+  const int argc = static_cast<int>(words.size());
+  optind = 0;  // starts getopt afresh
+  opterr = 0;  // its messages are ours
+  for (int got; (got = getopt_long(argc, argv.data(), letters.c_str(), table.data(), nullptr)) != -1;) {
+    const std::string given = argv[optind - 1] ? argv[optind - 1] : "";
+    if (got == ':') return fail("option " + quotedValue(given.substr(0, given.find('='))) + " needs a value");
+    const OptionHelp* o = nullptr;
+    for (const OptionHelp& h : kOptionHelp)
+      if (got == static_cast<int>(&h - kOptionHelp) + 256 || (got == h.letter && h.letter)) o = &h;
+    if (!o) {
+      if (given.rfind("--", 0) != 0)
+        return fail("unknown option " + quotedValue("-" + std::string(1, static_cast<char>(optopt))) +
+                    " (see --help)");
+      const std::string name = given.substr(0, given.find('='));
+      std::string starting;  // the options an abbreviation could be
+      for (const OptionHelp& h : kOptionHelp) {
+        if (h.option == name && h.argument.empty()) return fail("option " + name + " takes no value");
+        if (h.option.rfind(name, 0) == 0) starting += (starting.empty() ? "" : ", ") + std::string(h.option);
+      }
+      if (name.size() > 2 && starting.find(',') != std::string::npos)
+        return fail("option " + quotedValue(name) + " could be any of " + starting);
+      return fail("unknown option " + quotedValue(given) + " (see --help)");
+    }
+    const std::string a(o->option);
     auto value = [&](std::string& out) {
-      if (i + 1 >= args.size()) return false;
-      out = args[++i];
-      return true;
+      out = optarg ? optarg : "";
+      return optarg != nullptr;
     };
     std::string v;
-    if (a == "--help" || a == "-h") {
+    if (a == "--help") {
       s.help = true;
     } else if (a == "--version") {
       s.version = true;
@@ -190,10 +248,10 @@ ParseResult parseSettings(const std::vector<std::string>& args) {
       s.windowWidth = static_cast<int>(w);
       s.windowHeight = static_cast<int>(h);
       s.windowGiven = true;
-    } else {
-      return fail("unknown option " + quotedValue(a) + " (see --help)");
     }
   }
+  if (optind < argc)
+    return fail("unexpected " + quotedValue(argv[optind]) + ": chakra-room takes options only (see --help)");
   if (s.noSettings && !s.settingsFile.empty())
     return fail("options --settings and --no-settings exclude each other");
   if (s.noJournal && (!s.journalFile.empty() || s.journalSummary))
@@ -207,6 +265,11 @@ ParseResult parseSettings(const std::vector<std::string>& args) {
     return fail("option --screenshot-live needs --screenshot FILE");
   if (!s.screenshotFile.empty() && s.headless)
     return fail("option --screenshot needs a window: it cannot go with --headless");
+  // A picture asked for after the run's end would never be taken.
+  const double end =
+      std::min(s.seconds.value_or(1e18), s.frames && s.fpsGiven ? double(*s.frames) / s.fps : 1e18);
+  if (s.screenshotAt && *s.screenshotAt > end)
+    return fail("option --screenshot-at asks for a picture after the run's end (--seconds or --frames)");
   return r;
 }
 
@@ -216,18 +279,41 @@ std::string executablePath(const char* argv0) {
   return ec ? std::string(argv0 ? argv0 : "") : self.string();
 }
 
-std::string defaultAssetsDir(const std::string& executablePath) {
+std::vector<std::string> assetsFolders(const std::string& executablePath) {
   namespace fs = std::filesystem;
+  std::vector<std::string> out;
+  auto add = [&](const fs::path& dir) {
+    const std::string d = dir.lexically_normal().string();
+    if (std::find(out.begin(), out.end(), d) == out.end()) out.push_back(d);
+  };
   std::error_code ec;
-  fs::path exe = fs::weakly_canonical(fs::path(executablePath), ec);
+  const fs::path exe = fs::weakly_canonical(fs::path(executablePath), ec);
+  // Beside the program in its build folder; or, installed under any prefix, in that prefix's share
+  // folder (bin/chakra-room finds share/chakra-room/assets); else where it was built to go.
   if (!ec) {
-    // Beside the program in its build folder; or, installed under any prefix, in that prefix's
-    // share folder (bin/chakra-room finds share/chakra-room/assets).
-    for (const fs::path& dir :
-         {exe.parent_path() / "assets", exe.parent_path().parent_path() / CHAKRA_DATA_SUBDIR})
-      if (fs::is_directory(dir, ec)) return dir.lexically_normal().string();
+    add(exe.parent_path() / "assets");
+    add(exe.parent_path().parent_path() / CHAKRA_DATA_SUBDIR);
   }
-  return CHAKRA_INSTALL_ASSETS_DIR;
+  add(CHAKRA_INSTALL_ASSETS_DIR);
+  return out;
+}
+
+bool holdsAssets(const std::string& dir) {
+  namespace fs = std::filesystem;
+  for (const char* kind : {"audio", "sprites"}) {
+    std::error_code ec;
+    for (fs::directory_iterator it(fs::path(dir) / kind, ec), end; !ec && it != end; it.increment(ec))
+      if (it->is_regular_file(ec)) return true;
+  }
+  return false;
+}
+
+std::string defaultAssetsDir(const std::string& executablePath) {
+  const std::vector<std::string> folders = assetsFolders(executablePath);
+  for (const std::string& dir : folders)
+    if (holdsAssets(dir)) return dir;
+  // None holds them: the one an installed program's would be in, which the messages then name.
+  return folders.size() > 1 ? folders[1] : folders[0];
 }
 
 std::string checkAssetsDir(const std::string& dir) {
@@ -260,6 +346,42 @@ std::string preferencesFileFor(const Settings& s) {
   if (!s.settingsFile.empty()) return s.settingsFile;
   if (s.headless || s.noSettings) return {};
   return defaultPreferencesPath();
+}
+
+std::string checkSameFiles(const Settings& s) {
+  namespace fs = std::filesystem;
+  struct Named {
+    std::string what;  // "option --trace"
+    std::string path;
+    std::string canonical;  // through its links, absolute and normal
+    bool exists = false;
+    struct stat st {};
+  };
+  std::vector<Named> files;
+  const std::string settings = preferencesFileFor(s);
+  const std::string journal = journalFileFor(s);
+  for (const auto& [what, path] :
+       {std::pair{"option --script", &s.scriptFile}, std::pair{"option --trace", &s.traceFile},
+        std::pair{"option --log", &s.logFile},
+        std::pair{s.settingsFile.empty() ? "the settings file" : "option --settings", &settings},
+        std::pair{"option --screenshot", &s.screenshotFile},
+        std::pair{s.journalFile.empty() ? "the journal file" : "option --journal", &journal}}) {
+    if (path->empty() || *path == "-") continue;
+    Named n{what, *path};
+    std::string error;
+    std::error_code ec;
+    const std::string target = followLinks(*path, error);
+    n.canonical = fs::weakly_canonical(fs::absolute(target.empty() ? *path : target, ec), ec).string();
+    n.exists = ::stat(path->c_str(), &n.st) == 0;
+    for (const Named& o : files)
+      if (o.canonical == n.canonical ||
+          (o.exists && n.exists && o.st.st_dev == n.st.st_dev && o.st.st_ino == n.st.st_ino))
+        return o.what + " and " + n.what + " name the same file (" + quotedValue(o.path) +
+               (o.path == n.path ? "" : " and " + quotedValue(n.path)) +
+               "): one would be written over the other";
+    files.push_back(std::move(n));
+  }
+  return {};
 }
 
 AppConfig makeConfig(const Settings& s, const std::string& assetsDir) {

@@ -50,9 +50,14 @@ std::string versionText();  // --version
 
 // The running program's own file (from /proc/self/exe; argv[0] where that cannot be read).
 std::string executablePath(const char* argv0);
-// Where the assets are when --assets is not given: next to the executable (its build folder), else
-// the share folder of the prefix it is installed in, else the prefix it was built for.
+// The folders where the assets are looked for when --assets is not given, in order: next to the
+// executable (its build folder), the share folder of the prefix it is installed in, the prefix it
+// was built for.
+std::vector<std::string> assetsFolders(const std::string& executablePath);
+// The first of those that holds the program's files; when none does, the installed prefix's.
 std::string defaultAssetsDir(const std::string& executablePath);
+// Whether a folder holds any of the program's files (a sound or a picture).
+bool holdsAssets(const std::string& dir);
 // Checks the chosen assets folder is a readable directory; an error text otherwise.
 std::string checkAssetsDir(const std::string& dir);
 // A local folder's file address, percent-encoded.
@@ -60,6 +65,10 @@ std::string fileUrl(const std::string& path);
 // The file of the remembered settings for this run: --settings FILE; else, for a desktop run
 // without --no-settings, the user's (defaultPreferencesPath); else none (empty).
 std::string preferencesFileFor(const Settings& s);
+// Refuses, with an error text, two of --script, --trace, --log, the settings file and --screenshot
+// that name one file (by name, through links, or as one file under two names): a run would write
+// one over the other. Empty when they are all apart.
+std::string checkSameFiles(const Settings& s);
 // The AppConfig for these settings (seed from the clock when not given; the installed help page
 // when no help site is given and the page is there, else no help site).
 AppConfig makeConfig(const Settings& s, const std::string& assetsDir);

@@ -24,6 +24,7 @@ void BtnExplain::start() {
   scene.find("BtnHelpNoteClose").button().onClick([this] { hideNote(); });
   hideNote();
   app.platform.services.setOpenUrlFailedHandler([this](const std::string& url) { showNote(url); });
+  if (!app.config.startNote.empty()) showMessage(app.config.startNote);
 }
 
 std::string BtnExplain::anchor(float chakraNum) {
@@ -64,9 +65,11 @@ void BtnExplain::showNote(const std::string& url) {
     }
     where = path;
   }
-  app.platform.scene.find("txtHelpNote")
-      .text()
-      .setText("<b>No web browser could be opened here.</b>\nThe help page is at\n<i>" + where + "</i>");
+  showMessage("<b>No web browser could be opened here.</b>\nThe help page is at\n<i>" + where + "</i>");
+}
+
+void BtnExplain::showMessage(const std::string& text) {
+  app.platform.scene.find("txtHelpNote").text().setText(text);
   myNote.setActive(true);
   app.platform.scene.select(app.platform.scene.find("BtnHelpNoteClose"));
 }

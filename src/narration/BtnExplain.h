@@ -23,6 +23,8 @@ class BtnExplain : public Component {
   // When no browser could open the page: a note on screen that says so and where the page is
   // ("HelpNote", with its text and close button); closed by its button or the next press of Help.
   void showNote(const std::string& url);
+  // The same note with any text (markup allowed): what the program has to say at start.
+  void showMessage(const std::string& text);
   void hideNote();
 
   Button myButton;

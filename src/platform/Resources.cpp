@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -42,35 +43,41 @@ float SkyMaterial::param(std::string_view n, float fallback) const {
 }
 
 namespace {
+const char* notRegular(mode_t mode) {
+  return S_ISDIR(mode)                    ? "a folder, not a regular file"
+         : S_ISFIFO(mode)                 ? "a FIFO, not a regular file"
+         : S_ISCHR(mode) || S_ISBLK(mode) ? "a device, not a regular file"
+                                          : "not a regular file";
+}
+}  // namespace
 
-// Opens an asset for reading: a regular file only, and without blocking, so a FIFO or a device in
-// an asset's place is an unreadable file rather than a program that waits for ever (the type is
-// checked before the open too, as opening some devices does something). -1, with the reason.
-int openAsset(const std::string& path, std::string& why) {
+int openRegularFile(const std::string& path, std::string& why) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) {
     why = std::strerror(errno);
     return -1;
   }
   if (!S_ISREG(st.st_mode)) {
-    why = "not a regular file";
+    why = notRegular(st.st_mode);
     return -1;
   }
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
     why = std::strerror(errno);
     return -1;
   }
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {  // replaced since the first look
-    why = "not a regular file";
+    why = notRegular(st.st_mode);
     ::close(fd);
     return -1;
   }
   return fd;
 }
 
+namespace {
+
 std::FILE* openAssetStream(const std::string& path, std::string& why) {
-  const int fd = openAsset(path, why);
+  const int fd = openRegularFile(path, why);
   if (fd < 0) return nullptr;
   std::FILE* f = ::fdopen(fd, "rb");
   if (!f) {
@@ -86,13 +93,19 @@ bool acceptablePictureSize(png_uint_32 w, png_uint_32 h, std::string& why) {
     why = "it has no pixels";
     return false;
   }
-  if (w > static_cast<png_uint_32>(kMaxPictureSide) || h > static_cast<png_uint_32>(kMaxPictureSide) ||
-      std::size_t(w) * h * 4 > kTextureBudgetBytes) {
-    why = "its header claims " + std::to_string(w) + "x" + std::to_string(h) +
-          " pixels, more than a picture may have";
+  if (w > static_cast<png_uint_32>(kMaxPictureSide) || h > static_cast<png_uint_32>(kMaxPictureSide)) {
+    why = "its header claims " + std::to_string(w) + "x" + std::to_string(h) + " pixels, more than the " +
+          std::to_string(kMaxPictureSide) + " a side a picture may have";
     return false;
   }
   return true;
+}
+
+// The least whole factor that brings a picture's pixels within the texture budget.
+int shrinkFor(std::size_t w, std::size_t h) {
+  int k = 1;
+  while (((w + k - 1) / k) * ((h + k - 1) / k) * 4 > kTextureBudgetBytes) ++k;
+  return k;
 }
 
 // An open sound file: libsndfile on a descriptor the loader owns.
@@ -101,7 +114,7 @@ struct SoundFile {
   SNDFILE* sf = nullptr;
   SF_INFO info{};
   SoundFile(const std::string& path, std::string& why) {
-    fd = openAsset(path, why);
+    fd = openRegularFile(path, why);
     if (fd < 0) return;
     sf = sf_open_fd(fd, SFM_READ, &info, SF_FALSE);
     if (!sf) why = sf_strerror(nullptr);
@@ -116,6 +129,20 @@ struct SoundFile {
     struct stat st {};
     return ::fstat(fd, &st) == 0 ? st.st_size : 0;
   }
+  // Reads up to `frames` frames as 16-bit samples. Floating-point samples are read as floats and
+  // scaled (libsndfile's integer read of them leaves full-scale sound at -1, 0 and 1: silence).
+  sf_count_t read16(std::int16_t* out, sf_count_t frames) {
+    const int sub = info.format & SF_FORMAT_SUBMASK;
+    if (sub != SF_FORMAT_FLOAT && sub != SF_FORMAT_DOUBLE) return sf_readf_short(sf, out, frames);
+    floats.resize(static_cast<std::size_t>(frames) * static_cast<std::size_t>(info.channels));
+    const sf_count_t got = sf_readf_float(sf, floats.data(), frames);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(std::max<sf_count_t>(got, 0)) * info.channels; ++i) {
+      const float v = std::isfinite(floats[i]) ? std::clamp(floats[i], -1.0f, 1.0f) : 0.0f;
+      out[i] = static_cast<std::int16_t>(std::lround(v * 32767.0f));
+    }
+    return got;
+  }
+  std::vector<float> floats;
 };
 
 }  // namespace
@@ -197,13 +224,38 @@ Sprite Resources::loadPng(const std::string& path, std::string_view name, std::s
   if (!read || !acceptablePictureSize(img.width, img.height, why)) return fail();
   auto pic = std::make_shared<Picture>();
   pic->name = std::string(name);
-  pic->width = static_cast<int>(img.width);
-  pic->height = static_cast<int>(img.height);
+  pic->fileWidth = static_cast<int>(img.width);
+  pic->fileHeight = static_cast<int>(img.height);
+  pic->shrink = shrinkFor(img.width, img.height);
+  pic->width = (pic->fileWidth + pic->shrink - 1) / pic->shrink;
+  pic->height = (pic->fileHeight + pic->shrink - 1) / pic->shrink;
   pic->path = path;
   return pic;
 }
 
 namespace {
+// The picture's pixels from the file's: each shrink x shrink square (cut short at the right and
+// bottom edges) averaged into one, its colours weighted by their opacity.
+void shrinkPixels(const std::vector<std::uint8_t>& whole, const Picture& pic) {
+  const int k = pic.shrink, fw = pic.fileWidth, fh = pic.fileHeight;
+  pic.rgba.assign(static_cast<std::size_t>(pic.width) * pic.height * 4, 0);
+  for (int y = 0; y < pic.height; ++y)
+    for (int x = 0; x < pic.width; ++x) {
+      std::uint64_t sum[4] = {};
+      int n = 0;
+      for (int sy = y * k; sy < std::min(fh, y * k + k); ++sy)
+        for (int sx = x * k; sx < std::min(fw, x * k + k); ++sx, ++n) {
+          const std::uint8_t* p = &whole[(static_cast<std::size_t>(sy) * fw + sx) * 4];
+          for (int c = 0; c < 3; ++c) sum[c] += std::uint64_t(p[c]) * p[3];
+          sum[3] += p[3];
+        }
+      std::uint8_t* o = &pic.rgba[(static_cast<std::size_t>(y) * pic.width + x) * 4];
+      for (int c = 0; c < 3; ++c)
+        o[c] = sum[3] ? static_cast<std::uint8_t>((sum[c] + sum[3] / 2) / sum[3]) : 0;
+      o[3] = static_cast<std::uint8_t>((sum[3] + n / 2) / n);
+    }
+}
+
 // Decodes the picture's file into its pixels; false with the reason (the pixels then hold nothing).
 bool decodePicture(const Picture& pic, std::string& why) {
   std::FILE* f = openAssetStream(pic.path, why);
@@ -213,14 +265,17 @@ bool decodePicture(const Picture& pic, std::string& why) {
   bool ok = png_image_begin_read_from_stdio(&img, f);
   if (!ok) {
     why = img.message;
-  } else if (static_cast<int>(img.width) != pic.width || static_cast<int>(img.height) != pic.height) {
+  } else if (static_cast<int>(img.width) != pic.fileWidth || static_cast<int>(img.height) != pic.fileHeight) {
     why = "the file changed since its header was read";
     ok = false;
   } else {
     img.format = PNG_FORMAT_RGBA;
-    pic.rgba.resize(PNG_IMAGE_SIZE(img));
-    ok = png_image_finish_read(&img, nullptr, pic.rgba.data(), 0, nullptr);
+    std::vector<std::uint8_t> whole;
+    std::vector<std::uint8_t>& into = pic.shrink > 1 ? whole : pic.rgba;
+    into.resize(PNG_IMAGE_SIZE(img));
+    ok = png_image_finish_read(&img, nullptr, into.data(), 0, nullptr);
     if (!ok) why = img.message;
+    if (ok && pic.shrink > 1) shrinkPixels(whole, pic);
   }
   png_image_free(&img);
   std::fclose(f);
@@ -254,18 +309,22 @@ AudioClip Resources::loadWav(const std::string& path, std::string_view name, std
   SoundFile f(path, why);
   if (!f.sf) return fail();
   const SF_INFO& info = f.info;
-  constexpr sf_count_t kMaxFrames = sf_count_t(48000) * 60 * 30;  // half an hour at most
-  if (info.channels < 1 || info.channels > 8 || info.samplerate < 1000 || info.frames <= 0 ||
-      info.frames > kMaxFrames) {
+  if (info.channels < 1 || info.channels > 8 || info.samplerate < 1000 || info.samplerate > 384000 ||
+      info.frames <= 0) {
     why = "its header claims " + std::to_string(info.channels) + " channels, " +
           std::to_string(info.samplerate) + " samples a second and " + std::to_string(info.frames) +
           " frames";
     return fail();
   }
+  if (info.frames > sf_count_t(info.samplerate) * 60 * kMaxClipMinutes) {
+    why = "it is " + std::to_string(info.frames / info.samplerate / 60) + " minutes long, more than the " +
+          std::to_string(kMaxClipMinutes) + " a clip may last";
+    return fail();
+  }
   // A file whose first samples cannot be read is unreadable now, not at its first play.
   short probe[8 * 16];
   const sf_count_t probeFrames = std::min<sf_count_t>(info.frames, 16);
-  if (sf_readf_short(f.sf, probe, probeFrames) <= 0) {
+  if (f.read16(probe, probeFrames) <= 0) {
     why = "its first samples cannot be read";
     return fail();
   }
@@ -301,7 +360,7 @@ const std::vector<std::int16_t>& ClipData::pcm() const {
     const std::size_t at = samples.size();
     const sf_count_t want = std::min<sf_count_t>(kChunkFrames, static_cast<sf_count_t>((claimed - at) / ch));
     samples.resize(at + static_cast<std::size_t>(want) * ch);
-    const sf_count_t got = sf_readf_short(f.sf, samples.data() + at, want);
+    const sf_count_t got = f.read16(samples.data() + at, want);
     samples.resize(at + static_cast<std::size_t>(std::max<sf_count_t>(got, 0)) * ch);
     if (got < want) break;
   }

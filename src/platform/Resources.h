@@ -19,20 +19,30 @@
 
 namespace cr {
 
-// Pictures larger than this either way are refused from their header, and so is any whose decoded
-// pixels would pass the texture budget: no picture of the program comes near either.
+// Pictures larger than this either way are refused from their header. One whose pixels would pass
+// the texture budget (a user's own 4K picture) is shrunk as it is decoded, each k x k square of its
+// pixels averaged into one, so that it fits: no picture of the program comes near either.
 inline constexpr int kMaxPictureSide = 4096;
 inline constexpr std::size_t kTextureBudgetBytes = std::size_t(12) << 20;
+// A clip longer than this is refused from its header: it is decoded into memory whole.
+inline constexpr int kMaxClipMinutes = 30;
 
 using LogFn = std::function<void(const std::string&)>;
+
+// Opens a file for reading only when it is a regular file, and without blocking: a FIFO, a device
+// or a folder in its place is refused (its type is checked before the open, as opening some devices
+// does something, and again after). The descriptor, or -1 with the reason in `why`.
+int openRegularFile(const std::string& path, std::string& why);
 
 // A picture. One from a file knows its size from the file's header and decodes its pixels the
 // first time they are asked for (the headless program never asks); the renderer may release them
 // once they are on the graphics card, and they are decoded again if asked for later.
 struct Picture {
   std::string name;
-  int width = 0, height = 0;
-  std::string path;  // file the pixels are decoded from (empty: they are in `rgba` already)
+  int width = 0, height = 0;          // as it is shown: the file's size, or less when it is shrunk
+  std::string path;                   // file the pixels are decoded from (empty: they are in `rgba` already)
+  int fileWidth = 0, fileHeight = 0;  // the file's own size
+  int shrink = 1;                     // each shrink x shrink square of the file is one pixel
 
   // width * height * 4 bytes, top row first; empty if the file can no longer be decoded. A file
   // that fails to decode is logged once and never read again: it holds no memory after.

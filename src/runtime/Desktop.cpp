@@ -78,6 +78,7 @@ int runDesktop(const Settings& s, const AppConfig& config) {
   }
   AppConfig cfg = config;
   cfg.remembered = in.remembered;
+  if (!in.preferencesNote.empty()) cfg.startNote += (cfg.startNote.empty() ? "" : "\n") + in.preferencesNote;
   cfg.screenWidth = ws.windowWidth;
   cfg.screenHeight = ws.windowHeight;
   struct Made {
@@ -130,7 +131,7 @@ int runDesktop(const Settings& s, const AppConfig& config) {
   session.pacePictures(true);
 
   int status = 0;
-  bool shown = false;
+  bool shown = false, shot = false;
   double last = session.now();
   const float fixedStep = s.fpsGiven ? 1.0f / static_cast<float>(s.fps) : 0.0f;
   for (long long frame = 1;; ++frame) {
@@ -171,6 +172,7 @@ int runDesktop(const Settings& s, const AppConfig& config) {
                      error.empty() ? "cannot read the frame" : error.c_str());
         status = 1;
       }
+      shot = true;
       p.services.quit();
       break;
     }
@@ -192,6 +194,13 @@ int runDesktop(const Settings& s, const AppConfig& config) {
     const int fps = p.services.targetFrameRate > 0 ? p.services.targetFrameRate : kDefaultFrameRate;
     const double rest = frameStart + 1.0 / fps - session.now();
     if (rest > kSleepSlackSeconds) session.sleep(rest);
+  }
+  if (s.screenshotAt && !shot) {
+    std::fprintf(
+        stderr,
+        "chakra-room: screenshot: the run ended at %.3f s, before --screenshot-at %g; no picture written\n",
+        p.time.unscaledTime(), *s.screenshotAt);
+    status = 1;
   }
   // The window is remembered as it was left: its size out of full screen, and whether it was.
   if (in.remembered) {

@@ -33,6 +33,12 @@ void UrlOpener::install(Platform& platform) {
       p->log("Desktop: not opening '" + url + "': " + why);
       return;
     }
+    // One opener at a time: presses while a browser is being started start no more.
+    reap();
+    if (!children_.empty()) {
+      p->log("Desktop: not opening '" + url + "': the last address is still being opened");
+      return;
+    }
     // The address is one argument of its own: nothing in it is read by a shell.
     std::string prog = "xdg-open";
     std::string arg = url;

@@ -16,7 +16,8 @@ namespace cr {
 std::string refuseUrl(std::string_view url);
 
 // The open-address handler of `platform.services`: checks the address, then starts `xdg-open`
-// without waiting for it; reap() collects the ones that have finished (call it within a frame).
+// without waiting for it, one at a time (an address asked for while one is still being opened is
+// refused with a line); reap() collects the ones that have finished (call it within a frame).
 // When xdg-open cannot be started, or ends saying it could not open the address (no browser),
 // the services hear of it (Services::openUrlFailed).
 class UrlOpener {
@@ -30,7 +31,7 @@ class UrlOpener {
     std::string url;
   };
   Platform* platform_ = nullptr;
-  std::vector<Child> children_;  // xdg-open runs not yet collected
+  std::vector<Child> children_;  // the xdg-open run not yet collected (one at most)
 };
 
 }  // namespace cr

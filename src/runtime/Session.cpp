@@ -450,8 +450,15 @@ bool DesktopSession::open(const SessionOptions& o, std::string& error) {
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   if (o.hidden) flags |= SDL_WINDOW_HIDDEN;
-  s.window = SDL_CreateWindow("Chakra Room", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
-                              o.height, flags);
+  // No larger than the display: a window past it costs memory for pixels no one sees.
+  int width = o.width, height = o.height;
+  SDL_Rect display{};
+  if (SDL_GetDisplayUsableBounds(0, &display) == 0 && display.w > 0 && display.h > 0) {
+    width = std::min(width, display.w);
+    height = std::min(height, display.h);
+  }
+  s.window =
+      SDL_CreateWindow("Chakra Room", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (!s.window) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     s.shutdown();
@@ -471,6 +478,32 @@ bool DesktopSession::open(const SessionOptions& o, std::string& error) {
     s.shutdown();
     return false;
   }
+  // Nor larger than the driver can draw, opened or resized.
+  GLint maxTexture = 0, maxRenderbuffer = 0, maxViewport[2] = {0, 0};
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
+  glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxRenderbuffer);
+  glGetIntegerv(GL_MAX_VIEWPORT_DIMS, maxViewport);
+  int pw = 0, ph = 0;
+  SDL_GL_GetDrawableSize(s.window, &pw, &ph);
+  const double pixelsPerPoint = width > 0 && pw > 0 ? static_cast<double>(pw) / width : 1.0;
+  const int driverMax = std::min({maxTexture, maxRenderbuffer, maxViewport[0], maxViewport[1]});
+  int maxW = display.w > 0 ? display.w : 16384, maxH = display.h > 0 ? display.h : 16384;
+  if (driverMax > 0) {
+    maxW = std::min(maxW, static_cast<int>(driverMax / pixelsPerPoint));
+    maxH = std::min(maxH, static_cast<int>(driverMax / pixelsPerPoint));
+  }
+  SDL_SetWindowMaximumSize(s.window, maxW, maxH);
+  if (width > maxW || height > maxH) {
+    width = std::min(width, maxW);
+    height = std::min(height, maxH);
+    SDL_SetWindowSize(s.window, width, height);
+  }
+  if (width != o.width || height != o.height)
+    std::fprintf(
+        stderr,
+        "chakra-room: a window of %dx%d is larger than this display and driver take (%dx%d); it opens "
+        "at %dx%d\n",
+        o.width, o.height, maxW, maxH, width, height);
   // A meditation: the screen must not go dark while it runs.
   SDL_DisableScreenSaver();
 

@@ -41,8 +41,12 @@ void takeUpRemembered(App& app) {
 }
 
 Preferences rememberedNow(const App& app, Preferences base) {
-  base.figures = std::clamp(app.ddownAvatar.myDropdown.value(), 0, 3);
-  if (const std::string_view activity = activityNow(app); !activity.empty()) base.activity = activity;
+  // Until the practice has begun the figures and the activity are the remembered ones still (the
+  // practice takes them up when it begins): a run that ends before keeps them as they were.
+  if (app.btnStart.rememberedTaken) {
+    base.figures = std::clamp(app.ddownAvatar.myDropdown.value(), 0, 3);
+    if (const std::string_view activity = activityNow(app); !activity.empty()) base.activity = activity;
+  }
   base.extraGuidance = app.btnSound.soundOn;
   const Scene& scene = app.platform.scene;
   const SoundLevels& levels = scene.soundLevels();

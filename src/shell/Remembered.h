@@ -15,7 +15,8 @@ class App;
 // figure choice and the activity of the last run. Later calls do nothing.
 void takeUpRemembered(App& app);
 
-// What to remember now: `base` with the choices the user has made in this run.
+// What to remember now: `base` with the choices the user has made in this run (the figures and the
+// activity only once the practice has begun).
 Preferences rememberedNow(const App& app, Preferences base);
 
 // The activity the figures do now, as the settings and the journal name it ("yoga", ...,

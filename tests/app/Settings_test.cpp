@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sstream>
 
 #include "app/Options.h"
 #include "app/Script.h"
@@ -17,7 +18,7 @@ TEST(Settings, ReadsEveryOption) {
   ParseResult r = parseSettings({"--seconds",
                                  "61",
                                  "--frames",
-                                 "10",
+                                 "100",
                                  "--fps",
                                  "30",
                                  "--seed",
@@ -49,7 +50,7 @@ TEST(Settings, ReadsEveryOption) {
   EXPECT_TRUE(parseSettings({"--headless"}).settings.headless);
   EXPECT_TRUE(parseSettings({"--version"}).settings.version);
   EXPECT_EQ(*s.seconds, 61);
-  EXPECT_EQ(*s.frames, 10);
+  EXPECT_EQ(*s.frames, 100);
   EXPECT_EQ(s.fps, 30);
   EXPECT_EQ(*s.seed, 7u);
   EXPECT_EQ(s.platform, PlatformId::Android);
@@ -99,6 +100,57 @@ TEST(Settings, BadOptionsGiveOneClearError) {
   }
 }
 
+TEST(Settings, TheCommandLineIsReadAsGnuProgramsReadIt) {
+  const struct {
+    std::vector<std::string> args;
+    double seconds;
+  } kGood[] = {
+      {{"--seconds=5"}, 5},
+      {{"--seconds", "5"}, 5},
+      {{"--sec=5"}, 5},               // an abbreviation that is one option only
+      {{"--seconds", "5", "--"}, 5},  // "--" ends the options
+      {{"--headless", "--seconds=2.5"}, 2.5},
+  };
+  for (const auto& k : kGood) {
+    ParseResult r = parseSettings(k.args);
+    EXPECT_EQ(r.error, "") << k.args[0];
+    EXPECT_EQ(r.settings.seconds.value_or(-1), k.seconds) << k.args[0];
+  }
+  EXPECT_TRUE(parseSettings({"-h"}).settings.help);
+  EXPECT_EQ(parseSettings({"--script=s.txt", "--trace=-"}).settings.traceFile, "-");
+  // A second parse starts afresh.
+  EXPECT_EQ(parseSettings({"--frames=3"}).settings.frames.value_or(0), 3);
+  const struct {
+    std::vector<std::string> args;
+    const char* says;
+  } kBad[] = {
+      {{"--", "--seconds=5"}, "takes options only"},  // after "--" nothing is an option
+      {{"stray"}, "takes options only"},
+      {{"--headless=yes"}, "takes no value"},
+      {{"--se=1"}, "could be any of"},
+      {{"--seconds"}, "needs a value"},
+      {{"-x"}, "unknown option '-x'"},
+  };
+  for (const auto& k : kBad) {
+    const std::string error = parseSettings(k.args).error;
+    EXPECT_NE(error.find(k.says), std::string::npos) << k.args[0] << ": " << error;
+  }
+}
+
+TEST(Settings, TheHelpFitsEightyColumnsAndListsTheTestingOptionsApart) {
+  const std::string help = usageText();
+  std::istringstream lines(help);
+  for (std::string l; std::getline(lines, l);) EXPECT_LE(l.size(), 80u) << l;
+  EXPECT_NE(help.find("  -h, --help "), std::string::npos);
+  const size_t testing = help.find("Options for testing:");
+  ASSERT_NE(testing, std::string::npos);
+  for (const char* o : {"--platform", "--hmd", "--fps", "--frames", "--trace", "--script"})
+    EXPECT_GT(help.find(std::string("      ") + o + " "), testing) << o;
+  for (const char* o : {"--seconds", "--settings", "--window"})
+    EXPECT_LT(help.find(std::string("      ") + o + " "), testing) << o;
+  EXPECT_NE(versionText().find("MIT"), std::string::npos);
+}
+
 TEST(Settings, EveryOptionInTheHelpIsOneTheParserTakes) {
   const std::string help = usageText();
   const std::map<std::string_view, std::string> kSample = {{"S", "1"},        {"N", "1"},
@@ -110,7 +162,9 @@ TEST(Settings, EveryOptionInTheHelpIsOneTheParserTakes) {
     if (!o.argument.empty()) args.push_back(kSample.at(o.argument));
     const std::string error = parseSettings(args).error;
     EXPECT_EQ(error.find("unknown option"), std::string::npos) << o.option;
-    EXPECT_NE(help.find("  " + std::string(o.option) + " "), std::string::npos) << o.option;
+    EXPECT_TRUE(help.find("  " + std::string(o.option) + " ") != std::string::npos ||
+                help.find(", " + std::string(o.option) + " ") != std::string::npos)
+        << o.option;
   }
   EXPECT_EQ(versionText().rfind("chakra-room ", 0), 0u);
 }
@@ -129,6 +183,26 @@ TEST(Settings, DefaultHelpSiteIsTheInstalledPagesAsAnEncodedFileAddress) {
   s.helpSite = "https://example.org";
   EXPECT_EQ(makeConfig(s, "/x").helpSite, "https://example.org");
   fs::remove_all(dir);
+}
+
+TEST(Settings, WithoutItsAssetsAnInstalledProgramNamesItsOwnPrefixsFolder) {
+  namespace fs = std::filesystem;
+  const fs::path prefix = fs::temp_directory_path() / ("chakra-prefix-" + std::to_string(::getpid()));
+  fs::create_directories(prefix / "bin");
+  const std::string exe = (prefix / "bin" / "chakra-room").string();
+  const std::string mine = (prefix / "share/chakra-room/assets").string();
+  const std::vector<std::string> folders = assetsFolders(exe);
+  ASSERT_GE(folders.size(), 2u);
+  EXPECT_EQ(folders[0], (prefix / "bin/assets").string());
+  EXPECT_EQ(folders[1], mine);
+  EXPECT_EQ(defaultAssetsDir(exe), mine);  // none there: the one its own assets belong in
+  // A folder with no sound or picture holds none of the program's files; one file is enough.
+  fs::create_directories(mine + "/audio");
+  EXPECT_FALSE(holdsAssets(mine));
+  std::ofstream(mine + "/audio/bowl1.wav") << "RIFF";
+  EXPECT_TRUE(holdsAssets(mine));
+  EXPECT_EQ(defaultAssetsDir(exe), mine);
+  fs::remove_all(prefix);
 }
 
 TEST(Settings, UnreadableAssetsFolderIsAnError) {

@@ -158,34 +158,54 @@ TEST(OpenUrl, OnlyWebAndFileAddressesWithoutBlanksAreOpened) {
   for (const auto& c : cases) EXPECT_EQ(refuseUrl(c.url).empty(), c.ok) << c.url;
 }
 
-TEST(OpenUrl, StartsXdgOpenWithTheAddressAsItsOneArgumentAndRefusesTheRest) {
-  namespace fs = std::filesystem;
-  // A stand-in xdg-open, found first on the path, that writes down what it was given.
-  const fs::path dir = fs::temp_directory_path() / "chakra_open_url_test";
-  fs::create_directories(dir);
-  const fs::path got = dir / "args";
-  fs::remove(got);
-  std::ofstream(dir / "xdg-open") << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$1\" > '" << got.string()
-                                  << ".tmp'\nmv '" << got.string() << ".tmp' '" << got.string() << "'\n";
-  fs::permissions(dir / "xdg-open", fs::perms::owner_all);
-  const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
-  ::setenv("PATH", (dir.string() + ":" + oldPath).c_str(), 1);
-
+// A stand-in xdg-open, found first on the path while this lives, and an opener on a platform that
+// logs into `log`.
+struct StandInOpener {
+  std::filesystem::path dir;
+  std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
   Platform p;
   std::vector<std::string> log;
-  p.setLogSink([&log](std::string_view l) { log.emplace_back(l); });
   UrlOpener opener;
-  opener.install(p);
+  StandInOpener(const std::string& name, const std::string& script)
+      : dir(std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()))) {
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "xdg-open") << "#!/bin/sh\n" << script;
+    std::filesystem::permissions(dir / "xdg-open", std::filesystem::perms::owner_all);
+    ::setenv("PATH", (dir.string() + ":" + oldPath).c_str(), 1);
+    p.setLogSink([this](std::string_view l) { log.emplace_back(l); });
+    opener.install(p);
+  }
+  ~StandInOpener() {
+    ::setenv("PATH", oldPath.c_str(), 1);
+    p.services.setOpenUrlHandler(nullptr);
+    std::filesystem::remove_all(dir);
+  }
+};
+
+int linesIn(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  int n = 0;
+  for (std::string l; std::getline(in, l);) ++n;
+  return n;
+}
+
+TEST(OpenUrl, StartsXdgOpenWithTheAddressAsItsOneArgumentAndRefusesTheRest) {
+  namespace fs = std::filesystem;
+  // It writes down what it was given.
+  const fs::path got = fs::temp_directory_path() / ("chakra_open_url_args_" + std::to_string(::getpid()));
+  fs::remove(got);
+  StandInOpener s("chakra_open_url_test", "printf '%s\\n' \"$#\" \"$1\" > '" + got.string() + ".tmp'\nmv '" +
+                                              got.string() + ".tmp' '" + got.string() + "'\n");
   auto waitFor = [&](double seconds) {
     for (int i = 0; i < seconds * 100 && !fs::exists(got); ++i) {
-      opener.reap();
+      s.opener.reap();
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return fs::exists(got);
   };
   // Characters a shell would act on reach the browser untouched, as one argument.
   const std::string tricky = "https://example.org/?q=a;touch${IFS}x&b=$(id)|`id`'\"";
-  p.services.openUrl(tricky);
+  s.p.services.openUrl(tricky);
   ASSERT_TRUE(waitFor(5));
   std::ifstream in(got);
   std::string count, arg;
@@ -193,17 +213,37 @@ TEST(OpenUrl, StartsXdgOpenWithTheAddressAsItsOneArgumentAndRefusesTheRest) {
   std::getline(in, arg);
   EXPECT_EQ(count, "1");
   EXPECT_EQ(arg, tricky);
-  EXPECT_TRUE(log.empty());
+  EXPECT_TRUE(s.log.empty());
 
   fs::remove(got);
-  p.services.openUrl("ftp://example.org/file");
+  s.p.services.openUrl("ftp://example.org/file");
   EXPECT_FALSE(waitFor(0.3));
-  ASSERT_EQ(log.size(), 1u);
-  EXPECT_NE(log[0].find("not opening 'ftp://example.org/file'"), std::string::npos);
+  ASSERT_EQ(s.log.size(), 1u);
+  EXPECT_NE(s.log[0].find("not opening 'ftp://example.org/file'"), std::string::npos);
+  fs::remove(got);
+}
 
-  ::setenv("PATH", oldPath.c_str(), 1);
-  p.services.setOpenUrlHandler(nullptr);
-  fs::remove_all(dir);
+TEST(OpenUrl, TenPressesWhileABrowserIsStartingStartOneOpener) {
+  // It takes its time and counts its runs.
+  const std::filesystem::path runs =
+      std::filesystem::temp_directory_path() / ("chakra_one_opener_runs_" + std::to_string(::getpid()));
+  std::filesystem::remove(runs);
+  StandInOpener s("chakra_one_opener", "echo x >> '" + runs.string() + "'\nsleep 1\n");
+  for (int i = 0; i < 10; ++i) {
+    s.p.services.openUrl("https://example.org/help.html#" + std::to_string(i));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(1300));
+  s.opener.reap();
+  EXPECT_EQ(linesIn(runs), 1);
+  EXPECT_EQ(s.log.size(), 9u);
+  // Once it has finished, the next press opens again.
+  s.p.services.openUrl("https://example.org/help.html");
+  for (int i = 0; i < 300 && linesIn(runs) < 2; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(linesIn(runs), 2);
+  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+  s.opener.reap();
+  std::filesystem::remove(runs);
 }
 
 // ---- sky ----

@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -301,6 +303,79 @@ TEST(SmokeLimits, FramesAndSecondsEndAWindowedRunAsTheyDoAHeadlessOne) {
       shown |= l.find("Desktop: first frame shown") != std::string::npos;
     EXPECT_TRUE(shown) << "the first frame is logged";
   }
+}
+
+// Runs the program in a window (remembering nothing) with its standard error in `errPath`, files it
+// writes cut at `maxFileBytes` when that is above 0 (as a full disk would); its exit status.
+int runCapturingErrors(std::vector<std::string> args, const std::string& errPath, long maxFileBytes = 0) {
+  args.insert(args.begin(), CHAKRA_EXE);
+  args.push_back("--no-settings");
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (err < 0 || dup2(err, 2) < 0) _exit(127);
+    if (maxFileBytes > 0) {
+      signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of ending the program
+      const rlimit limit{static_cast<rlim_t>(maxFileBytes), static_cast<rlim_t>(maxFileBytes)};
+      setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  return pid > 0 ? finish(pid, 60) : -1;
+}
+
+std::string slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+TEST(SmokeFiles, AWindowLargerThanTheDisplayOpensAtItsSizeWithOneLine) {
+  fs::create_directories(shotsDir());
+  const std::string shot = shotsDir() + "/too-large.png", err = shotsDir() + "/too-large.err";
+  EXPECT_EQ(runCapturingErrors({"--seed", kSeed, "--assets", CHAKRA_ASSETS_DIR, "--window", "16384x16384",
+                                "--screenshot", shot, "--screenshot-at", "0.5"},
+                               err),
+            0);
+  const Picture pic = Picture::load(shot);
+  EXPECT_EQ(pic.width, kW);  // the virtual display's size
+  EXPECT_EQ(pic.height, kH);
+  const std::string said = slurp(err);
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_NE(said.find("16384x16384"), std::string::npos) << said;
+}
+
+TEST(SmokeFiles, AScreenshotAfterTheRunHasEndedIsSaidAndAFailedOneLeavesTheOldFile) {
+  fs::create_directories(shotsDir());
+  const std::string err = shotsDir() + "/shot.err";
+  // The script ends the run before the picture's time: no picture, one line, status 1.
+  const std::string script = shotsDir() + "/early-quit.txt", late = shotsDir() + "/late.png";
+  std::ofstream(script) << "0.5 quit\n";
+  fs::remove(late);
+  EXPECT_EQ(runCapturingErrors({"--seed", kSeed, "--assets", CHAKRA_ASSETS_DIR, "--window", "640x360",
+                                "--script", script, "--screenshot", late, "--screenshot-at", "3"},
+                               err),
+            1);
+  EXPECT_FALSE(fs::exists(late));
+  std::string said = slurp(err);
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_NE(said.find("--screenshot-at"), std::string::npos) << said;
+
+  // A picture that cannot be written whole (the disk full) leaves the file it would replace.
+  const std::string kept = shotsDir() + "/kept.png";
+  std::ofstream(kept, std::ios::binary) << "the last good picture";
+  EXPECT_EQ(runCapturingErrors({"--seed", kSeed, "--assets", CHAKRA_ASSETS_DIR, "--window", "640x360",
+                                "--screenshot", kept, "--screenshot-at", "0.5"},
+                               err, 8192),
+            1);
+  EXPECT_EQ(slurp(kept), "the last good picture");
+  said = slurp(err);
+  EXPECT_NE(said.find("cannot be written"), std::string::npos) << said;
+  for (const auto& e : fs::directory_iterator(shotsDir()))
+    EXPECT_EQ(e.path().filename().string().find(".kept.png."), std::string::npos) << e.path();
 }
 
 TEST(SmokeRepeatable, TwoRunsWithTheSameSeedFpsAndScriptGiveTheSameTraceAndPicture) {

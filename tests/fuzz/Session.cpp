@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/App.h"
+#include "app/Script.h"
 #include "chakra/Chakra.h"
 
 namespace cr::fuzz {
@@ -86,7 +87,7 @@ int runSession(const std::uint8_t* data, std::size_t size) {
     const std::uint8_t op = in.next();
     const std::uint8_t arg = in.next();
     app->beginFrame(kFrameTimes[op % 6]);
-    switch ((op >> 3) % 9) {
+    switch ((op >> 3) % 11) {
       case 0:
         break;  // a plain frame
       case 1:
@@ -112,6 +113,24 @@ int runSession(const std::uint8_t* data, std::size_t size) {
       case 7:
         restart.button().click();
         break;
+      case 9: {  // a click anywhere on the layout (and a little past it), as a script's or a mouse's
+        ScriptLine l;
+        l.verb = "click";
+        l.value = std::to_string(static_cast<int>(arg) * 8 - 40) + " " +
+                  std::to_string(static_cast<int>(in.next()) * 5 - 60);
+        ScriptPlayer::act(app->platform, l);
+        break;
+      }
+      case 10: {  // a key, the program's shortcuts and the keyboard's navigation among them
+        static const char* kKeys[] = {
+            "Tab", "Shift+Tab", "Enter", "Space", "Up", "Down", "Left", "Right",  "W",        "A",       "S",
+            "D",   "Escape",    "Back",  "F11",   "M",  "H",    "?",    "PageUp", "PageDown", "Nonsense"};
+        ScriptLine l;
+        l.verb = "key";
+        l.target = kKeys[arg % std::size(kKeys)];
+        ScriptPlayer::act(app->platform, l);
+        break;
+      }
       case 8: {  // a burst of frames: long enough for periods to end
         app->step();
         checkInvariants(*app);

@@ -12,6 +12,11 @@
 #include <fstream>
 #include <future>
 
+#include <png.h>
+#include <sndfile.h>
+
+#include <cmath>
+
 #include "platform/Resources.h"
 
 namespace cr {
@@ -74,8 +79,8 @@ TEST(Resources, PicturesLargerThanAllowedAreRefusedFromTheirHeader) {
   } cases[] = {
       {8192, 8192, false},  // a 145-byte file claiming 256 MB
       {4097, 16, false},    // wider than any picture may be
-      {2000, 2000, false},  // within the side limit, but 16 MB of pixels: past the texture budget
-      {1024, 1024, true},   // the header is fine (the body is still damaged)
+      {4096, 4096, true},   // as large as a picture may be (it is shrunk when it is decoded)
+      {2560, 1440, true},  {1024, 1024, true},  // the header is fine (the body is still damaged)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
@@ -87,6 +92,101 @@ TEST(Resources, PicturesLargerThanAllowedAreRefusedFromTheirHeader) {
       ASSERT_EQ(f.log.size(), 1u);
       EXPECT_NE(f.log[0].find("big"), std::string::npos) << f.log[0];
       EXPECT_NE(f.log[0].find(std::to_string(c.w)), std::string::npos) << f.log[0];
+    }
+  }
+}
+
+TEST(Resources, APictureLargerThanTheTextureBudgetIsShownShrunkToFitIt) {
+  const struct {
+    int w, h, shownW, shownH;
+  } kSizes[] = {{3840, 2160, 1920, 1080},
+                {4096, 4096, 1366, 1366},
+                {2049, 1000, 2049, 1000},
+                {1773, 1773, 1773, 1773},
+                {1774, 1774, 887, 887}};
+  for (const auto& k : kSizes) {
+    SCOPED_TRACE(std::to_string(k.w) + "x" + std::to_string(k.h));
+    Folder f;
+    // Left half red, right half half-transparent blue.
+    std::vector<std::uint8_t> px(static_cast<size_t>(k.w) * k.h * 4);
+    for (int y = 0; y < k.h; ++y)
+      for (int x = 0; x < k.w; ++x) {
+        std::uint8_t* p = &px[(static_cast<size_t>(y) * k.w + x) * 4];
+        const bool left = x < k.w / 2;
+        p[0] = left ? 255 : 0, p[2] = left ? 0 : 255, p[3] = left ? 255 : 128;
+      }
+    png_image img{};
+    img.version = PNG_IMAGE_VERSION;
+    img.width = static_cast<png_uint_32>(k.w);
+    img.height = static_cast<png_uint_32>(k.h);
+    img.format = PNG_FORMAT_RGBA;
+    ASSERT_TRUE(
+        png_image_write_to_file(&img, (f.dir / "sprites/mine.png").c_str(), 0, px.data(), 0, nullptr));
+    Sprite s = f.res.sprite("mine");
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->width, k.shownW);
+    EXPECT_EQ(s->height, k.shownH);
+    const std::vector<std::uint8_t>& shown = s->pixels();
+    ASSERT_EQ(shown.size(), static_cast<size_t>(k.shownW) * k.shownH * 4);
+    EXPECT_LE(shown.size(), kTextureBudgetBytes);
+    const std::uint8_t* topLeft = &shown[0];
+    const std::uint8_t* topRight = &shown[(static_cast<size_t>(k.shownW) - 1) * 4];
+    EXPECT_EQ(topLeft[0], 255);
+    EXPECT_EQ(topLeft[3], 255);
+    EXPECT_EQ(topRight[2], 255);
+    EXPECT_NEAR(topRight[3], 128, 1);
+    EXPECT_TRUE(f.log.empty()) << f.log[0];
+  }
+}
+
+TEST(Resources, FloatingPointRecordingsPlayAtTheirLoudness) {
+  for (int format : {SF_FORMAT_FLOAT, SF_FORMAT_DOUBLE, SF_FORMAT_PCM_16, SF_FORMAT_PCM_24}) {
+    SCOPED_TRACE(format);
+    Folder f;
+    SF_INFO info{};
+    info.samplerate = 44100;
+    info.channels = 2;
+    info.format = SF_FORMAT_WAV | format;
+    SNDFILE* out = sf_open((f.dir / "audio/mine.wav").c_str(), SFM_WRITE, &info);
+    ASSERT_NE(out, nullptr) << sf_strerror(nullptr);
+    std::vector<float> wave(44100 * 2);
+    for (size_t i = 0; i < wave.size(); ++i) wave[i] = 0.5f * std::sin(static_cast<float>(i / 2) * 0.05f);
+    sf_writef_float(out, wave.data(), 44100);
+    sf_close(out);
+    AudioClip c = f.res.clip("mine");
+    ASSERT_TRUE(c);
+    int peak = 0;
+    for (std::int16_t v : c->pcm()) peak = std::max(peak, std::abs(static_cast<int>(v)));
+    EXPECT_NEAR(peak, 16384, 300);  // half of full scale, not the silence of -1, 0 and 1
+  }
+}
+
+TEST(Resources, AClipIsLimitedByItsLengthWhateverItsRate) {
+  const struct {
+    int rate;
+    double minutes;
+    bool taken;
+  } kClips[] = {{8000, 29.9, true}, {44100, 29.9, true}, {8000, 30.5, false}, {96000, 30.5, false}};
+  for (const auto& k : kClips) {
+    SCOPED_TRACE(std::to_string(k.rate) + " " + std::to_string(k.minutes));
+    Folder f;
+    // A header alone says how long the clip is; its samples are only read when it plays.
+    SF_INFO info{};
+    info.samplerate = k.rate;
+    info.channels = 1;
+    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    SNDFILE* out = sf_open((f.dir / "audio/long.wav").c_str(), SFM_WRITE, &info);
+    ASSERT_NE(out, nullptr);
+    const auto frames = static_cast<sf_count_t>(k.rate * 60 * k.minutes);
+    std::vector<short> silence(1 << 16);
+    for (sf_count_t done = 0; done < frames; done += static_cast<sf_count_t>(silence.size()))
+      sf_writef_short(out, silence.data(),
+                      std::min<sf_count_t>(frames - done, static_cast<sf_count_t>(silence.size())));
+    sf_close(out);
+    EXPECT_EQ(static_cast<bool>(f.res.clip("long")), k.taken);
+    if (!k.taken) {
+      ASSERT_EQ(f.log.size(), 1u);
+      EXPECT_NE(f.log[0].find("30 minutes"), std::string::npos) << f.log[0];
     }
   }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -79,6 +80,9 @@ TEST(Runner, BadInputExitsWithStatusTwoAndOneLine) {
       {"--headless", "--screenshot", "x.png", "--screenshot-at", "1"},
       {"--headless", "--help-site", "https://example.org/\nsecond line"},
       {"--headless", "--" + std::string(100000, 'x')},
+      {"--seconds", "2", "--screenshot", "x.png", "--screenshot-at", "3"},  // after the run's end
+      {"--frames", "60", "--fps", "30", "--screenshot", "x.png", "--screenshot-at", "2.5"},
+      {"--headless", "--", "extra"},
   };
   for (const auto& args : cases) {
     test::RunResult r = test::runProgram(args);
@@ -89,26 +93,56 @@ TEST(Runner, BadInputExitsWithStatusTwoAndOneLine) {
   }
 }
 
-TEST(Runner, ATraceOrLogThatNamesTheScriptIsRefusedAndTheScriptKept) {
+TEST(Runner, AnyTwoFilesOfTheCommandLineThatAreOneAreRefusedAndTheFileKept) {
   namespace fs = std::filesystem;
   const std::string text = "0.5 key Escape\n1 quit\n";
-  const std::string script = test::tempFile("keep.txt", text);
-  const std::string dir = fs::path(script).parent_path().string();
+  const std::string file = test::tempFile("keep.txt", text);
+  const std::string dir = fs::path(file).parent_path().string();
   fs::remove(dir + "/link.txt");
   fs::remove(dir + "/hard.txt");
-  fs::create_symlink(script, dir + "/link.txt");
-  fs::create_hard_link(script, dir + "/hard.txt");
-  for (const char* option : {"--trace", "--log", "--settings"}) {
-    for (const std::string& other : {script, dir + "/link.txt", dir + "/hard.txt",
-                                     dir + "/../" + fs::path(dir).filename().string() + "/keep.txt"}) {
-      test::RunResult r =
-          test::runProgram({"--headless", "--seconds", "2", "--script", script, option, other});
-      EXPECT_EQ(r.status, 2) << option << " " << other;
-      EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
-      std::ifstream in(script);
-      EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), text) << option << " " << other;
+  fs::create_symlink(file, dir + "/link.txt");
+  fs::create_hard_link(file, dir + "/hard.txt");
+  const std::vector<std::string> kOptions = {"--script", "--trace", "--log", "--settings", "--screenshot"};
+  for (size_t a = 0; a < kOptions.size(); ++a) {
+    for (size_t b = a + 1; b < kOptions.size(); ++b) {
+      for (const std::string& other : {file, dir + "/link.txt", dir + "/hard.txt",
+                                       dir + "/../" + fs::path(dir).filename().string() + "/keep.txt"}) {
+        SCOPED_TRACE(kOptions[a] + " " + kOptions[b] + " " + other);
+        std::vector<std::string> args = {"--seconds", "2", kOptions[a], file, kOptions[b], other};
+        // A screenshot needs a window; the check comes before one is opened.
+        if (kOptions[b] == "--screenshot")
+          args.insert(args.end(), {"--screenshot-at", "1"});
+        else
+          args.push_back("--headless");
+        test::RunResult r = test::runProgram(args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_NE(r.err.find("same file"), std::string::npos) << r.err;
+        std::ifstream in(file);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), text);
+      }
     }
   }
+}
+
+TEST(Runner, ASettingsFileThatIsNoRegularFileOfSettingsIsRefusedAtOnceAndLeftAsItIs) {
+  namespace fs = std::filesystem;
+  const std::string notes = test::tempFile("notes.txt", "Buy lentils.\n");
+  const std::string dir = fs::path(notes).parent_path().string();
+  fs::remove(dir + "/settings.fifo");
+  ASSERT_EQ(::mkfifo((dir + "/settings.fifo").c_str(), 0600), 0);
+  fs::create_directories(dir + "/settings.folder");
+  for (const std::string& path : {notes, dir + "/settings.fifo", dir + "/settings.folder"}) {
+    SCOPED_TRACE(path);
+    const auto type = fs::symlink_status(path).type();
+    test::RunResult r = test::runProgram({"--headless", "--seconds", "2", "--settings", path});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_NE(r.err.find("left as it is"), std::string::npos) << r.err;
+    EXPECT_EQ(fs::symlink_status(path).type(), type);
+  }
+  std::ifstream in(notes);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "Buy lentils.\n");
 }
 
 TEST(Runner, AWriteErrorIsReportedOnceAndFailsTheRun) {
@@ -121,12 +155,14 @@ TEST(Runner, AWriteErrorIsReportedOnceAndFailsTheRun) {
   }
 }
 
-TEST(Runner, AStopSignalEndsAHeadlessRunOnAWholeTraceLine) {
-  for (int sig : {SIGTERM, SIGINT}) {
+TEST(Runner, AStopSignalEndsAHeadlessRunOnAWholeTraceLineWithTheSettingsSaved) {
+  for (int sig : {SIGTERM, SIGINT, SIGHUP}) {  // SIGHUP: the terminal was closed
     SCOPED_TRACE(sig);
     const std::string trace = test::tempFile("signal.trace", ""), err = test::tempFile("signal.err", "");
-    const int pid = test::startProgram(
-        {"--headless", "--seconds", "1e8", "--seed", "4", "--trace", trace, "--log", "-"}, "/dev/null", err);
+    const std::string settings = test::tempFile("signal.ini", "# mine\n");
+    const int pid = test::startProgram({"--headless", "--seconds", "1e8", "--seed", "4", "--trace", trace,
+                                        "--log", "-", "--settings", settings},
+                                       "/dev/null", err);
     ASSERT_GT(pid, 0);
     // Let the run get going: the trace past its first buffer, so lines sit half written in memory.
     for (int i = 0; i < 200 && std::filesystem::file_size(trace) < 100000; ++i)
@@ -140,7 +176,32 @@ TEST(Runner, AStopSignalEndsAHeadlessRunOnAWholeTraceLine) {
     const std::string last = all.substr(all.rfind('\n', all.size() - 2) + 1);
     EXPECT_TRUE(test::parseJsonObject(last.substr(0, last.size() - 1)).ok) << last;
     EXPECT_NE(last.find("\"ev\":\"quit\""), std::string::npos) << last;
+    std::ifstream saved(settings);
+    EXPECT_NE(std::string(std::istreambuf_iterator<char>(saved), {}).find("# mine\nfigures = man\n"),
+              std::string::npos);
   }
+}
+
+TEST(Runner, AnAssetsFolderWithoutTheProgramsFilesIsSaidOnceAndOnScreen) {
+  namespace fs = std::filesystem;
+  const fs::path empty = fs::temp_directory_path() / ("chakra-no-assets-" + std::to_string(getpid()));
+  fs::create_directories(empty / "audio");
+  test::RunResult r =
+      test::runProgram({"--headless", "--seconds", "1", "--assets", empty.string(), "--trace", "-"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  EXPECT_NE(r.err.find(empty.string()), std::string::npos) << r.err;
+  EXPECT_NE(
+      r.out.find("\"node\":\"txtHelpNote\",\"value\":\"<b>The program's sounds and pictures were not found"),
+      std::string::npos);
+  // One file of its own there, and a missing one is only logged.
+  fs::create_directories(empty / "sprites");
+  std::ofstream(empty / "sprites" / "c1.png") << "not a picture";
+  r = test::runProgram({"--headless", "--seconds", "1", "--assets", empty.string(), "--trace", "-"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out.find("txtHelpNote"), std::string::npos);
+  fs::remove_all(empty);
 }
 
 TEST(Runner, TerminalOutputHasItsControlCharactersEscaped) {

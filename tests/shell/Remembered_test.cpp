@@ -112,5 +112,29 @@ TEST(RememberingRuns, AHeadlessRunRemembersOnlyInTheFileItIsGivenAndSurvivesADam
   unsetenv("XDG_CONFIG_HOME");
 }
 
+TEST(RememberingRuns, ARunThatEndsBeforeThePracticeBeginsKeepsTheRememberedFiguresAndActivity) {
+  const struct {
+    const char* where;
+    const char* script;
+  } kEnds[] = {
+      {"the start page", "1 quit\n"},
+      {"the introduction", "1 press BtnStart\n6 quit\n"},
+  };
+  for (const auto& k : kEnds) {
+    SCOPED_TRACE(k.where);
+    const std::string file =
+        test::tempFile("early.ini", "figures = woman\nactivity = tai-chi\nbell-volume = 30\n");
+    const std::string script = test::tempFile("early.txt", k.script);
+    test::RunResult r = test::runProgram(
+        {"--headless", "--seconds", "20", "--seed", "2", "--settings", file, "--script", script});
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::string problem;
+    const Preferences p = readPreferences(file, problem);
+    EXPECT_EQ(p.figures, 1);
+    EXPECT_EQ(p.activity, "tai-chi");
+    EXPECT_EQ(p.bellVolume, 30);
+  }
+}
+
 }  // namespace
 }  // namespace cr

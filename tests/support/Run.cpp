@@ -39,8 +39,10 @@ std::string tempFile(const std::string& name, const std::string& text) {
 }
 
 namespace {
+// The program runs on the tests' assets, wherever it was built (a sanitizer build has none beside
+// it, and says so); an --assets among `args`, coming later, wins.
 std::vector<std::string> commandLine(const std::vector<std::string>& args) {
-  std::vector<std::string> all = {CHAKRA_EXE};
+  std::vector<std::string> all = {CHAKRA_EXE, "--assets", CHAKRA_ASSETS_DIR};
   all.insert(all.end(), args.begin(), args.end());
   return all;
 }

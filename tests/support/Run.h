@@ -13,7 +13,7 @@ struct RunResult {
   std::vector<std::string> outLines() const;
 };
 
-// Runs the program with `args` (no shell involved), standard input closed.
+// Runs the program with `args` (no shell involved) on the tests' assets, standard input closed.
 RunResult runProgram(const std::vector<std::string>& args);
 // Runs the program with its standard error on a terminal of its own (a pseudo-terminal); what it
 // wrote there is `err`.
