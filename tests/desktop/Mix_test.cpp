@@ -85,7 +85,8 @@ class Mix : public ::testing::Test {
     argv.push_back(nullptr);
     std::vector<std::string> env = {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + raw};
     for (char** e = environ; *e; ++e)
-      if (std::string(*e).rfind("SDL_AUDIODRIVER=", 0) != 0) env.emplace_back(*e);
+      if (std::string(*e).rfind("SDL_AUDIODRIVER=", 0) != 0 && std::string(*e).rfind("SDL_DISKAUDIO", 0) != 0)
+        env.emplace_back(*e);
     std::vector<char*> envp;
     for (auto& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
@@ -527,10 +528,10 @@ TEST(Mixer, TheClosingBowlLetsASleeperSleep) {
 // centre.
 TEST(Mixer, TheVoiceStaysClearOverEveryCentresSoundscape) {
   if (const std::string why = recogniserMissing(); !why.empty()) GTEST_SKIP() << why;
-  // Lines of both narrators spread over the script, the same over every centre: six of them here
+  // Lines of both narrators spread over the script, the same over every centre: ten of them here
   // (the recogniser hears about as fast as a person); CHAKRA_MIX_LINES=N measures more.
   const char* more = std::getenv("CHAKRA_MIX_LINES");
-  const size_t count = more ? size_t(std::max(2, std::atoi(more))) : 6;
+  const size_t count = more ? size_t(std::max(2, std::atoi(more))) : 10;
   std::vector<ScriptLine> lines, all;
   for (const auto& l : narrationScript(CHAKRA_NARRATION_SCRIPT))
     if (const size_t n = captionWords(l.words).size(); n >= 8 && n <= 16) all.push_back(l);
