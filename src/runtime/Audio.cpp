@@ -314,25 +314,17 @@ struct MixerAudio::Impl {
 
   // The soundscape's level under the voice: stepped back while a line is spoken.
   void updateDuck() {
+    // A player's lane keeps its owner after its line ended: the device says which still play.
     bool speaking = false;
-    std::vector<int> ducked;
-    {
-      std::lock_guard<std::mutex> g(lock);
-      for (size_t ch = 0; ch < lanes.size(); ++ch) {
-        const Lane& l = lanes[ch];
-        if (l.kind == SoundKind::Voice && l.owner && !l.held) speaking = true;
+    for (const auto& [node, ch] : channelOf) {
+      bool voice;
+      {
+        std::lock_guard<std::mutex> g(lock);
+        voice = lanes[ch].kind == SoundKind::Voice && lanes[ch].owner == node && !lanes[ch].held;
       }
-    }
-    // (A lane's owner is kept after its line ended: ask the device which lines still play.)
-    if (speaking) {
-      speaking = false;
-      for (auto& [node, ch] : channelOf) {
-        bool voice;
-        {
-          std::lock_guard<std::mutex> g(lock);
-          voice = lanes[ch].kind == SoundKind::Voice && lanes[ch].owner == node && !lanes[ch].held;
-        }
-        if (voice && Mix_Playing(ch)) speaking = true;
+      if (voice && Mix_Playing(ch)) {
+        speaking = true;
+        break;
       }
     }
     std::lock_guard<std::mutex> g(lock);
