@@ -1,6 +1,7 @@
 #include "platform/SoundLevels.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace cr {
 
@@ -16,10 +17,18 @@ std::string_view soundKindName(SoundKind k) {
   return "voice";
 }
 
+float SoundLevels::levelGain(int percent) {
+  percent = std::clamp(percent, 0, 100);
+  if (percent == 0) return 0.0f;
+  if (percent == 100) return 1.0f;
+  return static_cast<float>(std::pow(10.0, (percent - 100) * kDbPerPercent / 20.0));
+}
+
 void SoundLevels::setPercent(SoundKind k, int percent) {
   percent = std::clamp(percent, 0, 100);
   if (percent_[index(k)] == percent) return;
   percent_[index(k)] = percent;
+  gains_[index(k)] = levelGain(percent);
   changed();
 }
 

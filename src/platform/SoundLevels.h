@@ -2,10 +2,14 @@
 // centre's soundscape, the singing bowl), each 0..100 %, a mute over all of them, and a fade of
 // the voice and the soundscape (the sleep timer's last minute; the bowl that ends it rings on).
 //
+// A level is a step of loudness, not of amplitude: each 10 % is 4 dB, from full at 100 % to -36 dB
+// at 10 %, and 0 % is off, so every step of the settings' dropdowns sounds as big as the next. A
+// remembered level is the step the user chose and plays as that step.
+//
 // Every audio player has a kind. What a player sounds at, its effective volume, is its own volume
 // times the gain of its kind:
 //
-//   gain(kind) = percent(kind) / 100  x  (muted ? 0 : 1)  x  (kind == Bell ? 1 : fade)
+//   gain(kind) = levelGain(percent(kind))  x  (muted ? 0 : 1)  x  (kind == Bell ? 1 : fade)
 //
 // The scene owns one SoundLevels; any change re-applies every player's effective volume at once
 // (the trace's `volume` events and the sound device both follow it). A settings page or file only
@@ -33,6 +37,10 @@ std::string_view soundKindName(SoundKind k);
 class SoundLevels {
  public:
   static constexpr int kDefaultPercent = 100;
+  static constexpr float kDbPerPercent = 0.4f;
+
+  // The gain of a level: 10^((percent - 100) x 0.4 / 20), and 0 at 0 %.
+  static float levelGain(int percent);
 
   int percent(SoundKind k) const { return percent_[index(k)]; }
   // Clamped to 0..100.
@@ -48,7 +56,7 @@ class SoundLevels {
   // What a player of this kind is multiplied by.
   float gain(SoundKind k) const {
     if (muted_) return 0.0f;
-    return static_cast<float>(percent_[index(k)]) / 100.0f * (k == SoundKind::Bell ? 1.0f : fade_);
+    return gains_[index(k)] * (k == SoundKind::Bell ? 1.0f : fade_);
   }
 
   // Called after every change (the scene re-applies its players' volumes).
@@ -61,6 +69,7 @@ class SoundLevels {
   }
 
   std::array<int, kSoundKinds> percent_{kDefaultPercent, kDefaultPercent, kDefaultPercent};
+  std::array<float, kSoundKinds> gains_{1.0f, 1.0f, 1.0f};  // levelGain of each percent
   bool muted_ = false;
   float fade_ = 1.0f;
   std::function<void()> onChange_;

@@ -5,6 +5,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
@@ -103,6 +104,81 @@ class AlsaLines {
   NextCard nextCard_ = nullptr;
 };
 
+// Soft edges. What the players are told happens at once in the model and in the trace; what is
+// heard moves there smoothly, so nothing clicks or is cut mid-word.
+constexpr float kTailSeconds = 0.05f;  // a line stopped or replaced by the next fades out
+constexpr float kHoldSeconds = 0.03f;  // pause, resume and mute
+constexpr float kGlideSeconds = 0.3f;  // any other change of level
+
+// The soundscape is the room: it breathes with the practice but never falls silent between its
+// steps. It is heard at least a quarter of its own level (12 dB under it), however far a step fades
+// it or for however short a while it is stopped; one that comes back goes on from where its loop
+// was, and one centre's soundscape gives way to the next by an equal-power crossfade.
+constexpr float kFloor = 0.25f;
+constexpr float kCrossfadeSeconds = 1.5f;
+constexpr Uint64 kLingerMs = 4000;  // a stopped soundscape waits at its floor this long for a return
+constexpr int kKeptBeds = 2;        // soundscapes kept paused where their loop was, for a return
+
+// Under a spoken line the soundscape steps back, quickly down and slowly up: with the soundscapes
+// made quiet in the voice's band, this keeps every line as clear over the room as on its own.
+constexpr float kDuck = 0.4f;  // -8 dB
+constexpr float kDuckDownSeconds = 0.15f;
+constexpr float kDuckUpSeconds = 0.6f;
+
+// The bowl that closes the sleep timer rings into a faded room: struck softly, well under the
+// room's own level, so it does not wake a sleeper.
+constexpr float kSleepBowl = 0.12f;  // -18 dB
+constexpr float kSoftStrikeSeconds = 0.4f;
+
+constexpr float kHalfPi = 1.57079632679f;
+
+// A gain moving from one value to another over a number of samples, in a straight line or along
+// the quarter sine of an equal-power crossfade.
+struct Ramp {
+  float gain = 0, from = 0, to = 0, t = 1, dt = 1;
+  bool equalPower = false;
+
+  void set(float target, float seconds, int rate, bool ep = false) {
+    if (target == to && (t >= 1 || equalPower == ep)) return;
+    from = gain;
+    to = target;
+    equalPower = ep;
+    t = 0;
+    dt = seconds > 0 && rate > 0 ? 1.0f / (seconds * static_cast<float>(rate)) : 1.0f;
+  }
+  void jump(float target) {
+    gain = from = to = target;
+    t = 1;
+  }
+  bool settled() const { return t >= 1; }
+  float next() {
+    if (t >= 1) return gain = to;
+    t = std::min(1.0f, t + dt);
+    float k = t;
+    if (equalPower) k = to > from ? std::sin(t * kHalfPi) : 1.0f - std::cos(t * kHalfPi);
+    return gain = from + (to - from) * k;
+  }
+};
+
+// One mixer channel as it is heard.
+struct Lane {
+  const NodeData* owner = nullptr;  // the player it sounds for; none for a line fading away or a
+                                    // soundscape waiting for its return
+  SoundKind kind = SoundKind::Voice;
+  const ClipData* clip = nullptr;
+  Ramp level, duck;
+  float target = 0;          // the level its player asks for, as heard (before the duck)
+  float bed = 0;             // of a soundscape: its player's level when it began, which the floor is under
+  bool held = false;         // its player is held: the lane fades out, then pauses
+  bool pauseAtZero = false;  // pause the channel once the level reaches silence
+  bool haltAtZero = false;   // stop it then
+  bool paused = false;       // paused by that
+  bool sleepBowl = false;
+  bool mutedSeen = false;  // the mute as last applied, so a change of it moves quickly
+  Uint64 lingerUntil = 0;  // a soundscape without its player waits at its floor until then
+  Uint64 lastHeard = 0;
+};
+
 }  // namespace
 
 struct MixerAudio::Impl {
@@ -129,23 +205,26 @@ struct MixerAudio::Impl {
   std::unordered_map<const NodeData*, int> channelOf;
   std::vector<const ClipData*> playingOn;  // per channel, the clip last started on it
 
-  int channel(const NodeData* node) {
-    auto it = channelOf.find(node);
-    if (it != channelOf.end()) return it->second;
-    const int ch = static_cast<int>(channelOf.size());
-    if (ch >= Mix_AllocateChannels(-1)) Mix_AllocateChannels(ch + 8);
-    channelOf.emplace(node, ch);
-    if (playingOn.size() <= static_cast<size_t>(ch)) playingOn.resize(ch + 8, nullptr);
-    return ch;
-  }
-
+  // Playing for a player (a line fading out after it was stopped may be cut short for room).
   bool inUse(const ClipData* c) const {
-    for (size_t ch = 0; ch < playingOn.size(); ++ch)
-      if (playingOn[ch] == c && Mix_Playing(static_cast<int>(ch))) return true;
+    for (size_t ch = 0; ch < playingOn.size(); ++ch) {
+      if (playingOn[ch] != c) continue;
+      bool tail;
+      {
+        std::lock_guard<std::mutex> g(lock);
+        tail = ch < lanes.size() && !lanes[ch].owner && lanes[ch].haltAtZero;
+      }
+      if (!tail && Mix_Playing(static_cast<int>(ch))) return true;
+    }
     return false;
   }
 
   void drop(const ClipData* clip) {
+    for (size_t ch = 0; ch < playingOn.size(); ++ch)
+      if (playingOn[ch] == clip) {
+        Mix_HaltChannel(static_cast<int>(ch));
+        playingOn[ch] = nullptr;
+      }
     Entry& e = chunks[clip];
     Mix_FreeChunk(e.chunk);
     bytes -= e.bytes;
@@ -239,14 +318,224 @@ struct MixerAudio::Impl {
     return c;
   }
 
-  // The player's volume and its clip's scale (the device cannot go above full), then the
-  // listener's level for its kind.
-  static int mixVolume(const AudioSourceData& s, const NodeData* node) {
-    const float gain = node && node->scene ? node->scene->soundLevels().gain(s.kind) : 1.0f;
-    const float v = std::clamp(s.volume * s.scale, 0.0f, 1.0f) * gain;
-    return static_cast<int>(v * MIX_MAX_VOLUME + 0.5f);
+  // ---- what is heard: every channel's gain, moved sample by sample in the device's thread ----
+  std::vector<Lane> lanes;  // per mixer channel; resized and changed only under the lock
+  mutable std::mutex lock;  // shared with the device's thread; no Mix_ call is made while holding it
+  const Scene* scene = nullptr;
+
+  const SoundLevels* levels() const { return scene ? &scene->soundLevels() : nullptr; }
+  float gainOf(SoundKind k) const { return levels() ? levels()->gain(k) : 1.0f; }
+  bool muted() const { return levels() && levels()->muted(); }
+
+  int laneOf(const NodeData* node) const {
+    auto it = channelOf.find(node);
+    return it == channelOf.end() ? -1 : it->second;
   }
+
+  // What a lane's player asks to be heard at: its volume and its clip's scale (the device cannot go
+  // above full), the soundscape's floor, then the listener's level for its kind.
+  float heard(const AudioSourceData& s, const Lane& lane) const {
+    float v = std::clamp(s.volume * s.scale, 0.0f, 1.0f);
+    if (lane.kind == SoundKind::Soundscape) v = std::max(v, lane.bed * kFloor);
+    if (lane.sleepBowl) v *= kSleepBowl;
+    return v * gainOf(lane.kind);
+  }
+
+  // A channel free for a new sound: one no player holds that is silent (stopped, or a line that
+  // has faded out). A soundscape waiting for its return is not free.
+  int acquire() {
+    std::vector<std::pair<int, bool>> candidates;  // channel, faded out
+    {
+      std::lock_guard<std::mutex> g(lock);
+      for (size_t i = 0; i < lanes.size(); ++i) {
+        const Lane& l = lanes[i];
+        const int ch = static_cast<int>(i);
+        if (l.owner && laneOf(l.owner) == ch) continue;
+        candidates.emplace_back(ch, l.haltAtZero && l.level.settled() && l.level.gain == 0);
+      }
+    }
+    for (auto [ch, faded] : candidates)
+      if (faded || !Mix_Playing(ch)) return ch;
+    const int n = Mix_AllocateChannels(-1);
+    Mix_AllocateChannels(n + 8);
+    std::lock_guard<std::mutex> g(lock);
+    lanes.resize(static_cast<size_t>(n) + 8);
+    playingOn.resize(static_cast<size_t>(n) + 8, nullptr);
+    return n;
+  }
+
+  // Starts `chunk` on channel `ch` for `node`'s player, heard at `gain` at once.
+  void start(int ch, const AudioSourceData& src, NodeData* node, Mix_Chunk* chunk, Lane lane) {
+    Mix_HaltChannel(ch);
+    lane.owner = node;
+    lane.kind = src.kind;
+    lane.clip = src.clip.get();
+    lane.mutedSeen = muted();
+    lane.lastHeard = SDL_GetTicks64();
+    {
+      std::lock_guard<std::mutex> g(lock);
+      lanes[ch] = lane;
+    }
+    Mix_UnregisterAllEffects(ch);
+    Mix_RegisterEffect(ch, &Impl::effect, nullptr, this);
+    Mix_Volume(ch, MIX_MAX_VOLUME);
+    playingOn[ch] = src.clip.get();
+    channelOf[node] = ch;
+    Mix_PlayChannel(ch, chunk, src.loop ? -1 : 0);
+  }
+
+  // The lane goes on without its player, fading to silence; then it stops, or pauses where it is.
+  void fadeAway(int ch, float seconds, bool equalPower, bool pause) {
+    std::lock_guard<std::mutex> g(lock);
+    Lane& l = lanes[ch];
+    l.owner = nullptr;
+    l.lingerUntil = 0;
+    l.level.set(0, seconds, rate, equalPower);
+    l.pauseAtZero = pause;
+    l.haltAtZero = !pause;
+  }
+
+  // The soundscape's level under the voice: stepped back while a line is spoken.
+  void updateDuck() {
+    // A player's lane keeps its owner after its line ended: the device says which still play.
+    bool speaking = false;
+    for (const auto& [node, ch] : channelOf) {
+      bool voice;
+      {
+        std::lock_guard<std::mutex> g(lock);
+        voice = lanes[ch].kind == SoundKind::Voice && lanes[ch].owner == node && !lanes[ch].held;
+      }
+      if (voice && Mix_Playing(ch)) {
+        speaking = true;
+        break;
+      }
+    }
+    std::lock_guard<std::mutex> g(lock);
+    for (Lane& l : lanes)
+      if (l.kind == SoundKind::Soundscape)
+        l.duck.set(speaking ? kDuck : 1.0f, speaking ? kDuckDownSeconds : kDuckUpSeconds, rate);
+  }
+
+  void playSoundscape(const AudioSourceData& src, NodeData* node, Mix_Chunk* chunk);
+  void housekeeping();
+  static void effect(int chan, void* stream, int len, void* udata);
 };
+
+// In the device's thread, as the mixer takes each channel's next samples: the lane's gain applied
+// sample by sample.
+void MixerAudio::Impl::effect(int chan, void* stream, int len, void* udata) {
+  Impl& a = *static_cast<Impl*>(udata);
+  std::lock_guard<std::mutex> g(a.lock);
+  if (chan < 0 || static_cast<size_t>(chan) >= a.lanes.size() || a.format != AUDIO_S16SYS) return;
+  Lane& l = a.lanes[static_cast<size_t>(chan)];
+  auto* s = static_cast<std::int16_t*>(stream);
+  const int channels = std::max(1, a.channels);
+  const int frames = len / static_cast<int>(sizeof(std::int16_t)) / channels;
+  for (int f = 0; f < frames; ++f) {
+    const float gain = l.level.next() * l.duck.next();
+    for (int c = 0; c < channels; ++c, ++s)
+      *s = static_cast<std::int16_t>(std::lrintf(std::clamp(*s * gain, -32768.0f, 32767.0f)));
+  }
+  if (l.pauseAtZero && !l.paused && l.level.settled() && l.level.gain == 0) {
+    l.paused = true;
+    Mix_Pause(chan);  // the device's lock is already held by this thread, and it is re-entrant
+  }
+}
+
+void MixerAudio::Impl::playSoundscape(const AudioSourceData& src, NodeData* node, Mix_Chunk* chunk) {
+  // The same soundscape still sounding or kept paused goes on from where it is; any other gives way.
+  int same = -1;
+  std::vector<int> others;
+  {
+    std::lock_guard<std::mutex> g(lock);
+    for (size_t ch = 0; ch < lanes.size(); ++ch) {
+      const Lane& l = lanes[ch];
+      if (l.kind != SoundKind::Soundscape || (l.owner && l.owner != node)) continue;
+      if (l.clip == src.clip.get() && same < 0)
+        same = static_cast<int>(ch);
+      else
+        others.push_back(static_cast<int>(ch));
+    }
+  }
+  for (int ch : others)
+    if (Mix_Playing(ch)) fadeAway(ch, kCrossfadeSeconds, true, true);
+  if (same >= 0 && !Mix_Playing(same)) same = -1;
+  Lane fresh;
+  fresh.kind = SoundKind::Soundscape;
+  fresh.bed = std::clamp(src.volume * src.scale, 0.0f, 1.0f);
+  if (same < 0) {
+    const int ch = acquire();
+    fresh.target = heard(src, fresh);
+    fresh.duck.jump(1);
+    fresh.level.set(fresh.target, kCrossfadeSeconds, rate, true);
+    start(ch, src, node, chunk, fresh);
+    return;
+  }
+  bool resume = false;
+  {
+    std::lock_guard<std::mutex> g(lock);
+    Lane& l = lanes[same];
+    l.owner = node;
+    l.bed = fresh.bed;
+    l.target = heard(src, l);
+    l.held = l.pauseAtZero = l.haltAtZero = false;
+    l.lingerUntil = 0;
+    l.lastHeard = SDL_GetTicks64();
+    l.mutedSeen = muted();
+    l.level.set(l.target, kCrossfadeSeconds, rate, true);
+    resume = l.paused;
+    l.paused = false;
+  }
+  playingOn[same] = src.clip.get();
+  channelOf[node] = same;
+  if (resume) Mix_Resume(same);
+}
+
+// Once a frame: lanes that have faded out stop, a soundscape that was not taken up again fades and
+// waits paused (only the last few are kept), those waiting follow mute and the levels, and the duck
+// follows the voice.
+void MixerAudio::Impl::housekeeping() {
+  const Uint64 now = SDL_GetTicks64();
+  std::vector<int> halt;
+  std::vector<std::pair<Uint64, int>> kept;
+  const bool m = muted();
+  const float floorGain = gainOf(SoundKind::Soundscape) * kFloor;
+  {
+    std::lock_guard<std::mutex> g(lock);
+    for (size_t i = 0; i < lanes.size(); ++i) {
+      Lane& l = lanes[i];
+      const int ch = static_cast<int>(i);
+      if (l.owner) {
+        if (l.kind == SoundKind::Soundscape) l.lastHeard = now;
+        continue;
+      }
+      if (l.haltAtZero && l.level.settled() && l.level.gain == 0) {
+        l.haltAtZero = false;
+        halt.push_back(ch);
+      } else if (l.kind == SoundKind::Soundscape && l.lingerUntil) {
+        if (now >= l.lingerUntil) {
+          l.lingerUntil = 0;
+          l.level.set(0, kCrossfadeSeconds, rate, true);
+          l.pauseAtZero = true;
+        } else {
+          l.level.set(l.bed * floorGain, m != l.mutedSeen ? kHoldSeconds : kGlideSeconds, rate);
+          l.mutedSeen = m;
+        }
+      } else if (l.kind == SoundKind::Soundscape && l.paused) {
+        kept.emplace_back(l.lastHeard, ch);
+      }
+    }
+  }
+  // The oldest waiting soundscapes beyond the few kept are let go.
+  std::sort(kept.rbegin(), kept.rend());
+  for (size_t i = kKeptBeds; i < kept.size(); ++i) halt.push_back(kept[i].second);
+  for (int ch : halt) {
+    Mix_HaltChannel(ch);
+    std::lock_guard<std::mutex> g(lock);
+    lanes[static_cast<size_t>(ch)] = Lane{};
+  }
+  updateDuck();
+}
 
 MixerAudio::MixerAudio(size_t budgetBytes, unsigned idleMs)
     : impl_(std::make_unique<Impl>(budgetBytes, idleMs)) {}
@@ -272,6 +561,9 @@ bool MixerAudio::open(Platform& platform) {
   Mix_QuerySpec(&a.rate, &a.format, &ch);
   a.channels = ch;
   Mix_AllocateChannels(8);
+  a.lanes.assign(8, Lane{});
+  a.playingOn.assign(8, nullptr);
+  a.channelOf.clear();
   a.open = true;
   return true;
 }
@@ -302,13 +594,17 @@ bool MixerAudio::playing(const NodeData* node) const {
 int MixerAudio::volumeOf(const NodeData* node) const {
   const Impl& a = *impl_;
   auto it = a.channelOf.find(node);
-  return a.open && it != a.channelOf.end() ? Mix_Volume(it->second, -1) : 0;
+  if (!a.open || it == a.channelOf.end()) return 0;
+  std::lock_guard<std::mutex> g(a.lock);
+  return static_cast<int>(a.lanes[it->second].target * MIX_MAX_VOLUME + 0.5f);
 }
 
 void MixerAudio::trim() {
   Impl& a = *impl_;
+  if (!a.open) return;
+  a.housekeeping();
   const Uint64 now = SDL_GetTicks64();
-  if (!a.open || now < a.nextTrimMs) return;
+  if (now < a.nextTrimMs) return;
   a.nextTrimMs = now + std::min<Uint64>(1000, a.idleMs);  // once a second is often enough
   std::vector<const ClipData*> idle;
   for (auto& [k, e] : a.chunks)
@@ -322,43 +618,113 @@ size_t MixerAudio::heldBytes() const { return impl_->bytes; }
 void MixerAudio::play(const AudioSourceData& src, NodeData* node) {
   Impl& a = *impl_;
   if (!a.open) return;
-  const int ch = a.channel(node);
+  if (node && node->scene) a.scene = node->scene;
   Mix_Chunk* chunk = src.playing ? a.chunkFor(src.clip) : nullptr;
-  if (!chunk) {
-    Mix_HaltChannel(ch);
+  const int cur = a.laneOf(node);
+  if (src.kind == SoundKind::Soundscape && chunk) {
+    a.playSoundscape(src, node, chunk);
+    a.updateDuck();
     return;
   }
-  Mix_Volume(ch, Impl::mixVolume(src, node));
-  a.playingOn[ch] = src.clip.get();
-  Mix_PlayChannel(ch, chunk, src.loop ? -1 : 0);
+  // What played on before (a line replaced by the next) fades out instead of stopping mid-word.
+  if (cur >= 0) {
+    a.channelOf.erase(node);
+    if (Mix_Playing(cur)) a.fadeAway(cur, kTailSeconds, false, false);
+  }
+  if (!chunk) {
+    a.updateDuck();
+    return;
+  }
+  Lane lane;
+  lane.kind = src.kind;
+  // A bowl struck while the room is faded (the sleep timer's end) is struck softly.
+  lane.sleepBowl = src.kind == SoundKind::Bell && a.levels() && a.levels()->fade() < 1;
+  lane.target = a.heard(src, lane);
+  lane.duck.jump(1);
+  if (lane.sleepBowl)
+    lane.level.set(lane.target, kSoftStrikeSeconds, a.rate);
+  else
+    lane.level.jump(lane.target);
+  a.start(a.acquire(), src, node, chunk, lane);
+  a.updateDuck();
 }
 
 void MixerAudio::stop(NodeData* node) {
   Impl& a = *impl_;
   if (!a.open) return;
-  Mix_HaltChannel(a.channel(node));
+  const int cur = a.laneOf(node);
+  if (cur < 0) return;
+  a.channelOf.erase(node);
+  if (!Mix_Playing(cur)) return;
+  bool soundscape;
+  {
+    std::lock_guard<std::mutex> g(a.lock);
+    Lane& l = a.lanes[cur];
+    soundscape = l.kind == SoundKind::Soundscape;
+    if (soundscape) {
+      // Between steps: the room waits at its floor for the next step's soundscape.
+      l.owner = nullptr;
+      l.held = l.pauseAtZero = false;
+      l.lingerUntil = SDL_GetTicks64() + kLingerMs;
+      l.level.set(l.bed * kFloor * a.gainOf(SoundKind::Soundscape), kGlideSeconds, a.rate);
+    }
+  }
+  bool resume = false;
+  if (soundscape) {
+    std::lock_guard<std::mutex> g(a.lock);
+    resume = a.lanes[cur].paused;
+    a.lanes[cur].paused = false;
+  } else {
+    a.fadeAway(cur, kTailSeconds, false, false);
+  }
+  if (resume) Mix_Resume(cur);
+  a.updateDuck();
 }
 
 void MixerAudio::volume(const AudioSourceData& src, NodeData* node) {
   Impl& a = *impl_;
   if (!a.open) return;
-  Mix_Volume(a.channel(node), Impl::mixVolume(src, node));
+  if (node && node->scene) a.scene = node->scene;
+  const int cur = a.laneOf(node);
+  if (cur < 0) return;
+  const bool m = a.muted();
+  std::lock_guard<std::mutex> g(a.lock);
+  Lane& l = a.lanes[cur];
+  if (l.owner != node) return;
+  l.target = a.heard(src, l);
+  const float seconds = m != l.mutedSeen ? kHoldSeconds : kGlideSeconds;
+  l.mutedSeen = m;
+  if (!l.held) l.level.set(l.target, seconds, a.rate);
 }
 
 void MixerAudio::hold(NodeData* node, bool held) {
   Impl& a = *impl_;
   if (!a.open) return;
-  const int ch = a.channel(node);
-  if (held)
-    Mix_Pause(ch);
-  else
-    Mix_Resume(ch);
+  const int cur = a.laneOf(node);
+  if (cur < 0) return;
+  bool resume = false;
+  {
+    std::lock_guard<std::mutex> g(a.lock);
+    Lane& l = a.lanes[cur];
+    if (l.owner != node || l.held == held) return;
+    l.held = held;
+    l.pauseAtZero = held;
+    l.level.set(held ? 0.0f : l.target, kHoldSeconds, a.rate);
+    if (!held) {
+      resume = l.paused;
+      l.paused = false;
+    }
+  }
+  if (resume) Mix_Resume(cur);
+  a.updateDuck();
 }
 
 bool MixerAudio::held(const NodeData* node) const {
   const Impl& a = *impl_;
-  auto it = a.channelOf.find(node);
-  return a.open && it != a.channelOf.end() && Mix_Paused(it->second);
+  const int cur = a.laneOf(node);
+  if (!a.open || cur < 0) return false;
+  std::lock_guard<std::mutex> g(a.lock);
+  return a.lanes[cur].held;
 }
 
 }  // namespace cr

@@ -1,6 +1,13 @@
-// The scene's audio players on SDL2_mixer: one mixer channel per audio source, told about every
-// play, stop, hold and volume change through Scene::AudioOut. A channel plays at the player's
-// volume times its clip's scale (at most full), times the listener's level for the player's kind. With no sound device the program runs on
+// The scene's audio players on SDL2_mixer, told about every play, stop, hold and volume change
+// through Scene::AudioOut. A player sounds at its volume times its clip's scale (at most full),
+// times the listener's level for its kind; what is heard moves there smoothly, sample by sample:
+// a stopped or replaced line fades out over 50 ms on a channel of its own while the next begins,
+// pause, resume and mute take 30 ms, any other change of level glides over 300 ms. The soundscape
+// is the room: never heard under a quarter of its level (12 dB under it) while a practice runs,
+// going on from where its loop was when it comes back, crossfaded into the next centre's, and
+// stepped back 8 dB under a spoken line. The bowl struck once the room has faded (the sleep
+// timer's end) is struck softly, 18 dB under its level. The model and the trace keep the levels
+// the program set; only what is heard is shaped. With no sound device the program runs on
 // silently: open() fails, nothing is attached, and the audio model still advances as it does
 // headless.
 #pragma once
@@ -35,11 +42,13 @@ class MixerAudio : public Scene::AudioOut {
   void close();
 
   bool isOpen() const;
-  // Lets go of clips left unplayed for the idle time (call it every frame; it looks once a second).
+  // Call it every frame: faded sounds stop, a soundscape not taken up again fades away, the
+  // soundscape's duck follows the voice, and clips left unplayed for the idle time are let go
+  // (looked at once a second).
   void trim();
   // What the device is doing for `node`'s player (for tests and diagnostics).
   bool playing(const NodeData* node) const;
-  int volumeOf(const NodeData* node) const;  // 0..128
+  int volumeOf(const NodeData* node) const;  // 0..128: the level it is heard at, or moving to
   bool held(const NodeData* node) const;
   size_t convertedClips() const;
   size_t heldBytes() const;

@@ -134,6 +134,7 @@ int runDesktop(const Settings& s, const AppConfig& config) {
   bool shown = false, shot = false;
   double last = session.now();
   const float fixedStep = s.fpsGiven ? 1.0f / static_cast<float>(s.fps) : 0.0f;
+  double paceFrom = last;  // with --fps: when frame 0 would have begun
   for (long long frame = 1;; ++frame) {
     session.pollEvents();
     if (StopSignals::requested() || session.closeRequested() || (s.frames && frame > *s.frames) ||
@@ -191,8 +192,13 @@ int runDesktop(const Settings& s, const AppConfig& config) {
     }
 
     // Keep to the frame rate asked for even where vertical sync does nothing (a virtual display).
+    // With --fps, F frames a second on a schedule from the first, each 1/F s of program time: the
+    // program keeps to the clock, and so to its sound (a stall of over a second is not caught up).
     const int fps = p.services.targetFrameRate > 0 ? p.services.targetFrameRate : kDefaultFrameRate;
-    const double rest = frameStart + 1.0 / fps - session.now();
+    if (fixedStep && (frame == 1 || session.now() - (paceFrom + double(frame) * fixedStep) > 1.0))
+      paceFrom = frameStart - double(frame - 1) * fixedStep;
+    const double rest =
+        (fixedStep ? paceFrom + double(frame) * fixedStep : frameStart + 1.0 / fps) - session.now();
     if (rest > kSleepSlackSeconds) session.sleep(rest);
   }
   if (s.screenshotAt && !shot) {

@@ -794,7 +794,7 @@ TEST(Sound, PlayersPlayStopLoopAndTakeTheirVolumeAtOnce) {
   voice.audio().setVolume(0.5f);
   voice.audio().playOneShot(longClip, 0.5f);
   EXPECT_TRUE(mixer.playing(voice.data()));
-  EXPECT_EQ(mixer.volumeOf(voice.data()), 32);  // 0.5 x 0.5 of full volume, at once
+  EXPECT_EQ(mixer.volumeOf(voice.data()), 32);  // 0.5 x 0.5 of full volume
   voice.audio().setVolume(1);
   EXPECT_EQ(mixer.volumeOf(voice.data()), 64);
   voice.audio().stop();
@@ -850,16 +850,16 @@ TEST(Sound, EveryPlayerIsHeldAndGoesOnAndFollowsTheListenersLevels) {
   std::this_thread::sleep_for(std::chrono::milliseconds(400));
   EXPECT_FALSE(mixer.playing(players[0].data())) << "and ends once it goes on";
 
-  // The listener's levels reach the device at once; the clip's scale cannot lift a level.
+  // The listener's levels reach the device at once (heard after a glide); a clip's scale cannot lift one.
   SoundLevels& levels = p.scene.soundLevels();
   players[2].audio().playOneShot(longClip, 3.0f);
   players[2].audio().setVolume(0.1f);
   EXPECT_EQ(mixer.volumeOf(players[2].data()), 38);  // 0.1 x 3 of full volume
   levels.setPercent(SoundKind::Soundscape, 50);
-  EXPECT_EQ(mixer.volumeOf(players[2].data()), 19);
+  EXPECT_EQ(mixer.volumeOf(players[2].data()), 4);  // 50 % is 20 dB under full
   players[1].audio().playOneShot(longClip, 1.5f);
   levels.setPercent(SoundKind::Voice, 60);
-  EXPECT_EQ(mixer.volumeOf(players[1].data()), 77) << "1.5 is held to full, then 60 %";
+  EXPECT_EQ(mixer.volumeOf(players[1].data()), 20) << "1.5 is held to full, then 60 % (-16 dB)";
   levels.toggleMute();
   for (Node n : players) EXPECT_EQ(mixer.volumeOf(n.data()), 0) << n.name();
   levels.toggleMute();

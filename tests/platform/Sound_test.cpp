@@ -2,6 +2,7 @@
 // every player's effective volume (traced) follows.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -91,10 +92,10 @@ TEST(SoundLevels, EveryPlayerFollowsTheLevelOfItsKindTheMuteAndTheFade) {
     float wantVoice, wantAmbient, wantBell;
   } kCases[] = {
       {"as set", 100, 100, 100, false, 1, 1, 0.1f, 1},
-      {"per kind", 50, 20, 0, false, 1, 0.5f, 0.02f, 0},
+      {"per kind: 4 dB a tenth", 50, 20, 0, false, 1, 0.1f, 0.1f * 0.025118864f, 0},
       {"clamped", 150, -5, 100, false, 1, 1, 0, 1},
       {"muted", 80, 80, 80, true, 1, 0, 0, 0},
-      {"the sleep fade spares the bell", 100, 100, 60, false, 0.25f, 0.25f, 0.025f, 0.6f},
+      {"the sleep fade spares the bell", 100, 100, 60, false, 0.25f, 0.25f, 0.025f, 0.15848932f},
   };
   for (const auto& k : kCases) {
     SCOPED_TRACE(k.what);
@@ -133,8 +134,21 @@ TEST(SoundLevels, EveryPlayerFollowsTheLevelOfItsKindTheMuteAndTheFade) {
   levels.setPercent(SoundKind::Soundscape, 50);
   v = s.volumes();
   ASSERT_EQ(v.size(), 1u) << "only the soundscape's player changed";
-  EXPECT_NE(v[0].find("\"value\":0.05"), std::string::npos) << v[0];
+  EXPECT_NE(v[0].find("\"value\":0.01"), std::string::npos) << v[0];
   EXPECT_EQ(soundKindName(SoundKind::Soundscape), "soundscape");
+}
+
+TEST(SoundLevels, EveryTenthIsAnEqualStepOfLoudnessDownToOff) {
+  for (int p = 10; p < 100; p += 10) {
+    SCOPED_TRACE(p);
+    const double step = 20 * std::log10(SoundLevels::levelGain(p + 10) / SoundLevels::levelGain(p));
+    EXPECT_NEAR(step, 4.0, 1e-3);
+  }
+  EXPECT_EQ(SoundLevels::levelGain(100), 1.0f);
+  EXPECT_NEAR(20 * std::log10(SoundLevels::levelGain(10)), -36.0, 1e-3);
+  EXPECT_EQ(SoundLevels::levelGain(0), 0.0f);
+  EXPECT_EQ(SoundLevels::levelGain(-5), 0.0f);
+  EXPECT_EQ(SoundLevels::levelGain(150), 1.0f);
 }
 
 }  // namespace

@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 
 namespace cr::test {
 
@@ -106,6 +110,39 @@ double highBandDb(const Sound& s, double gateDb) {
     }
   }
   return all > 0 ? 10 * std::log10(std::max(top, 1e-12) / all) : -120.0;
+}
+
+std::vector<double> windowDb(const Sound& s, double seconds) {
+  std::vector<double> out;
+  const size_t w = std::max<size_t>(1, size_t(seconds * s.rate));
+  for (size_t at = 0; at + w <= s.samples.size(); at += w) out.push_back(rmsDb(s, at, at + w));
+  return out;
+}
+
+double toneDb(const Sound& s, double hz, size_t from, size_t to) {
+  to = std::min(to, s.samples.size());
+  if (from >= to || s.rate <= 0) return -120.0;
+  double re = 0, im = 0;
+  const double w = 2 * kPi * hz / s.rate;
+  for (size_t i = from; i < to; ++i) {
+    re += s.samples[i] * std::cos(w * double(i));
+    im += s.samples[i] * std::sin(w * double(i));
+  }
+  return toDb(2 * std::hypot(re, im) / double(to - from));
+}
+
+Sound readRaw(const std::string& path, int rate) {
+  Sound s;
+  s.rate = rate;
+  std::ifstream in(path, std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  s.samples.resize(bytes.size() / 2);
+  for (size_t i = 0; i < s.samples.size(); ++i) {
+    std::int16_t v;
+    std::memcpy(&v, bytes.data() + 2 * i, 2);
+    s.samples[i] = float(v) / 32768.0f;
+  }
+  return s;
 }
 
 }  // namespace cr::test

@@ -29,5 +29,12 @@ size_t jumps(const Sound& s, double threshold, size_t from = 0, size_t to = size
 // Energy above 3 kHz relative to all of it, in dB (a fourth-order high-pass), over the frames
 // louder than `gateDb`.
 double highBandDb(const Sound& s, double gateDb = -45.0);
+// The RMS of each consecutive window of `seconds`, in dBFS (the level as a meter shows it).
+std::vector<double> windowDb(const Sound& s, double seconds = 0.1);
+// The amplitude of the sine at `hz` in [from, to) (a single-bin Fourier measure), in dB of full
+// scale: a full-scale sine reads 0 dB.
+double toneDb(const Sound& s, double hz, size_t from, size_t to);
+// Raw 16-bit mono samples, as SDL's disk audio driver writes them; empty when unreadable.
+Sound readRaw(const std::string& path, int rate);
 
 }  // namespace cr::test

@@ -328,6 +328,57 @@ void startAtQuietCrossing(std::vector<float>& s) {
   std::rotate(s.begin(), s.begin() + std::ptrdiff_t(best), s.end());
 }
 
+// Leaves room for the voice: the band where speech is understood (about 1 to 4 kHz) cut by 10 to
+// 12 dB with two broad peaking filters, and everything above 3 kHz (the consonants' band) by
+// 10 dB with a shelf, so that the narration stays clear over every centre's soundscape. Run round
+// the loop twice, keeping the second pass, so the filters' state wraps without a seam.
+void clearTheVoiceBand(std::vector<float>& s) {
+  struct Cut {
+    double hz, db, q;
+    bool shelf;
+  };
+  static constexpr std::array<Cut, 3> kCuts = {
+      {{1300, -10, 0.9, false}, {2800, -12, 0.9, false}, {3000, -10, 0.7, true}}};
+  for (const Cut& c : kCuts) {
+    // The usual audio equaliser biquads: a peaking filter, or a high shelf.
+    const double a = std::pow(10.0, c.db / 40), w = 2 * M_PI * c.hz / kAmbientRate;
+    const double alpha = std::sin(w) / (2 * c.q), cw = std::cos(w);
+    double b0, b1, b2, a0, a1, a2;
+    if (c.shelf) {
+      const double r = 2 * std::sqrt(a) * alpha;
+      b0 = a * ((a + 1) + (a - 1) * cw + r);
+      b1 = -2 * a * ((a - 1) + (a + 1) * cw);
+      b2 = a * ((a + 1) + (a - 1) * cw - r);
+      a0 = (a + 1) - (a - 1) * cw + r;
+      a1 = 2 * ((a - 1) - (a + 1) * cw);
+      a2 = (a + 1) - (a - 1) * cw - r;
+    } else {
+      b0 = 1 + alpha * a;
+      b1 = -2 * cw;
+      b2 = 1 - alpha * a;
+      a0 = 1 + alpha / a;
+      a1 = -2 * cw;
+      a2 = 1 - alpha / a;
+    }
+    b0 /= a0;
+    b1 /= a0;
+    b2 /= a0;
+    a1 /= a0;
+    a2 /= a0;
+    const std::vector<float> in = s;
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    for (int pass = 0; pass < 2; ++pass)
+      for (std::size_t n = 0; n < in.size(); ++n) {
+        const double x = in[n], y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+        x2 = x1;
+        x1 = x;
+        y2 = y1;
+        y1 = y;
+        s[n] = float(y);
+      }
+  }
+}
+
 std::vector<float> renderSoundscape(const Soundscape& sc) {
   static const LoopSine sine;
   Rng rng(sc.seed);
@@ -391,6 +442,7 @@ std::vector<float> renderSoundscape(const Soundscape& sc) {
   std::vector<float> mix(kLoopSamples);
   for (std::size_t n = 0; n < kLoopSamples; ++n)
     mix[n] = drone[n] + float(sc.noiseLevel) * noise[n] + float(sc.chimeLevel) * chimes[n] * 4.0f;
+  clearTheVoiceBand(mix);
   // About -18.4 dBFS: the ambient player plays it at 0.3 of its level, which puts the room about
   // 10 dB under the narration (whose voiced parts sit near -20 dBFS), clear on small speakers
   // between the lines and still well under the voices.
