@@ -8,7 +8,8 @@ namespace cr {
 float uiScale(int windowWidth, int windowHeight) {
   const float w = static_cast<float>(std::max(windowWidth, 1));
   const float h = static_cast<float>(std::max(windowHeight, 1));
-  return std::sqrt((w / kReferenceWidth) * (h / kReferenceHeight));
+  return std::min({std::sqrt((w / kReferenceWidth) * (h / kReferenceHeight)), w / kMinCanvasWidth,
+                   h / kMinCanvasHeight});
 }
 
 UiBox placeRect(const UiBox& parent, const RectData& r, Vector2 localScale) {

@@ -168,6 +168,7 @@ void UiModel::layout(const Scene& scene) {
   const UiRect canvasRect{0, 0, size.x, size.y};
   const NodeData* canvas = scene.find("Canvas").data();
   panelOpen_ = false;
+  placeRows(size);
   for (size_t i = 0; i < nodes.size(); ++i) {
     const NodeData& d = *nodes[i];
     UiPlaced& me = placed_[i];
@@ -197,6 +198,13 @@ void UiModel::layout(const Scene& scene) {
         within.y += me.scrollShift;
       }
       me.box = d.rect ? placeRect(within, *d.rect, {d.localScale.x, d.localScale.y}) : within;
+      for (const RowPlace& r : rowPlaces_) {
+        if (r.node != &d) continue;
+        const float cx = within.x + r.anchor.x * within.w + r.centre.x;
+        const float cy = within.y + r.anchor.y * within.h + r.centre.y;
+        me.box = {cx - r.size.x * 0.5f, cy - r.size.y * 0.5f, r.size.x, r.size.y, within.scaleX, within.scaleY};
+        me.iconOnly = r.iconOnly;
+      }
       me.alpha = parent.alpha;
       me.handler = parent.handler;
       me.rests = parent.rests;
@@ -245,6 +253,93 @@ void UiModel::layout(const Scene& scene) {
     const UiRect v = s.visible();
     placed_[sel].focused = s.shown && s.usable && s.alpha > kSeen && !pictureOff(*nodes[sel]) && !v.empty() &&
                            hit(v.centre()) == sel;
+  }
+}
+
+namespace {
+// A button of the bar or of a flow that takes its place in the row: one that is shown.
+bool takesPlace(const NodeData* n) {
+  return n && Node(const_cast<NodeData*>(n)).activeInHierarchy() && !pictureOff(*n);
+}
+
+// A unit's width with `buttons` buttons.
+float unitWidth(const UiFlow& f, size_t buttons) {
+  return static_cast<float>(buttons) * f.button.x + static_cast<float>(buttons > 0 ? buttons - 1 : 0) * f.gap;
+}
+
+// Whether the units, shared out over `lines` lines, fit in `room` across.
+bool fits(const UiFlow& f, const std::vector<std::vector<const NodeData*>>& units, size_t lines,
+                   float room) {
+  const size_t perLine = (units.size() + lines - 1) / lines;
+  for (size_t from = 0; from < units.size(); from += perLine) {
+    float width = 0;
+    for (size_t u = from; u < std::min(units.size(), from + perLine); ++u)
+      width += (u > from ? f.unitGap : 0.0f) + unitWidth(f, units[u].size());
+    if (width > room) return false;
+  }
+  return true;
+}
+}  // namespace
+
+void UiModel::placeRows(Vector2 canvas) {
+  rowPlaces_.clear();
+  // The bar: the width each side takes with its buttons `w` wide, placing them when asked.
+  auto side = [&](const std::vector<std::vector<const NodeData*>>& groups, bool fromLeft, float w, bool place) {
+    float at = bar_.margin;  // the next button's near edge, from the side's edge
+    bool any = false;
+    for (const auto& group : groups) {
+      bool started = false;
+      for (const NodeData* n : group) {
+        if (!takesPlace(n)) continue;
+        if (!started && any) at += bar_.groupGap - bar_.gap;
+        if (place) {
+          const float x = at + w * 0.5f;
+          rowPlaces_.push_back({n, {fromLeft ? 0.0f : 1.0f, 1}, {fromLeft ? x : -x, -bar_.centreY},
+                                {w, bar_.button.y}, barFolded_});
+        }
+        at += w + bar_.gap;
+        started = any = true;
+      }
+    }
+    return any ? at - bar_.gap : 0.0f;
+  };
+  const float full = side(bar_.left, true, bar_.button.x, false) + side(bar_.right, false, bar_.button.x, false);
+  barFolded_ = full + bar_.groupGap > canvas.x;
+  const float w = barFolded_ ? bar_.button.y : bar_.button.x;
+  side(bar_.left, true, w, true);
+  side(bar_.right, false, w, true);
+
+  for (const UiFlow& f : flows_) {
+    std::vector<std::vector<const NodeData*>> units;
+    float total = 0;
+    for (const auto& unit : f.units) {
+      std::vector<const NodeData*> shown;
+      for (const NodeData* n : unit)
+        if (takesPlace(n)) shown.push_back(n);
+      if (shown.empty()) continue;
+      total += (total > 0 ? f.unitGap : 0.0f) + unitWidth(f, shown.size());
+      units.push_back(std::move(shown));
+    }
+    if (units.empty()) continue;
+    // As few lines as hold the row, the units shared out evenly (the upper lines take the spare).
+    const float room = std::max(canvas.x - 2 * f.margin, unitWidth(f, 1));
+    size_t lines = 1;
+    while (lines < units.size() && !fits(f, units, lines, room)) ++lines;
+    const size_t perLine = (units.size() + lines - 1) / lines;
+    for (size_t line = 0; line < lines; ++line) {
+      const size_t from = line * perLine, to = std::min(units.size(), from + perLine);
+      float width = 0;
+      for (size_t u = from; u < to; ++u) width += (u > from ? f.unitGap : 0.0f) + unitWidth(f, units[u].size());
+      const float y = f.centreY + static_cast<float>(lines - 1 - line) * (f.button.y + f.lineGap);
+      float x = -width * 0.5f;
+      for (size_t u = from; u < to; ++u) {
+        for (const NodeData* n : units[u]) {
+          rowPlaces_.push_back({n, {0.5f, 0}, {x + f.button.x * 0.5f, y}, f.button, false});
+          x += f.button.x + f.gap;
+        }
+        x += f.unitGap - f.gap;
+      }
+    }
   }
 }
 

@@ -575,10 +575,19 @@ void UiView::Impl::drawNode(ImDrawList* dl, const Scene& scene, int i) {
   }
 
   float bottom = box.y1;
-  if (d.text && d.text->enabled)
-    bottom = std::max(bottom,
-                      drawText(dl, *d.text, box, d.text->fontSize * scale * std::fabs(me.box.scaleY), shown,
-                               d.parent ? barIconFor(d.parent->name, d.text->text) : BarIcon::None));
+  if (d.text && d.text->enabled) {
+    const BarIcon icon = d.parent ? barIconFor(d.parent->name, d.text->text) : BarIcon::None;
+    const UiPlaced* owner = me.handler >= 0 ? &model->placed()[me.handler] : nullptr;
+    if (owner && owner->iconOnly && icon != BarIcon::None) {
+      // A bar folded to icons: the icon alone, in the middle of its square.
+      const ScreenBox b = screen(owner->box);
+      drawBarIcon(dl, icon, ImVec2((b.x0 + b.x1) * 0.5f, (b.y0 + b.y1) * 0.5f), (b.y1 - b.y0) * 0.46f,
+                  rgba(d.text->colour, shown));
+    } else {
+      bottom = std::max(bottom, drawText(dl, *d.text, box, d.text->fontSize * scale * std::fabs(me.box.scaleY),
+                                         shown, icon));
+    }
+  }
   if (me.scrollView >= 0) measure(scene, i, bottom);
 
   if (d.scrollView) {
@@ -627,7 +636,7 @@ void UiView::Impl::drawList(ImDrawList* dl) {
   const float rounding = kRoundingRef * scale * 0.75f;
   dl->PushClipRect(ImVec2(0, 0), ImVec2(winW, winH), false);
   dl->AddRectFilled(ImVec2(frame.x0, frame.y0), ImVec2(frame.x1, frame.y1),
-                    rgba(Colour{0.09f, 0.1f, 0.14f, 0.96f}), rounding);
+                    rgba(Colour{0.09f, 0.1f, 0.14f, 1}), rounding);
   dl->PushClipRect(ImVec2(frame.x0, frame.y0 + list->pad * scale * 0.5f),
                    ImVec2(frame.x1, frame.y1 - list->pad * scale * 0.5f), true);
   for (int k = 0; k < list->count && k < static_cast<int>(data.options.size()); ++k) {

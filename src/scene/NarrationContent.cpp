@@ -22,7 +22,7 @@ namespace {
 
 constexpr Colour kWhite{1, 1, 1, 1};
 constexpr Colour kCover{0.035f, 0.03f, 0.09f, 1};  // deep indigo behind the introduction
-constexpr Colour kCard{1, 1, 1, 0.06f};            // the introduction's panel, barely there
+constexpr Colour kCard{0.07f, 0.065f, 0.13f, 1};  // the introduction's panel: the room does not show through its text
 constexpr Colour kSoftInk{0.80f, 0.78f, 0.92f, 1};
 constexpr Colour kStartInk{0.18f, 0.14f, 0.32f, 1};
 constexpr Colour kCaptionInk{0.97f, 0.96f, 0.93f, 1};
@@ -92,7 +92,7 @@ void buildNarrationIntro(Platform& p, const SceneConfig& c) {
   // The description sits on the activity panel's background when the figures provide one.
   if (!s.find("imgBgAct")) {
     Node bg = uiNode(p, "imgBgAct", canvas, {0.5f, 0.5f}, shellui::kActivityCard, shellui::kActivityCardSize);
-    s.addImage(bg).colour = {0.07f, 0.06f, 0.15f, 0.94f};
+    s.addImage(bg).colour = shellui::kCard;
     bg.setActive(false);
   }
   // The scroll view keeps the small layout of the description's viewport (238 x 190, set at
@@ -112,7 +112,9 @@ void buildNarrationIntro(Platform& p, const SceneConfig& c) {
   descr.setActive(false);
 
   button(p, "BtnIntroDescrClose", canvas, {0.5f, 0.5f}, {0, -310}, {320, 84}, "Close");
-  button(p, "BtnNext", canvas, {0.5f, 0}, {0, 120}, {320, 90}, "Next");
+  // On the introduction's card, which keeps to the middle: 140 above the bottom of the 1080 layout,
+  // clear of the card's edge with its focus ring.
+  button(p, "BtnNext", canvas, {0.5f, 0.5f}, {0, 140 - 540}, {320, 90}, "Next");
   button(p, "BtnExplain", canvas, {1, 1}, {shellui::barX(shellui::BarSlotRight::Help), shellui::kBarY},
          shellui::kBarButton, "Help")
       .button()
@@ -175,7 +177,7 @@ void buildNarrationContent(Platform& p, const SceneConfig& c) {
   // The note that says where the help page is when no browser could open it; the help button
   // shows it.
   Node note = uiNode(p, "HelpNote", canvas, {0.5f, 0.5f}, {0, 80}, {1000, 300});
-  s.addImage(note).colour = {0.08f, 0.07f, 0.16f, 0.96f};
+  s.addImage(note).colour = shellui::kCard;
   text(p, "txtHelpNote", note, {0.5f, 1}, {0, -95}, {920, 150}, "", 32);
   button(p, "BtnHelpNoteClose", note, {0.5f, 0}, {0, 60}, {260, 64}, "Close");
 

@@ -182,9 +182,10 @@ void buildShellIntroContent(Platform& p, const SceneConfig& c) {
   button(p, "BtnShortcuts", card, kTopRight, inOptionsCard(last), {2 * kOptionsWide + kBarGap, kBarButton.y},
          "Keyboard Shortcuts");
 
-  // Quick start and quick calm flank the introduction's tour buttons.
-  button(p, "BtnQuickstart", panel, {0.5f, 0}, {-520, 150}, {310, 80}, "Quick Start", 30, kVioletButton);
-  button(p, "BtnQuickCalm", panel, {0.5f, 0}, {520, 150}, {310, 80}, "Quick Calm", 30, kVioletButton);
+  // Quick start and quick calm flank the introduction's tour buttons, on its card in the middle
+  // (150 above the bottom of the 1080 layout).
+  button(p, "BtnQuickstart", panel, {0.5f, 0.5f}, {-520, 150 - 540}, {310, 80}, "Quick Start", 30, kVioletButton);
+  button(p, "BtnQuickCalm", panel, {0.5f, 0.5f}, {520, 150 - 540}, {310, 80}, "Quick Calm", 30, kVioletButton);
 
   // Only a desktop has a quit button; phones and the television box leave through the system.
   if (isDesktop(c.platform))
@@ -207,6 +208,24 @@ void buildShellContent(Platform& p, const SceneConfig& c) {
 
 void buildShellOverlayContent(Platform& p, const SceneConfig& c) {
   (void)c;
+  // The control bar, whose buttons the content above made: the UI lays them out as one row that
+  // closes up round the hidden ones and folds to icons in a narrow window.
+  UiBar bar;
+  auto group = [&](std::initializer_list<const char*> names) {
+    std::vector<const NodeData*> buttons;
+    for (const char* n : names)
+      if (Node b = p.scene.find(n)) buttons.push_back(b.data());
+    return buttons;
+  };
+  bar.left = {group({"BtnPause", "BtnRestart"}), group({"BtnAct", "BtnPerson", "BtnSit"})};
+  bar.right = {group({"BtnMacQuit", "BtnExplain", "BtnOptions"})};
+  bar.button = kBarButton;
+  bar.centreY = -kBarY;
+  bar.margin = kBarMargin;
+  bar.gap = kBarGap;
+  bar.groupGap = kGroupGap;
+  p.ui.setBar(std::move(bar));
+
   // The exit-or-resume panel, over everything; its component hides it at start-up. The keys stay
   // on its two buttons while it shows.
   card(p, "ImgBgExitResume", {}, {0.5f, 0.5f}, {}, {840, 380});

@@ -9,7 +9,7 @@
 namespace cr::shellui {
 
 constexpr Colour kInk{0.96f, 0.95f, 0.92f, 1};
-constexpr Colour kCard{0.08f, 0.07f, 0.16f, 0.94f};
+constexpr Colour kCard{0.08f, 0.07f, 0.16f, 1};  // opaque: nothing behind shows through its text
 constexpr Colour kButton{0.10f, 0.10f, 0.16f, 0.72f};    // over the scene
 constexpr Colour kVioletButton{0.24f, 0.20f, 0.42f, 1};  // on the white start page and the panels
 
