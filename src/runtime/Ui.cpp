@@ -415,8 +415,11 @@ float UiView::Impl::drawText(ImDrawList* dl, const TextData& t, const ScreenBox&
       break;
   }
   const Colour base = t.colour;
-  const bool lightShadow = luminance(base) < 0.3f;  // dark text gets a pale glow instead
-  const Colour shadow = lightShadow ? Colour{1, 1, 1, 0.5f * base.a} : Colour{0, 0, 0, 0.55f * base.a};
+  // A text on a band takes the band's look for its letters; one without, a soft shadow of the
+  // letters' opposite (dark letters a pale glow).
+  const BandLook look = t.band.a > 0 ? bandLook(base, t.band) : BandLook{t.band, t.shadow};
+  const bool lightShadow = luminance(base) < 0.3f;
+  const Colour shadow = lightShadow ? Colour{1, 1, 1, 0.5f * base.a} : Colour{0, 0, 0, kSoftShadow.a * base.a};
   // A one-line label with an icon moves over by half the icon, so the two stay centred together.
   if (lines.size() != 1) icon = BarIcon::None;
   const float iconSize = px * 0.9f, iconGap = px * 0.38f;
@@ -461,20 +464,17 @@ float UiView::Impl::drawText(ImDrawList* dl, const TextData& t, const ScreenBox&
       x0 = box.x1 - widest;
       x1 = box.x1;
     }
-    dl->AddRectFilled(ImVec2(x0 - padX, y - padY), ImVec2(x1 + padX, y + blockH + padY), rgba(t.band, alpha),
-                      px * 0.5f);
+    dl->AddRectFilled(ImVec2(x0 - padX, y - padY), ImVec2(x1 + padX, y + blockH + padY),
+                      rgba(look.band, alpha), px * 0.5f);
   }
-  if (t.shadow) {
-    // A soft shadow: a few faint copies around an offset point, then a firmer one at it.
-    const float off = std::max(1.0f, px * 0.06f), r = std::max(1.0f, px * 0.05f);
+  if (t.shadow && look.shadow) {
+    // One soft shadow a little below the letters: four faint copies close about one point blur
+    // its edge, with no outline round the letters.
+    const float off = std::max(1.0f, px * 0.06f), r = std::max(0.5f, px * 0.025f);
     Colour faint = shadow;
-    faint.a *= 0.22f;
-    static const float kRing[8][2] = {{1, 0},  {0.7f, 0.7f},   {0, 1},  {-0.7f, 0.7f},
-                                      {-1, 0}, {-0.7f, -0.7f}, {0, -1}, {0.7f, -0.7f}};
-    for (const auto& o : kRing) pass(off + o[0] * r, off + o[1] * r, faint);
-    Colour firm = shadow;
-    firm.a *= 0.6f;
-    pass(off, off, firm);
+    faint.a *= 0.35f;
+    static const float kSpread[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+    for (const auto& o : kSpread) pass(off * 0.6f + o[0] * r, off + o[1] * r, faint);
   }
   pass(0, 0, base);
   if (icon != BarIcon::None)

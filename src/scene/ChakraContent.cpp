@@ -1,6 +1,7 @@
 // The chakra cycle's scene objects: the four chakra markers, the two centre glyphs and the chakra
 // light in the room; the room pieces that swing with the markers; and on the canvas the direction
 // buttons, the introduction's centre and tour buttons and the two-column information panel.
+#include <algorithm>
 #include <vector>
 
 #include "platform/ChakraCatalogue.h"
@@ -12,6 +13,8 @@ namespace cr {
 namespace {
 
 constexpr Colour kWhite{1, 1, 1, 1};
+
+Colour mul(Colour a, Colour b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 // The introduction's centre and tour buttons and the information panel lie on its card, which
 // keeps to the middle of the canvas whatever the window's shape: they are anchored there, with
 // heights given from the bottom of the 1080-high layout less kMiddle.
@@ -102,6 +105,21 @@ Colour directionAccent(int chakraNum, Colour palette) {
   return Colour::lerp(palette, kGrey, 0.33f);
 }
 
+// The accent lightened, where it must be, until it reads at 4.5 : 1 (with a margin) on its tile,
+// the tile drawn `opacity` opaque over the darkest and over a dim part of the room.
+Colour readableOn(Colour accent, Colour tile, float opacity) {
+  constexpr float kLeast = 4.7f;
+  auto over = [&](float room) {
+    auto mix = [&](float c) { return c * opacity + room * (1 - opacity); };
+    return Colour{mix(tile.r), mix(tile.g), mix(tile.b), 1};
+  };
+  Colour c = accent;
+  for (int step = 0; step < 20 && std::min(contrastRatio(c, over(0)), contrastRatio(c, over(0.25f))) < kLeast;
+       ++step)
+    c = Colour::lerp(c, {1, 1, 1, 1}, 0.12f);
+  return c;
+}
+
 // The keys that press a direction button while it is offered: the arrows and W, A, S, D for the
 // four that have one (the stick and the controller's pad arrive as the arrows).
 std::vector<UiKey> arrowKeys(int chakraNum) {
@@ -144,7 +162,8 @@ void directionButtons(Platform& p) {
     flow.units.emplace_back();
     for (int side = 0; side < 2; ++side) {
       const DirectionButtonRow& row = kDirectionButtons[kPairs[pair][side]];
-      const Colour accent = directionAccent(row.chakraNum, row.normal);
+      const Colour tile = mul(row.normal, kMute);
+      const Colour accent = readableOn(directionAccent(row.chakraNum, row.normal), tile, tile.a);
       const float x = first + static_cast<float>(pair) * (kPair + kPairGap) +
                       static_cast<float>(side) * (kWidth + kInnerGap);
       Node b = colouredButton(p, row.className, {0.5f, 0}, {x, kY}, {kWidth, kHeight}, row.normal,

@@ -26,7 +26,7 @@ constexpr Colour kCard{0.07f, 0.065f, 0.13f, 1};  // the introduction's panel: t
 constexpr Colour kSoftInk{0.80f, 0.78f, 0.92f, 1};
 constexpr Colour kStartInk{0.18f, 0.14f, 0.32f, 1};
 constexpr Colour kCaptionInk{0.97f, 0.96f, 0.93f, 1};
-constexpr Colour kCaptionBand{0.03f, 0.03f, 0.07f, 0.58f};
+constexpr Colour kCaptionBand{0.03f, 0.03f, 0.07f, 0.72f};
 
 constexpr std::string_view kDescription =
     "<b>About the practice</b>\n\n"
@@ -166,10 +166,11 @@ void buildNarrationContent(Platform& p, const SceneConfig& c) {
     if (n->name == "Text") n->name = "Label";
 
   // The caption in the lower band: light letters with a soft dark shadow on a translucent band,
-  // legible on every sky and on the cover. The shadow copy carries the same line, unseen: the
-  // caption draws its own shadow.
+  // legible on every sky and on the cover (dark letters, should the narration set them, on a light
+  // band). The shadow copy carries the same line, never drawn: whatever colour the narration gives
+  // it, the caption draws its own shadow, and a second copy under the letters only embosses them.
   constexpr Vector2 kCaptionPos{0, 84}, kCaptionSize{1400, 112};
-  text(p, "TextShadow", canvas, {0.5f, 0}, kCaptionPos, kCaptionSize, "", 46, {0, 0, 0, 0});
+  text(p, "TextShadow", canvas, {0.5f, 0}, kCaptionPos, kCaptionSize, "", 46, {0, 0, 0, 0}).enabled = false;
   TextData& caption = text(p, "Text", canvas, {0.5f, 0}, kCaptionPos, kCaptionSize, "", 46, kCaptionInk);
   caption.shadow = true;
   caption.band = kCaptionBand;
