@@ -208,6 +208,7 @@ void UiModel::layout(const Scene& scene) {
       me.alpha = parent.alpha;
       me.handler = parent.handler;
       me.rests = parent.rests;
+      me.quiet = parent.quiet;
     } else {
       continue;
     }
@@ -216,6 +217,7 @@ void UiModel::layout(const Scene& scene) {
       me.handler = static_cast<int>(i);
       me.usable = usableNow(d);
       me.rests = std::find(staysShown_.begin(), staysShown_.end(), &d) == staysShown_.end();
+      me.quiet = std::find(staysQuiet_.begin(), staysQuiet_.end(), &d) != staysQuiet_.end();
     }
     if (!me.shown) continue;
     order_.push_back(static_cast<int>(i));
@@ -361,6 +363,11 @@ void UiModel::staysShownAtRest(Node control) {
   if (control.data() &&
       std::find(staysShown_.begin(), staysShown_.end(), control.data()) == staysShown_.end())
     staysShown_.push_back(control.data());
+}
+
+void UiModel::staysQuietAtRest(Node control) {
+  if (control.data() && std::find(staysQuiet_.begin(), staysQuiet_.end(), control.data()) == staysQuiet_.end())
+    staysQuiet_.push_back(control.data());
 }
 
 // While the controls rest: a press on a resting control, or Enter with the selection on one (or

@@ -71,6 +71,7 @@ struct UiPlaced {
   bool focused = false;   // the selected control, navigable
   bool rests = false;     // a control, or part of one, that fades while the controls rest
   bool iconOnly = false;  // a button of the control bar folded to its icon: its label is not drawn
+  bool quiet = false;     // a control, or part of one, that stays faintly in sight while the others rest
   UiRect visible() const { return intersect(rectOf(box), clip); }
 };
 
@@ -149,8 +150,11 @@ class UiModel {
 
   // How opaque node i is drawn: its group opacity, and for a resting control the rest's fade.
   float drawnAlpha(int i) const {
-    return placed_[i].rests ? placed_[i].alpha * rest_.opacity() : placed_[i].alpha;
+    if (!placed_[i].rests) return placed_[i].alpha;
+    const float rest = rest_.opacity();
+    return placed_[i].alpha * (placed_[i].quiet && rest < kQuietOpacity ? kQuietOpacity : rest);
   }
+  static constexpr float kQuietOpacity = 0.55f;  // a quiet control's opacity while the others rest
 
   // ---- the controls at rest ----
   // Whether the program lets the controls rest now (the practice runs); an open panel keeps them
@@ -160,6 +164,9 @@ class UiModel {
   void keepControlsShown(bool keep) { rest_.setKeepShown(keep); }
   // A control that stays shown while the others rest (it is part of what the practice shows).
   void staysShownAtRest(Node control);
+  // A control that stays quietly in sight while the others rest, drawn faint (a status, such as
+  // the count-down of a routine or a sleep timer); for input it rests as the others do.
+  void staysQuietAtRest(Node control);
   const UiRest& rest() const { return rest_; }
 
   // ---- the control bar ----
@@ -253,7 +260,7 @@ class UiModel {
   bool restWanted_ = false;  // what the program last said
   bool panelOpen_ = false;   // a panel was shown at the last layout
   bool stirred_ = false;     // input came since the last apply()
-  std::vector<const NodeData*> staysShown_;
+  std::vector<const NodeData*> staysShown_, staysQuiet_;
 
   // Where a button of the bar or of a flow goes, in its parent's box.
   struct RowPlace {

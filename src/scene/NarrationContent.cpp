@@ -61,8 +61,8 @@ void buildNarrationCover(Platform& p, const SceneConfig& c) {
   coverImage.colour = kCover;
   coverImage.enabled = !c.hmd;  // the head-mounted display never covers its view
 
-  // Under the control bar, over the lower edge by a margin.
-  Node panel = uiNode(p, "imgBgIntro", canvas, {0.5f, 0.5f}, {0, -30}, {1560, 880});
+  // Under the control bar and the count-down of a running timer, over the lower edge by a margin.
+  Node panel = uiNode(p, "imgBgIntro", canvas, {0.5f, 0.5f}, {0, -50}, {1560, 840});
   p.scene.addImage(panel).colour = kCard;
   Node title = uiNode(p, "txtTitle", panel, {0.5f, 1}, {0, -110}, {1400, 130});
   TextData& t = p.scene.addText(title, "<b>Chakra Room</b>");
@@ -176,8 +176,9 @@ void buildNarrationContent(Platform& p, const SceneConfig& c) {
   caption.band = kCaptionBand;
 
   // The note that says where the help page is when no browser could open it; the help button
-  // shows it.
-  Node note = uiNode(p, "HelpNote", canvas, {0.5f, 0.5f}, {0, 80}, {1000, 300});
+  // shows it. It stands low, over the figure's lap and clear of its face, above the direction
+  // buttons and the caption.
+  Node note = uiNode(p, "HelpNote", canvas, {0.5f, 0}, {0, 480}, {1000, 300});
   s.addImage(note).colour = shellui::kCard;
   text(p, "txtHelpNote", note, {0.5f, 1}, {0, -95}, {920, 150}, "", 32);
   button(p, "BtnHelpNoteClose", note, {0.5f, 0}, {0, 60}, {260, 64}, "Close");

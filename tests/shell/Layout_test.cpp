@@ -218,6 +218,15 @@ const State kStates[] = {
        press(t, "BtnStartRoutine");
        t.run(2);
      }},
+    {"the introduction again with a sleep timer running",
+     [](TestApp& t) {
+       sleepTimer(t);
+       press(t, "BtnStartRoutine");
+       press(t, "BtnRestart");
+       t.run(2);
+       ASSERT_TRUE(t.platform().scene.find("BtnRoutine").activeInHierarchy());
+       ASSERT_TRUE(t.platform().scene.find("imgBgIntro").activeInHierarchy());
+     }},
     {"the shortcuts",
      [](TestApp& t) {
        practice(t);
@@ -227,6 +236,9 @@ const State kStates[] = {
      [](TestApp& t) {
        practice(t);
        press(t, "BtnExplain");
+       t.platform().services.openUrlFailed("file:///usr/share/chakra-room/tessaloom.html");  // no browser
+       t.frames(2);
+       ASSERT_TRUE(t.platform().scene.find("HelpNote").activeInHierarchy());
      }},
 };
 
