@@ -12,6 +12,8 @@ float uiScale(int windowWidth, int windowHeight) {
                    h / kMinCanvasHeight});
 }
 
+float dropdownFontSize(float height) { return std::clamp(height * (28.0f / 60.0f), 14.0f, 28.0f); }
+
 UiBox placeRect(const UiBox& parent, const RectData& r, Vector2 localScale) {
   // The parent's own scale applies to everything inside it: offsets and sizes in reference pixels
   // grow with it, spans of the parent's box are already scaled.

@@ -22,6 +22,10 @@ constexpr float kMinCanvasHeight = 1040.0f;
 // very wide window still holds every card. Never zero, whatever the window size.
 float uiScale(int windowWidth, int windowHeight);
 
+// The size of a dropdown's letters, its value's and its list's, for its height in reference pixels:
+// the controls' one body size (28) from a dropdown as tall as a bar button up, smaller below it.
+float dropdownFontSize(float height);
+
 // A placed rectangle in reference pixels, y up from the canvas's bottom edge, plus the scale its
 // node and ancestors apply to what is drawn in it.
 struct UiBox {

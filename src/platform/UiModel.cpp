@@ -13,7 +13,6 @@ namespace cr {
 namespace {
 
 constexpr float kSeen = 0.001f;          // opacity below which a thing is not there for the pointer
-constexpr float kListFontScale = 0.42f;  // a dropdown's entries, of its height
 constexpr float kListRowScale = 1.7f;    // a list row, of the entries' font size
 constexpr float kListPadScale = 0.35f;   // the list's inner margin, of the font size
 constexpr float kListMinWidth = 120.0f;  // reference pixels
@@ -610,7 +609,7 @@ void UiModel::placeList() {
   const UiRect b = rectOf(me.box);
   const RectData* r = list_.dropdown->rect.get();
   list_.count = static_cast<int>(list_.dropdown->dropdown->options.size());
-  list_.fontSize = std::clamp(r ? r->sizeDelta.y * kListFontScale : 24.0f, 14.0f, 60.0f);
+  list_.fontSize = dropdownFontSize(r ? r->sizeDelta.y : 52.0f);
   list_.rowHeight = list_.fontSize * kListRowScale;
   list_.pad = list_.fontSize * kListPadScale;
   const float want = list_.rowHeight * static_cast<float>(list_.count) + 2 * list_.pad;

@@ -188,7 +188,7 @@ void fontSizesFor(const Scene& scene, int windowWidth, int windowHeight, FontPla
   };
   for (const auto& n : scene.nodes()) {
     if (n->text) need(n->text->fontSize, &n->text->text);
-    if (n->dropdown && n->rect) need(std::clamp(n->rect->sizeDelta.y * 0.42f, 14.0f, 60.0f), nullptr);
+    if (n->dropdown && n->rect) need(dropdownFontSize(n->rect->sizeDelta.y), nullptr);
   }
   if (want.empty()) want.push_back({bakedSizeFor(32 * scale), 0xFu});
   std::sort(want.begin(), want.end(), [](const FontWant& x, const FontWant& y) { return x.px < y.px; });
@@ -542,7 +542,7 @@ void UiView::Impl::drawNode(ImDrawList* dl, const Scene& scene, int i) {
     const Colour fg =
         luminance(bg) > 0.55f && bg.a > 0.3f ? Colour{0.1f, 0.1f, 0.14f, 1} : Colour{0.96f, 0.96f, 0.98f, 1};
     const float h = box.y1 - box.y0;
-    const float px = std::clamp(d.rect ? d.rect->sizeDelta.y * 0.42f : 24.0f, 14.0f, 60.0f) * scale;
+    const float px = dropdownFontSize(d.rect ? d.rect->sizeDelta.y : 52.0f) * scale;
     const float pad = h * 0.3f;
     if (dd.value >= 0 && dd.value < static_cast<int>(dd.options.size())) {
       const std::string& label = dd.options[dd.value];

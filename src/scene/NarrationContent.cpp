@@ -111,10 +111,11 @@ void buildNarrationIntro(Platform& p, const SceneConfig& c) {
   d.colour = kWhite;
   descr.setActive(false);
 
-  button(p, "BtnIntroDescrClose", canvas, {0.5f, 0.5f}, {0, -310}, {320, 84}, "Close");
+  // The way on from a card, as on every card and panel: the violet button.
+  button(p, "BtnIntroDescrClose", canvas, {0.5f, 0.5f}, {0, -310}, {320, 84}, "Close", 30, shellui::kVioletButton);
   // On the introduction's card, which keeps to the middle: 140 above the bottom of the 1080 layout,
   // clear of the card's edge with its focus ring.
-  button(p, "BtnNext", canvas, {0.5f, 0.5f}, {0, 140 - 540}, {320, 90}, "Next");
+  button(p, "BtnNext", canvas, {0.5f, 0.5f}, {0, 140 - 540}, {320, 90}, "Next", 30, shellui::kVioletButton);
   button(p, "BtnExplain", canvas, {1, 1}, {shellui::barX(shellui::BarSlotRight::Help), shellui::kBarY},
          shellui::kBarButton, "Help")
       .button()
@@ -181,7 +182,7 @@ void buildNarrationContent(Platform& p, const SceneConfig& c) {
   Node note = uiNode(p, "HelpNote", canvas, {0.5f, 0}, {0, 480}, {1000, 300});
   s.addImage(note).colour = shellui::kCard;
   text(p, "txtHelpNote", note, {0.5f, 1}, {0, -95}, {920, 150}, "", 32);
-  button(p, "BtnHelpNoteClose", note, {0.5f, 0}, {0, 60}, {260, 64}, "Close");
+  button(p, "BtnHelpNoteClose", note, {0.5f, 0}, {0, 60}, {260, 64}, "Close", 30, shellui::kVioletButton);
 
   // The head-mounted display shows the line a second time, high in the view.
   if (c.hmd) text(p, "ExplainSD", canvas, {0.5f, 1}, {0, -90}, {1400, 96}, "", 40, kWhite).shadow = true;

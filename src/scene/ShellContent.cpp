@@ -150,9 +150,9 @@ void buildShellIntroContent(Platform& p, const SceneConfig& c) {
     Node n = uiNode(p, name, card, kTopRight, inOptionsCard(cell), cellSize);
     s.addToggle(n, false);
     s.addImage(n).colour = kButton;
-    constexpr float kLabelLeft = 58, kLabelWidth = kOptionsWide - kLabelLeft - 10;
+    constexpr float kLabelLeft = 56, kLabelWidth = kOptionsWide - kLabelLeft - 8;
     TextData& t = text(p, std::string(name) + "Label", n, {0, 0.5f}, {kLabelLeft + kLabelWidth * 0.5f, 0},
-                       {kLabelWidth, 48}, label, 24);
+                       {kLabelWidth, 48}, label, 28);
     t.align = TextAlign::Left;
   };
   toggle("TogAlwaysShowControls", optionsCell(0, kOptionsSettingsRow), "Keep Controls Shown");
