@@ -310,6 +310,25 @@ void UiModel::placeRows(Vector2 canvas) {
   side(bar_.left, true, w, true);
   side(bar_.right, false, w, true);
 
+  // The stacked card in a tall canvas: its controls one under another, the card round them.
+  if (stack_.card && canvas.y > canvas.x) {
+    const UiStack& k = stack_;
+    const float x = k.corner.x - k.pad - k.cellWidth * 0.5f;  // the column's centre from the right edge
+    float top = k.corner.y - k.pad;                              // the next row's top from the top edge
+    for (const UiStack::Entry& e : k.entries) {
+      if (!takesPlace(e.node)) continue;
+      const float h = static_cast<float>(e.rows) * k.rowPitch - k.gap;
+      // A control on the card is placed from the card's corner, the others from the canvas's.
+      const Vector2 from = e.node->parent == k.card ? k.corner : Vector2{0, 0};
+      rowPlaces_.push_back({e.node, {1, 1}, {x - from.x, top - h * 0.5f - from.y}, {k.cellWidth, h}, false});
+      top -= h + k.gap;
+    }
+    const float height = k.corner.y - top - k.gap + k.pad;
+    const float width = k.cellWidth + 2 * k.pad;
+    rowPlaces_.push_back(
+        {k.card, {1, 1}, {k.corner.x - width * 0.5f, k.corner.y - height * 0.5f}, {width, height}, false});
+  }
+
   for (const UiFlow& f : flows_) {
     std::vector<std::vector<const NodeData*>> units;
     float total = 0;

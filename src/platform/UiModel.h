@@ -122,6 +122,20 @@ struct UiFlow {
   float margin = 40;    // the least from the left and right edges
 };
 
+// A card of controls in two columns under the bar's right end (the options) that, in a window
+// taller than wide, stacks its controls in one column at the right edge, where they keep off the
+// figure's face. In two columns every control keeps its own rectangle. Reference pixels.
+struct UiStack {
+  const NodeData* card = nullptr;
+  struct Entry {
+    const NodeData* node;
+    int rows = 1;  // how many rows it takes in the column
+  };
+  std::vector<Entry> entries;  // in the column's order, from the top
+  float cellWidth = 340, rowPitch = 72, gap = 12, pad = 24;
+  Vector2 corner{-40, -100};  // the card's top-right corner from the canvas's top-right corner
+};
+
 class UiModel {
  public:
   // ---- the view ----
@@ -176,6 +190,7 @@ class UiModel {
   void setBar(UiBar bar) { bar_ = std::move(bar); }
   bool barFolded() const { return barFolded_; }  // at the last layout
   void addFlow(UiFlow flow) { flows_.push_back(std::move(flow)); }
+  void setStack(UiStack stack) { stack_ = std::move(stack); }
   // Input the model does not queue itself (a controller's buttons and stick): it wakes the controls.
   void stir() { stirred_ = true; }
 
@@ -273,6 +288,7 @@ class UiModel {
   void placeRows(Vector2 canvas);
   UiBar bar_;
   std::vector<UiFlow> flows_;
+  UiStack stack_;
   std::vector<RowPlace> rowPlaces_;  // the shown buttons of the bar and the flows, at the last layout
   bool barFolded_ = false;
 };

@@ -226,6 +226,25 @@ void buildShellOverlayContent(Platform& p, const SceneConfig& c) {
   bar.groupGap = kGroupGap;
   p.ui.setBar(std::move(bar));
 
+  // The options card, which in a window taller than wide stacks its controls in one column.
+  UiStack stack;
+  stack.card = optionsCard(p).data();
+  const struct {
+    const char* name;
+    int rows;
+  } kColumn[] = {{"OptionsMenu", 3},          {"BtnSkybox", 1},          {"DdownPosture", 1},
+                 {"BtnSound", 1},             {"DdownCaptionSize", 1},   {"DdownVoiceLevel", 1},
+                 {"DdownSoundscapeLevel", 1}, {"DdownBellLevel", 1},     {"TogAlwaysShowControls", 1},
+                 {"TogReducedMotion", 1},     {"BtnShortcuts", 1}};
+  for (const auto& e : kColumn)
+    if (Node n = p.scene.find(e.name)) stack.entries.push_back({n.data(), e.rows});
+  stack.cellWidth = kOptionsWide;
+  stack.rowPitch = kOptionsRowPitch;
+  stack.gap = kBarGap;
+  stack.pad = kCardPad;
+  stack.corner = {-kBarMargin, kOptionsTop};
+  p.ui.setStack(std::move(stack));
+
   // The exit-or-resume panel, over everything; its component hides it at start-up. The keys stay
   // on its two buttons while it shows.
   card(p, "ImgBgExitResume", {}, {0.5f, 0.5f}, {}, {840, 380});
