@@ -11,10 +11,11 @@ constexpr float kReferenceWidth = 1920.0f;
 constexpr float kReferenceHeight = 1080.0f;
 
 // The least canvas, in reference pixels, that the layout needs: the widest card (the introduction's)
-// with a margin each side, and its height under the control bar. A window narrower or shorter than
-// the scale below would give draws the UI smaller, so that the canvas is never less than this.
+// with a margin each side, and the reference height (the start page's band and pictures, the cards
+// under the bar). A window narrower or shorter than the scale below would give draws the UI
+// smaller, so that the canvas is never less than this.
 constexpr float kMinCanvasWidth = 1600.0f;
-constexpr float kMinCanvasHeight = 1040.0f;
+constexpr float kMinCanvasHeight = kReferenceHeight;
 
 // Window pixels per reference pixel: the geometric mean of the two axes' ratios, so a wide or tall
 // window keeps the controls in proportion and 1280 x 720, 1920 x 1080 and 3840 x 2160 all read the

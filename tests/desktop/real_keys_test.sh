@@ -157,8 +157,12 @@ press Escape
 wait_for '"node":"ShortcutsCard","value":false'
 
 step "quit through the exit panel"
-before=$(count '"ev":"select","node":"btnExit"')
+# The panel's focus starts on Resume, so Enter by habit keeps the practice going; Left reaches Exit.
+before=$(count '"ev":"select","node":"btnResume"')
 press Escape
+more_than '"ev":"select","node":"btnResume"' "$before"
+before=$(count '"ev":"select","node":"btnExit"')
+press Left
 more_than '"ev":"select","node":"btnExit"' "$before"
 press Return
 until ! kill -0 "$pid" 2>/dev/null; do

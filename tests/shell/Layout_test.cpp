@@ -3,6 +3,7 @@
 // card's edge); an open list lies inside the window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -70,10 +71,8 @@ Seen seen(const Scene& scene, const UiModel& ui) {
       if (!whole(i)) s.cards.push_back(i);
     }
   }
-  // A control hidden whole under a card or a dimming page drawn after it is not seen.
-  std::vector<int> shown;
-  for (int c : s.controls) {
-    bool hidden = false;
+  // A control or a card hidden whole under a card or a dimming page drawn after it is not seen.
+  auto hidden = [&](int c) {
     for (int i : ui.drawOrder()) {
       if (i <= c || descends(nodes[i].get(), nodes[c].get())) continue;
       const NodeData& d = *nodes[i];
@@ -83,11 +82,12 @@ Seen seen(const Scene& scene, const UiModel& ui) {
       if (ui.drawnAlpha(i) < opaque || (placed[i].handler >= 0 && !page) || !img || !img->enabled ||
           img->colour.a < opaque)
         continue;
-      if (inside(placed[c].visible(), placed[i].visible())) hidden = true;
+      if (inside(placed[c].visible(), placed[i].visible())) return true;
     }
-    if (!hidden) shown.push_back(c);
-  }
-  s.controls = shown;
+    return false;
+  };
+  for (std::vector<int>* list : {&s.controls, &s.cards})
+    list->erase(std::remove_if(list->begin(), list->end(), hidden), list->end());
   return s;
 }
 
@@ -118,6 +118,14 @@ std::vector<std::string> faults(const Scene& scene, const UiModel& ui) {
         out.push_back(name(i) + " crosses the edge of " + name(c) + ": " + str(v) + " on " + str(card));
     }
   }
+  // Two cards either hold one another or keep apart: a picture never lies across a card's edge.
+  for (size_t a = 0; a < s.cards.size(); ++a)
+    for (size_t b = a + 1; b < s.cards.size(); ++b) {
+      const int i = s.cards[a], j = s.cards[b];
+      const UiRect p = placed[i].visible(), q = placed[j].visible();
+      if (overlap(p, q) && !inside(p, q) && !inside(q, p))
+        out.push_back(name(i) + " and " + name(j) + " cross: " + str(p) + " " + str(q));
+    }
   if (const UiList* list = ui.openList(); list && !inside(list->box, window))
     out.push_back("the open list of " + name(list->node) + " leaves the window: " + str(list->box));
   return out;
