@@ -48,24 +48,14 @@ void BtnExplain::pushButton() {
 }
 
 void BtnExplain::showNote(const std::string& url) {
-  // A page installed with the program is shown as the file it is; an address on the web as it is.
-  std::string where = url.substr(0, url.find('#'));
-  if (where.rfind("file://", 0) == 0) {
-    auto hex = [](char c) {
-      return c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
-    };
-    std::string path;
-    for (size_t i = 7; i < where.size(); ++i) {
-      if (where[i] == '%' && i + 2 < where.size() && hex(where[i + 1]) >= 0 && hex(where[i + 2]) >= 0) {
-        path += static_cast<char>(hex(where[i + 1]) * 16 + hex(where[i + 2]));
-        i += 2;
-      } else {
-        path += where[i];
-      }
-    }
-    where = path;
-  }
-  showMessage("<b>No web browser could be opened here.</b>\nThe help page is at\n<i>" + where + "</i>");
+  // A page installed with the program is named, not shown as a path on this machine (which says
+  // nothing to a user and may not fit); an address on the web is shown as it is.
+  const std::string where = url.substr(0, url.find('#'));
+  const std::string how = where.rfind("file://", 0) == 0
+                              ? std::string("The help page, <i>") + kHelpPageName +
+                                    "</i>, comes with the program: open it in any web browser."
+                              : "The help page is at\n<i>" + where + "</i>";
+  showMessage("<b>No web browser could be opened here.</b>\n" + how);
 }
 
 void BtnExplain::showMessage(const std::string& text) {

@@ -56,6 +56,9 @@ void BtnIntro::update() {
 
 void BtnIntro::showPanel() {
   app.explain.hideIntro();
+  // The panel is opaque and would cut the introduction's title across: the title makes way.
+  titleHidden_ = app.explain.txtTitle.activeSelf();
+  if (titleHidden_) app.explain.txtTitle.setActive(false);
   panelOpen = true;
   imgBgAct_.setActive(true);
   myText.setActive(true);
@@ -66,6 +69,8 @@ void BtnIntro::showPanel() {
 
 void BtnIntro::hidePanel() {
   app.explain.showIntro();
+  if (titleHidden_) app.explain.txtTitle.setActive(true);
+  titleHidden_ = false;
   imgBgAct_.setActive(false);
   myText.setActive(false);
   app.btnIntroDescrClose.hide();

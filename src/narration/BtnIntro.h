@@ -26,6 +26,7 @@ class BtnIntro : public Component {
 
  private:
   Node imgBgAct_;
+  bool titleHidden_ = false;  // the introduction's title, which the panel would cut, was put away by it
 };
 
 }  // namespace cr

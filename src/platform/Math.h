@@ -135,6 +135,20 @@ struct Colour {
   }
 };
 
+// The relative luminance of an opaque sRGB colour as a screen shows it (0 black to 1 white), and
+// the contrast ratio of two (1 to 21) that legibility is judged by.
+inline float relativeLuminance(Colour c) {
+  auto linear = [](float v) {
+    v = v < 0 ? 0 : (v > 1 ? 1 : v);
+    return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+  };
+  return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+}
+inline float contrastRatio(Colour a, Colour b) {
+  const float la = relativeLuminance(a), lb = relativeLuminance(b);
+  return ((la > lb ? la : lb) + 0.05f) / ((la > lb ? lb : la) + 0.05f);
+}
+
 // A rectangle in screen pixels, y up from the bottom edge.
 struct Rect {
   float x = 0, y = 0, width = 0, height = 0;

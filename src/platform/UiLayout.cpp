@@ -8,8 +8,11 @@ namespace cr {
 float uiScale(int windowWidth, int windowHeight) {
   const float w = static_cast<float>(std::max(windowWidth, 1));
   const float h = static_cast<float>(std::max(windowHeight, 1));
-  return std::sqrt((w / kReferenceWidth) * (h / kReferenceHeight));
+  return std::min({std::sqrt((w / kReferenceWidth) * (h / kReferenceHeight)), w / kMinCanvasWidth,
+                   h / kMinCanvasHeight});
 }
+
+float dropdownFontSize(float height) { return std::clamp(height * (28.0f / 60.0f), 14.0f, 28.0f); }
 
 UiBox placeRect(const UiBox& parent, const RectData& r, Vector2 localScale) {
   // The parent's own scale applies to everything inside it: offsets and sizes in reference pixels

@@ -10,10 +10,22 @@ namespace cr {
 constexpr float kReferenceWidth = 1920.0f;
 constexpr float kReferenceHeight = 1080.0f;
 
+// The least canvas, in reference pixels, that the layout needs: the widest card (the introduction's)
+// with a margin each side, and the reference height (the start page's band and pictures, the cards
+// under the bar). A window narrower or shorter than the scale below would give draws the UI
+// smaller, so that the canvas is never less than this.
+constexpr float kMinCanvasWidth = 1600.0f;
+constexpr float kMinCanvasHeight = kReferenceHeight;
+
 // Window pixels per reference pixel: the geometric mean of the two axes' ratios, so a wide or tall
 // window keeps the controls in proportion and 1280 x 720, 1920 x 1080 and 3840 x 2160 all read the
-// same. Never zero, whatever the window size.
+// same; but no more than leaves the canvas kMinCanvasWidth by kMinCanvasHeight, so a portrait or a
+// very wide window still holds every card. Never zero, whatever the window size.
 float uiScale(int windowWidth, int windowHeight);
+
+// The size of a dropdown's letters, its value's and its list's, for its height in reference pixels:
+// the controls' one body size (28) from a dropdown as tall as a bar button up, smaller below it.
+float dropdownFontSize(float height);
 
 // A placed rectangle in reference pixels, y up from the canvas's bottom edge, plus the scale its
 // node and ancestors apply to what is drawn in it.

@@ -13,7 +13,6 @@ namespace cr {
 namespace {
 
 constexpr float kSeen = 0.001f;          // opacity below which a thing is not there for the pointer
-constexpr float kListFontScale = 0.42f;  // a dropdown's entries, of its height
 constexpr float kListRowScale = 1.7f;    // a list row, of the entries' font size
 constexpr float kListPadScale = 0.35f;   // the list's inner margin, of the font size
 constexpr float kListMinWidth = 120.0f;  // reference pixels
@@ -168,6 +167,7 @@ void UiModel::layout(const Scene& scene) {
   const UiRect canvasRect{0, 0, size.x, size.y};
   const NodeData* canvas = scene.find("Canvas").data();
   panelOpen_ = false;
+  placeRows(size);
   for (size_t i = 0; i < nodes.size(); ++i) {
     const NodeData& d = *nodes[i];
     UiPlaced& me = placed_[i];
@@ -197,9 +197,17 @@ void UiModel::layout(const Scene& scene) {
         within.y += me.scrollShift;
       }
       me.box = d.rect ? placeRect(within, *d.rect, {d.localScale.x, d.localScale.y}) : within;
+      for (const RowPlace& r : rowPlaces_) {
+        if (r.node != &d) continue;
+        const float cx = within.x + r.anchor.x * within.w + r.centre.x;
+        const float cy = within.y + r.anchor.y * within.h + r.centre.y;
+        me.box = {cx - r.size.x * 0.5f, cy - r.size.y * 0.5f, r.size.x, r.size.y, within.scaleX, within.scaleY};
+        me.iconOnly = r.iconOnly;
+      }
       me.alpha = parent.alpha;
       me.handler = parent.handler;
       me.rests = parent.rests;
+      me.quiet = parent.quiet;
     } else {
       continue;
     }
@@ -208,6 +216,7 @@ void UiModel::layout(const Scene& scene) {
       me.handler = static_cast<int>(i);
       me.usable = usableNow(d);
       me.rests = std::find(staysShown_.begin(), staysShown_.end(), &d) == staysShown_.end();
+      me.quiet = std::find(staysQuiet_.begin(), staysQuiet_.end(), &d) != staysQuiet_.end();
     }
     if (!me.shown) continue;
     order_.push_back(static_cast<int>(i));
@@ -248,6 +257,112 @@ void UiModel::layout(const Scene& scene) {
   }
 }
 
+namespace {
+// A button of the bar or of a flow that takes its place in the row: one that is shown.
+bool takesPlace(const NodeData* n) {
+  return n && Node(const_cast<NodeData*>(n)).activeInHierarchy() && !pictureOff(*n);
+}
+
+// A unit's width with `buttons` buttons.
+float unitWidth(const UiFlow& f, size_t buttons) {
+  return static_cast<float>(buttons) * f.button.x + static_cast<float>(buttons > 0 ? buttons - 1 : 0) * f.gap;
+}
+
+// Whether the units, shared out over `lines` lines, fit in `room` across.
+bool fits(const UiFlow& f, const std::vector<std::vector<const NodeData*>>& units, size_t lines,
+                   float room) {
+  const size_t perLine = (units.size() + lines - 1) / lines;
+  for (size_t from = 0; from < units.size(); from += perLine) {
+    float width = 0;
+    for (size_t u = from; u < std::min(units.size(), from + perLine); ++u)
+      width += (u > from ? f.unitGap : 0.0f) + unitWidth(f, units[u].size());
+    if (width > room) return false;
+  }
+  return true;
+}
+}  // namespace
+
+void UiModel::placeRows(Vector2 canvas) {
+  rowPlaces_.clear();
+  // The bar: the width each side takes with its buttons `w` wide, placing them when asked.
+  auto side = [&](const std::vector<std::vector<const NodeData*>>& groups, bool fromLeft, float w, bool place) {
+    float at = bar_.margin;  // the next button's near edge, from the side's edge
+    bool any = false;
+    for (const auto& group : groups) {
+      bool started = false;
+      for (const NodeData* n : group) {
+        if (!takesPlace(n)) continue;
+        if (!started && any) at += bar_.groupGap - bar_.gap;
+        if (place) {
+          const float x = at + w * 0.5f;
+          rowPlaces_.push_back({n, {fromLeft ? 0.0f : 1.0f, 1}, {fromLeft ? x : -x, -bar_.centreY},
+                                {w, bar_.button.y}, barFolded_});
+        }
+        at += w + bar_.gap;
+        started = any = true;
+      }
+    }
+    return any ? at - bar_.gap : 0.0f;
+  };
+  const float full = side(bar_.left, true, bar_.button.x, false) + side(bar_.right, false, bar_.button.x, false);
+  barFolded_ = full + bar_.groupGap > canvas.x;
+  const float w = barFolded_ ? bar_.button.y : bar_.button.x;
+  side(bar_.left, true, w, true);
+  side(bar_.right, false, w, true);
+
+  // The stacked card in a tall canvas: its controls one under another, the card round them.
+  if (stack_.card && canvas.y > canvas.x) {
+    const UiStack& k = stack_;
+    const float x = k.corner.x - k.pad - k.cellWidth * 0.5f;  // the column's centre from the right edge
+    float top = k.corner.y - k.pad;                              // the next row's top from the top edge
+    for (const UiStack::Entry& e : k.entries) {
+      if (!takesPlace(e.node)) continue;
+      const float h = static_cast<float>(e.rows) * k.rowPitch - k.gap;
+      // A control on the card is placed from the card's corner, the others from the canvas's.
+      const Vector2 from = e.node->parent == k.card ? k.corner : Vector2{0, 0};
+      rowPlaces_.push_back({e.node, {1, 1}, {x - from.x, top - h * 0.5f - from.y}, {k.cellWidth, h}, false});
+      top -= h + k.gap;
+    }
+    const float height = k.corner.y - top - k.gap + k.pad;
+    const float width = k.cellWidth + 2 * k.pad;
+    rowPlaces_.push_back(
+        {k.card, {1, 1}, {k.corner.x - width * 0.5f, k.corner.y - height * 0.5f}, {width, height}, false});
+  }
+
+  for (const UiFlow& f : flows_) {
+    std::vector<std::vector<const NodeData*>> units;
+    float total = 0;
+    for (const auto& unit : f.units) {
+      std::vector<const NodeData*> shown;
+      for (const NodeData* n : unit)
+        if (takesPlace(n)) shown.push_back(n);
+      if (shown.empty()) continue;
+      total += (total > 0 ? f.unitGap : 0.0f) + unitWidth(f, shown.size());
+      units.push_back(std::move(shown));
+    }
+    if (units.empty()) continue;
+    // As few lines as hold the row, the units shared out evenly (the upper lines take the spare).
+    const float room = std::max(canvas.x - 2 * f.margin, unitWidth(f, 1));
+    size_t lines = 1;
+    while (lines < units.size() && !fits(f, units, lines, room)) ++lines;
+    const size_t perLine = (units.size() + lines - 1) / lines;
+    for (size_t line = 0; line < lines; ++line) {
+      const size_t from = line * perLine, to = std::min(units.size(), from + perLine);
+      float width = 0;
+      for (size_t u = from; u < to; ++u) width += (u > from ? f.unitGap : 0.0f) + unitWidth(f, units[u].size());
+      const float y = f.centreY + static_cast<float>(lines - 1 - line) * (f.button.y + f.lineGap);
+      float x = -width * 0.5f;
+      for (size_t u = from; u < to; ++u) {
+        for (const NodeData* n : units[u]) {
+          rowPlaces_.push_back({n, {0.5f, 0}, {x + f.button.x * 0.5f, y}, f.button, false});
+          x += f.button.x + f.gap;
+        }
+        x += f.unitGap - f.gap;
+      }
+    }
+  }
+}
+
 bool UiModel::focusRect(UiRect& out) const {
   for (int i : order_)
     if (placed_[i].focused) {
@@ -266,6 +381,11 @@ void UiModel::staysShownAtRest(Node control) {
   if (control.data() &&
       std::find(staysShown_.begin(), staysShown_.end(), control.data()) == staysShown_.end())
     staysShown_.push_back(control.data());
+}
+
+void UiModel::staysQuietAtRest(Node control) {
+  if (control.data() && std::find(staysQuiet_.begin(), staysQuiet_.end(), control.data()) == staysQuiet_.end())
+    staysQuiet_.push_back(control.data());
 }
 
 // While the controls rest: a press on a resting control, or Enter with the selection on one (or
@@ -508,7 +628,7 @@ void UiModel::placeList() {
   const UiRect b = rectOf(me.box);
   const RectData* r = list_.dropdown->rect.get();
   list_.count = static_cast<int>(list_.dropdown->dropdown->options.size());
-  list_.fontSize = std::clamp(r ? r->sizeDelta.y * kListFontScale : 24.0f, 14.0f, 60.0f);
+  list_.fontSize = dropdownFontSize(r ? r->sizeDelta.y : 52.0f);
   list_.rowHeight = list_.fontSize * kListRowScale;
   list_.pad = list_.fontSize * kListPadScale;
   const float want = list_.rowHeight * static_cast<float>(list_.count) + 2 * list_.pad;

@@ -70,6 +70,8 @@ struct UiPlaced {
   bool pressed = false;   // a control held down by the pointer
   bool focused = false;   // the selected control, navigable
   bool rests = false;     // a control, or part of one, that fades while the controls rest
+  bool iconOnly = false;  // a button of the control bar folded to its icon: its label is not drawn
+  bool quiet = false;     // a control, or part of one, that stays faintly in sight while the others rest
   UiRect visible() const { return intersect(rectOf(box), clip); }
 };
 
@@ -94,6 +96,44 @@ struct UiScroll {
   int node = -1;
   UiRect box;  // what shows of it
   float view = 0, content = 0;
+};
+
+// The control bar: a row of same-sized buttons along the top edge, in groups from the left edge
+// and from the right, each group's buttons in order outwards from its edge. Reference pixels.
+struct UiBar {
+  std::vector<std::vector<const NodeData*>> left, right;
+  Vector2 button{180, 60};  // a button's size with its label
+  float centreY = 52;       // the row's centre, below the top edge of the buttons' parent
+  float margin = 40;        // from the left and right edges
+  float gap = 12;           // between the buttons of a group
+  float groupGap = 44;      // between two groups, and the least between the two sides
+};
+
+// A centred row of same-sized buttons in units (the direction buttons, in pairs) along the bottom
+// edge: the shown ones close up, and where the canvas is too narrow for one line the units share
+// out over two or more, the first ones on top. Reference pixels.
+struct UiFlow {
+  std::vector<std::vector<const NodeData*>> units;
+  Vector2 button{156, 64};
+  float centreY = 196;  // the bottom line's centre, above the bottom edge of the buttons' parent
+  float gap = 10;       // between the buttons of a unit
+  float unitGap = 44;   // between two units
+  float lineGap = 14;   // between two lines
+  float margin = 40;    // the least from the left and right edges
+};
+
+// A card of controls in two columns under the bar's right end (the options) that, in a window
+// taller than wide, stacks its controls in one column at the right edge, where they keep off the
+// figure's face. In two columns every control keeps its own rectangle. Reference pixels.
+struct UiStack {
+  const NodeData* card = nullptr;
+  struct Entry {
+    const NodeData* node;
+    int rows = 1;  // how many rows it takes in the column
+  };
+  std::vector<Entry> entries;  // in the column's order, from the top
+  float cellWidth = 340, rowPitch = 72, gap = 12, pad = 24;
+  Vector2 corner{-40, -100};  // the card's top-right corner from the canvas's top-right corner
 };
 
 class UiModel {
@@ -124,8 +164,11 @@ class UiModel {
 
   // How opaque node i is drawn: its group opacity, and for a resting control the rest's fade.
   float drawnAlpha(int i) const {
-    return placed_[i].rests ? placed_[i].alpha * rest_.opacity() : placed_[i].alpha;
+    if (!placed_[i].rests) return placed_[i].alpha;
+    const float rest = rest_.opacity();
+    return placed_[i].alpha * (placed_[i].quiet && rest < kQuietOpacity ? kQuietOpacity : rest);
   }
+  static constexpr float kQuietOpacity = 0.55f;  // a quiet control's opacity while the others rest
 
   // ---- the controls at rest ----
   // Whether the program lets the controls rest now (the practice runs); an open panel keeps them
@@ -135,7 +178,19 @@ class UiModel {
   void keepControlsShown(bool keep) { rest_.setKeepShown(keep); }
   // A control that stays shown while the others rest (it is part of what the practice shows).
   void staysShownAtRest(Node control);
+  // A control that stays quietly in sight while the others rest, drawn faint (a status, such as
+  // the count-down of a routine or a sleep timer); for input it rests as the others do.
+  void staysQuietAtRest(Node control);
   const UiRest& rest() const { return rest_; }
+
+  // ---- the control bar ----
+  // The bar's buttons are laid out by the bar, not by their own rectangles: the shown ones close
+  // up towards their edge (a hidden button leaves no hole), and where the canvas is too narrow
+  // for the labels every button folds to a square that shows only its icon.
+  void setBar(UiBar bar) { bar_ = std::move(bar); }
+  bool barFolded() const { return barFolded_; }  // at the last layout
+  void addFlow(UiFlow flow) { flows_.push_back(std::move(flow)); }
+  void setStack(UiStack stack) { stack_ = std::move(stack); }
   // Input the model does not queue itself (a controller's buttons and stick): it wakes the controls.
   void stir() { stirred_ = true; }
 
@@ -220,7 +275,22 @@ class UiModel {
   bool restWanted_ = false;  // what the program last said
   bool panelOpen_ = false;   // a panel was shown at the last layout
   bool stirred_ = false;     // input came since the last apply()
-  std::vector<const NodeData*> staysShown_;
+  std::vector<const NodeData*> staysShown_, staysQuiet_;
+
+  // Where a button of the bar or of a flow goes, in its parent's box.
+  struct RowPlace {
+    const NodeData* node;
+    Vector2 anchor;  // a point of the parent's box, in shares of it
+    Vector2 centre;  // the button's centre from there
+    Vector2 size;
+    bool iconOnly = false;
+  };
+  void placeRows(Vector2 canvas);
+  UiBar bar_;
+  std::vector<UiFlow> flows_;
+  UiStack stack_;
+  std::vector<RowPlace> rowPlaces_;  // the shown buttons of the bar and the flows, at the last layout
+  bool barFolded_ = false;
 };
 
 }  // namespace cr

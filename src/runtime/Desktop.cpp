@@ -12,6 +12,8 @@
 #include <malloc.h>
 #endif
 
+#include <SDL.h>
+
 #include <chrono>
 #include <future>
 #include <memory>
@@ -45,6 +47,20 @@ void decodeShownPictures(const Scene& scene) {
   }
 }
 
+// The video driver SDL would open a window with when it draws nowhere a person could see (no
+// display found, say over SSH, and SDL fell back on its off-screen or dummy driver), or null. A
+// driver the user named in SDL_VIDEODRIVER is theirs to choose.
+const char* unseenVideoDriver() {
+  if (SDL_getenv("SDL_VIDEODRIVER")) return nullptr;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) < 0) return nullptr;  // opening the window says why
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* unseen = nullptr;
+  for (const char* name : {"offscreen", "dummy"})
+    if (driver && SDL_strcmp(driver, name) == 0) unseen = name;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return unseen;
+}
+
 }  // namespace
 
 int runDesktop(const Settings& s, const AppConfig& config) {
@@ -60,6 +76,10 @@ int runDesktop(const Settings& s, const AppConfig& config) {
   if (!prepareRun(s, in, error)) {
     std::fprintf(stderr, "chakra-room: %s\n", printable(error).c_str());
     return 2;
+  }
+  if (const char* driver = unseenVideoDriver()) {
+    std::fprintf(stderr, "chakra-room: no display found (SDL offers only its %s video driver); use --headless to run without one\n", driver);
+    return 1;
   }
 
   // The App is made and started on another thread while the window, GL context and renderer

@@ -1,6 +1,8 @@
 #include "runtime/RichText.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 
 namespace cr {
 
@@ -123,6 +125,14 @@ std::vector<TextLine> wrapText(const std::vector<TextRun>& runs, float maxWidth,
   }
   placeWord();
   return lines;
+}
+
+BandLook bandLook(Colour ink, Colour band) {
+  // The least opacity that keeps 4.5 : 1 over white (dark band) or black (light band), with a margin.
+  constexpr float kLeastBand = 0.72f;
+  const float alpha = std::max(band.a, kLeastBand);
+  if (relativeLuminance(ink) < 0.18f) return {{0.96f, 0.95f, 0.92f, alpha}, false};
+  return {{band.r, band.g, band.b, alpha}, true};
 }
 
 }  // namespace cr

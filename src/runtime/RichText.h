@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Math.h"
+
 namespace cr {
 
 enum FontStyle : int { kRegular = 0, kBold = 1, kItalic = 2, kBoldItalic = 3 };
@@ -37,5 +39,20 @@ using MeasureFn = std::function<float(std::string_view text, int style)>;
 // Wraps the runs into lines no wider than `maxWidth` (breaking between words; a word wider than
 // the box stands on a line of its own), with a line break at every newline.
 std::vector<TextLine> wrapText(const std::vector<TextRun>& runs, float maxWidth, const MeasureFn& measure);
+
+// ---- letters on a band ----
+
+// How a text with a band behind it is drawn, so it reads on whatever lies behind (any sky, the
+// cover): light letters on the dark band they come with, under one soft shadow; dark letters (the
+// narration may set them) on a light band of the same opacity, with no shadow. Either way the
+// letters stand at least 4.5 : 1 against the band over black or white.
+struct BandLook {
+  Colour band;
+  bool shadow = false;
+};
+BandLook bandLook(Colour ink, Colour band);
+
+// The shadow drawn under light letters: one soft copy, a little below and to the right.
+constexpr Colour kSoftShadow{0, 0, 0, 0.5f};
 
 }  // namespace cr

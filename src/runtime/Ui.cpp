@@ -188,7 +188,7 @@ void fontSizesFor(const Scene& scene, int windowWidth, int windowHeight, FontPla
   };
   for (const auto& n : scene.nodes()) {
     if (n->text) need(n->text->fontSize, &n->text->text);
-    if (n->dropdown && n->rect) need(std::clamp(n->rect->sizeDelta.y * 0.42f, 14.0f, 60.0f), nullptr);
+    if (n->dropdown && n->rect) need(dropdownFontSize(n->rect->sizeDelta.y), nullptr);
   }
   if (want.empty()) want.push_back({bakedSizeFor(32 * scale), 0xFu});
   std::sort(want.begin(), want.end(), [](const FontWant& x, const FontWant& y) { return x.px < y.px; });
@@ -415,8 +415,11 @@ float UiView::Impl::drawText(ImDrawList* dl, const TextData& t, const ScreenBox&
       break;
   }
   const Colour base = t.colour;
-  const bool lightShadow = luminance(base) < 0.3f;  // dark text gets a pale glow instead
-  const Colour shadow = lightShadow ? Colour{1, 1, 1, 0.5f * base.a} : Colour{0, 0, 0, 0.55f * base.a};
+  // A text on a band takes the band's look for its letters; one without, a soft shadow of the
+  // letters' opposite (dark letters a pale glow).
+  const BandLook look = t.band.a > 0 ? bandLook(base, t.band) : BandLook{t.band, t.shadow};
+  const bool lightShadow = luminance(base) < 0.3f;
+  const Colour shadow = lightShadow ? Colour{1, 1, 1, 0.5f * base.a} : Colour{0, 0, 0, kSoftShadow.a * base.a};
   // A one-line label with an icon moves over by half the icon, so the two stay centred together.
   if (lines.size() != 1) icon = BarIcon::None;
   const float iconSize = px * 0.9f, iconGap = px * 0.38f;
@@ -461,20 +464,17 @@ float UiView::Impl::drawText(ImDrawList* dl, const TextData& t, const ScreenBox&
       x0 = box.x1 - widest;
       x1 = box.x1;
     }
-    dl->AddRectFilled(ImVec2(x0 - padX, y - padY), ImVec2(x1 + padX, y + blockH + padY), rgba(t.band, alpha),
-                      px * 0.5f);
+    dl->AddRectFilled(ImVec2(x0 - padX, y - padY), ImVec2(x1 + padX, y + blockH + padY),
+                      rgba(look.band, alpha), px * 0.5f);
   }
-  if (t.shadow) {
-    // A soft shadow: a few faint copies around an offset point, then a firmer one at it.
-    const float off = std::max(1.0f, px * 0.06f), r = std::max(1.0f, px * 0.05f);
+  if (t.shadow && look.shadow) {
+    // One soft shadow a little below the letters: four faint copies close about one point blur
+    // its edge, with no outline round the letters.
+    const float off = std::max(1.0f, px * 0.06f), r = std::max(0.5f, px * 0.025f);
     Colour faint = shadow;
-    faint.a *= 0.22f;
-    static const float kRing[8][2] = {{1, 0},  {0.7f, 0.7f},   {0, 1},  {-0.7f, 0.7f},
-                                      {-1, 0}, {-0.7f, -0.7f}, {0, -1}, {0.7f, -0.7f}};
-    for (const auto& o : kRing) pass(off + o[0] * r, off + o[1] * r, faint);
-    Colour firm = shadow;
-    firm.a *= 0.6f;
-    pass(off, off, firm);
+    faint.a *= 0.35f;
+    static const float kSpread[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+    for (const auto& o : kSpread) pass(off * 0.6f + o[0] * r, off + o[1] * r, faint);
   }
   pass(0, 0, base);
   if (icon != BarIcon::None)
@@ -542,7 +542,7 @@ void UiView::Impl::drawNode(ImDrawList* dl, const Scene& scene, int i) {
     const Colour fg =
         luminance(bg) > 0.55f && bg.a > 0.3f ? Colour{0.1f, 0.1f, 0.14f, 1} : Colour{0.96f, 0.96f, 0.98f, 1};
     const float h = box.y1 - box.y0;
-    const float px = std::clamp(d.rect ? d.rect->sizeDelta.y * 0.42f : 24.0f, 14.0f, 60.0f) * scale;
+    const float px = dropdownFontSize(d.rect ? d.rect->sizeDelta.y : 52.0f) * scale;
     const float pad = h * 0.3f;
     if (dd.value >= 0 && dd.value < static_cast<int>(dd.options.size())) {
       const std::string& label = dd.options[dd.value];
@@ -575,10 +575,19 @@ void UiView::Impl::drawNode(ImDrawList* dl, const Scene& scene, int i) {
   }
 
   float bottom = box.y1;
-  if (d.text && d.text->enabled)
-    bottom = std::max(bottom,
-                      drawText(dl, *d.text, box, d.text->fontSize * scale * std::fabs(me.box.scaleY), shown,
-                               d.parent ? barIconFor(d.parent->name, d.text->text) : BarIcon::None));
+  if (d.text && d.text->enabled) {
+    const BarIcon icon = d.parent ? barIconFor(d.parent->name, d.text->text) : BarIcon::None;
+    const UiPlaced* owner = me.handler >= 0 ? &model->placed()[me.handler] : nullptr;
+    if (owner && owner->iconOnly && icon != BarIcon::None) {
+      // A bar folded to icons: the icon alone, in the middle of its square.
+      const ScreenBox b = screen(owner->box);
+      drawBarIcon(dl, icon, ImVec2((b.x0 + b.x1) * 0.5f, (b.y0 + b.y1) * 0.5f), (b.y1 - b.y0) * 0.46f,
+                  rgba(d.text->colour, shown));
+    } else {
+      bottom = std::max(bottom, drawText(dl, *d.text, box, d.text->fontSize * scale * std::fabs(me.box.scaleY),
+                                         shown, icon));
+    }
+  }
   if (me.scrollView >= 0) measure(scene, i, bottom);
 
   if (d.scrollView) {
@@ -627,7 +636,7 @@ void UiView::Impl::drawList(ImDrawList* dl) {
   const float rounding = kRoundingRef * scale * 0.75f;
   dl->PushClipRect(ImVec2(0, 0), ImVec2(winW, winH), false);
   dl->AddRectFilled(ImVec2(frame.x0, frame.y0), ImVec2(frame.x1, frame.y1),
-                    rgba(Colour{0.09f, 0.1f, 0.14f, 0.96f}), rounding);
+                    rgba(Colour{0.09f, 0.1f, 0.14f, 1}), rounding);
   dl->PushClipRect(ImVec2(frame.x0, frame.y0 + list->pad * scale * 0.5f),
                    ImVec2(frame.x1, frame.y1 - list->pad * scale * 0.5f), true);
   for (int k = 0; k < list->count && k < static_cast<int>(data.options.size()); ++k) {

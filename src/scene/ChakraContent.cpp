@@ -1,6 +1,7 @@
 // The chakra cycle's scene objects: the four chakra markers, the two centre glyphs and the chakra
 // light in the room; the room pieces that swing with the markers; and on the canvas the direction
 // buttons, the introduction's centre and tour buttons and the two-column information panel.
+#include <algorithm>
 #include <vector>
 
 #include "platform/ChakraCatalogue.h"
@@ -12,6 +13,13 @@ namespace cr {
 namespace {
 
 constexpr Colour kWhite{1, 1, 1, 1};
+
+Colour mul(Colour a, Colour b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+// The introduction's centre and tour buttons and the information panel lie on its card, which
+// keeps to the middle of the canvas whatever the window's shape: they are anchored there, with
+// heights given from the bottom of the 1080-high layout less kMiddle.
+constexpr Vector2 kOnCard{0.5f, 0.5f};
+constexpr float kMiddle = 540;
 
 // A button whose background image takes the button's colours, in the colours given.
 Node colouredButton(Platform& p, std::string_view name, Vector2 anchor, Vector2 pos, Vector2 size,
@@ -97,6 +105,21 @@ Colour directionAccent(int chakraNum, Colour palette) {
   return Colour::lerp(palette, kGrey, 0.33f);
 }
 
+// The accent lightened, where it must be, until it reads at 4.5 : 1 (with a margin) on its tile,
+// the tile drawn `opacity` opaque over the darkest and over a dim part of the room.
+Colour readableOn(Colour accent, Colour tile, float opacity) {
+  constexpr float kLeast = 4.7f;
+  auto over = [&](float room) {
+    auto mix = [&](float c) { return c * opacity + room * (1 - opacity); };
+    return Colour{mix(tile.r), mix(tile.g), mix(tile.b), 1};
+  };
+  Colour c = accent;
+  for (int step = 0; step < 20 && std::min(contrastRatio(c, over(0)), contrastRatio(c, over(0.25f))) < kLeast;
+       ++step)
+    c = Colour::lerp(c, {1, 1, 1, 1}, 0.12f);
+  return c;
+}
+
 // The keys that press a direction button while it is offered: the arrows and W, A, S, D for the
 // four that have one (the stick and the controller's pad arrive as the arrows).
 std::vector<UiKey> arrowKeys(int chakraNum) {
@@ -129,10 +152,18 @@ void directionButtons(Platform& p) {
   const float first = -2.0f * (kPair + kPairGap) - kPair * 0.5f + kWidth * 0.5f;
   constexpr Colour kMute{0.32f, 0.31f, 0.36f, 0.66f};  // times the direction's colour: a dark tile
   constexpr Colour kWordInk{0.94f, 0.93f, 0.9f, 1};    // the words in one light ink; the symbols in colour
-  for (int pair = 0; pair < 5; ++pair)
+  // The UI lays the row out, in one line or, in a narrow window, two.
+  UiFlow flow;
+  flow.button = {kWidth, kHeight};
+  flow.centreY = kY;
+  flow.gap = kInnerGap;
+  flow.unitGap = kPairGap;
+  for (int pair = 0; pair < 5; ++pair) {
+    flow.units.emplace_back();
     for (int side = 0; side < 2; ++side) {
       const DirectionButtonRow& row = kDirectionButtons[kPairs[pair][side]];
-      const Colour accent = directionAccent(row.chakraNum, row.normal);
+      const Colour tile = mul(row.normal, kMute);
+      const Colour accent = readableOn(directionAccent(row.chakraNum, row.normal), tile, tile.a);
       const float x = first + static_cast<float>(pair) * (kPair + kPairGap) +
                       static_cast<float>(side) * (kWidth + kInnerGap);
       Node b = colouredButton(p, row.className, {0.5f, 0}, {x, kY}, {kWidth, kHeight}, row.normal,
@@ -144,7 +175,10 @@ void directionButtons(Platform& p) {
       p.scene.addImage(icon, p.resources.sprite(kGlyphs[row.chakraNum])).colour = accent;
       TextData& word = label(p, b, "Label", row.label, {22, 0}, {kWidth - 62, kHeight - 12}, 27, kWordInk);
       word.align = TextAlign::Left;
+      flow.units.back().push_back(b.data());
     }
+  }
+  p.ui.addFlow(std::move(flow));
 }
 
 // The introduction's centre buttons, each in its centre's colour deepened so one light ink reads
@@ -159,7 +193,7 @@ void introductionButtons(Platform& p) {
   const float first = -3.0f * (kWidth + kGap);
   for (int i = 0; i < 7; ++i) {
     const Colour colour = Colour::lerp(kCentres[i].colour, kDeep, 0.55f);
-    Node b = colouredButton(p, kNames[i], {0.5f, 0}, {first + i * (kWidth + kGap), 262}, {kWidth, kHeight},
+    Node b = colouredButton(p, kNames[i], kOnCard, {first + i * (kWidth + kGap), 262 - kMiddle}, {kWidth, kHeight},
                             colour, Colour::lerp(colour, kWhite, 0.18f));
     label(p, b, "Label", kLabels[i], {}, {kWidth - 12, kHeight - 8}, 27, kWhite);
     b.setActive(false);
@@ -171,7 +205,7 @@ void introductionButtons(Platform& p) {
     float x;
   } kTours[2] = {{"btnCTour", "Random Tour", -170}, {"btnCTourL", "Grand Tour", 170}};
   for (const auto& tour : kTours) {
-    Node b = colouredButton(p, tour.name, {0.5f, 0}, {tour.x, 150}, {310, 80}, kTour,
+    Node b = colouredButton(p, tour.name, kOnCard, {tour.x, 150 - kMiddle}, {310, 80}, kTour,
                             Colour::lerp(kTour, kWhite, 0.3f));
     label(p, b, "Label", tour.text, {}, {298, 72}, 30, kWhite);
     b.setActive(false);
@@ -184,7 +218,7 @@ void introductionButtons(Platform& p) {
 // once, one on each side. The texts draw their own soft shadow; the shadow copies carry the same
 // text unseen.
 void informationPanel(Platform& p, bool bothAtOnce) {
-  constexpr float kTop = 760;  // reference pixels from the bottom edge, under the bar
+  constexpr float kTop = 760 - kMiddle;  // reference pixels from the middle, under the bar
   struct Column {
     const char* shadow;
     const char* text;
@@ -192,7 +226,7 @@ void informationPanel(Platform& p, bool bothAtOnce) {
   };
   const Column kColumns[2] = {{"TextChakraLShadow", "TextChakraL", "SpriteCrystal"},
                               {"TextChakraRShadow", "TextChakraR", "SpriteElement"}};
-  const Vector2 bottomCentre{0.5f, 0};
+  const Vector2 onCard = kOnCard;
   for (int i = 0; i < 2; ++i) {
     const Column& col = kColumns[i];
     // Centre x of the text and the picture from the middle of the layout.
@@ -205,13 +239,13 @@ void informationPanel(Platform& p, bool bothAtOnce) {
     }
     const float textHeight = 560;
     const Vector2 textAt{textX, kTop - textHeight / 2};
-    Node shadow = uiNode(p, col.shadow, {}, bottomCentre, textAt, {textWidth, textHeight});
+    Node shadow = uiNode(p, col.shadow, {}, onCard, textAt, {textWidth, textHeight});
     TextData& st = p.scene.addText(shadow, "");
     st.fontSize = 31;
     st.align = TextAlign::TopLeft;
     st.colour = {0, 0, 0, 0};
 
-    Node text = uiNode(p, col.text, {}, bottomCentre, textAt, {textWidth, textHeight});
+    Node text = uiNode(p, col.text, {}, onCard, textAt, {textWidth, textHeight});
     TextData& t = p.scene.addText(text, "");
     t.fontSize = 31;
     t.align = TextAlign::TopLeft;
@@ -219,7 +253,7 @@ void informationPanel(Platform& p, bool bothAtOnce) {
     t.shadow = true;
 
     Node pic =
-        uiNode(p, col.picture, {}, bottomCentre, {pictureX, kTop - 40 - picture / 2}, {picture, picture});
+        uiNode(p, col.picture, {}, onCard, {pictureX, kTop - 40 - picture / 2}, {picture, picture});
     p.scene.addImage(pic);
   }
 }

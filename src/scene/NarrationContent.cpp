@@ -22,11 +22,11 @@ namespace {
 
 constexpr Colour kWhite{1, 1, 1, 1};
 constexpr Colour kCover{0.035f, 0.03f, 0.09f, 1};  // deep indigo behind the introduction
-constexpr Colour kCard{1, 1, 1, 0.06f};            // the introduction's panel, barely there
+constexpr Colour kCard{0.07f, 0.065f, 0.13f, 1};  // the introduction's panel: the room does not show through its text
 constexpr Colour kSoftInk{0.80f, 0.78f, 0.92f, 1};
 constexpr Colour kStartInk{0.18f, 0.14f, 0.32f, 1};
 constexpr Colour kCaptionInk{0.97f, 0.96f, 0.93f, 1};
-constexpr Colour kCaptionBand{0.03f, 0.03f, 0.07f, 0.58f};
+constexpr Colour kCaptionBand{0.03f, 0.03f, 0.07f, 0.72f};
 
 constexpr std::string_view kDescription =
     "<b>About the practice</b>\n\n"
@@ -61,8 +61,8 @@ void buildNarrationCover(Platform& p, const SceneConfig& c) {
   coverImage.colour = kCover;
   coverImage.enabled = !c.hmd;  // the head-mounted display never covers its view
 
-  // Under the control bar, over the lower edge by a margin.
-  Node panel = uiNode(p, "imgBgIntro", canvas, {0.5f, 0.5f}, {0, -30}, {1560, 880});
+  // Under the control bar and the count-down of a running timer, over the lower edge by a margin.
+  Node panel = uiNode(p, "imgBgIntro", canvas, {0.5f, 0.5f}, {0, -50}, {1560, 840});
   p.scene.addImage(panel).colour = kCard;
   Node title = uiNode(p, "txtTitle", panel, {0.5f, 1}, {0, -110}, {1400, 130});
   TextData& t = p.scene.addText(title, "<b>Chakra Room</b>");
@@ -92,7 +92,7 @@ void buildNarrationIntro(Platform& p, const SceneConfig& c) {
   // The description sits on the activity panel's background when the figures provide one.
   if (!s.find("imgBgAct")) {
     Node bg = uiNode(p, "imgBgAct", canvas, {0.5f, 0.5f}, shellui::kActivityCard, shellui::kActivityCardSize);
-    s.addImage(bg).colour = {0.07f, 0.06f, 0.15f, 0.94f};
+    s.addImage(bg).colour = shellui::kCard;
     bg.setActive(false);
   }
   // The scroll view keeps the small layout of the description's viewport (238 x 190, set at
@@ -111,8 +111,11 @@ void buildNarrationIntro(Platform& p, const SceneConfig& c) {
   d.colour = kWhite;
   descr.setActive(false);
 
-  button(p, "BtnIntroDescrClose", canvas, {0.5f, 0.5f}, {0, -310}, {320, 84}, "Close");
-  button(p, "BtnNext", canvas, {0.5f, 0}, {0, 120}, {320, 90}, "Next");
+  // The way on from a card, as on every card and panel: the violet button.
+  button(p, "BtnIntroDescrClose", canvas, {0.5f, 0.5f}, {0, -310}, {320, 84}, "Close", 30, shellui::kVioletButton);
+  // On the introduction's card, which keeps to the middle: 140 above the bottom of the 1080 layout,
+  // clear of the card's edge with its focus ring.
+  button(p, "BtnNext", canvas, {0.5f, 0.5f}, {0, 140 - 540}, {320, 90}, "Next", 30, shellui::kVioletButton);
   button(p, "BtnExplain", canvas, {1, 1}, {shellui::barX(shellui::BarSlotRight::Help), shellui::kBarY},
          shellui::kBarButton, "Help")
       .button()
@@ -164,20 +167,22 @@ void buildNarrationContent(Platform& p, const SceneConfig& c) {
     if (n->name == "Text") n->name = "Label";
 
   // The caption in the lower band: light letters with a soft dark shadow on a translucent band,
-  // legible on every sky and on the cover. The shadow copy carries the same line, unseen: the
-  // caption draws its own shadow.
+  // legible on every sky and on the cover (dark letters, should the narration set them, on a light
+  // band). The shadow copy carries the same line, never drawn: whatever colour the narration gives
+  // it, the caption draws its own shadow, and a second copy under the letters only embosses them.
   constexpr Vector2 kCaptionPos{0, 84}, kCaptionSize{1400, 112};
-  text(p, "TextShadow", canvas, {0.5f, 0}, kCaptionPos, kCaptionSize, "", 46, {0, 0, 0, 0});
+  text(p, "TextShadow", canvas, {0.5f, 0}, kCaptionPos, kCaptionSize, "", 46, {0, 0, 0, 0}).enabled = false;
   TextData& caption = text(p, "Text", canvas, {0.5f, 0}, kCaptionPos, kCaptionSize, "", 46, kCaptionInk);
   caption.shadow = true;
   caption.band = kCaptionBand;
 
   // The note that says where the help page is when no browser could open it; the help button
-  // shows it.
-  Node note = uiNode(p, "HelpNote", canvas, {0.5f, 0.5f}, {0, 80}, {1000, 300});
-  s.addImage(note).colour = {0.08f, 0.07f, 0.16f, 0.96f};
+  // shows it. It stands low, over the figure's lap and clear of its face, above the direction
+  // buttons and the caption.
+  Node note = uiNode(p, "HelpNote", canvas, {0.5f, 0}, {0, 480}, {1000, 300});
+  s.addImage(note).colour = shellui::kCard;
   text(p, "txtHelpNote", note, {0.5f, 1}, {0, -95}, {920, 150}, "", 32);
-  button(p, "BtnHelpNoteClose", note, {0.5f, 0}, {0, 60}, {260, 64}, "Close");
+  button(p, "BtnHelpNoteClose", note, {0.5f, 0}, {0, 60}, {260, 64}, "Close", 30, shellui::kVioletButton);
 
   // The head-mounted display shows the line a second time, high in the view.
   if (c.hmd) text(p, "ExplainSD", canvas, {0.5f, 1}, {0, -90}, {1400, 96}, "", 40, kWhite).shadow = true;

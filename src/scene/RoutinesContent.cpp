@@ -90,9 +90,12 @@ void buildRoutinesContent(Platform& p, const SceneConfig& c) {
   s.addRawImage(behind).colour = {0, 0, 0, 1};
   behind.setActive(false);
 
-  // Top centre, just under the bar: the count-down of the running routine or timer.
-  button(p, "BtnRoutine", {}, {0.5f, 1}, {0, kBarY - kBarButton.y - 8}, {300, kBarButton.y}, "Start Routine",
-         28);
+  // Under the bar's left end, clear of the symbols over the figure's head and of the cards: the
+  // count-down of the running routine or timer, which stays faintly in sight while the bar rests.
+  constexpr float kCountDownWidth = 280;
+  Node countDown = button(p, "BtnRoutine", {}, {0, 1}, {kBarMargin + kCountDownWidth * 0.5f, kBarY - kBarButton.y - 8},
+                          {kCountDownWidth, kBarButton.y}, "Start Routine", 28);
+  p.ui.staysQuietAtRest(countDown);
 
   timerOptionsPanel(p);
   infoPictures(p);

@@ -68,9 +68,9 @@ Node optionsToggle(Platform& p, std::string_view name, Vector2 cell, std::string
   Node n = uiNode(p, name, optionsCard(p), {1, 1}, inOptionsCard(cell), {kOptionsWide, kBarButton.y});
   p.scene.addToggle(n, on);
   p.scene.addImage(n).colour = kButton;
-  constexpr float kLabelLeft = 58, kLabelWidth = kOptionsWide - kLabelLeft - 10;
+  constexpr float kLabelLeft = 56, kLabelWidth = kOptionsWide - kLabelLeft - 8;
   TextData& t = text(p, std::string(name) + "Label", n, {0, 0.5f}, {kLabelLeft + kLabelWidth * 0.5f, 0},
-                     {kLabelWidth, 48}, label, 24);
+                     {kLabelWidth, 48}, label, 28);
   t.align = TextAlign::Left;
   return n;
 }
@@ -187,9 +187,10 @@ void buildShellIntroContent(Platform& p, const SceneConfig& c) {
   // Across the card's last row: the list of the keys.
   optionsWideButton(p, "BtnShortcuts", kOptionsRows - 1, "Keyboard Shortcuts");
 
-  // Quick start and quick calm flank the introduction's tour buttons.
-  button(p, "BtnQuickstart", panel, {0.5f, 0}, {-520, 150}, {310, 80}, "Quick Start", 30, kVioletButton);
-  button(p, "BtnQuickCalm", panel, {0.5f, 0}, {520, 150}, {310, 80}, "Quick Calm", 30, kVioletButton);
+  // Quick start and quick calm flank the introduction's tour buttons, on its card in the middle
+  // (150 above the bottom of the 1080 layout).
+  button(p, "BtnQuickstart", panel, {0.5f, 0.5f}, {-520, 150 - 540}, {310, 80}, "Quick Start", 30, kVioletButton);
+  button(p, "BtnQuickCalm", panel, {0.5f, 0.5f}, {520, 150 - 540}, {310, 80}, "Quick Calm", 30, kVioletButton);
 
   // Only a desktop has a quit button; phones and the television box leave through the system.
   if (isDesktop(c.platform))
@@ -213,6 +214,43 @@ void buildShellContent(Platform& p, const SceneConfig& c) {
 
 void buildShellOverlayContent(Platform& p, const SceneConfig& c) {
   (void)c;
+  // The control bar, whose buttons the content above made: the UI lays them out as one row that
+  // closes up round the hidden ones and folds to icons in a narrow window.
+  UiBar bar;
+  auto group = [&](std::initializer_list<const char*> names) {
+    std::vector<const NodeData*> buttons;
+    for (const char* n : names)
+      if (Node b = p.scene.find(n)) buttons.push_back(b.data());
+    return buttons;
+  };
+  bar.left = {group({"BtnPause", "BtnRestart"}), group({"BtnAct", "BtnPerson", "BtnSit"})};
+  bar.right = {group({"BtnMacQuit", "BtnExplain", "BtnOptions"})};
+  bar.button = kBarButton;
+  bar.centreY = -kBarY;
+  bar.margin = kBarMargin;
+  bar.gap = kBarGap;
+  bar.groupGap = kGroupGap;
+  p.ui.setBar(std::move(bar));
+
+  // The options card, which in a window taller than wide stacks its controls in one column.
+  UiStack stack;
+  stack.card = optionsCard(p).data();
+  const struct {
+    const char* name;
+    int rows;
+  } kColumn[] = {{"OptionsMenu", 3},          {"BtnSkybox", 1},          {"DdownPosture", 1},
+                 {"BtnSound", 1},             {"DdownCaptionSize", 1},   {"DdownVoiceLevel", 1},
+                 {"DdownSoundscapeLevel", 1}, {"DdownBellLevel", 1},     {"TogAlwaysShowControls", 1},
+                 {"TogReducedMotion", 1},     {"BtnShortcuts", 1}};
+  for (const auto& e : kColumn)
+    if (Node n = p.scene.find(e.name)) stack.entries.push_back({n.data(), e.rows});
+  stack.cellWidth = kOptionsWide;
+  stack.rowPitch = kOptionsRowPitch;
+  stack.gap = kBarGap;
+  stack.pad = kCardPad;
+  stack.corner = {-kBarMargin, kOptionsTop};
+  p.ui.setStack(std::move(stack));
+
   // The exit-or-resume panel, over everything; its component hides it at start-up. The keys stay
   // on its two buttons while it shows.
   card(p, "ImgBgExitResume", {}, {0.5f, 0.5f}, {}, {840, 380});

@@ -9,7 +9,7 @@
 namespace cr::shellui {
 
 constexpr Colour kInk{0.96f, 0.95f, 0.92f, 1};
-constexpr Colour kCard{0.08f, 0.07f, 0.16f, 0.94f};
+constexpr Colour kCard{0.08f, 0.07f, 0.16f, 1};  // opaque: nothing behind shows through its text
 constexpr Colour kButton{0.10f, 0.10f, 0.16f, 0.72f};    // over the scene
 constexpr Colour kVioletButton{0.24f, 0.20f, 0.42f, 1};  // on the white start page and the panels
 
@@ -39,7 +39,7 @@ constexpr float barX(BarSlotRight s) {
 constexpr float kCardPad = 24;
 constexpr float kOptionsTop = kBarY - kBarButton.y * 0.5f - 18;  // the card's top edge
 constexpr float kOptionsRowPitch = kBarButton.y + kBarGap;
-constexpr float kOptionsWide = 260;  // width of a control in the card
+constexpr float kOptionsWide = 340;  // width of a control in the card: its longest label at 28
 // Centre of the control in column c (0 left, 1 right) and row r (0 at the top) of the card.
 constexpr Vector2 optionsCell(int c, int r) {
   return {

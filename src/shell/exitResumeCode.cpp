@@ -22,7 +22,7 @@ void exitResumeCode::update() {
     closeOptions();
     curSelected = scene.selected();
     const std::string& name = curSelected.name();
-    if (name != "btnExit" && name != "btnResume") scene.select(Node(app.btnExit.myButton.node()));
+    if (name != "btnExit" && name != "btnResume") scene.select(btnResume);
   } else if (menuKeyWentDown(app.platform)) {
     show();
   }
@@ -38,7 +38,8 @@ void exitResumeCode::show() {
   closeOptions();
   app.platform.time.setTimeScale(0);
   for (Node n : {bg, text, btnExit, btnResume}) n.setActive(true);
-  app.platform.scene.select(Node(app.btnExit.myButton.node()));
+  // The focus starts on Resume: Enter, pressed by habit, keeps the practice going.
+  app.platform.scene.select(btnResume);
 }
 
 void exitResumeCode::hide() {

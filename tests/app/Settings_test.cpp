@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -10,6 +12,7 @@
 #include "app/Options.h"
 #include "app/Script.h"
 #include "app/Settings.h"
+#include "support/Run.h"
 
 namespace cr {
 namespace {
@@ -167,6 +170,34 @@ TEST(Settings, EveryOptionInTheHelpIsOneTheParserTakes) {
         << o.option;
   }
   EXPECT_EQ(versionText().rfind("chakra-room ", 0), 0u);
+}
+
+// Over SSH, say: no X server, no Wayland compositor. SDL would fall back on its off-screen driver
+// and the program would run unseen until killed; it says why in one line and names --headless.
+TEST(Settings, AWindowRunWithNoDisplaySaysSoInOneLineAndExitsOne) {
+  const char* kept[] = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "XDG_RUNTIME_DIR"};
+  std::map<std::string, std::string> was;
+  for (const char* name : kept)
+    if (const char* v = std::getenv(name)) was[name] = v;
+  unsetenv("DISPLAY");
+  unsetenv("WAYLAND_DISPLAY");
+  unsetenv("SDL_VIDEODRIVER");
+  const std::filesystem::path runtime = std::filesystem::temp_directory_path() / "chakra-no-display";
+  std::filesystem::create_directories(runtime);
+  setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);  // an empty one: Wayland finds no compositor there
+  const test::RunResult r = test::runProgram({"--no-settings", "--seconds", "30"});
+  for (const char* name : kept) {
+    if (auto it = was.find(name); it != was.end())
+      setenv(name, it->second.c_str(), 1);
+    else
+      unsetenv(name);
+  }
+  EXPECT_NE(r.status, 0);
+  EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
+  EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+  if (r.err.find("no desktop runtime") == std::string::npos) {
+    EXPECT_EQ(r.status, 1) << r.err;
+  }
 }
 
 TEST(Settings, DefaultHelpSiteIsTheInstalledPagesAsAnEncodedFileAddress) {

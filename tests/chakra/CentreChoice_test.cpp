@@ -136,6 +136,24 @@ TEST(DirectionButtons, EachSetsItsDirectionAndShowChangesOnlyItsTwoColours) {
   }
 }
 
+TEST(DirectionButtons, EachLetterReadsOnItsTileAtFourAndAHalfToOne) {
+  TestApp t;
+  for (const DirectionButtonRow& row : kDirectionButtons) {
+    Node b = t.platform().scene.find(row.className);
+    const ImageData* tile = b.data()->image.get();
+    const ImageData* letter = b.child(0).data()->image.get();
+    ASSERT_TRUE(tile && letter) << row.className;
+    // The tile as drawn: its picture's colour times the direction's, over the dark room.
+    for (float room : {0.0f, 0.2f}) {
+      const float a = tile->colour.a * row.normal.a;
+      auto mix = [&](float c, float n) { return c * n * a + room * (1 - a); };
+      const Colour under{mix(tile->colour.r, row.normal.r), mix(tile->colour.g, row.normal.g),
+                         mix(tile->colour.b, row.normal.b), 1};
+      EXPECT_GE(contrastRatio(letter->colour, under), 4.5f) << row.className << " over " << room;
+    }
+  }
+}
+
 TEST(DirectionButtons, TxtColorTakesTheCentreColourIntoTheSecondChild) {
   TestApp t;
   App& app = t.app();

@@ -480,7 +480,8 @@ TEST_F(DisplayUi, DropdownsOpenAListAndTogglesFlip) {
   EXPECT_EQ(s.selected(), dd);
   // The list opens below the dropdown; its third row is about two and a half rows down.
   const ScreenBox b = where(dd);
-  const float row = (b.y1 - b.y0) * 0.42f * 1.7f;
+  const float scale = uiScale(kW, kH);
+  const float row = dropdownFontSize((b.y1 - b.y0) / scale) * scale * 1.7f;
   const float x = (b.x0 + b.x1) / 2, y = b.y1 + row * 2.5f;
   session_->simulatePointer(x, y, false);
   frames(1);
@@ -561,7 +562,7 @@ void intoThePractice(App& app, int frames) {
   }
 }
 
-// The caption's light letters stand out from what is behind them by at least 4.5 : 1 (the
+// The caption's letters stand out from the band behind them by at least 4.5 : 1 (the
 // common measure of legible text: relative luminances, plus 0.05 each) on every sky the program
 // puts up, measured on the frames drawn. (It is the first App of the run to attach: the UI of an App
 // attached after another one to the same session is not drawn, which the tests have not needed.)
@@ -595,9 +596,11 @@ TEST_F(Display, TheCaptionReadsOnEverySky) {
     for (int y = band.y0; y < band.y1; ++y)
       for (int x = band.x0; x < band.x1; ++x) lum.push_back(relative(shot.at(x, y)));
     std::sort(lum.begin(), lum.end());
-    const float behind = lum[lum.size() / 2];            // most of the band is band
-    const float letters = lum[lum.size() * 995 / 1000];  // the brightest strokes
-    EXPECT_GE((letters + 0.05f) / (behind + 0.05f), 4.5f) << "letters " << letters << ", behind " << behind;
+    // Light letters on a dark band, or dark letters (as the narration sets them) on a light one.
+    const float behind = lum[lum.size() / 2];  // most of the band is band
+    const float brightest = lum[lum.size() * 995 / 1000], darkest = lum[lum.size() * 5 / 1000];
+    const float ratio = std::max((brightest + 0.05f) / (behind + 0.05f), (behind + 0.05f) / (darkest + 0.05f));
+    EXPECT_GE(ratio, 4.5f) << "brightest " << brightest << ", darkest " << darkest << ", behind " << behind;
   }
   session_->detach();
 }

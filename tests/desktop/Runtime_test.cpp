@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -31,6 +32,42 @@ TEST(UiLayout, ScaleReadsTheSameAtEveryCommonSizeAndNeverReachesZero) {
   EXPECT_FLOAT_EQ(uiScale(3840, 2160), 2.0f);
   EXPECT_GT(uiScale(0, 0), 0.0f);
   EXPECT_GT(uiScale(-5, 720), 0.0f);
+}
+
+TEST(UiLayout, EveryWindowShapeGetsACanvasThatHoldsTheWidestCard) {
+  const struct {
+    int w, h;
+  } windows[] = {{1024, 600}, {1280, 720}, {1024, 768}, {2560, 1080}, {3440, 1440}, {1080, 1350}, {960, 1080},
+                 {1080, 1920}, {3840, 2160}};
+  for (const auto& win : windows) {
+    const float s = uiScale(win.w, win.h);
+    EXPECT_GE(static_cast<float>(win.w) / s, kMinCanvasWidth - 0.01f) << win.w << "x" << win.h;
+    EXPECT_GE(static_cast<float>(win.h) / s, kMinCanvasHeight - 0.01f) << win.w << "x" << win.h;
+    // Never larger than the proportional scale: a tall window keeps its width's worth of text.
+    EXPECT_LE(s, std::sqrt(win.w / 1920.0f * (win.h / 1080.0f)) + 1e-6f) << win.w << "x" << win.h;
+  }
+}
+
+TEST(RichText, CaptionLettersReadOnTheirBandOverEverySky) {
+  // Whatever the sky behind the band: from black through the dusk and haze skies to white.
+  const Colour skies[] = {{0, 0, 0, 1},          {0.2f, 0.1f, 0.3f, 1}, {0.99f, 0.88f, 0.7f, 1},
+                          {0.88f, 0.87f, 0.83f, 1}, {0.5f, 0.6f, 0.8f, 1}, {1, 1, 1, 1}};
+  const Colour band{0.03f, 0.03f, 0.07f, 0.58f};
+  const struct {
+    const char* what;
+    Colour ink;
+    bool shadow;
+  } inks[] = {{"near-white letters", {0.97f, 0.96f, 0.93f, 1}, true},
+              {"black letters, as the narration sets them", {0, 0, 0, 1}, false},
+              {"dark grey letters", {0.25f, 0.25f, 0.3f, 1}, false}};
+  for (const auto& ink : inks) {
+    const BandLook look = bandLook(ink.ink, band);
+    EXPECT_EQ(look.shadow, ink.shadow) << ink.what;
+    for (const Colour& sky : skies) {
+      const Colour under = Colour::lerp(sky, {look.band.r, look.band.g, look.band.b, 1}, look.band.a);
+      EXPECT_GE(contrastRatio(ink.ink, under), 4.5f) << ink.what << " on " << sky.r << " " << sky.g << " " << sky.b;
+    }
+  }
 }
 
 TEST(UiLayout, RectanglesFollowAnchorsPivotAndSizeDelta) {

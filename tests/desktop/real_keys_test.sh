@@ -186,8 +186,12 @@ wait_for '"node":"OptionsCard","value":false'
 while ((SECONDS - started < 75)); do sleep 1; done
 
 step "quit through the exit panel"
-before=$(count '"ev":"select","node":"btnExit"')
+# The panel's focus starts on Resume, so Enter by habit keeps the practice going; Left reaches Exit.
+before=$(count '"ev":"select","node":"btnResume"')
 press Escape
+more_than '"ev":"select","node":"btnResume"' "$before"
+before=$(count '"ev":"select","node":"btnExit"')
+press Left
 more_than '"ev":"select","node":"btnExit"' "$before"
 press Return
 until ! kill -0 "$pid" 2>/dev/null; do

@@ -190,15 +190,21 @@ TEST_F(HelpButton, OpensTheHelpPageAtTheChakraNumbersAnchor) {
   }
 }
 
-// With no browser on the machine the runtime says so, and the user is told where the page is.
-TEST_F(HelpButton, WhenNoBrowserOpensThePageANoteSaysWhereItIs) {
+// With no browser on the machine the runtime says so, and the user is told which page to open: an
+// installed page by its name, never the path of a folder on this machine; a web page by its address.
+TEST_F(HelpButton, WhenNoBrowserOpensThePageANoteSaysWhichPageToOpen) {
   Scene& scene = t.platform().scene;
   EXPECT_FALSE(scene.find("HelpNote").activeInHierarchy());
+  t.platform().services.openUrlFailed("https://help.example.org/tessaloom.html#3");
+  EXPECT_NE(scene.find("txtHelpNote").text().text().find("https://help.example.org/tessaloom.html"),
+            std::string::npos);
   t.platform().services.openUrlFailed("file:///usr/share/chakra-room/assets/my%20help/tessaloom.html#3");
   ASSERT_TRUE(scene.find("HelpNote").activeInHierarchy());
   const std::string note = scene.find("txtHelpNote").text().text();
   EXPECT_NE(note.find("No web browser"), std::string::npos) << note;
-  EXPECT_NE(note.find("/usr/share/chakra-room/assets/my help/tessaloom.html"), std::string::npos) << note;
+  EXPECT_NE(note.find("tessaloom.html"), std::string::npos) << note;
+  EXPECT_EQ(note.find("/usr/share"), std::string::npos) << note;
+  EXPECT_EQ(note.find("file:"), std::string::npos) << note;
   EXPECT_EQ(scene.selected().name(), "BtnHelpNoteClose");
   ASSERT_TRUE(t.press("BtnHelpNoteClose"));
   EXPECT_FALSE(scene.find("HelpNote").activeInHierarchy());

@@ -93,6 +93,29 @@ TEST_F(ControlsRest, InThePracticeTheyFadeAfterQuietSecondsAndAnyInputBringsThem
   }
 }
 
+// A running sleep timer keeps saying so: its count-down stays faintly in sight while the bar rests,
+// and a press on it only wakes the controls as on any other.
+TEST_F(ControlsRest, TheCountDownOfASleepTimerStaysQuietlyInSightWhileTheBarRests) {
+  practice();
+  ASSERT_TRUE(t.press("BtnOptions"));
+  ASSERT_TRUE(t.press("BtnSleepTimer"));
+  ASSERT_TRUE(t.press("BtnStartRoutine"));
+  live(1);
+  ASSERT_TRUE(node("BtnRoutine").activeInHierarchy());
+  quiet();
+  ASSERT_TRUE(ui().rest().resting());
+  EXPECT_EQ(drawn("BtnPause"), 0.0f);
+  EXPECT_FLOAT_EQ(drawn("BtnRoutine"), UiModel::kQuietOpacity);
+  EXPECT_FLOAT_EQ(drawn("BtnRoutineLabel"), UiModel::kQuietOpacity);
+  const std::string before = node("BtnRoutineLabel").text().text();
+  tap(middle("BtnRoutine"));
+  live(kStep);
+  EXPECT_FALSE(ui().rest().resting());
+  EXPECT_TRUE(node("BtnRoutine").activeInHierarchy());
+  EXPECT_EQ(drawn("BtnRoutine"), 1.0f);
+  EXPECT_NE(before.find("Sleep in"), std::string::npos) << before;
+}
+
 TEST_F(ControlsRest, TheFirstPressOnAFadedControlOnlyWakesThemButTheDirectionButtonsAnswerAtOnce) {
   practice();
   quiet();

@@ -58,15 +58,15 @@ TEST_F(PauseAndExit, EscapeCallsUpThePanelWhichStopsTimeAndKeepsTheSelection) {
   for (const char* n : {"ImgBgExitResume", "txtExitResume", "btnExit", "btnResume"})
     EXPECT_TRUE(node(n).activeSelf()) << n;
   Scene& s = t.platform().scene;
-  EXPECT_EQ(s.selected().name(), "btnExit");
-  EXPECT_TRUE(t->contextMenuCode.menuOn);  // the options menu answers the same key
+  EXPECT_EQ(s.selected().name(), "btnResume");  // Enter by habit keeps the practice going
+  EXPECT_TRUE(t->contextMenuCode.menuOn);       // the options menu answers the same key
 
-  s.select(node("btnResume"));
+  s.select(node("btnExit"));
   t.frames(1);
-  EXPECT_EQ(s.selected().name(), "btnResume");
+  EXPECT_EQ(s.selected().name(), "btnExit");
   s.select(node("BtnOptions"));  // a controller moving out of the panel
   t.frames(1);
-  EXPECT_EQ(s.selected().name(), "btnExit");
+  EXPECT_EQ(s.selected().name(), "btnResume");
 
   keyFrame(Key::Escape);  // does not close the panel; the menu toggles off
   EXPECT_TRUE(t->exitResumeCode.exitResumePanelOn);
