@@ -241,7 +241,8 @@ void buildShellOverlayContent(Platform& p, const SceneConfig& c) {
   } kColumn[] = {{"OptionsMenu", 3},          {"BtnSkybox", 1},          {"DdownPosture", 1},
                  {"BtnSound", 1},             {"DdownCaptionSize", 1},   {"DdownVoiceLevel", 1},
                  {"DdownSoundscapeLevel", 1}, {"DdownBellLevel", 1},     {"TogAlwaysShowControls", 1},
-                 {"TogReducedMotion", 1},     {"BtnShortcuts", 1}};
+                 {"TogReducedMotion", 1},     {"TogKeepJournal", 1},     {"TogShowStreaks", 1},
+                 {"BtnOptionsJournal", 1},    {"BtnShortcuts", 1}};
   for (const auto& e : kColumn)
     if (Node n = p.scene.find(e.name)) stack.entries.push_back({n.data(), e.rows});
   stack.cellWidth = kOptionsWide;

@@ -240,6 +240,18 @@ const State kStates[] = {
        practice(t);
        key(t, UiKey::Question);
      }},
+    {"the journal page from the start page",
+     [](TestApp& t) {
+       press(t, "BtnJournal");
+       ASSERT_TRUE(t.platform().scene.find("JournalPage").activeInHierarchy());
+     }},
+    {"the journal page from the options",
+     [](TestApp& t) {
+       practice(t);
+       press(t, "BtnOptions");
+       press(t, "BtnOptionsJournal");
+       ASSERT_TRUE(t.platform().scene.find("JournalPage").activeInHierarchy());
+     }},
     {"the help note",
      [](TestApp& t) {
        practice(t);
