@@ -34,12 +34,13 @@ constexpr double kMinWaitSeconds = 0.001;
 // UI stays sharp): 448 x 252 keeps it near the frame rate, and the soft scene scales up smoothly.
 constexpr long kSoftwarePixelBudget = 448L * 252L;
 // On a software renderer, with pictures paced, the moving room is drawn again once something in
-// it has moved this many pixels of the window since the last picture, but at most 20 times a
-// second and at least 8 times while anything changes (a fade, the clouds); all in the program's
-// unscaled time, with a frame-time's slack for the clock's rounding.
-constexpr float kMotionPixels = 1.5f;
-constexpr double kQuickestPicture = 1.0 / 20.0;
-constexpr double kSlowestPicture = 1.0 / 8.0;
+// it has moved this many pixels of the window since the last picture, but at most 10 times a
+// second and at least 4 times while anything changes (a fade, the clouds); all in the program's
+// unscaled time, with a frame-time's slack for the clock's rounding. The room's motions are slow:
+// a picture costs the processor far more than the few pixels it moves show.
+constexpr float kMotionPixels = 3.0f;
+constexpr double kQuickestPicture = 1.0 / 10.0;
+constexpr double kSlowestPicture = 1.0 / 4.0;
 constexpr double kPictureSlack = 0.002;
 // Motion below this many pixels, with the program's clock stopped (a pause, the exit panel, a
 // routine's rest), is a scene that holds still: it is drawn once at the window's full size.
@@ -79,8 +80,9 @@ std::uint64_t fingerprint(const ImDrawData* d, bool covered, bool refresh, int w
   return f;
 }
 
-// The software rasteriser's threads unless the user chose them: half the cores this process may
-// run on, at least two (where there are two) and at most four. What was chosen, for the log.
+// The software rasteriser's threads unless the user chose them: one for every four cores this
+// process may run on, at least one and at most four (the program's own thread draws too). What
+// was chosen, for the log.
 std::string gRasteriserThreads;
 
 int usableCores() {
@@ -233,7 +235,7 @@ struct DesktopSession::Impl {
 
   // Paced on a software renderer: each picture of the room costs the processor several times a
   // bare frame, and its motions are slow, so a new picture is drawn when something in it has moved
-  // a pixel and a half on screen, no more than 20 times a second and no fewer than 8 while anything
+  // three pixels on screen, no more than 10 times a second and no fewer than 4 while anything
   // changes; a scene that holds still (the clock stopped: a pause, the exit panel, a routine's rest)
   // is drawn once at full size and kept. A frame in between whose UI is the one on screen is left
   // as it is; one whose UI changed (a hover, a fade, a new line) is drawn at once, over the picture
@@ -460,7 +462,7 @@ void DesktopSession::prepareDriver() {
     return;
   }
   const int cores = usableCores();
-  const int threads = std::min(cores, std::clamp(cores / 2, 2, 4));
+  const int threads = std::clamp(cores / 4, 1, 4);
   setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 1);
   gRasteriserThreads = std::to_string(threads) + " rasteriser threads for " + std::to_string(cores) + " cores";
 }

@@ -72,8 +72,8 @@ class DesktopSession {
   // With pictures paced, a frame that would show nothing new is left undrawn (see pacePictures);
   // `mustDraw` draws it all the same (a frame that is read back).
   void render(bool bestQuality = false, bool mustDraw = false);
-  // On a software renderer, draws the room again as it moves on screen (at most 20 and, while
-  // anything changes, at least 8 times a second of the program's time), once at full size when it
+  // On a software renderer, draws the room again as it moves on screen (at most 10 and, while
+  // anything changes, at least 4 times a second of the program's time), once at full size when it
   // holds still, and leaves a frame in between undrawn and unswapped while its UI is the one on
   // screen. The desktop run loop paces its pictures; without it every frame is drawn.
   void pacePictures(bool on);

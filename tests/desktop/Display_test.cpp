@@ -436,7 +436,7 @@ TEST_F(DisplayUi, OnlyControlsAUserCouldReachTakeAPress) {
   (void)d;
 }
 
-// Paced, as the desktop run loop runs: while the room moves it is drawn again as it moves, 8 to 20
+// Paced, as the desktop run loop runs: while the room moves it is drawn again as it moves, 4 to 10
 // times a second of program time; held still (paused) it is drawn once at full size and then not
 // again; a frame in between with nothing new on its UI is left undrawn, and one whose UI changed
 // (here the pointer comes over a button, which lights) is drawn at once.
@@ -455,10 +455,10 @@ TEST_F(DisplayUi, PacedPicturesComeAsTheRoomMovesAndAChangedUiAtOnce) {
     return drawn;
   };
   const int moving = drawnIn(60);
-  EXPECT_GE(moving, 8);
-  EXPECT_LE(moving, 20);
+  EXPECT_GE(moving, 4);
+  EXPECT_LE(moving, 10);
   app_->platform.time.setTimeScale(0);
-  frames(12);  // the last picture of the moving room, then the still one
+  frames(20);  // the last picture of the moving room, then the still one
   EXPECT_EQ(drawnIn(60), 0) << "a still room is not drawn again";
   const ScreenBox at = where(b);
   session_->simulatePointer((at.x0 + at.x1) / 2, (at.y0 + at.y1) / 2, false);
