@@ -286,16 +286,10 @@ struct Target {
       glBlitFramebuffer(0, 0, w, h, 0, 0, width, height, GL_COLOR_BUFFER_BIT, same ? GL_NEAREST : GL_LINEAR);
     } else {
       glBindVertexArray(vao);
-      if (pixelBudget > 0 && !same) {
-        // Within a pixel budget the picture is only scaled up: the smooth scaling softens its
-        // edges enough, and a pass over it would cost as much again.
-        fullScreen(0, width, height, copyProg, colourTex);
-      } else {
-        glUseProgram(smoothProg);
-        glUniform2f(texelLoc, 1.0f / static_cast<float>(w), 1.0f / static_cast<float>(h));
-        fullScreen(same ? 0 : smoothFbo, w, h, smoothProg, colourTex);
-        if (!same) fullScreen(0, width, height, copyProg, smoothTex);
-      }
+      glUseProgram(smoothProg);
+      glUniform2f(texelLoc, 1.0f / static_cast<float>(w), 1.0f / static_cast<float>(h));
+      fullScreen(same ? 0 : smoothFbo, w, h, smoothProg, colourTex);
+      if (!same) fullScreen(0, width, height, copyProg, smoothTex);
       glBindTexture(GL_TEXTURE_2D, 0);
       glBindVertexArray(0);
       glUseProgram(0);

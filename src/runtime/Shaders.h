@@ -484,22 +484,16 @@ out vec4 fragColour;
 void main() { fragColour = vec4(texture(uScene, vKept.xy / vKept.z * 0.5 + 0.5).rgb, 1.0); }
 )";
 
-// ---- smoothing of a scene drawn below the window's size, before it is scaled up ----
-// The scene's picture scaled to the window. Plain linear filtering spreads each texel of a small
-// picture scaled up a long way into a soft ramp; here the blend between neighbouring texels runs
-// steeper, over about two thirds of the way between them, so edges stay crisp without showing the
-// texels as blocks. Still one filtered tap: the filter only reads where it is told.
+// ---- a scene drawn below the window's size, scaled up ----
+// The scene's picture scaled to the window with plain linear filtering. Its edges are smoothed at
+// its own size first (the edge-aware pass below), so an outline scaled up shows a soft ramp, not
+// the small picture's stair-steps; the figures and symbols are drawn again at the window's size
+// over it.
 inline constexpr const char* kCopyFragment = R"(#version 330 core
 in vec2 vUv;
 uniform sampler2D uScene;
 out vec4 fragColour;
-void main() {
-  vec2 size = vec2(textureSize(uScene, 0));
-  vec2 at = vUv * size - 0.5;
-  vec2 base = floor(at);
-  vec2 f = clamp((at - base - 0.5) * 1.5 + 0.5, 0.0, 1.0);
-  fragColour = vec4(texture(uScene, (base + f + 0.5) / size).rgb, 1.0);
-}
+void main() { fragColour = vec4(texture(uScene, vUv).rgb, 1.0); }
 )";
 
 // A soft blur of the scene drawn small, for the backdrop behind a page: thirteen taps of a
