@@ -1433,11 +1433,13 @@ void Renderer::drawStill(const Scene& scene, double seconds, int width, int heig
   stats_ = {};
   if (width <= 0 || height <= 0) return;
   Impl& r = *impl_;
+  const int wasW = r.still.w, wasH = r.still.h;
   if (!r.still.ensure(width, height)) {
     draw(scene, seconds, width, height);  // the driver cannot keep it: the live picture
     return;
   }
-  if (refresh || !r.stillReady) {
+  // A new size makes a new, empty picture.
+  if (refresh || !r.stillReady || r.still.w != wasW || r.still.h != wasH) {
     r.computeWorld(scene);
     r.frameView(scene, width, height, seconds);
     r.keepShownPoints(scene, width, height);

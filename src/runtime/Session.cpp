@@ -35,11 +35,12 @@ constexpr double kMinWaitSeconds = 0.001;
 constexpr long kSoftwarePixelBudget = 448L * 252L;
 // On a software renderer, with pictures paced, the moving room is drawn again once something in
 // it has moved this many pixels of the window since the last picture, but at most 10 times a
-// second and at least 4 times while anything changes (a fade, the clouds); all in the program's
-// unscaled time, with a frame-time's slack for the clock's rounding. The room's motions are slow:
-// a picture costs the processor far more than the few pixels it moves show.
+// second (8 on a machine of two cores or fewer) and at least 4 times while anything changes (a
+// fade, the clouds); all in the program's unscaled time, with a frame-time's slack for the clock's
+// rounding. The room's motions are slow: a picture costs the processor far more than the few
+// pixels it moves show.
 constexpr float kMotionPixels = 3.0f;
-constexpr double kQuickestPicture = 1.0 / 10.0;
+constexpr double kQuickestPicture = 1.0 / 10.0, kQuickestOnTwoCores = 1.0 / 8.0;
 constexpr double kSlowestPicture = 1.0 / 4.0;
 constexpr double kPictureSlack = 0.002;
 // Motion below this many pixels, with the program's clock stopped (a pause, the exit panel, a
@@ -156,12 +157,12 @@ struct DesktopSession::Impl {
   double backdropAt = -1e9;
   // Paced pictures: whether they are, the program's time of the last room drawn (unscaled, and
   // the scene's own), whether the window must be drawn again (exposed, resized), whether the
-  // picture on screen is the still one at full size, and the pictures drawn.
+  // picture on screen is the still one at full size.
   bool paced = false;
   double pictureAt = -1e9, sceneAt = -1e9;
   bool mustDraw = true;
   bool stillShown = false;
-  long long pictures = 0;
+  double quickest = kQuickestPicture;  // the shortest time between two pictures on this machine
   int swapInterval = -2;  // not set yet
   long long framesRendered = 0;
 
@@ -248,7 +249,7 @@ struct DesktopSession::Impl {
     const float moved = renderer->motion(p.scene, p.time.time(), dw, dh);
     if (moved < kStillPixels && p.time.time() == sceneAt) return stillShown ? Pace::Wait : Pace::Still;
     if (since >= kSlowestPicture - kPictureSlack) return Pace::Picture;
-    return since >= kQuickestPicture - kPictureSlack && moved >= kMotionPixels ? Pace::Picture : Pace::Wait;
+    return since >= quickest - kPictureSlack && moved >= kMotionPixels ? Pace::Picture : Pace::Wait;
   }
 
   void windowSize(int& w, int& h) const { SDL_GetWindowSize(window, &w, &h); }
@@ -530,6 +531,7 @@ bool DesktopSession::open(const SessionOptions& o, std::string& error) {
       samples = 0;  // costs the processor four times the fill
     }
   }
+  if (usableCores() <= 2) s.quickest = kQuickestOnTwoCores;
   if (!s.renderer->init(*s.textures, samples, scale, budget, error)) {
     error = "cannot build the renderer's shaders: " + error;
     s.shutdown();
@@ -566,7 +568,7 @@ bool DesktopSession::attach(App& app, std::shared_ptr<FontBake> fonts) {
                   "moved, %d to %d times a second, and one at full size when it holds still",
                   s.rendererName.c_str(), gRasteriserThreads.c_str(), kSoftwarePixelBudget,
                   static_cast<int>(std::lround(1.0 / kSlowestPicture)),
-                  static_cast<int>(std::lround(1.0 / kQuickestPicture)));
+                  static_cast<int>(std::lround(1.0 / s.quickest)));
   else if (s.renderer->msaaSamples())
     std::snprintf(line, sizeof line, "Desktop: GPU renderer (%s): full resolution, %dx multisampling",
                   s.rendererName.c_str(), s.renderer->msaaSamples());
@@ -581,12 +583,6 @@ bool DesktopSession::attach(App& app, std::shared_ptr<FontBake> fonts) {
 void DesktopSession::detach() {
   Impl& s = *impl_;
   if (!s.app) return;
-  if (s.software && s.framesRendered > 0) {
-    char line[128];
-    std::snprintf(line, sizeof line, "Desktop: %lld pictures of the room in %lld frames", s.pictures,
-                  s.framesRendered);
-    s.app->platform.log(line);
-  }
   s.app->platform.scene.setAudioOut(nullptr);
   s.app->platform.services.setOpenUrlHandler(nullptr);
   s.app->platform.services.setFullScreenHandler(nullptr);
@@ -705,7 +701,6 @@ void DesktopSession::render(bool bestQuality, bool mustDraw) {
     if (!covered && !again) {
       s.pictureAt = now;
       s.sceneAt = p.time.time();
-      ++s.pictures;
     }
     if (covered) {
       s.renderer->drawBackdrop(p.scene, p.time.time(), dw, dh, refresh);

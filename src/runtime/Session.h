@@ -72,10 +72,10 @@ class DesktopSession {
   // With pictures paced, a frame that would show nothing new is left undrawn (see pacePictures);
   // `mustDraw` draws it all the same (a frame that is read back).
   void render(bool bestQuality = false, bool mustDraw = false);
-  // On a software renderer, draws the room again as it moves on screen (at most 10 and, while
-  // anything changes, at least 4 times a second of the program's time), once at full size when it
-  // holds still, and leaves a frame in between undrawn and unswapped while its UI is the one on
-  // screen. The desktop run loop paces its pictures; without it every frame is drawn.
+  // On a software renderer, draws the room again as it moves on screen (at most 10, or 8 on two
+  // cores, and while anything changes at least 4 times a second of the program's time), once at
+  // full size when it holds still, and leaves a frame in between undrawn and unswapped while its UI
+  // is the one on screen. The desktop run loop paces its pictures; without it every frame is drawn.
   void pacePictures(bool on);
   // Whether the last render() drew the frame (present() then shows it).
   bool drewFrame() const;
