@@ -30,8 +30,9 @@ namespace cr {
 namespace {
 constexpr float kStickThreshold = 0.5f;  // of full deflection, for the raw axes and for moving the selection
 constexpr double kMinWaitSeconds = 0.001;
-// A software renderer draws the 3D scene within this many pixels whatever the window's size (the
-// UI stays sharp): 448 x 252 keeps it near the frame rate, and the soft scene scales up smoothly.
+// A software renderer draws the 3D scene within this many pixels whatever the window's size, and
+// scales it up: the soft room and sky lose nothing that shows; the figures and symbols are drawn
+// again over it at the window's size, and the UI stays sharp.
 constexpr long kSoftwarePixelBudget = 448L * 252L;
 // On a software renderer, with pictures paced, the moving room is drawn again once something in
 // it has moved this many pixels of the window since the last picture, but at most 10 times a

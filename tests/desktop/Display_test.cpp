@@ -23,7 +23,6 @@
 #include "platform/UiLayout.h"
 #include "runtime/Audio.h"
 #include "runtime/Renderer.h"
-#include "runtime/Screenshot.h"
 #include "runtime/Session.h"
 #include "runtime/Textures.h"
 #include "scene/BuildScene.h"
@@ -735,19 +734,6 @@ TEST_F(Display, WhereTheFiguresShowTheLiveFrameKeepsCloseToTheFullSizeOne) {
     const Picture bare = grab();
     for (DrawableData* f : figures) f->visible = true;
     const test::Region box = test::changedBox(full, bare, 0.03f);
-    if (const char* dump = std::getenv("DUMP")) {
-      std::string e;
-      auto put = [&](const Picture& pic, const char* n) {
-        std::vector<std::uint8_t> flip(pic.rgba.size());
-        for (int y = 0; y < pic.height; ++y)
-          std::copy_n(pic.rgba.data() + static_cast<size_t>(pic.height - 1 - y) * pic.width * 4, pic.width * 4,
-                      flip.data() + static_cast<size_t>(y) * pic.width * 4);
-        writePng(std::string(dump) + "/" + n + std::to_string(w) + ".png", flip, pic.width, pic.height, e);
-      };
-      put(live, "live");
-      put(full, "full");
-      put(bare, "bare");
-    }
     ASSERT_GT(box.x1 - box.x0, w / 20) << "the figure shows";
     ASSERT_GT(box.y1 - box.y0, h / 5);
     const double close = test::psnr(full, live, box);
