@@ -7,7 +7,8 @@
 //
 // Each frame is a 60th of a second of the program's time, as on a 60 Hz display. The frames are
 // made as the desktop run loop makes them: on a software renderer it paces its pictures (the room
-// drawn 30 times a second, a frame in between with nothing new on it left undrawn), and the
+// drawn again as it moves, at most 10 times a second, a frame in between with nothing new on it
+// left undrawn), and the
 // `pictures_per_frame` counter says how many frames were drawn. Each phase is timed a second time
 // with every frame drawn (`every frame drawn` in its label): the cost of one picture.
 //

@@ -71,6 +71,8 @@ int runDesktop(const Settings& s, const AppConfig& config) {
   // allocator raises this limit after the first large free, and a long session's memory creeps.)
   mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
+  // While this is the only thread: the driver reads its settings when the window's context is made.
+  DesktopSession::prepareDriver();
   RunInput in;
   std::string error;
   if (!prepareRun(s, in, error)) {

@@ -35,6 +35,8 @@ constexpr float kSkyMargin = 1.15f;
 // How far the tint's wash may drift before the kept sky is washed again: a lightness factor or an
 // Oklab offset of this much is well under a just-visible step.
 constexpr float kWashStep = 0.004f;
+// How far past its bones a figure reaches on screen (a head, a hand, a shoe), in metres.
+constexpr float kFigureReach = 0.2f;
 // The backdrop behind a page is drawn at this share of the window each way, then blurred.
 constexpr float kBackdropScale = 0.2f;
 // The most saturation (max - min over max) a surface shows, and a translucent surface of the room.
@@ -170,12 +172,17 @@ struct Target {
   int samples = 0;
   float scale = 1.0f;
   long pixelBudget = 0;  // when set, the scene is drawn within this many pixels, whatever the window
+  // The first colour texture's format: a kept sky holds its unwashed light, which passes 1 where a
+  // haze or a glow is bright, in half floats, so the wash rolls it off as the full sky pass does.
+  GLenum colourFormat = GL_RGBA8;
   GLuint fbo = 0, colourRb = 0, depthRb = 0, colourTex = 0;  // the scene (a texture when smoothed)
   GLuint smoothFbo = 0, smoothTex = 0;                       // the scene after its edges are smoothed
   int w = 0, h = 0;
 
   // Multisampling draws at the window's size; without it the scene may be drawn smaller.
-  bool offscreen() const { return samples > 0 || scale < 1.0f || pixelBudget > 0; }
+  bool offscreen() const { return samples > 0 || scale < 1.0f || pixelBudget > 0 || kept; }
+  bool kept = false;      // drawn offscreen whatever its size, so that it can be shown again
+  bool smoothed = true;   // with a second texture for the edges smoothed before a scaling up
 
   void release() {
     GLuint fbos[] = {fbo, smoothFbo}, rbs[] = {colourRb, depthRb}, texs[] = {colourTex, smoothTex};
@@ -200,11 +207,12 @@ struct Target {
     return rb;
   }
 
-  static GLuint colourTexture(int w, int h) {
+  static GLuint colourTexture(int w, int h, GLenum format = GL_RGBA8) {
     GLuint t = 0;
     glGenTextures(1, &t);
     glBindTexture(GL_TEXTURE_2D, t);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), w, h, 0, GL_RGBA,
+                 format == GL_RGBA8 ? GL_UNSIGNED_BYTE : GL_FLOAT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -240,13 +248,13 @@ struct Target {
       colourRb = renderbuffer(samples, GL_RGBA8, tw, th);
       glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colourRb);
     } else {
-      colourTex = colourTexture(tw, th);
+      colourTex = colourTexture(tw, th, colourFormat);
       glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colourTex, 0);
     }
     depthRb = renderbuffer(samples, GL_DEPTH_COMPONENT24, tw, th);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthRb);
     bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    if (ok && samples == 0) {
+    if (ok && samples == 0 && smoothed) {
       glGenFramebuffers(1, &smoothFbo);
       glBindFramebuffer(GL_FRAMEBUFFER, smoothFbo);
       smoothTex = colourTexture(tw, th);
@@ -259,6 +267,7 @@ struct Target {
       samples = 0;  // the driver cannot: draw straight into the window from now on
       scale = 1.0f;
       pixelBudget = 0;
+      kept = false;
       return false;
     }
     w = tw;
@@ -277,16 +286,10 @@ struct Target {
       glBlitFramebuffer(0, 0, w, h, 0, 0, width, height, GL_COLOR_BUFFER_BIT, same ? GL_NEAREST : GL_LINEAR);
     } else {
       glBindVertexArray(vao);
-      if (pixelBudget > 0 && !same) {
-        // Within a pixel budget the picture is only scaled up: the smooth scaling softens its
-        // edges enough, and a pass over it would cost as much again.
-        fullScreen(0, width, height, copyProg, colourTex);
-      } else {
-        glUseProgram(smoothProg);
-        glUniform2f(texelLoc, 1.0f / static_cast<float>(w), 1.0f / static_cast<float>(h));
-        fullScreen(same ? 0 : smoothFbo, w, h, smoothProg, colourTex);
-        if (!same) fullScreen(0, width, height, copyProg, smoothTex);
-      }
+      glUseProgram(smoothProg);
+      glUniform2f(texelLoc, 1.0f / static_cast<float>(w), 1.0f / static_cast<float>(h));
+      fullScreen(same ? 0 : smoothFbo, w, h, smoothProg, colourTex);
+      if (!same) fullScreen(0, width, height, copyProg, smoothTex);
       glBindTexture(GL_TEXTURE_2D, 0);
       glBindVertexArray(0);
       glUseProgram(0);
@@ -305,8 +308,10 @@ struct Renderer::Impl {
   GLuint emptyVao = 0, quadVao = 0, quadVbo = 0, boneUbo = 0;
   std::vector<GpuMesh> meshes;
 
-  // Where the scene is drawn: the live target, and the best one for a screenshot's frame.
-  Target live, best;
+  // Where the scene is drawn: the live target, the best one for a screenshot's frame, and the
+  // picture of a scene that holds still, kept at the window's full size.
+  Target live, best, still, fine;
+  bool stillReady = false;
   // The scene drawn small and blurred, behind a page over the whole window.
   Target backdrop;
   bool backdropReady = false;
@@ -325,6 +330,8 @@ struct Renderer::Impl {
     if (boneUbo) glDeleteBuffers(1, &boneUbo);
     live.release();
     best.release();
+    still.release();
+    fine.release();
     backdrop.release();
     skyCache.release();
   }
@@ -1126,8 +1133,9 @@ struct Renderer::Impl {
     }
   }
 
-  // The 3D scene into the bound target, pass by pass.
-  void scenePasses(const Scene& scene, double seconds, RenderStats& stats) {
+  // The 3D scene into the bound target, pass by pass; without the symbols when they are drawn
+  // into the window later, at its own size.
+  void scenePasses(const Scene& scene, double seconds, RenderStats& stats, bool withSymbols = true) {
     if (cacheSky)
       passSkyCached();
     else
@@ -1135,8 +1143,126 @@ struct Renderer::Impl {
     collect(scene);
     passOpaque(scene, stats);
     passTranslucent(scene, stats);
+    if (withSymbols) passSymbols(scene, stats);
+    endScene();
+  }
+
+  // ---- the figures at the window's own size ----
+  // A scene drawn small and scaled up loses what the eye reads first: the faces, the hands, the
+  // outlines of the figures, the letters of the symbols. So on a software renderer the small scene
+  // gives the soft room and sky, and then, straight into the window at its full size, the box round
+  // the figures is drawn again (its sky, room and figures, within a scissor) and the symbols over
+  // all. The box is a small share of the window, so this costs far less than the whole at full size.
+  struct Box {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // window pixels from the bottom-left, end exclusive
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+  };
+
+  // The figures' bones on screen, each grown by a figure's reach past its bones (a head, a hand,
+  // a shoe), in a window of `width` x `height`.
+  Box figureBox(const Scene& scene, int width, int height) const {
+    const auto& nodes = scene.nodes();
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    const float focal = proj.at(1, 1) * 0.5f * static_cast<float>(height);
+    for (const Item& it : opaque) {
+      const DrawableData& d = *nodes[it.node]->drawable;
+      if (!it.mesh->skinned || d.bones.empty()) continue;
+      for (const NodeData* b : d.bones) {
+        const int bi = indexOf(b);
+        if (bi < 0) continue;
+        const Vector3 p = world[bi].transformPoint({});
+        float c[4];
+        for (int r = 0; r < 4; ++r)
+          c[r] = viewProj.at(r, 0) * p.x + viewProj.at(r, 1) * p.y + viewProj.at(r, 2) * p.z + viewProj.at(r, 3);
+        if (c[3] <= 0.05f) return {0, 0, width, height};  // a bone at the camera: the whole window
+        const float x = (c[0] / c[3] * 0.5f + 0.5f) * static_cast<float>(width);
+        const float y = (c[1] / c[3] * 0.5f + 0.5f) * static_cast<float>(height);
+        const float reach = kFigureReach * focal / c[3];
+        x0 = std::min(x0, x - reach);
+        y0 = std::min(y0, y - reach);
+        x1 = std::max(x1, x + reach);
+        y1 = std::max(y1, y + reach);
+      }
+    }
+    Box box;
+    box.x0 = std::clamp(static_cast<int>(std::floor(x0)), 0, width);
+    box.y0 = std::clamp(static_cast<int>(std::floor(y0)), 0, height);
+    box.x1 = std::clamp(static_cast<int>(std::ceil(x1)), 0, width);
+    box.y1 = std::clamp(static_cast<int>(std::ceil(y1)), 0, height);
+    return box;
+  }
+
+  // After the small scene is in the window: the figures' box again at full size, into a picture of
+  // the window's size (only the box is drawn), whose edges are smoothed as it is laid into the
+  // window; then the symbols, straight into the window.
+  void finePasses(const Scene& scene, double seconds, int width, int height, RenderStats& stats) {
+    const Box box = figureBox(scene, width, height);
+    const bool kept = !box.empty() && fine.ensure(width, height);
+    if (!box.empty()) {
+      // The smoothing reads up to four texels round a pixel: the box is drawn that much wider.
+      const Box wide{std::max(box.x0 - 5, 0), std::max(box.y0 - 5, 0), std::min(box.x1 + 5, width),
+                     std::min(box.y1 + 5, height)};
+      glBindFramebuffer(GL_FRAMEBUFFER, kept ? fine.fbo : 0);
+      glViewport(0, 0, width, height);
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(wide.x0, wide.y0, wide.x1 - wide.x0, wide.y1 - wide.y0);
+      glDepthMask(GL_TRUE);
+      glClear(GL_DEPTH_BUFFER_BIT);
+      if (cacheSky)
+        passSkyCached();
+      else
+        passSky(scene, seconds);
+      RenderStats again;  // the same meshes: counted once
+      passOpaque(scene, again);
+      passTranslucent(scene, again);
+      endScene();
+      if (kept) {
+        glScissor(box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
+        glUseProgram(fxaaProg);
+        glUniform2f(fxaaTexel, 1.0f / static_cast<float>(width), 1.0f / static_cast<float>(height));
+        glBindVertexArray(emptyVao);
+        fullScreen(0, width, height, fxaaProg, fine.colourTex);
+        glBindTexture(GL_TEXTURE_2D, 0);
+      }
+      glDisable(GL_SCISSOR_TEST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
     passSymbols(scene, stats);
     endScene();
+    fineBox = box;
+  }
+  Box fineBox;  // the last one drawn
+
+  // ---- how far the picture has moved since it was drawn ----
+  // Where what the scene draws stands on screen, in window pixels: each visible drawable's node
+  // and each bone of a figure. A point behind the camera is marked far off screen.
+  void trackedPoints(const Scene& scene, int width, int height, std::vector<Vector2>& out) const {
+    const auto& nodes = scene.nodes();
+    out.clear();
+    auto add = [&](int i) {
+      const Vector3 p = world[i].transformPoint({});
+      float c[4];
+      for (int r = 0; r < 4; ++r)
+        c[r] = viewProj.at(r, 0) * p.x + viewProj.at(r, 1) * p.y + viewProj.at(r, 2) * p.z + viewProj.at(r, 3);
+      if (c[3] <= 0.05f) {
+        out.push_back({-1e6f, -1e6f});
+        return;
+      }
+      out.push_back({(c[0] / c[3] * 0.5f + 0.5f) * static_cast<float>(width),
+                     (c[1] / c[3] * 0.5f + 0.5f) * static_cast<float>(height)});
+    };
+    for (size_t i = 0; i < nodes.size(); ++i) {
+      const DrawableData* d = nodes[i]->drawable.get();
+      if (!d || !d->visible || !active[i]) continue;
+      add(static_cast<int>(i));
+      for (const NodeData* b : d->bones)
+        if (const int bi = indexOf(b); bi >= 0) add(bi);
+    }
+  }
+  std::vector<Vector2> shownPoints, nowPoints;
+  void keepShownPoints(const Scene& scene, int width, int height) {
+    trackedPoints(scene, width, height, shownPoints);
   }
 
   void endScene() {
@@ -1266,10 +1392,68 @@ bool Renderer::init(TextureCache& textures, int msaaSamples, float renderScale, 
   r.live.scale = std::clamp(renderScale, 0.25f, 1.0f);
   r.live.pixelBudget = std::max(pixelBudget, 0L);
   r.skyCache.scale = 0.5f;
+  r.skyCache.colourFormat = GL_RGBA16F;
   r.backdrop.scale = kBackdropScale;
   r.best.samples = fit(kBestSamples);
   r.best.scale = 1.0f;
+  r.still.kept = true;
+  r.still.smoothed = false;  // shown at its own size: smoothed straight into the window
+  r.fine.kept = true;
+  r.fine.smoothed = false;
   return true;
+}
+
+bool Renderer::smallScene() const { return impl_->live.pixelBudget > 0; }
+
+void Renderer::forgetScene() {
+  Impl& r = *impl_;
+  for (auto& m : r.meshes) Impl::release(m);
+  r.meshes.clear();
+  r.skyShown = nullptr;
+  r.stillReady = r.backdropReady = false;
+  r.shownPoints.clear();
+}
+
+float Renderer::motion(const Scene& scene, double seconds, int width, int height) {
+  Impl& r = *impl_;
+  if (width <= 0 || height <= 0) return 0;
+  r.computeWorld(scene);
+  r.frameView(scene, width, height, seconds);
+  r.trackedPoints(scene, width, height, r.nowPoints);
+  if (r.nowPoints.size() != r.shownPoints.size()) return 1e9f;
+  float most = 0;
+  for (size_t i = 0; i < r.nowPoints.size(); ++i) {
+    const float dx = r.nowPoints[i].x - r.shownPoints[i].x, dy = r.nowPoints[i].y - r.shownPoints[i].y;
+    most = std::max(most, dx * dx + dy * dy);
+  }
+  return std::sqrt(most);
+}
+
+void Renderer::drawStill(const Scene& scene, double seconds, int width, int height, bool refresh) {
+  stats_ = {};
+  if (width <= 0 || height <= 0) return;
+  Impl& r = *impl_;
+  const int wasW = r.still.w, wasH = r.still.h;
+  if (!r.still.ensure(width, height)) {
+    draw(scene, seconds, width, height);  // the driver cannot keep it: the live picture
+    return;
+  }
+  // A new size makes a new, empty picture.
+  if (refresh || !r.stillReady || r.still.w != wasW || r.still.h != wasH) {
+    r.computeWorld(scene);
+    r.frameView(scene, width, height, seconds);
+    r.keepShownPoints(scene, width, height);
+    // The kept sky of the live picture's size, soft enough under the full-size scene.
+    int lw = 0, lh = 0;
+    r.live.sizeFor(width, height, lw, lh);
+    r.cacheSky = r.live.pixelBudget > 0 && r.prepareSky(scene, seconds, lw, lh);
+    r.beginTarget(r.still.fbo, r.still.w, r.still.h);
+    r.scenePasses(scene, seconds, stats_);
+    r.cacheSky = false;
+    r.stillReady = true;
+  }
+  r.passPost(r.still, width, height);  // at the same size: its edges smoothed into the window
+  r.backdropReady = false;
 }
 
 void Renderer::draw(const Scene& scene, double seconds, int width, int height, bool bestQuality) {
@@ -1279,14 +1463,18 @@ void Renderer::draw(const Scene& scene, double seconds, int width, int height, b
   r.computeWorld(scene);
   r.frameView(scene, width, height, seconds);
 
+  r.keepShownPoints(scene, width, height);
+  r.stillReady = false;
   Target& target = bestQuality ? r.best : r.live;
   const bool offscreen = target.ensure(width, height);
   const int tw = offscreen ? target.w : width, th = offscreen ? target.h : height;
-  r.cacheSky = !bestQuality && r.live.pixelBudget > 0 && r.prepareSky(scene, seconds, tw, th);
+  const bool small = !bestQuality && offscreen && r.live.pixelBudget > 0;
+  r.cacheSky = small && r.prepareSky(scene, seconds, tw, th);
   r.beginTarget(offscreen ? target.fbo : 0, tw, th);
-  r.scenePasses(scene, seconds, stats_);
-  r.cacheSky = false;
+  r.scenePasses(scene, seconds, stats_, !small);
   if (offscreen) r.passPost(target, width, height);
+  if (small) r.finePasses(scene, seconds, width, height, stats_);
+  r.cacheSky = false;
   r.backdropReady = false;  // the next page takes a fresh picture of the room
 }
 

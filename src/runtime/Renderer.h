@@ -14,7 +14,8 @@
 //  - symbols: sprites as soft glowing signs in front of everything, eased aside from the figures'
 //    faces and faded while a nearer one passes over them; their scene positions stay as they are;
 //  - post: the offscreen picture into the window (samples resolved, or a smaller picture smoothed
-//    and scaled up).
+//    and scaled up; then, on a software renderer, the box round the figures drawn again at the
+//    window's size and the symbols over all).
 // The UI is drawn over it by the session.
 // Only drawables that are visible on nodes active in the hierarchy are drawn.
 //
@@ -67,6 +68,18 @@ class Renderer {
   // whole window: a small blurred picture of it, taken again only when `refresh` is set (or the
   // last frame drew the scene itself), so a page that stays up costs one copy a frame.
   void drawBackdrop(const Scene& scene, double seconds, int width, int height, bool refresh);
+  // A scene that holds still, drawn at the window's full size into a kept picture (taken again only
+  // when `refresh` is set or another picture was drawn since), and shown with its edges smoothed.
+  void drawStill(const Scene& scene, double seconds, int width, int height, bool refresh);
+  // How far, in window pixels, the furthest of the scene's drawn things (each drawable's node, each
+  // bone of a figure) now stands on screen from where the last picture drew it; very large when
+  // the scene has changed its make-up. Moves the framing on to `seconds`, as draw() does.
+  float motion(const Scene& scene, double seconds, int width, int height);
+  // Lets go of every mesh uploaded so far and the kept pictures: a new App's meshes may reuse the
+  // last one's memory, which must not be taken for the same mesh.
+  void forgetScene();
+  // Whether the live picture is drawn small and scaled up (a software renderer).
+  bool smallScene() const;
   const RenderStats& stats() const { return stats_; }
   int msaaSamples() const;
 

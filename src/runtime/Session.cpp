@@ -11,7 +11,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <utility>
+
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 #include "platform/UiModel.h"
 #include "runtime/Audio.h"
@@ -25,13 +30,23 @@ namespace cr {
 namespace {
 constexpr float kStickThreshold = 0.5f;  // of full deflection, for the raw axes and for moving the selection
 constexpr double kMinWaitSeconds = 0.001;
-// A software renderer draws the 3D scene within this many pixels whatever the window's size (the
-// UI stays sharp): 448 x 252 keeps it near the frame rate, and the soft scene scales up smoothly.
+// A software renderer draws the 3D scene within this many pixels whatever the window's size, and
+// scales it up: the soft room and sky lose nothing that shows; the figures and symbols are drawn
+// again over it at the window's size, and the UI stays sharp.
 constexpr long kSoftwarePixelBudget = 448L * 252L;
-// On a software renderer, with pictures paced, the moving room is drawn again after this much of
-// the program's time (30 pictures a second; a frame-time's slack for the clock's rounding).
-constexpr double kSoftwarePicturePeriod = 1.0 / 30.0;
+// On a software renderer, with pictures paced, the moving room is drawn again once something in
+// it has moved this many pixels of the window since the last picture, but at most 10 times a
+// second (8 on a machine of two cores or fewer) and at least 4 times while anything changes (a
+// fade, the clouds); all in the program's unscaled time, with a frame-time's slack for the clock's
+// rounding. The room's motions are slow: a picture costs the processor far more than the few
+// pixels it moves show.
+constexpr float kMotionPixels = 3.0f;
+constexpr double kQuickestPicture = 1.0 / 10.0, kQuickestOnTwoCores = 1.0 / 8.0;
+constexpr double kSlowestPicture = 1.0 / 4.0;
 constexpr double kPictureSlack = 0.002;
+// Motion below this many pixels, with the program's clock stopped (a pause, the exit panel, a
+// routine's rest), is a scene that holds still: it is drawn once at the window's full size.
+constexpr float kStillPixels = 0.05f;
 // Under a page over the whole window the softened room behind it is taken again this often.
 constexpr double kBackdropSeconds = 2.0;
 // A fingerprint of a frame's UI as ImGui would draw it, with what lies under it: two frames with
@@ -65,6 +80,20 @@ std::uint64_t fingerprint(const ImDrawData* d, bool covered, bool refresh, int w
     }
   }
   return f;
+}
+
+// The software rasteriser's threads unless the user chose them: one for every four cores this
+// process may run on, at least one and at most four (the program's own thread draws too). What
+// was chosen, for the log.
+std::string gRasteriserThreads;
+
+int usableCores() {
+#ifdef __linux__
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
+#endif
+  return std::max(1, SDL_GetCPUCount());
 }
 
 // The UI model's names for the keyboard's keys (and a remote's); Tab and the slash (?) read the
@@ -146,11 +175,14 @@ struct DesktopSession::Impl {
   int drawnAlike = 0;
   bool drewFrame = false;
   double backdropAt = -1e9;
-  // Paced pictures: whether they are, the program's time of the last room drawn, and whether the
-  // window must be drawn again (exposed, resized).
+  // Paced pictures: whether they are, the program's time of the last room drawn (unscaled, and
+  // the scene's own), whether the window must be drawn again (exposed, resized), whether the
+  // picture on screen is the still one at full size.
   bool paced = false;
-  double pictureAt = -1e9;
+  double pictureAt = -1e9, sceneAt = -1e9;
   bool mustDraw = true;
+  bool stillShown = false;
+  double quickest = kQuickestPicture;  // the shortest time between two pictures on this machine
   int swapInterval = -2;  // not set yet
   long long framesRendered = 0;
 
@@ -220,6 +252,24 @@ struct DesktopSession::Impl {
     ImGui_ImplOpenGL3_CreateDeviceObjects();
     ImGui_ImplOpenGL3_DestroyFontsTexture();
     return true;
+  }
+
+  // Paced on a software renderer: each picture of the room costs the processor several times a
+  // bare frame, and its motions are slow, so a new picture is drawn when something in it has moved
+  // three pixels on screen, no more than 10 times a second and no fewer than 4 while anything
+  // changes; a scene that holds still (the clock stopped: a pause, the exit panel, a routine's rest)
+  // is drawn once at full size and kept. A frame in between whose UI is the one on screen is left
+  // as it is; one whose UI changed (a hover, a fade, a new line) is drawn at once, over the picture
+  // on screen, so the program still answers input at once.
+  enum class Pace { Picture, Still, Wait };
+  Pace pace(double now, int dw, int dh) {
+    Platform& p = app->platform;
+    const double since = now - pictureAt;
+    if (since < 0) return Pace::Picture;  // the clock went back: a new run of a test
+    const float moved = renderer->motion(p.scene, p.time.time(), dw, dh);
+    if (moved < kStillPixels && p.time.time() == sceneAt) return stillShown ? Pace::Wait : Pace::Still;
+    if (since >= kSlowestPicture - kPictureSlack) return Pace::Picture;
+    return since >= quickest - kPictureSlack && moved >= kMotionPixels ? Pace::Picture : Pace::Wait;
   }
 
   void windowSize(int& w, int& h) const { SDL_GetWindowSize(window, &w, &h); }
@@ -426,7 +476,20 @@ struct DesktopSession::Impl {
 DesktopSession::DesktopSession() : impl_(std::make_unique<Impl>()) {}
 DesktopSession::~DesktopSession() = default;
 
+void DesktopSession::prepareDriver() {
+  if (!gRasteriserThreads.empty()) return;
+  if (const char* own = std::getenv("LP_NUM_THREADS"); own && *own) {
+    gRasteriserThreads = std::string(own) + " rasteriser threads (LP_NUM_THREADS)";
+    return;
+  }
+  const int cores = usableCores();
+  const int threads = std::clamp(cores / 4, 1, 4);
+  setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 1);
+  gRasteriserThreads = std::to_string(threads) + " rasteriser threads for " + std::to_string(cores) + " cores";
+}
+
 bool DesktopSession::open(const SessionOptions& o, std::string& error) {
+  prepareDriver();
   Impl& s = *impl_;
   s.options = o;
   // The run loop handles SIGINT and SIGTERM itself, so it can end the frame and quit cleanly.
@@ -524,6 +587,7 @@ bool DesktopSession::open(const SessionOptions& o, std::string& error) {
       samples = 0;  // costs the processor four times the fill
     }
   }
+  if (usableCores() <= 2) s.quickest = kQuickestOnTwoCores;
   if (!s.renderer->init(*s.textures, samples, scale, budget, error)) {
     error = "cannot build the renderer's shaders: " + error;
     s.shutdown();
@@ -541,6 +605,8 @@ bool DesktopSession::attach(App& app, std::shared_ptr<FontBake> fonts) {
     return false;
   }
   s.app = &app;
+  s.renderer->forgetScene();
+  s.stillShown = false;
   s.ui.init(app.platform, *s.textures, std::move(fonts));
   setWindowIcon(s.window, app.platform.resources.sprite(kWindowIconSprite));
   if (s.options.sound && !s.audioOpen) s.audioOpen = s.audio.open(app.platform);
@@ -551,13 +617,15 @@ bool DesktopSession::attach(App& app, std::shared_ptr<FontBake> fonts) {
     const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   });
-  char line[256];
+  char line[384];
   if (s.software)
     std::snprintf(line, sizeof line,
-                  "Desktop: software renderer (%s): the 3D scene within %ld pixels, scaled up to the "
-                  "window; the moving room drawn %d times a second",
-                  s.rendererName.c_str(), kSoftwarePixelBudget,
-                  static_cast<int>(std::lround(1.0 / kSoftwarePicturePeriod)));
+                  "Desktop: software renderer (%s, %s): the room within %ld pixels, scaled up to the "
+                  "window, the figures and symbols at the window's size; a new picture when it has "
+                  "moved, %d to %d times a second, and one at full size when it holds still",
+                  s.rendererName.c_str(), gRasteriserThreads.c_str(), kSoftwarePixelBudget,
+                  static_cast<int>(std::lround(1.0 / kSlowestPicture)),
+                  static_cast<int>(std::lround(1.0 / s.quickest)));
   else if (s.renderer->msaaSamples())
     std::snprintf(line, sizeof line, "Desktop: GPU renderer (%s): full resolution, %dx multisampling",
                   s.rendererName.c_str(), s.renderer->msaaSamples());
@@ -596,6 +664,14 @@ void DesktopSession::pollEvents(double waitSeconds) {
   }
   while (SDL_PollEvent(&e)) s.handle(e);
   s.stickNavigation();
+}
+
+void DesktopSession::resize(int width, int height) {
+  Impl& s = *impl_;
+  if (!s.window) return;
+  SDL_SetWindowSize(s.window, width, height);
+  s.mustDraw = true;
+  pollEvents();
 }
 
 void DesktopSession::drawableSize(int& width, int& height) const {
@@ -670,24 +746,29 @@ void DesktopSession::render(bool bestQuality, bool mustDraw) {
   const std::uint64_t print = fingerprint(ImGui::GetDrawData(), covered, refresh, dw, dh);
   s.drawnAlike = print == s.shownPrint ? s.drawnAlike + 1 : 1;
   bool draw = !covered || bestQuality || s.drawnAlike <= 2;
-  // Paced on a software renderer: the room's motions are slow, and each picture of it costs the
-  // processor several times a bare frame, so it is drawn 30 times a second. A frame in between
-  // whose UI is the one on screen is left as it is; one whose UI changed (a hover, a fade, a new
-  // line) is drawn at once, so the program still answers input at once.
   const double now = p.time.unscaledTime();
-  if (draw && !covered && !bestQuality && s.paced && s.software) {
-    const bool due = now < s.pictureAt || now - s.pictureAt >= kSoftwarePicturePeriod - kPictureSlack;
-    draw = due || s.drawnAlike == 1;
-  }
+  const bool paced = draw && !covered && !bestQuality && s.paced && s.software;
+  const Impl::Pace pace = paced ? s.pace(now, dw, dh) : Impl::Pace::Picture;
+  if (pace == Impl::Pace::Wait) draw = s.drawnAlike == 1;
   s.drewFrame = draw || mustDraw || s.mustDraw;
   if (s.drewFrame) {
     s.mustDraw = false;
     s.shownPrint = print;
-    if (!covered) s.pictureAt = now;
-    if (covered)
+    const bool again = pace == Impl::Pace::Wait && s.stillShown;  // the kept still picture, shown again
+    if (!covered && !again) {
+      s.pictureAt = now;
+      s.sceneAt = p.time.time();
+    }
+    if (covered) {
       s.renderer->drawBackdrop(p.scene, p.time.time(), dw, dh, refresh);
-    else
+      s.stillShown = false;
+    } else if (pace == Impl::Pace::Still || again) {
+      s.renderer->drawStill(p.scene, p.time.time(), dw, dh, !again);
+      s.stillShown = true;
+    } else {
       s.renderer->draw(p.scene, p.time.time(), dw, dh, bestQuality);
+      s.stillShown = false;
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, dw, dh);
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());

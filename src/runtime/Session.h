@@ -32,6 +32,12 @@ class DesktopSession {
   DesktopSession(const DesktopSession&) = delete;
   DesktopSession& operator=(const DesktopSession&) = delete;
 
+  // Before any thread but the caller's runs and before a GL context is made: holds the software
+  // rasteriser's worker threads to a few (LP_NUM_THREADS) unless the user set their number. Every
+  // picture wakes each of them, and past a few the wake-ups cost more than the extra hands save.
+  // Only Mesa's software driver reads the setting. Done once; open() does it too.
+  static void prepareDriver();
+
   // Opens the window and the GL context, ImGui and the renderer; false with the reason.
   bool open(const SessionOptions& options, std::string& error);
   // Connects the App: fonts (baked already, or else read now) and diagnostics, sound players, the
@@ -55,6 +61,8 @@ class DesktopSession {
   // The window's size in screen points out of full screen (kept when it is full screen), and whether
   // it is full screen: what the next run opens with.
   void windowState(int& width, int& height, bool& fullscreen) const;
+  // Asks for the window to be `width` x `height` screen points (out of full screen).
+  void resize(int width, int height);
   // The window's size in pixels (zero when minimised).
   void drawableSize(int& width, int& height) const;
   // Within the App's frame, after its time step: the presses of the last UI frame, the axes,
@@ -64,9 +72,10 @@ class DesktopSession {
   // With pictures paced, a frame that would show nothing new is left undrawn (see pacePictures);
   // `mustDraw` draws it all the same (a frame that is read back).
   void render(bool bestQuality = false, bool mustDraw = false);
-  // On a software renderer, draws the moving room at most 30 times a second of the program's time
-  // and leaves a frame in between undrawn and unswapped while its UI is the one on screen. The
-  // desktop run loop paces its pictures; without it every frame is drawn.
+  // On a software renderer, draws the room again as it moves on screen (at most 10, or 8 on two
+  // cores, and while anything changes at least 4 times a second of the program's time), once at
+  // full size when it holds still, and leaves a frame in between undrawn and unswapped while its UI
+  // is the one on screen. The desktop run loop paces its pictures; without it every frame is drawn.
   void pacePictures(bool on);
   // Whether the last render() drew the frame (present() then shows it).
   bool drewFrame() const;

@@ -432,20 +432,34 @@ void main() {
     c = mix(c, lit, k * 0.9);
   }
 
-  c = uRaw != 0 ? c * uSky[5].y : washed(c * uSky[5].y, uSky[13]);
+  // A kept sky keeps its light as it is (a float target) and is dithered when it is washed.
+  if (uRaw != 0) {
+    fragColour = vec4(c * uSky[5].y, 1.0);
+    return;
+  }
+  c = washed(c * uSky[5].y, uSky[13]);
   // Dither against banding in the long soft gradients.
   c += (hash12(gl_FragCoord.xy) - 0.5) / 255.0;
   fragColour = vec4(c, 1.0);
 }
 )";
 
-// A kept sky laid under the scene, washed by the tint of the moment.
+// A kept sky washed by the tint of the moment: its light, unclipped, read from a float picture,
+// washed as the full sky pass washes it, and dithered against banding as that pass is.
 inline constexpr const char* kSkyWashFragment = "#version 330 core\n" CR_GLSL_COLOUR CR_GLSL_WASH R"(
 in vec2 vUv;
 uniform sampler2D uScene;
 uniform vec4 uWash;
 out vec4 fragColour;
-void main() { fragColour = vec4(washed(texture(uScene, vUv).rgb, uWash), 1.0); }
+float hash12(vec2 p) {
+  vec3 p3 = fract(vec3(p.xyx) * 0.1031);
+  p3 += dot(p3, p3.yzx + 33.33);
+  return fract((p3.x + p3.y) * p3.z);
+}
+void main() {
+  vec3 c = washed(texture(uScene, vUv).rgb, uWash) + (hash12(gl_FragCoord.xy) - 0.5) / 255.0;
+  fragColour = vec4(c, 1.0);
+}
 )";
 
 // The kept sky, washed at its own size, laid under the scene with plain linear filtering: the
@@ -470,22 +484,16 @@ out vec4 fragColour;
 void main() { fragColour = vec4(texture(uScene, vKept.xy / vKept.z * 0.5 + 0.5).rgb, 1.0); }
 )";
 
-// ---- smoothing of a scene drawn below the window's size, before it is scaled up ----
-// The scene's picture scaled to the window. Plain linear filtering spreads each texel of a small
-// picture scaled up a long way into a soft ramp; here the blend between neighbouring texels runs
-// steeper, over about two thirds of the way between them, so edges stay crisp without showing the
-// texels as blocks. Still one filtered tap: the filter only reads where it is told.
+// ---- a scene drawn below the window's size, scaled up ----
+// The scene's picture scaled to the window with plain linear filtering. Its edges are smoothed at
+// its own size first (the edge-aware pass below), so an outline scaled up shows a soft ramp, not
+// the small picture's stair-steps; the figures and symbols are drawn again at the window's size
+// over it.
 inline constexpr const char* kCopyFragment = R"(#version 330 core
 in vec2 vUv;
 uniform sampler2D uScene;
 out vec4 fragColour;
-void main() {
-  vec2 size = vec2(textureSize(uScene, 0));
-  vec2 at = vUv * size - 0.5;
-  vec2 base = floor(at);
-  vec2 f = clamp((at - base - 0.5) * 1.5 + 0.5, 0.0, 1.0);
-  fragColour = vec4(texture(uScene, (base + f + 0.5) / size).rgb, 1.0);
-}
+void main() { fragColour = vec4(texture(uScene, vUv).rgb, 1.0); }
 )";
 
 // A soft blur of the scene drawn small, for the backdrop behind a page: thirteen taps of a

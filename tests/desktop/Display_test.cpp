@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -434,30 +435,37 @@ TEST_F(DisplayUi, OnlyControlsAUserCouldReachTakeAPress) {
   (void)d;
 }
 
-// Paced, as the desktop run loop runs: the room is drawn 30 times a second of program time, a frame
-// in between with nothing new on its UI is left undrawn, and one whose UI changed (here the
-// pointer comes over a button, which lights) is drawn at once.
-TEST_F(DisplayUi, PacedPicturesComeThirtyTimesASecondAndAChangedUiAtOnce) {
+// Paced, as the desktop run loop runs: while the room moves it is drawn again as it moves, 4 to 10
+// times a second of program time; held still (paused) it is drawn once at full size and then not
+// again; a frame in between with nothing new on its UI is left undrawn, and one whose UI changed
+// (here the pointer comes over a button, which lights) is drawn at once.
+TEST_F(DisplayUi, PacedPicturesComeAsTheRoomMovesAndAChangedUiAtOnce) {
   int clicks = 0;
   Node b = button("Paced", {0, 0}, clicks);
   session_->simulatePointer(1, 1, false);
   frames(3);
   session_->pacePictures(true);
-  int drawn = 0;
-  for (int i = 0; i < 60; ++i) {
-    frames(1);
-    drawn += session_->drewFrame() ? 1 : 0;
-  }
-  EXPECT_EQ(drawn, 30);
-  // Just after a drawn frame: the next one is not due, but the pointer lights the button.
-  for (int i = 0; i < 3 && !session_->drewFrame(); ++i) frames(1);
-  ASSERT_TRUE(session_->drewFrame());
+  auto drawnIn = [this](int n) {
+    int drawn = 0;
+    for (int i = 0; i < n; ++i) {
+      frames(1);
+      drawn += session_->drewFrame() ? 1 : 0;
+    }
+    return drawn;
+  };
+  const int moving = drawnIn(60);
+  EXPECT_GE(moving, 4);
+  EXPECT_LE(moving, 10);
+  app_->platform.time.setTimeScale(0);
+  frames(20);  // the last picture of the moving room, then the still one
+  EXPECT_EQ(drawnIn(60), 0) << "a still room is not drawn again";
   const ScreenBox at = where(b);
   session_->simulatePointer((at.x0 + at.x1) / 2, (at.y0 + at.y1) / 2, false);
   frames(1);
   EXPECT_TRUE(session_->drewFrame()) << "the hover shows at once";
   frames(1);
   EXPECT_FALSE(session_->drewFrame()) << "and the frame after it, the same again, is left";
+  app_->platform.time.setTimeScale(1);
   session_->pacePictures(false);
   frames(2);
   EXPECT_TRUE(session_->drewFrame()) << "unpaced, every frame is drawn";
@@ -562,6 +570,33 @@ void intoThePractice(App& app, int frames) {
   }
 }
 
+// The program's own App (seed 3) in the suite's window, walked into the practice through the start
+// page, the centre on `centre` and its two panels, a second apart; let go again at the end.
+struct Practice {
+  DesktopSession* session;
+  App app;
+  bool walked = false;
+  static AppConfig config() {
+    AppConfig c;
+    c.seed = 3;
+    c.assetsDir = CHAKRA_ASSETS_DIR;
+    return c;
+  }
+  Practice(DesktopSession* s, const char* centre) : session(s), app(config()) {
+    session->attach(app);
+    app.start();
+    walked = true;
+    for (const char* name : {"BtnStart", centre, "BtnNext", "BtnNext"}) {
+      advanceFrames(app, 60);
+      Node b = app.platform.scene.find(name);
+      if (!b.reachable()) walked = false;
+      if (walked) b.button().click();
+    }
+    EXPECT_TRUE(walked) << "through the start page and the panels of " << centre;
+  }
+  ~Practice() { session->detach(); }
+};
+
 // The caption's letters stand out from the band behind them by at least 4.5 : 1 (the
 // common measure of legible text: relative luminances, plus 0.05 each) on every sky the program
 // puts up, measured on the frames drawn. (It is the first App of the run to attach: the UI of an App
@@ -605,6 +640,31 @@ TEST_F(Display, TheCaptionReadsOnEverySky) {
   session_->detach();
 }
 
+// The live picture keeps its sky apart and washes it by the tint as it is laid under the scene:
+// every sky shows the colours the full-size frame shows, its bright haze and glow among them (a
+// kept sky that clipped its light at white had shown the haze grey).
+TEST_F(Display, EverySkyShowsTheSameColoursLiveAsAtFullSize) {
+  Practice in(session_, "btnC2");
+  ASSERT_TRUE(in.walked);
+  App& app = in.app;
+  const test::Region sky{kW / 20, kH / 5, kW / 4, kH * 2 / 5};  // left of the figure, under the bar
+  BtnSkybox& box = app.btnSkybox;
+  for (int place = 0; place < 8; ++place) {
+    SCOPED_TRACE("sky " + std::to_string(place + 1));
+    box.myPlace = place;
+    box.adjustParams();
+    advanceFrames(app, 120);  // the fade in
+    session_->render(false, true);
+    const Colour live = test::meanColour(grab(), sky);
+    session_->render(true, true);
+    const Colour full = test::meanColour(grab(), sky);
+    const float apart = std::max({std::fabs(live.r - full.r), std::fabs(live.g - full.g), std::fabs(live.b - full.b)});
+    EXPECT_LT(apart, 4.0f / 255.0f) << "live " << live.r * 255 << ", " << live.g * 255 << ", " << live.b * 255
+                                    << "; full size " << full.r * 255 << ", " << full.g * 255 << ", "
+                                    << full.b * 255;
+  }
+}
+
 TEST_F(Display, TheProgramsSceneMovesFromFrameToFrameAndNotWithoutOne) {
   AppConfig c;
   c.seed = 3;
@@ -632,6 +692,73 @@ TEST_F(Display, TheProgramsSceneMovesFromFrameToFrameAndNotWithoutOne) {
   EXPECT_GT(test::difference(a, grab(), scene), 0.005f)
       << "a second later the markers, room and figure have moved";
   session_->detach();
+}
+
+// On a software renderer the live picture draws the room small and scales it up, and the figures
+// and symbols again at the window's own size: where the figures show, the live frame stays close
+// to the full-size frame of the same moment (36 dB or more), in a window of 1280 x 720 and one of
+// 1920 x 1080. A scene held still (paused) is drawn once at full size, closer still. Where the
+// figures show is found by hiding them: the pixels of the full-size frame that change.
+TEST_F(Display, WhereTheFiguresShowTheLiveFrameKeepsCloseToTheFullSizeOne) {
+  Practice in(session_, "btnC4");
+  App& app = in.app;
+  struct Size {  // the suite's size back, however this ends
+    ~Size() { session_->resize(kW, kH); }
+  } size;
+  auto frame = [&app] {
+    session_->pollEvents();
+    app.beginFrame(1.0f / 60.0f);
+    session_->feedInput();
+    app.step();
+  };
+  ASSERT_TRUE(in.walked);
+  advanceFrames(app, 600);  // ten seconds into the practice: the figure seated, a symbol on it
+  std::vector<DrawableData*> figures;
+  for (const auto& n : app.platform.scene.nodes())
+    if (n->drawable && n->drawable->visible && !n->drawable->bones.empty()) figures.push_back(n->drawable.get());
+  ASSERT_FALSE(figures.empty());
+  for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
+    SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+    session_->resize(w, h);
+    for (int i = 0; i < 3; ++i) {  // the program learns the window's size, the driver its buffers'
+      frame();
+      session_->render(false, true);
+      session_->present();
+    }
+    session_->pacePictures(false);
+    session_->render(false, true);
+    const Picture live = grab();
+    ASSERT_EQ(live.width, w);
+    ASSERT_EQ(live.height, h);
+    session_->render(true, true);
+    const Picture full = grab();
+    for (DrawableData* f : figures) f->visible = false;
+    session_->render(true, true);
+    const Picture bare = grab();
+    for (DrawableData* f : figures) f->visible = true;
+    const test::Region box = test::changedBox(full, bare, 0.03f);
+    ASSERT_GT(box.x1 - box.x0, w / 20) << "the figure shows";
+    ASSERT_GT(box.y1 - box.y0, h / 5);
+    const double close = test::psnr(full, live, box);
+    std::printf("figures of the live frame at %d x %d: %.1f dB\n", w, h, close);
+    EXPECT_GE(close, 36.0);
+    EXPECT_LT(test::psnr(full, bare, box), 25.0) << "a measure that tells the figure from none";
+
+    // Paused: the scene holds still and is drawn at full size, once.
+    session_->pacePictures(true);
+    app.platform.time.setTimeScale(0);
+    for (int i = 0; i < 2; ++i) {  // the first picture after the bare one sees the figures come back
+      frame();
+      session_->render(false, true);
+    }
+    const Picture held = grab();
+    session_->render(true, true);  // the full-size frame of this moment
+    const double still = test::psnr(grab(), held, box);
+    std::printf("figures of the still frame at %d x %d: %.1f dB\n", w, h, still);
+    EXPECT_GE(still, 36.0);
+    app.platform.time.setTimeScale(1);
+    session_->pacePictures(false);
+  }
 }
 
 // ---- textures ----

@@ -101,4 +101,29 @@ float difference(const Picture& a, const Picture& b, Region r) {
   return n ? static_cast<float>(sum / n) : 0.0f;
 }
 
+double psnr(const Picture& a, const Picture& b, Region r) {
+  double sum = 0;
+  long n = 0;
+  each(a, r, [&](int x, int y) {
+    const std::uint8_t* pa = a.rgba.data() + (static_cast<size_t>(y) * a.width + x) * 4;
+    const std::uint8_t* pb = b.rgba.data() + (static_cast<size_t>(y) * b.width + x) * 4;
+    for (int c = 0; c < 3; ++c) {
+      const double d = static_cast<double>(pa[c]) - pb[c];
+      sum += d * d;
+    }
+    n += 3;
+  });
+  if (!n || sum == 0) return 1e9;
+  return 10.0 * std::log10(255.0 * 255.0 / (sum / static_cast<double>(n)));
+}
+
+Region changedBox(const Picture& a, const Picture& b, float step) {
+  Region box{a.width, a.height, 0, 0};
+  each(a, {0, 0, a.width, a.height}, [&](int x, int y) {
+    if (std::fabs(luminance(a.at(x, y)) - luminance(b.at(x, y))) <= step) return;
+    box = {std::min(box.x0, x), std::min(box.y0, y), std::max(box.x1, x + 1), std::max(box.y1, y + 1)};
+  });
+  return box;
+}
+
 }  // namespace cr::test

@@ -34,6 +34,12 @@ float roughness(const Picture& p, Region r);
 float edgeShare(const Picture& p, Region r, float step);
 // Mean absolute difference of two pictures of the same size over a region, 0..1.
 float difference(const Picture& a, const Picture& b, Region r);
+// Peak signal to noise ratio of `b` against `a` (the same size) over a region, in decibels, over
+// the red, green and blue values; very large for equal pictures.
+double psnr(const Picture& a, const Picture& b, Region r);
+// The smallest region holding every pixel whose luminance differs between `a` and `b` by more
+// than `step`; empty (x1 <= x0) when none does.
+Region changedBox(const Picture& a, const Picture& b, float step);
 float luminance(Colour c);
 
 }  // namespace cr::test
