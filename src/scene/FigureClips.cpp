@@ -143,8 +143,10 @@ const std::array<Pose, 8> kMudras{
           {0.1f, 1, 0}),  // 2 sacral: hands in the lap
     hands({-0.06f, 0.52f, 0.24f}, {-1, -0.5f, -0.4f}, {0.6f, 0.1f, 1}, {0.7f, -0.4f, 0}),  // 3 solar plexus
     hands({-0.018f, 0.60f, 0.22f}, {-1, -0.6f, 0}, {0, 1, 0.2f}, {1, 0, 0}),     // 4 heart: palms together
-    hands({-0.02f, 0.74f, 0.25f}, {-1, -0.5f, 0}, {0.1f, 1, 0.25f}, {1, 0, 0}),  // 5 throat
-    hands({-0.02f, 0.90f, 0.27f}, {-1, -0.3f, 0}, {0.1f, 1, 0.1f}, {1, 0, 0}),   // 6 brow
+    // The throat and the brow are held before the chest, the fingers pointing up and out: the
+    // hands never rise before the face.
+    hands({-0.02f, 0.62f, 0.29f}, {-1, -0.5f, 0}, {0.1f, 0.7f, 1}, {1, 0, 0}),   // 5 throat
+    hands({-0.02f, 0.66f, 0.30f}, {-1, -0.4f, 0}, {0.1f, 1, 0.5f}, {1, 0, 0}),   // 6 brow
     hands({-0.02f, 1.28f, 0.06f}, {-1, 0.2f, 0}, {0.1f, 1, 0}, {1, 0, 0}),  // 7 crown: joined above the head
     hands({-0.28f, 0.23f, 0.28f}, {-1, -0.3f, -0.6f}, {0.1f, -0.7f, 0.7f},
           {0.2f, 1, -0.2f}),  // 8 palms open to the sky
@@ -167,10 +169,18 @@ const Pose kArmsOverhead{{{"LeftShoulder", {0, 0, -12}},
                           {"LeftForeArm", {-8, 0, 0}},
                           {"RightForeArm", {-8, 0, 0}}}};
 
-// Tree: standing on the left leg, the right sole against the left thigh, knee out, hands joined high.
-const Pose kTreeL = kStand + kArmsOverhead +
-                    Pose{{{"LeftUpLeg", {0, 0, 2}}, {"RightFoot", {40, 0, 10}}},
-                         {{"RightFoot", {-0.06f, 0.56f, 0.02f}, {1, 0, 0.35f}}}};
+// On the way up the arms rise forwards, a shoulder's width apart, so the hands pass below the face.
+const Pose kArmsForward{{{"LeftArm", {-90, 0, -4}},
+                         {"RightArm", {-90, 0, 4}},
+                         {"LeftForeArm", {-10, 0, 0}},
+                         {"RightForeArm", {-10, 0, 0}}}};
+// Tree: standing on the left leg, the right sole against the inside of the left thigh, toes down
+// and knee out, the palms joined high above the head.
+const Pose kTreeL =
+    kStand + kArmsOverhead +
+    Pose{{{"LeftUpLeg", {0, 0, 2}}},
+         {{"RightFoot", {0.035f, 0.56f, 0.03f}, {1, 0, 0.35f}, 0, {0, -1, 0.25f}, {-1, 0, 0}}}} +
+    hands({-0.035f, 1.93f, 0.06f}, {-1, 0, 0.2f}, {0, 1, 0}, {1, 0, 0});
 // Warrior: the left leg bent forward, the right long behind, the arms raised high and the gaze
 // ahead. The stance stays narrow and the arms overhead: a figure beside it has room.
 const Pose kWarriorL = kArmsOverhead + Pose{{{"Hips", {0, -30, 0}},
@@ -192,8 +202,9 @@ const Pose kAllFours{{{"Hips", {90, 0, 0}},
                       {"LeftFoot", {30, 0, 0}},
                       {"RightFoot", {30, 0, 0}},
                       {"Head", {-15, 0, 0}}},
-                     {{"LeftHand", {-0.16f, 0.08f, 0.62f}, {0, 0, -1}, 0},
-                      {"RightHand", {0.16f, 0.08f, 0.62f}, {0, 0, -1}, 0}},
+                     // The palms flat under the shoulders, the fingers forward.
+                     {{"LeftHand", {-0.16f, 0.06f, 0.60f}, {0, 0, -1}, 0, {0, -0.15f, 1}, {0, -1, 0}},
+                      {"RightHand", {0.16f, 0.06f, 0.60f}, {0, 0, -1}, 0, {0, -0.15f, 1}, {0, -1, 0}}},
                      Ground::Contacts,
                      {0, -0.33f, 0}};
 const Pose kCat =
@@ -212,8 +223,8 @@ const Pose kDownDog{{{"Hips", {115, 0, 0}},
                      {"RightFoot", {-30, 0, 0}},
                      {"Spine", {-5, 0, 0}},
                      {"Head", {-5, 0, 0}}},
-                    {{"LeftHand", {-0.17f, 0.08f, 0.88f}, {0, 0.3f, -1}, 0},
-                     {"RightHand", {0.17f, 0.08f, 0.88f}, {0, 0.3f, -1}, 0}},
+                    {{"LeftHand", {-0.17f, 0.06f, 0.88f}, {0, 0.3f, -1}, 0, {0, -0.1f, 1}, {0, -1, 0}},
+                     {"RightHand", {0.17f, 0.06f, 0.88f}, {0, 0.3f, -1}, 0, {0, -0.1f, 1}, {0, -1, 0}}},
                     Ground::Contacts,
                     {0, -0.15f, 0.25f}};
 // A deep squat on the way down to the floor or up from it.
@@ -321,6 +332,12 @@ std::vector<Key> towards(const Pose& from, const Pose& to, float seconds) {
   return {{0, from}, {seconds, to}};
 }
 
+// From the standing prayer to a pose with the arms overhead: the arms rise forwards first, then
+// overhead, and only then does the body turn or stand on one leg.
+std::vector<Key> raised(const Pose& to) {
+  return {{0, kStand + kPrayer}, {1.1f, kStand + kArmsForward}, {2.0f, kStand + kArmsOverhead}, {3.2f, to}};
+}
+
 std::vector<ClipDef> clipDefs() {
   const Pose sit = kSeated + kHandsOnKnees;
   std::vector<ClipDef> c{
@@ -371,10 +388,10 @@ std::vector<ClipDef> clipDefs() {
        kHeldSeconds},
       {"lie", true, still(kLying), 1.3f},
       {"yogaReady", true, still(kStand + kPrayer), 1, true},
-      {"yogaTreeL", false, towards(kStand + kPrayer, kTreeL, 3), 1, true, kHeldSeconds},
-      {"yogaTreeR", false, towards(kStand + kPrayer, mirrored(kTreeL), 3), 1, true, kHeldSeconds},
-      {"yogaWarriorL", false, towards(kStand + kPrayer, kWarriorL, 3), 1, true, kHeldSeconds},
-      {"yogaWarriorR", false, towards(kStand + kPrayer, mirrored(kWarriorL), 3), 1, true, kHeldSeconds},
+      {"yogaTreeL", false, raised(kTreeL), 1, true, kHeldSeconds},
+      {"yogaTreeR", false, raised(mirrored(kTreeL)), 1, true, kHeldSeconds},
+      {"yogaWarriorL", false, raised(kWarriorL), 1, true, kHeldSeconds},
+      {"yogaWarriorR", false, raised(mirrored(kWarriorL)), 1, true, kHeldSeconds},
       {"yogaHandsKnees",
        false,
        {{0, kStand + kPrayer}, {1.4f, kSquat}, {3.0f, kAllFours}},
