@@ -548,6 +548,7 @@ struct Renderer::Impl {
   struct Head {
     Vector3 at;
     const NodeData* root;
+    const std::vector<NodeData*>* bones;  // the figure's skeleton, for the symbols' anchors
   };
   Head heads[kMaxCasters];
   int headCount = 0;
@@ -897,7 +898,7 @@ struct Renderer::Impl {
       for (const NodeData* b : d.bones)
         if (b->name == "Head") {
           const int hi = indexOf(b);
-          if (hi >= 0) heads[headCount++] = {world[hi].transformPoint({0, 0.06f, 0}), root};
+          if (hi >= 0) heads[headCount++] = {world[hi].transformPoint({0, 0.06f, 0}), root, &d.bones};
           break;
         }
     }
@@ -1134,7 +1135,7 @@ struct Renderer::Impl {
       const float wide =
           pic.height > 0 ? static_cast<float>(pic.width) / static_cast<float>(pic.height) : 1.0f;
       Mat4 model = world[it.node];
-      Vector3 at = model.transformPoint({});
+      Vector3 at = onBody(model.transformPoint({}));
       const float size = maxAbs(worldScale[it.node]);
       // Aside from any face: in the plane facing the camera, out of a disc round the head.
       for (int h = 0; h < headCount; ++h) {
@@ -1201,6 +1202,32 @@ struct Renderer::Impl {
       glDrawArrays(GL_TRIANGLES, 0, 6);
       ++stats.sprites;
     }
+  }
+
+  // Where a figure's symbol shows. The program stands a centre's glyph 1.0 and its markers 1.5 in
+  // front of the centre (along +z, towards the viewer facing the figure); seen from above or from
+  // the side, or over a figure lying or on all fours, that point drifts off the body. The symbol is
+  // shown on the line of sight through its anchor on the body instead, as far from the camera as
+  // it stands, so it sits over its centre in every posture. Which of the two it is, is read from
+  // which anchor lies on a figure's skeleton; a symbol near no figure shows where it stands.
+  Vector3 onBody(Vector3 at) const {
+    float best = 0.35f;  // an anchor farther than this from every joint is on no body
+    Vector3 anchor{};
+    for (int h = 0; h < headCount; ++h)
+      for (const float ahead : {1.0f, 1.5f}) {
+        const Vector3 a = at - Vector3{0, 0, ahead};
+        for (const NodeData* b : *heads[h].bones) {
+          const int bi = indexOf(b);
+          if (bi < 0) continue;
+          const float d = (world[bi].transformPoint({}) - a).length();
+          if (d < best) best = d, anchor = a;
+        }
+      }
+    if (best >= 0.35f) return at;
+    const Vector3 ray = anchor - camPos;
+    const float along = ray.length();
+    if (along < 1e-3f) return at;
+    return camPos + ray * ((at - camPos).length() / along);
   }
 
   // The 3D scene into the bound target, pass by pass.

@@ -212,7 +212,7 @@ const Pose kCat =
     Pose{{{"Spine", {14, 0, 0}}, {"Spine1", {14, 0, 0}}, {"Spine2", {6, 0, 0}}, {"Head", {10, 0, 0}}}};
 const Pose kCow =
     kAllFours +
-    Pose{{{"Spine", {-12, 0, 0}}, {"Spine1", {-12, 0, 0}}, {"Spine2", {-6, 0, 0}}, {"Head", {-35, 0, 0}}}};
+    Pose{{{"Spine", {-12, 0, 0}}, {"Spine1", {-12, 0, 0}}, {"Spine2", {-6, 0, 0}}, {"Head", {-24, 0, 0}}}};
 // Downward dog: hips high, legs and arms long, heels reaching down.
 const Pose kDownDog{{{"Hips", {115, 0, 0}},
                      {"LeftUpLeg", {-92, 0, -2}},
