@@ -171,6 +171,8 @@ void main() {
     // The floor glows in the room's light, most round the room's middle: dusk, not darkness.
     vec2 off = vWorld.xz - uRoomCentre.xz;
     c = uColour.rgb * (0.42 + 0.6 * light) + uRoomGlow * (0.05 + 0.22 * exp(-dot(off, off) / 6.0));
+    // Nearest the viewer, under the captions, the floor falls into a soft shade.
+    c *= mix(0.7, 1.0, smoothstep(2.0, 4.5, length(uCamPos.xz - vWorld.xz)));
   }
   if (uCasterCount > 0) c *= contactShadow(vWorld, N);
 #else
