@@ -7,15 +7,17 @@
 # Every frame is a run of `chakra-room --script ... --screenshot ...` with a fixed seed and fixed
 # steps of program time (--fps 30), so the same build gives the same frames: the pages
 # (start, introduction, information panel, options, exit, the practice journal empty and after a
-# month of practice), the practice (a question, follow mode, the
-# direction buttons, sway), centres 1, 4 and 7, a tour, each activity, Sit / Stand into standing and
-# lying, and the two figures together. OUT_DIR keeps each frame (NN-name.png, full size) beside the
-# sheet (look_book.png). Needs xvfb-run and ImageMagick (montage, convert); sound goes to SDL's dummy
-# driver, and each run remembers its settings and keeps its journal in folders of its own, so no
-# frame inherits another's (nor the user's) choices, and the user's journal gains nothing. The
-# month of practice ends on the day the book is made, so the journal page's dates follow it. Runs three frames at a time (JOBS=N to change); a frame that fails is
-# left out and named, and the command then exits with status 1. Each frame is drawn at the window's
-# full size, as for any screenshot; LIVE=1 takes the frames as the window shows them instead (on a
+# month of practice), the practice (a question, follow mode, the direction buttons, sway), centres
+# 1, 4 and 7, a tour and a tour at its brightest, each activity, Sit / Stand into standing and
+# lying, no figure, the seven centres in follow mode under a night sky and under a day sky, and the
+# two figures together in every activity and in Sit / Stand. OUT_DIR keeps each frame (NN-name.png,
+# full size) beside the sheet (look_book.png). Needs xvfb-run and ImageMagick (montage, convert);
+# sound goes to SDL's dummy driver, and each run remembers its settings and keeps its journal in
+# folders of its own, so no frame inherits another's (nor the user's) choices, and the user's journal
+# gains nothing. The month of practice ends on the day the book is made, so the journal page's dates
+# follow it. Runs three frames at a time (JOBS=N to change); a frame that fails is left out and
+# named, and the command then exits with status 1. Each frame is drawn at the window's full size, as
+# for any screenshot; LIVE=1 takes the frames as the window shows them instead (on a
 # software renderer, the smaller scene scaled up).
 set -euo pipefail
 
@@ -47,6 +49,31 @@ trap 'rm -rf "$work"' EXIT
 into4="1 press BtnStart; 3 press btnC4; 6 press BtnNext; 8 press BtnNext"
 both="$into4; 9 press BtnPerson; 9.5 press BtnPerson"  # the woman and the man
 act="10 press BtnAct; 11 press"                         # then the activity button's name
+# The sky a script shows is drawn when its centre is chosen; "Next Sky" in the options steps
+# through the seven the program puts up ("02".."08", after "08" comes "02"). toSky SCRIPT MATERIAL
+# prints the presses, from 12 s, that bring the sky of SCRIPT to MATERIAL: the sky it shows is read
+# from a headless run of the same script, which draws the same numbers.
+toSky() {  # script material
+  local shown steps t=12.4 out="12 press BtnOptions"
+  tr ';' '\n' <<<"$1" | sed 's/^ *//' | grep -v '^$' >"$work/sky.txt"
+  shown=$("$exe" "${assetArgs[@]}" --headless --seed 1 --fps 30 --script "$work/sky.txt" --seconds 11.5 --trace - \
+            2>/dev/null | grep '"ev":"sky"' | tail -n 1 | sed 's/.*"material":"0\([1-8]\)".*/\1/')
+  [ -n "$shown" ] || shown=2
+  steps=$(( ($2 - shown + 7) % 7 ))
+  for ((k = 0; k < steps; ++k)); do
+    out="$out; $t press BtnSkybox"
+    t=$(awk "BEGIN { print $t + 0.4 }")
+  done
+  echo "$out; $t press BtnOptions"
+}
+centre() { echo "1 press BtnStart; 3 press btnC$1; 6 press BtnNext; 8 press BtnNext"; }
+skyFrames=()
+for sky in "3 night" "5 day"; do
+  read -r material when <<<"$sky"
+  for c in 1 2 3 4 5 6 7; do
+    skyFrames+=("follow mode, centre $c, $when sky|$(centre "$c"); $(toSky "$(centre "$c")" "$material")|55")
+  done
+done
 # label | script | seconds | journal (empty, or "month": four weeks of practice up to today)
 frames=(
   "start page||0.8"
@@ -62,6 +89,7 @@ frames=(
   "centre 4, heart|$into4|22"
   "centre 7, crown|1 press BtnStart; 3 press btnC7; 6 press BtnNext; 8 press BtnNext|16"
   "a tour|1 press BtnStart; 3 press btnCTour|30"
+  "a tour at its brightest|1 press BtnStart; 3 press btnCTour|108"  # the hazy day sky, its tint at rest
   "options menu|$into4; 12 press BtnOptions|13.5"
   "exit panel|$into4; 12 key Escape|13.5"
   "seated gestures|$into4; $act BtnActSit|30"
@@ -76,9 +104,21 @@ frames=(
   "qi gong|$into4; $act BtnQiGong|20"
   "Sit / Stand: standing|$into4; $act BtnActSit; 14 press BtnSit|21"
   "Sit / Stand: lying|$into4; $act BtnActSit; 14 press BtnSit; 19 press BtnSit|27"
+  "no figure|$into4; 9 press BtnPerson; 9.5 press BtnPerson; 10 press BtnPerson|16"
+  "${skyFrames[@]}"
   "two figures seated|$both|16"
+  "two figures: seated gestures|$both; $act BtnActSit|30"
+  "two figures: standing|$both; $act BtnStand|16"
+  "two figures: walking|$both; $act BtnWalk|15.7"
+  "two figures: walking backwards|$both; $act BtnWalkBk|15.1"
+  "two figures: praying|$both; $act BtnPray|16"
+  "two figures: tree|$both; $act BtnYoga|18"
   "two figures: warrior|$both; $act BtnYoga|31"
+  "two figures: on all fours|$both; $act BtnYoga|44"
   "two figures: tai chi|$both; $act BtnTaiChi|20"
+  "two figures: qi gong|$both; $act BtnQiGong|20"
+  "two figures: Sit / Stand standing|$both; $act BtnActSit; 14 press BtnSit|21"
+  "two figures: Sit / Stand lying|$both; $act BtnActSit; 14 press BtnSit; 19 press BtnSit|27"
 )
 
 # Four weeks of practice up to today: most mornings, a few evenings, the seven centres in turn.

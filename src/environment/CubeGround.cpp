@@ -172,6 +172,7 @@ void CubeGround::transitionColor() {
   for (Piece p : otherPieces()) (*p.renderer)[ix].setColour(newColor);
 }
 
-void CubeGround::personOn() { myRenderer.setVisible(app.btnPerson.personOn); }
+// The floor stays with no figure on it: the room and the bowl never hang in the sky.
+void CubeGround::personOn() { myRenderer.setVisible(true); }
 
 }  // namespace cr

@@ -25,6 +25,7 @@ constexpr int kMaxDirLights = 2;
 constexpr int kMaxPointLights = 8;
 constexpr int kBestSamples = 8;  // multisampling of a screenshot's frame, where the driver has it
 constexpr int kMaxCasters = 4;   // figures casting a soft shadow on the ground
+constexpr int kMaxShadows = 8;   // the figures and the things resting on the ground (mats, the bowl)
 constexpr GLsizeiptr kPaletteBytes = kMaxBones * 16 * sizeof(float);
 // A symbol's quad is drawn this much larger than its picture, for its glow.
 constexpr float kSymbolGrow = 1.5f;
@@ -41,6 +42,8 @@ constexpr float kFigureReach = 0.2f;
 constexpr float kBackdropScale = 0.2f;
 // The most saturation (max - min over max) a surface shows, and a translucent surface of the room.
 constexpr float kSaturation = 0.75f, kRoomSaturation = 0.45f;
+// The floor in the room's colour: enough for the centre's hue to read, well short of a paint.
+constexpr float kFloorSaturation = 0.6f;
 // Gentle fog: about a fifth of the way to the horizon's colour at 20 units.
 constexpr float kFogDensity = 0.011f;
 
@@ -352,7 +355,7 @@ struct Renderer::Impl {
   struct Uniforms {
     GLint model, normalMatrix, viewProj, skinned, colour, ambient, camPos, dirCount, dirToLight, dirColour,
         pointCount, pointPos, pointColour, pointRange, fogColour, fogDensity, facing, flat, casterCount,
-        casters, saturation;
+        casters, saturation, room, roomGlow, roomCentre, keyDir, keyColour, rimColour;
   } mu{}, ms{}, mf{};  // of the translucent, the solid and the surface mesh program
   struct SpriteUniforms {
     GLint model, viewProj, tex, colour;
@@ -539,6 +542,7 @@ struct Renderer::Impl {
     GpuMesh* mesh;     // null for a sprite
     float depth;       // distance from the camera, for sorting
     int palette = -1;  // slot of its bone matrices in the frame's bone buffer
+    int room = 0;      // a surface of the room: 1 the platform, 2 the wide floor beyond it
   };
   // Kept from frame to frame: cleared, never shrunk, so a steady frame allocates nothing.
   std::vector<Item> opaque, blended, shells, symbols;
@@ -551,6 +555,7 @@ struct Renderer::Impl {
   struct Head {
     Vector3 at;
     const NodeData* root;
+    const std::vector<NodeData*>* bones;  // the figure's skeleton, for the symbols' anchors
   };
   Head heads[kMaxCasters];
   int headCount = 0;
@@ -756,6 +761,7 @@ struct Renderer::Impl {
     shells.clear();
     symbols.clear();
     const Frustum frustum(viewProj);
+    shadowCount = 0;
     for (size_t i = 0; i < nodes.size(); ++i) {
       const DrawableData* d = nodes[i]->drawable.get();
       if (!d || !d->visible || !active[i]) continue;
@@ -786,6 +792,20 @@ struct Renderer::Impl {
       }
       if (!frustum.sees(centre, radius)) continue;
       const float alpha = d->material.colour.a;
+      const int room = g->skinned ? 0 : roomSurface(nodes[i]->name);
+      if (room == 1) groundColour = d->material.colour;
+      if (room) {
+        // The floor is shown in the room's colour whatever its own alpha, and fades into the
+        // horizon; the wide floor is drawn before the platform that lies on it.
+        blended.push_back({static_cast<int>(i), g, (centre - camPos).length() + radius, -1, room});
+        continue;
+      }
+      if (isGrounded(nodes[i]->name) && shadowCount < kMaxShadows) {
+        // A thing resting on the ground darkens it softly round its foot.
+        const float at[4] = {centre.x, centre.y, centre.z, -radius * 0.85f};
+        std::memcpy(shadows + shadowCount * 4, at, sizeof(at));
+        ++shadowCount;
+      }
       if (alpha >= 0.999f) {
         opaque.push_back({static_cast<int>(i), g, (centre - camPos).length() - radius});
       } else if (alpha > 0.0f) {
@@ -801,7 +821,23 @@ struct Renderer::Impl {
     std::sort(shells.begin(), shells.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
     uploadPalettes(scene);
     findFigures(scene);
+    // The crystal shows the centre's colour (the room's front piece carries it): the room's floor,
+    // glow and glass take its hue.
+    if (!shells.empty()) {
+      const Colour c = nodes[shells.front().node]->drawable->material.colour;
+      tone = roomTone(c);
+      roomCentre = world[shells.front().node].transformPoint(shells.front().mesh->centre);
+    }
   }
+
+  // The room's floor surfaces, by their scene objects: 1 the platform, 2 the wide floor.
+  static int roomSurface(const std::string& name) {
+    if (name == "CubeGround") return 1;
+    if (name == "OtherRoom") return 2;
+    return 0;
+  }
+  // The things that rest on the ground beside the figures: the cushions with their mats, the bowl.
+  static bool isGrounded(const std::string& name) { return name == "Seat" || name == "Seatb" || name == "Box"; }
 
   // Every skinned mesh's bone matrices, into one buffer filled once a frame: changing a buffer the
   // GPU has yet to read would make it wait.
@@ -838,8 +874,14 @@ struct Renderer::Impl {
 
   // The figures: the middle of each skeleton (its first bone) for the soft shadows on the ground,
   // and its head, which no symbol may cover.
-  float casters[kMaxCasters * 3] = {};
+  // Each shadow: where it is cast from and, in w, its footprint (a figure's 0.28 and wider the
+  // higher it stands; a thing on the ground, as its negative radius, its own size).
+  float shadows[kMaxShadows * 4] = {};
+  int shadowCount = 0;
   int casterCount = 0;
+  RoomTone tone;
+  Vector3 roomCentre{0, 1, 0};
+  Colour groundColour{0.6f, 0.39f, 0.14f, 1};  // the platform's own, as the frame found it
   void findFigures(const Scene& scene) {
     const auto& nodes = scene.nodes();
     casterCount = 0;
@@ -854,12 +896,16 @@ struct Renderer::Impl {
       if (bi < 0) continue;
       const Vector3 at = world[bi].transformPoint({});
       seen[casterCount] = root;
-      std::memcpy(casters + casterCount * 3, &at, sizeof(float) * 3);
       ++casterCount;
+      if (shadowCount < kMaxShadows) {
+        const float s[4] = {at.x, at.y, at.z, 0.28f};
+        std::memcpy(shadows + shadowCount * 4, s, sizeof(s));
+        ++shadowCount;
+      }
       for (const NodeData* b : d.bones)
         if (b->name == "Head") {
           const int hi = indexOf(b);
-          if (hi >= 0) heads[headCount++] = {world[hi].transformPoint({0, 0.06f, 0}), root};
+          if (hi >= 0) heads[headCount++] = {world[hi].transformPoint({0, 0.06f, 0}), root, &d.bones};
           break;
         }
     }
@@ -910,8 +956,23 @@ struct Renderer::Impl {
     }
     glUniform3f(u.fogColour, fog.r, fog.g, fog.b);
     glUniform1f(u.fogDensity, kFogDensity);
-    glUniform1i(u.casterCount, casterCount);
-    if (casterCount) glUniform3fv(u.casters, casterCount, casters);
+    glUniform1i(u.casterCount, shadowCount);
+    if (shadowCount) glUniform4fv(u.casters, shadowCount, shadows);
+    // The room's light: its glow in the centre's colour, pooled round the room's middle.
+    const float share = tone.share;
+    glUniform3f(u.roomGlow, tone.glow.r * share, tone.glow.g * share, tone.glow.b * share);
+    glUniform3f(u.roomCentre, roomCentre.x, 0, roomCentre.z);
+    // A key light over the camera's shoulder, so the figures read at dusk as well as by day: the
+    // darker the sky's light, the more of it. A rim light from behind in the room's colour.
+    const float ambientLuma = 0.3f * amb.r + 0.59f * amb.g + 0.11f * amb.b;
+    const float key = std::clamp(0.62f - ambientLuma * 0.8f, 0.18f, 0.55f);
+    const Vector3 fwd = camRot * Vector3{0, 0, 1};
+    const Vector3 keyDir = (fwd * -0.55f + camUp * 0.7f + camRight * 0.45f).normalized();
+    glUniform3f(u.keyDir, keyDir.x, keyDir.y, keyDir.z);
+    glUniform3f(u.keyColour, key * 1.0f, key * 0.95f, key * 0.88f);
+    auto rim = [&](float f, float g, float plain) { return 0.22f * f + 0.3f * share * g + 0.08f * (1 - share) * plain; };
+    glUniform3f(u.rimColour, rim(fog.r, tone.glow.r, 1.0f), rim(fog.g, tone.glow.g, 1.0f),
+                rim(fog.b, tone.glow.b, 1.1f));
   }
 
   // Culling state for a mesh: `facing` 2 keeps the faces turned to the camera, 1 those turned
@@ -946,11 +1007,25 @@ struct Renderer::Impl {
   void drawMesh(const Scene& scene, const Item& it, int facing, const Uniforms& u, RenderStats& stats,
                 float cover = -1) {
     const DrawableData& d = *scene.nodes()[it.node]->drawable;
-    const Colour c = d.material.colour;
+    Colour c = d.material.colour;
+    if (it.room) {
+      // The floor in the room's colour, a little darker beyond the platform; it covers what lies
+      // under it near by and fades into the horizon far off.
+      // Beyond the platform the floor is the platform's colour, darker (its own is only a shade).
+      const Colour own = it.room == 2 ? groundColour * 0.78f : c;
+      const float k = (it.room == 2 ? 0.78f : 1.0f) * tone.share, o = 1 - tone.share;
+      c = {own.r * o + tone.floor.r * k, own.g * o + tone.floor.g * k, own.b * o + tone.floor.b * k, 0.96f};
+      glUniform1i(u.room, it.room);
+    } else {
+      glUniform1i(u.room, 0);
+    }
+    // Nothing rests on the wide floor: the shadows fall on the platform and what lies on it.
+    glUniform1i(u.casterCount, it.room == 2 ? 0 : shadowCount);
     glUniform4f(u.colour, c.r, c.g, c.b, cover >= 0 ? cover : c.a);
     const bool skinnedDraw = it.mesh->skinned && !d.bones.empty() && it.palette >= 0;
     // The room's translucent surfaces (its ground in the centre's colour) only wash the scene.
-    glUniform1f(u.saturation, c.a < 0.999f && !it.mesh->skinned ? kRoomSaturation : kSaturation);
+    glUniform1f(u.saturation, it.room ? kFloorSaturation
+                              : c.a < 0.999f && !it.mesh->skinned ? kRoomSaturation : kSaturation);
     setFacing(it, facing, skinnedDraw, u.facing);
     glUniform1i(u.flat, it.mesh->smooth ? 0 : 1);
     glUniform1i(u.skinned, skinnedDraw ? 1 : 0);
@@ -994,7 +1069,10 @@ struct Renderer::Impl {
       for (const Item& it : shells) {
         const Colour c = scene.nodes()[it.node]->drawable->material.colour;
         const Vector3 centre = world[it.node].transformPoint(it.mesh->centre);
-        glUniform4f(crystalColour, c.r, c.g, c.b, c.a);
+        // The glass in the room's colour (the shell's own colour as long as it has no hue).
+        const float share = tone.share;
+        glUniform4f(crystalColour, c.r + (tone.glass.r - c.r) * share, c.g + (tone.glass.g - c.g) * share,
+                    c.b + (tone.glass.b - c.b) * share, c.a);
         glUniform3f(crystalCentre, centre.x, centre.y, centre.z);
         const float k = maxAbs(worldScale[it.node]);
         glUniform2f(crystalShape, it.mesh->inner * k, it.mesh->outer * k);
@@ -1064,7 +1142,7 @@ struct Renderer::Impl {
       const float wide =
           pic.height > 0 ? static_cast<float>(pic.width) / static_cast<float>(pic.height) : 1.0f;
       Mat4 model = world[it.node];
-      Vector3 at = model.transformPoint({});
+      Vector3 at = onBody(model.transformPoint({}));
       const float size = maxAbs(worldScale[it.node]);
       // Aside from any face: in the plane facing the camera, out of a disc round the head.
       for (int h = 0; h < headCount; ++h) {
@@ -1131,6 +1209,32 @@ struct Renderer::Impl {
       glDrawArrays(GL_TRIANGLES, 0, 6);
       ++stats.sprites;
     }
+  }
+
+  // Where a figure's symbol shows. The program stands a centre's glyph 1.0 and its markers 1.5 in
+  // front of the centre (along +z, towards the viewer facing the figure); seen from above or from
+  // the side, or over a figure lying or on all fours, that point drifts off the body. The symbol is
+  // shown on the line of sight through its anchor on the body instead, as far from the camera as
+  // it stands, so it sits over its centre in every posture. Which of the two it is, is read from
+  // which anchor lies on a figure's skeleton; a symbol near no figure shows where it stands.
+  Vector3 onBody(Vector3 at) const {
+    float best = 0.35f;  // an anchor farther than this from every joint is on no body
+    Vector3 anchor{};
+    for (int h = 0; h < headCount; ++h)
+      for (const float ahead : {1.0f, 1.5f}) {
+        const Vector3 a = at - Vector3{0, 0, ahead};
+        for (const NodeData* b : *heads[h].bones) {
+          const int bi = indexOf(b);
+          if (bi < 0) continue;
+          const float d = (world[bi].transformPoint({}) - a).length();
+          if (d < best) best = d, anchor = a;
+        }
+      }
+    if (best >= 0.35f) return at;
+    const Vector3 ray = anchor - camPos;
+    const float along = ray.length();
+    if (along < 1e-3f) return at;
+    return camPos + ray * ((at - camPos).length() / along);
   }
 
   // The 3D scene into the bound target, pass by pass; without the symbols when they are drawn
@@ -1337,7 +1441,8 @@ bool Renderer::init(TextureCache& textures, int msaaSamples, float renderScale, 
          U(p, "uDirToLight"),  U(p, "uDirColour"),    U(p, "uPointCount"),  U(p, "uPointPos"),
          U(p, "uPointColour"), U(p, "uPointRange"),   U(p, "uFogColour"),   U(p, "uFogDensity"),
          U(p, "uFacing"),      U(p, "uFlat"),         U(p, "uCasterCount"), U(p, "uCasters"),
-         U(p, "uSaturation")};
+         U(p, "uSaturation"),  U(p, "uRoom"),         U(p, "uRoomGlow"),    U(p, "uRoomCentre"),
+         U(p, "uKeyDir"),      U(p, "uKeyColour"),    U(p, "uRimColour")};
     glUniformBlockBinding(p, glGetUniformBlockIndex(p, "Bones"), 0);
   };
   meshUniforms(r.meshProg, r.mu);

@@ -104,21 +104,36 @@ uniform float uFogDensity;
 uniform int uFacing;  // 0 every face, 1 only faces turned away (far side), 2 only faces turned towards
 uniform int uFlat;
 uniform int uSkinned;       // the figures themselves take no contact shadow
-uniform int uCasterCount;   // figures that darken the ground under them
-uniform vec3 uCasters[4];   // the middle of each figure's body (its hips)
+uniform int uCasterCount;   // the figures and the things on the ground that darken it
+// Each: the middle of a figure's body (its hips) with its footprint 0.28 in w, or the middle of
+// a thing resting on the ground with minus its radius in w.
+uniform vec4 uCasters[8];
 uniform float uSaturation;  // the most saturation shown: less on the room's surfaces
+uniform int uRoom;          // the room's floor: lit by its own glow as well
+uniform vec3 uRoomGlow;     // the room's light in the centre's colour (black before a centre)
+uniform vec3 uRoomCentre;   // the middle of the room, on the floor
+uniform vec3 uKeyDir;       // towards the key light, over the camera's shoulder
+uniform vec3 uKeyColour;
+uniform vec3 uRimColour;    // the light round the silhouettes, from behind
 out vec4 fragColour;
 
-// A soft shadow on the ground under each figure, as the sky's light is kept off by the body.
+// A soft shadow on the ground under each figure, as the sky's light is kept off by the body, and
+// round the foot of each thing that rests on the ground.
 float contactShadow(vec3 p, vec3 n) {
   float k = 1.0;
   if (n.y < 0.3) return k;
   for (int i = 0; i < uCasterCount; ++i) {
     float h = uCasters[i].y - p.y;
-    if (h <= 0.0) continue;
-    float r = 0.28 + 0.22 * h;
-    float d = length(p.xz - uCasters[i].xz) / r;
-    k *= 1.0 - 0.5 * exp(-d * d) * (1.0 - smoothstep(0.3, 1.6, h));
+    float w = uCasters[i].w;
+    if (w > 0.0) {
+      if (h <= 0.0) continue;
+      float d = length(p.xz - uCasters[i].xz) / (w + 0.22 * h);
+      k *= 1.0 - 0.5 * exp(-d * d) * (1.0 - smoothstep(0.3, 1.6, h));
+    } else {
+      if (h < -0.05) continue;
+      float d = length(p.xz - uCasters[i].xz) / (0.08 - w);
+      k *= 1.0 - 0.38 * exp(-d * d * d * d);
+    }
   }
   return k;
 }
@@ -151,14 +166,23 @@ void main() {
   vec3 shine = vec3(0.0);
 #ifdef SURFACE
   for (int i = 0; i < uDirCount; ++i) light += uDirColour[i] * soft(N, uDirToLight[i]);
-  if (uCasterCount > 0) light *= contactShadow(vWorld, N);
   vec3 c = uColour.rgb * light;
+  if (uRoom != 0) {
+    // The floor glows in the room's light, most round the room's middle: dusk, not darkness.
+    vec2 off = vWorld.xz - uRoomCentre.xz;
+    c = uColour.rgb * (0.42 + 0.6 * light) + uRoomGlow * (0.05 + 0.22 * exp(-dot(off, off) / 6.0));
+    // Nearest the viewer, under the captions, the floor falls into a soft shade.
+    c *= mix(0.7, 1.0, smoothstep(2.0, 4.5, length(uCamPos.xz - vWorld.xz)));
+  }
+  if (uCasterCount > 0) c *= contactShadow(vWorld, N);
 #else
   for (int i = 0; i < uDirCount; ++i) {
     vec3 L = uDirToLight[i];
     light += uDirColour[i] * soft(N, L);
     shine += uDirColour[i] * pow(max(dot(N, normalize(L + V)), 0.0), 48.0) * 0.08;
   }
+  light += uKeyColour * soft(N, uKeyDir);
+  shine += uKeyColour * pow(max(dot(N, normalize(uKeyDir + V)), 0.0), 32.0) * 0.06;
   for (int i = 0; i < uPointCount; ++i) {
     vec3 toL = uPointPos[i] - vWorld;
     float dist = length(toL);
@@ -171,15 +195,20 @@ void main() {
   }
   float rim = pow(1.0 - clamp(dot(N, V), 0.0, 1.0), 3.0);
   if (uCasterCount > 0 && uSkinned == 0) light *= contactShadow(vWorld, N);
-  // A rim light from behind and above, in the sky's colour: the silhouette glows softly.
+  // A rim light from behind and above, in the sky's and the room's colour: the silhouette glows
+  // softly.
   float back = 0.5 + 0.5 * max(dot(N, normalize(vec3(0.0, 0.6, -1.0))), 0.0);
-  vec3 c = uColour.rgb * light + shine + rim * back * 0.22 * uFogColour;
+  vec3 c = uColour.rgb * light + shine + rim * back * uRimColour;
 #endif
   float alpha = uColour.a;
 #ifndef SURFACE
   if (alpha < 0.999) alpha = mix(alpha, min(1.0, alpha + 0.35), rim);  // glass: denser at grazing angles
 #endif
   float veil = haze(length(uCamPos - vWorld));
+#ifdef SURFACE
+  // The floor is the sky's own colour before its far rim: the ground meets the horizon softly.
+  if (uRoom != 0) veil = max(veil, smoothstep(4.0, 14.0, length(uCamPos.xz - vWorld.xz)));
+#endif
   c = mix(c, uFogColour, veil);
 #ifdef SURFACE
   // Far off, the floor thins out into the haze: what shows there is the sky's own ground, so the
@@ -223,9 +252,9 @@ void main() {
   // from outside, the outline lies beyond that.
   float pass = length(cross(uCentre - uCamPos, V));
   near *= 1.0 - smoothstep(0.5, 0.95, pass / max(uShape.x, 1e-3));
-  vec3 glass = mix(uFogColour, uColour.rgb, 0.5);
-  vec3 c = glass * (0.95 + 0.4 * fres) + mix(glass, vec3(1.0), 0.6) * 0.35 * edge;
-  float alpha = min(uColour.a * (0.14 + 0.6 * fres + 0.9 * edge) * near, 0.45);
+  vec3 glass = mix(uFogColour, uColour.rgb, 0.8);
+  vec3 c = glass * (0.95 + 0.4 * fres) + mix(glass, vec3(1.0), 0.5) * 0.1 * edge;
+  float alpha = min(uColour.a * (0.3 + 0.5 * fres + 0.25 * edge) * near, 0.4);
   fragColour = vec4(calm(c, 0.75), alpha);
 }
 )";
@@ -362,7 +391,7 @@ void main() {
   vec3 horizon = uSky[1].rgb;
 
   vec3 c = el >= 0.0 ? mix(horizon, uSky[0].rgb, pow(el / 90.0, uSky[0].w))
-                     : mix(horizon, uSky[2].rgb, 0.7 * smoothstep(0.0, 40.0, -el));
+                     : mix(horizon, uSky[2].rgb, 0.6 * smoothstep(3.0, 50.0, -el));
   c += horizon * uSky[1].w * 0.5 * exp(-abs(el) / 6.0);
   // The haze veils the gradient; the sun, the stars and the clouds show through it.
   c = mix(c, horizon * (1.0 + 0.5 * uSky[1].w), uSky[2].w * 0.6);
@@ -417,7 +446,7 @@ void main() {
     float wave = sin(az * 3.0 + t + 1.5 * sin(az * 5.0 - t * 0.7));
     float v = (el - (uSky[11].x + wave * uSky[11].y * 0.18)) / (uSky[11].y * 0.5);
     float band = exp(-2.0 * v * v) * smoothstep(0.0, 6.0, el);
-    float rays = 0.55 + 0.45 * sin(az * 40.0 + 3.0 * sin(az * 7.0 + t));
+    float rays = 0.85 + 0.15 * sin(az * 23.0 + 3.0 * sin(az * 7.0 + t));
     c += mix(uSky[9].rgb, uSky[10].rgb, clamp(v * 0.5 + 0.5, 0.0, 1.0)) * band * rays * uSky[9].w * 0.7;
   }
 

@@ -126,4 +126,18 @@ Colour fogColour(const SkyLook& s) {
   return washed({s.horizon.r * k, s.horizon.g * k, s.horizon.b * k, 1}, tintWash(s.tint));
 }
 
+RoomTone roomTone(Colour crystal) {
+  const Lab lab = oklab({clamp01(crystal.r), clamp01(crystal.g), clamp01(crystal.b), 1});
+  const float chroma = std::sqrt(lab.a * lab.a + lab.b * lab.b);
+  RoomTone t;
+  // A colour faded in from black has its hue from the start: only a nearly grey crystal has none.
+  t.share = std::clamp((chroma - 0.015f) / 0.03f, 0.0f, 1.0f);
+  const float ca = chroma > 1e-6f ? lab.a / chroma : 0, cb = chroma > 1e-6f ? lab.b / chroma : 0;
+  auto lch = [&](float L, float c) { return fromOklab({L, ca * c, cb * c}, 1); };
+  t.floor = lch(0.56f, 0.085f);
+  t.glow = lch(0.74f, 0.10f);
+  t.glass = lch(0.78f, 0.11f);
+  return t;
+}
+
 }  // namespace cr

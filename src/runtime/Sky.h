@@ -63,4 +63,17 @@ Colour washed(Colour c, const TintWash& w);
 // exposed and tinted, as the sky pass draws it there.
 Colour fogColour(const SkyLook& s);
 
+// How the room shows the centre's colour. The crystal carries the centre's colour as the program
+// computes it; the room takes its hue into colours of its own, of a set lightness and a moderate
+// colourfulness, so the seven centres read apart at a glance on a night sky and a day sky alike
+// and none of them blows the picture out. A crystal with no hue of its own (grey, black or white,
+// before a centre is chosen) gives `share` 0: the room shows its own materials.
+struct RoomTone {
+  Colour floor{};  // the floor's colour, display values
+  Colour glow{};   // the room's light in the centre's colour, on the floor and the figures' rims
+  Colour glass{};  // the crystal's colour
+  float share = 0;  // 0..1: how far the room takes these in place of its own materials
+};
+RoomTone roomTone(Colour crystal);
+
 }  // namespace cr

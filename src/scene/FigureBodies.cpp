@@ -1237,7 +1237,7 @@ MeshData makeShirt(const Skeleton& k, const BodyShape& b, const char* name, bool
   Part pt{k, b, mb};
   const float top = b.torso.back().halfWidth + b.shirtEase;
   const float collar = (b.neckW * 1.02f + 0.003f) / top;
-  addTorso(pt, b.shirtHem, 1.2f, b.shirtEase, tucked ? 0.0f : 0.013f, tucked, tucked ? 0.0f : 0.88f, false,
+  addTorso(pt, b.shirtHem, 1.2f, b.shirtEase, tucked ? 0.0f : 0.03f, tucked, tucked ? 0.0f : 0.88f, false,
            collar);
   const float sleeveEase = b.shirtEase * 0.6f;
   const float armAtCuff = through({{1.15f, b.arm[3]}, {1.5f, b.arm[4]}, {2.0f, b.arm[5]}}, b.sleeveEnd);

@@ -121,8 +121,8 @@ const Pose kStand = kArmsDown;
 // Cross-legged on the cushion: each foot tucked under the other knee, the spine tall.
 const Pose kSeated{
     {{"Spine", {-3, 0, 0}}, {"Spine1", {2, 0, 0}}, {"Head", {6, 0, 0}}},
-    {{"LeftFoot", {0.16f, 0.10f, 0.20f}, {-1, -0.12f, 0.7f}, 0, {0.75f, -0.1f, 0.45f}, {-0.3f, 0.5f, -0.8f}},
-     {"RightFoot", {-0.15f, 0.12f, 0.31f}, {1, -0.12f, 0.7f}, 0, {-0.8f, -0.1f, 0.4f}, {0.3f, 0.5f, -0.8f}}},
+    {{"LeftFoot", {0.16f, 0.085f, 0.14f}, {-1, -0.12f, 0.7f}, 0, {0.75f, -0.1f, 0.45f}, {-0.3f, 0.5f, -0.8f}},
+     {"RightFoot", {-0.15f, 0.17f, 0.38f}, {1, -0.12f, 0.7f}, 0, {-0.8f, -0.1f, 0.4f}, {0.3f, 0.5f, -0.8f}}},
     Ground::Seat};
 
 // Both hands placed, given for the left one (the right one mirrors it): the wrist at `at`, the elbow
@@ -135,22 +135,24 @@ Pose hands(Vector3 at, Vector3 bend, Vector3 aim, Vector3 face) {
 }
 // The seated hands: resting on the knees, then one gesture for each centre from the root up.
 const Pose kHandsOnKnees =
-    hands({-0.29f, 0.23f, 0.27f}, {-1, -0.3f, -0.6f}, {0.1f, -0.7f, 0.7f}, {0.2f, -1, 0.1f});
+    hands({-0.29f, 0.29f, 0.27f}, {-1, -0.3f, -0.6f}, {0.05f, -0.3f, 1}, {0.2f, -1, 0.1f});
 const std::array<Pose, 8> kMudras{
-    hands({-0.28f, 0.23f, 0.28f}, {-1, -0.3f, -0.6f}, {0.1f, -0.7f, 0.7f},
+    hands({-0.28f, 0.29f, 0.28f}, {-1, -0.3f, -0.6f}, {0.05f, -0.3f, 1},
           {0.3f, -1, 0.1f}),  // 1 root: palms on the knees
-    hands({-0.05f, 0.32f, 0.20f}, {-1, -0.7f, -0.2f}, {1, -0.1f, 0.2f},
-          {0.1f, 1, 0}),  // 2 sacral: hands in the lap
-    hands({-0.06f, 0.52f, 0.24f}, {-1, -0.5f, -0.4f}, {0.6f, 0.1f, 1}, {0.7f, -0.4f, 0}),  // 3 solar plexus
-    hands({-0.018f, 0.60f, 0.22f}, {-1, -0.6f, 0}, {0, 1, 0.2f}, {1, 0, 0}),     // 4 heart: palms together
-    hands({-0.02f, 0.74f, 0.25f}, {-1, -0.5f, 0}, {0.1f, 1, 0.25f}, {1, 0, 0}),  // 5 throat
-    hands({-0.02f, 0.90f, 0.27f}, {-1, -0.3f, 0}, {0.1f, 1, 0.1f}, {1, 0, 0}),   // 6 brow
-    hands({-0.02f, 1.28f, 0.06f}, {-1, 0.2f, 0}, {0.1f, 1, 0}, {1, 0, 0}),  // 7 crown: joined above the head
-    hands({-0.28f, 0.23f, 0.28f}, {-1, -0.3f, -0.6f}, {0.1f, -0.7f, 0.7f},
+    hands({-0.11f, 0.32f, 0.20f}, {-1, -0.7f, -0.2f}, {0.4f, -0.1f, 0.9f},
+          {0.1f, 1, 0}),  // 2 sacral: hands in the lap, the fingertips meeting
+    hands({-0.09f, 0.52f, 0.24f}, {-1, -0.5f, -0.4f}, {0.3f, 0.1f, 1}, {0.7f, -0.4f, 0}),  // 3 solar plexus
+    hands({-0.045f, 0.60f, 0.22f}, {-1, -0.6f, 0}, {0, 1, 0.2f}, {1, 0, 0}),     // 4 heart: palms together
+    // The throat and the brow are held before the chest, the fingers pointing up and out: the
+    // hands never rise before the face.
+    hands({-0.045f, 0.62f, 0.29f}, {-1, -0.5f, 0}, {0, 0.7f, 1}, {1, 0, 0}),  // 5 throat
+    hands({-0.045f, 0.66f, 0.30f}, {-1, -0.4f, 0}, {0, 1, 0.5f}, {1, 0, 0}),  // 6 brow
+    hands({-0.07f, 1.28f, 0.06f}, {-1, 0.2f, 0}, {0, 1, 0}, {1, 0, 0}),  // 7 crown: raised above the head
+    hands({-0.28f, 0.29f, 0.28f}, {-1, -0.3f, -0.6f}, {0.05f, -0.3f, 1},
           {0.2f, 1, -0.2f}),  // 8 palms open to the sky
 };
 
-const Pose kPrayer = hands({-0.018f, 1.17f, 0.22f}, {-1, -0.6f, 0}, {0, 1, 0.2f}, {1, 0, 0});
+const Pose kPrayer = hands({-0.045f, 1.17f, 0.22f}, {-1, -0.6f, 0}, {0, 1, 0.2f}, {1, 0, 0});
 
 // Standing, hands and feet for the moves.
 const Pose kReady = kStand + Pose{{{"LeftUpLeg", {-8, 0, -3}},
@@ -162,15 +164,23 @@ const Pose kReady = kStand + Pose{{{"LeftUpLeg", {-8, 0, -3}},
 // Raised forwards and up, not out to the sides, so a figure beside another never reaches across.
 const Pose kArmsOverhead{{{"LeftShoulder", {0, 0, -12}},
                           {"RightShoulder", {0, 0, 12}},
-                          {"LeftArm", {-172, 0, 4}},
-                          {"RightArm", {-172, 0, -4}},
+                          {"LeftArm", {-172, 0, -2}},
+                          {"RightArm", {-172, 0, 2}},
                           {"LeftForeArm", {-8, 0, 0}},
                           {"RightForeArm", {-8, 0, 0}}}};
 
-// Tree: standing on the left leg, the right sole against the left thigh, knee out, hands joined high.
-const Pose kTreeL = kStand + kArmsOverhead +
-                    Pose{{{"LeftUpLeg", {0, 0, 2}}, {"RightFoot", {40, 0, 10}}},
-                         {{"RightFoot", {-0.06f, 0.56f, 0.02f}, {1, 0, 0.35f}}}};
+// On the way up the arms rise forwards, a shoulder's width apart, so the hands pass below the face.
+const Pose kArmsForward{{{"LeftArm", {-90, 0, -4}},
+                         {"RightArm", {-90, 0, 4}},
+                         {"LeftForeArm", {-10, 0, 0}},
+                         {"RightForeArm", {-10, 0, 0}}}};
+// Tree: standing on the left leg, the right sole against the inside of the left thigh, toes down
+// and knee out, the palms joined high above the head.
+const Pose kTreeL =
+    kStand + kArmsOverhead +
+    Pose{{{"LeftUpLeg", {0, 0, 2}}},
+         {{"RightFoot", {0.06f, 0.62f, 0.03f}, {1, 0, 0.35f}, 0, {0, -1, 0.25f}, {-1, 0, 0}}}} +
+    hands({-0.045f, 1.93f, 0.06f}, {-1, 0, 0.2f}, {0, 1, 0}, {1, 0, 0});
 // Warrior: the left leg bent forward, the right long behind, the arms raised high and the gaze
 // ahead. The stance stays narrow and the arms overhead: a figure beside it has room.
 const Pose kWarriorL = kArmsOverhead + Pose{{{"Hips", {0, -30, 0}},
@@ -192,8 +202,9 @@ const Pose kAllFours{{{"Hips", {90, 0, 0}},
                       {"LeftFoot", {30, 0, 0}},
                       {"RightFoot", {30, 0, 0}},
                       {"Head", {-15, 0, 0}}},
-                     {{"LeftHand", {-0.16f, 0.08f, 0.62f}, {0, 0, -1}, 0},
-                      {"RightHand", {0.16f, 0.08f, 0.62f}, {0, 0, -1}, 0}},
+                     // The palms flat under the shoulders, the fingers forward.
+                     {{"LeftHand", {-0.16f, 0.06f, 0.60f}, {0, 0, -1}, 0, {0, -0.15f, 1}, {0, -1, 0}},
+                      {"RightHand", {0.16f, 0.06f, 0.60f}, {0, 0, -1}, 0, {0, -0.15f, 1}, {0, -1, 0}}},
                      Ground::Contacts,
                      {0, -0.33f, 0}};
 const Pose kCat =
@@ -201,7 +212,7 @@ const Pose kCat =
     Pose{{{"Spine", {14, 0, 0}}, {"Spine1", {14, 0, 0}}, {"Spine2", {6, 0, 0}}, {"Head", {10, 0, 0}}}};
 const Pose kCow =
     kAllFours +
-    Pose{{{"Spine", {-12, 0, 0}}, {"Spine1", {-12, 0, 0}}, {"Spine2", {-6, 0, 0}}, {"Head", {-35, 0, 0}}}};
+    Pose{{{"Spine", {-12, 0, 0}}, {"Spine1", {-12, 0, 0}}, {"Spine2", {-6, 0, 0}}, {"Head", {-24, 0, 0}}}};
 // Downward dog: hips high, legs and arms long, heels reaching down.
 const Pose kDownDog{{{"Hips", {115, 0, 0}},
                      {"LeftUpLeg", {-92, 0, -2}},
@@ -212,8 +223,8 @@ const Pose kDownDog{{{"Hips", {115, 0, 0}},
                      {"RightFoot", {-30, 0, 0}},
                      {"Spine", {-5, 0, 0}},
                      {"Head", {-5, 0, 0}}},
-                    {{"LeftHand", {-0.17f, 0.08f, 0.88f}, {0, 0.3f, -1}, 0},
-                     {"RightHand", {0.17f, 0.08f, 0.88f}, {0, 0.3f, -1}, 0}},
+                    {{"LeftHand", {-0.17f, 0.06f, 0.88f}, {0, 0.3f, -1}, 0, {0, -0.1f, 1}, {0, -1, 0}},
+                     {"RightHand", {0.17f, 0.06f, 0.88f}, {0, 0.3f, -1}, 0, {0, -0.1f, 1}, {0, -1, 0}}},
                     Ground::Contacts,
                     {0, -0.15f, 0.25f}};
 // A deep squat on the way down to the floor or up from it.
@@ -255,6 +266,21 @@ const Pose kLying{
      {"RightFoot", {kLyingHipsX - 0.44f, 0.075f, 0.11f}, {0, 1, 0}, 0, {-1, 0, 0}, {0, -1, 0}}},
     Ground::Lying,
     {kLyingHipsX, 0.11f, 0}};
+
+// Seated with the soles together close before the hips, the knees out (on the way to lying).
+const Pose kSolesTogether{{},
+                          {{"LeftFoot", {kLyingHipsX - 0.05f, 0.07f, 0.24f}, {-1, 0.3f, 0.3f}, 0, {0.1f, -0.3f, 1}, {1, 0, 0}},
+                           {"RightFoot", {kLyingHipsX + 0.05f, 0.07f, 0.24f}, {1, 0.3f, 0.3f}, 0, {-0.1f, -0.3f, 1}, {-1, 0, 0}}}};
+
+// Seated with the knees up and the feet flat before the hips (the hips `x` aside), the hands on
+// the raised knees.
+Pose kneesUp(float x, float ahead = 0.44f) {
+  return Pose{{},
+              {{"LeftFoot", {x - 0.14f, 0.075f, ahead}, {-0.3f, 1, 0.4f}},
+               {"RightFoot", {x + 0.14f, 0.075f, ahead}, {0.3f, 1, 0.4f}},
+               {"LeftHand", {x - 0.15f, 0.46f, 0.36f}, {-1, -0.3f, -0.6f}, 0, {0.2f, -0.3f, 1}, {0.3f, -1, 0}},
+               {"RightHand", {x + 0.15f, 0.46f, 0.36f}, {1, -0.3f, -0.6f}, 0, {-0.2f, -0.3f, 1}, {-0.3f, -1, 0}}}};
+}
 
 // Tai chi: knees soft, arms carry the chi.
 const Pose kTaiChiStance = kReady + Pose{{{"LeftUpLeg", {-14, 0, -6}},
@@ -300,6 +326,37 @@ Pose stepPose(float lift, float back, float swing) {
   return p;
 }
 
+// ---- the carriage as first keyed ----
+// The camera follows the centres of the body, which lie on the hips, the spine and the head, and
+// what it does shows in the program's trace. The poses below are the first keying of the clips
+// whose hands and feet have since been placed better; they still give those clips their carriage
+// (where the hips rest, how the body turns), so the centres move exactly as they did.
+namespace kCarriage {
+const Pose seated = Pose{{{"Spine", {-3, 0, 0}}, {"Spine1", {2, 0, 0}}, {"Head", {6, 0, 0}}},
+                         {{"LeftFoot", {0.16f, 0.10f, 0.20f}, {-1, -0.12f, 0.7f}, 0, {0.75f, -0.1f, 0.45f},
+                           {-0.3f, 0.5f, -0.8f}},
+                          {"RightFoot", {-0.15f, 0.12f, 0.31f}, {1, -0.12f, 0.7f}, 0, {-0.8f, -0.1f, 0.4f},
+                           {0.3f, 0.5f, -0.8f}}},
+                         Ground::Seat} +
+                    hands({-0.29f, 0.23f, 0.27f}, {-1, -0.3f, -0.6f}, {0.1f, -0.7f, 0.7f}, {0.2f, -1, 0.1f});
+const Pose tree = kStand + Pose{{{"LeftUpLeg", {0, 0, 2}}, {"RightFoot", {40, 0, 10}}},
+                                {{"RightFoot", {-0.06f, 0.56f, 0.02f}, {1, 0, 0.35f}}}};
+const Pose allFours = [] {
+  Pose p = kAllFours;
+  p.reaches = {{"LeftHand", {-0.16f, 0.08f, 0.62f}, {0, 0, -1}, 0},
+               {"RightHand", {0.16f, 0.08f, 0.62f}, {0, 0, -1}, 0}};
+  return p;
+}();
+const Pose cat = allFours + Pose{{{"Spine", {14, 0, 0}}, {"Spine1", {14, 0, 0}}, {"Spine2", {6, 0, 0}}, {"Head", {10, 0, 0}}}};
+const Pose cow = allFours + Pose{{{"Spine", {-12, 0, 0}}, {"Spine1", {-12, 0, 0}}, {"Spine2", {-6, 0, 0}}, {"Head", {-35, 0, 0}}}};
+const Pose downDog = [] {
+  Pose p = kDownDog;
+  p.reaches = {{"LeftHand", {-0.17f, 0.08f, 0.88f}, {0, 0.3f, -1}, 0},
+               {"RightHand", {0.17f, 0.08f, 0.88f}, {0, 0.3f, -1}, 0}};
+  return p;
+}();
+}  // namespace kCarriage
+
 // ---- clips ----
 
 struct Key {
@@ -314,11 +371,22 @@ struct ClipDef {
   float breath = 1;    // depth of the breath laid over the pose
   bool plant = false;  // keep the feet on the ground on every sample, not only at the keys
   float hold = 0;      // a clip played once breathes on in its last pose for this long
+  // When given: the keys the body's carriage (the hips' place and turn, the spine's turns) is
+  // baked from, the same length as `keys`; the limbs follow `keys`. See kCarriage below.
+  std::vector<Key> carriage = {};
+  bool carriageLegs = false;  // the legs too follow the carriage's keys (a stance that moves the hips)
 };
 
 std::vector<Key> still(const Pose& p, float seconds = 2 * kBreathSeconds) { return {{0, p}, {seconds, p}}; }
 std::vector<Key> towards(const Pose& from, const Pose& to, float seconds) {
   return {{0, from}, {seconds, to}};
+}
+
+// From the standing prayer to a pose with the arms overhead: the arms rise forwards first, then
+// overhead, and only then does the body turn or stand on one leg. Three seconds, as every clip
+// whose state ends with it keeps its length.
+std::vector<Key> raised(const Pose& to) {
+  return {{0, kStand + kPrayer}, {1.0f, kStand + kArmsForward}, {1.9f, kStand + kArmsOverhead}, {3.0f, to}};
 }
 
 std::vector<ClipDef> clipDefs() {
@@ -328,7 +396,19 @@ std::vector<ClipDef> clipDefs() {
       {"sit", true, still(sit), 1},
       {"sitMudra", false, towards(sit, kSeated + kMudras[3], 1.6f), 1, false, kHeldSeconds},
       {"sitMudraHold", true, still(kSeated + kMudras[3]), 1},
-      {"sitDown", false, {{0, kStand}, {1.2f, with(kSquat, Ground::Feet)}, {2.4f, sit}}, 0},
+      // Down onto the cushion with the feet before it and the palms together before the chest; the
+      // left leg folds in, then the right over it, and the hands come to rest on the knees.
+      {"sitDown",
+       false,
+       {{0, kStand},
+        {1.0f, with(kSquat, Ground::Feet)},
+        {1.5f, kSeated + kneesUp(0) + kMudras[3]},
+        {1.95f, kSeated + kMudras[3] + Pose{{}, {{"RightFoot", {0.12f, 0.10f, 0.48f}, {0.3f, 1, 0.4f}}}}},
+        {2.4f, sit}},
+       0,
+       false,
+       0,
+       {{0, kStand}, {1.2f, with(kSquat, Ground::Feet)}, {2.4f, kCarriage::seated}}},
       // A breath on the cushion before rising: the seat props follow the hips until the figure is
       // no longer seated, and stay on the ground meanwhile.
       {"standUp", false, {{0, sit}, {0.8f, sit}, {2.2f, kKneel}, {3.4f, kSquat}, {4.6f, kStand}}, 0},
@@ -364,39 +444,53 @@ std::vector<ClipDef> clipDefs() {
        false,
        {{0, kStand},
         {1.2f, with(kSquat, Ground::Feet, {0.5f * kLyingHipsX, 0, 0})},
-        {2.4f, with(sit, Ground::Contacts, {kLyingHipsX, 0, 0})},
+        // Seated with the soles together before the hips (the legs never cross), then back.
+        {2.4f, with(kSeated + kHandsOnKnees + kSolesTogether, Ground::Contacts, {kLyingHipsX, 0, 0})},
         {4.0f, kLying}},
        0,
        false,
-       kHeldSeconds},
+       kHeldSeconds,
+       {{0, kStand},
+        {1.2f, with(kSquat, Ground::Feet, {0.5f * kLyingHipsX, 0, 0})},
+        {2.4f, with(kCarriage::seated, Ground::Contacts, {kLyingHipsX, 0, 0})},
+        {4.0f, kLying}}},
       {"lie", true, still(kLying), 1.3f},
       {"yogaReady", true, still(kStand + kPrayer), 1, true},
-      {"yogaTreeL", false, towards(kStand + kPrayer, kTreeL, 3), 1, true, kHeldSeconds},
-      {"yogaTreeR", false, towards(kStand + kPrayer, mirrored(kTreeL), 3), 1, true, kHeldSeconds},
-      {"yogaWarriorL", false, towards(kStand + kPrayer, kWarriorL, 3), 1, true, kHeldSeconds},
-      {"yogaWarriorR", false, towards(kStand + kPrayer, mirrored(kWarriorL), 3), 1, true, kHeldSeconds},
+      {"yogaTreeL", false, raised(kTreeL), 1, true, kHeldSeconds,
+       towards(kStand + kPrayer, kCarriage::tree, 3)},
+      {"yogaTreeR", false, raised(mirrored(kTreeL)), 1, true, kHeldSeconds,
+       towards(kStand + kPrayer, mirrored(kCarriage::tree), 3)},
+      {"yogaWarriorL", false, raised(kWarriorL), 1, true, kHeldSeconds, towards(kStand + kPrayer, kWarriorL, 3),
+       true},
+      {"yogaWarriorR", false, raised(mirrored(kWarriorL)), 1, true, kHeldSeconds,
+       towards(kStand + kPrayer, mirrored(kWarriorL), 3), true},
       {"yogaHandsKnees",
        false,
        {{0, kStand + kPrayer}, {1.4f, kSquat}, {3.0f, kAllFours}},
        1,
        false,
-       kHeldSeconds},
-      {"yogaCat", false, towards(kAllFours, kCat, 2.5f), 1, false, kHeldSeconds},
-      {"yogaCow", false, towards(kCat, kCow, 2.5f), 1, false, kHeldSeconds},
-      {"yogaDownDog", false, towards(kCow, kDownDog, 3), 1, false, kHeldSeconds},
+       kHeldSeconds,
+       {{0, kStand + kPrayer}, {1.4f, kSquat}, {3.0f, kCarriage::allFours}}},
+      {"yogaCat", false, towards(kAllFours, kCat, 2.5f), 1, false, kHeldSeconds,
+       towards(kCarriage::allFours, kCarriage::cat, 2.5f)},
+      {"yogaCow", false, towards(kCat, kCow, 2.5f), 1, false, kHeldSeconds,
+       towards(kCarriage::cat, kCarriage::cow, 2.5f)},
+      {"yogaDownDog", false, towards(kCow, kDownDog, 3), 1, false, kHeldSeconds,
+       towards(kCarriage::cow, kCarriage::downDog, 3)},
       {"yogaStandUp",
        false,
        {{0, kDownDog}, {1.6f, kSquat}, {3.2f, kStand + kPrayer}},
        1,
        false,
-       kHeldSeconds},
+       kHeldSeconds,
+       {{0, kCarriage::downDog}, {1.6f, kSquat}, {3.2f, kStand + kPrayer}}},
       {"taiChiReady", true, still(kChiLow), 1, true},
       {"taiChiChiR",
        false,
        {{0, kChiLow},
         {1.5f, chiSide(0, {-0.18f, 1.45f, 0.34f}, {0.18f, 1.45f, 0.34f})},
-        {3.0f, chiSide(40, {-0.05f, 1.30f, 0.10f}, {0.30f, 1.30f, -0.05f})},
-        {4.5f, chiSide(40, {-0.05f, 0.95f, 0.16f}, {0.30f, 0.95f, 0.05f})},
+        {3.0f, chiSide(40, {-0.05f, 1.30f, 0.17f}, {0.30f, 1.30f, -0.05f})},
+        {4.5f, chiSide(40, {-0.05f, 0.95f, 0.23f}, {0.30f, 0.95f, 0.05f})},
         {6.0f, chiSide(15, {-0.10f, 1.10f, 0.48f}, {0.16f, 1.10f, 0.45f})},
         {7.5f, kChiLow}},
        0,
@@ -426,7 +520,12 @@ std::vector<ClipDef> clipDefs() {
                                                     "sitMudraHold4", "sitMudraHold5", "sitMudraHold6",
                                                     "sitMudraHold7", "sitMudraHold8"};
   for (int i = 0; i < 8; ++i) {
-    c.push_back({reachNames[i], false, towards(sit, kSeated + kMudras[i], 1.6f), 1, false, kHeldSeconds});
+    std::vector<Key> keys = towards(sit, kSeated + kMudras[i], 1.6f);
+    // To join above the head the hands rise apart, beside the face rather than before it.
+    if (i == 6)
+      keys.insert(keys.begin() + 1,
+                  Key{0.8f, kSeated + hands({-0.15f, 0.92f, 0.36f}, {-1, -0.3f, 0}, {0, 1, 0.3f}, {1, 0, 0})});
+    c.push_back({reachNames[i], false, keys, 1, false, kHeldSeconds});
     c.push_back({holdNames[i], true, still(kSeated + kMudras[i]), 1});
   }
   return c;
@@ -740,6 +839,28 @@ ClipRef bake(PoseRig& rig, const ClipDef& def) {
     }
     for (size_t b = 0; b < kFigureBones.size(); ++b) clip->tracks[b].rotations.push_back({t, rot[b]});
     hipsTrack.positions.push_back({t, hips});
+  }
+  // The carriage, when given, from its own keys (sampled at the same times, the clip's length).
+  if (!def.carriage.empty()) {
+    ClipDef own = def;
+    own.keys = def.carriage;
+    own.carriage.clear();
+    const ClipRef carriage = bake(rig, own);
+    for (BoneTrack& tr : clip->tracks) {
+      const bool leg = tr.bone.find("Leg") != std::string::npos || tr.bone.find("Foot") != std::string::npos ||
+                       tr.bone.find("Toe") != std::string::npos;
+      if (tr.bone != "Hips" && tr.bone != "Spine" && tr.bone != "Spine1" && tr.bone != "Spine2" &&
+          !(leg && def.carriageLegs))
+        continue;
+      const auto it = std::find_if(carriage->tracks.begin(), carriage->tracks.end(),
+                                   [&](const BoneTrack& c) { return c.bone == tr.bone; });
+      if (it == carriage->tracks.end()) {
+        for (BoneKey& k : tr.rotations) k.rotation = Quaternion::identity();
+        continue;
+      }
+      if (it->rotations.size() == tr.rotations.size()) tr.rotations = it->rotations;
+      if (it->positions.size() == tr.positions.size()) tr.positions = it->positions;
+    }
   }
   // Bones a clip never turns keep only their rest pose: drop their tracks.
   std::erase_if(clip->tracks, [](const BoneTrack& tr) {

@@ -174,5 +174,114 @@ TEST(FigureSpacing, TheTwoFiguresNeverTouchInAnyClip) {
   }
 }
 
+// A figure's own limbs over every clip: no arm or leg passes into the body, into the other arm or
+// leg or into the head. Each bone's core is a capsule round it, thinner than the flesh and cloth
+// it carries (two thirds of the nearest fifth of its vertices' distances); a vertex carried by one
+// bone that comes into another's core has passed through its surface. Limbs that rest on each
+// other (a hand on a knee, palms together, a sole against a thigh) meet at their surfaces and
+// never reach a core.
+TEST(FigureSpacing, NoLimbPassesIntoTheBodyOrAnotherLimbInAnyClip) {
+  Platform p;
+  Node figure = buildFigureRig(p, "f");
+  const FigureBodyMeshes made = makeFigureBodyMeshes(figure);
+  Animator& anim = p.scene.addAnimator(figure);
+  struct Bone {
+    Node from, to;
+    float core = 0;
+  };
+  std::vector<Bone> bones;
+  for (auto [b, tip] : kSegments) bones.push_back({findBelow(figure, b), findBelow(figure, tip)});
+  auto boneOf = [&](const NodeData* n) {
+    for (size_t i = 0; i < bones.size(); ++i)
+      if (bones[i].from.data() == n) return static_cast<int>(i);
+    return -1;
+  };
+  // Every eighth vertex of the bodies shown (the male's, the female's and their clothes), with the
+  // bone that carries it most.
+  struct Vertex {
+    const MeshData* mesh;
+    size_t index;
+    int bone;
+  };
+  std::vector<Vertex> vertices;
+  std::vector<std::vector<float>> spread(bones.size());
+  for (const MeshData& m : made.meshes)
+    for (size_t v = 0; v < m.positions.size(); v += 8) {
+      int strongest = 0;
+      for (int k = 1; k < 4; ++k)
+        if (m.boneWeights[v][k] > m.boneWeights[v][strongest]) strongest = k;
+      const int b = boneOf(made.bones[m.boneIndices[v][strongest]]);
+      if (b < 0) continue;
+      vertices.push_back({&m, v, b});
+      spread[b].push_back(segmentDistance(m.positions[v], m.positions[v], bones[b].from.position(),
+                                          bones[b].to.position()));
+    }
+  for (size_t b = 0; b < bones.size(); ++b) {
+    std::sort(spread[b].begin(), spread[b].end());
+    if (!spread[b].empty()) bones[b].core = spread[b][spread[b].size() / 5] * 0.67f;
+  }
+  const std::vector<std::string> limbs{"LeftArm",   "LeftForeArm", "LeftHand", "RightArm",   "RightForeArm",
+                                       "RightHand", "LeftUpLeg",   "LeftLeg",  "LeftFoot",   "RightUpLeg",
+                                       "RightLeg",  "RightFoot"};
+  auto isLimb = [&](const Bone& b) { return std::find(limbs.begin(), limbs.end(), b.from.name()) != limbs.end(); };
+  // Bones that meet at a joint share flesh there, as the chest and the upper arms do under the
+  // shoulders: they are not judged against each other.
+  auto meet = [](const Bone& a, const Bone& b) {
+    auto grand = [](const Bone& x) { return x.from.parent().parent().data(); };
+    return a.to.data() == b.from.data() || b.to.data() == a.from.data() || a.from.data() == b.from.data() ||
+           a.from.parent().data() == b.from.data() || b.from.parent().data() == a.from.data() ||
+           a.from.parent().data() == b.from.parent().data() || grand(a) == b.from.data() ||
+           grand(b) == a.from.data();
+  };
+
+  std::vector<std::string> clips;
+  for (const char* c :
+       {"sit",          "stand",          "standUp",     "sitDown",       "bow",         "walk",
+        "walkBack",     "pray",           "yogaReady",   "yogaTreeL",     "yogaTreeR",   "yogaWarriorL",
+        "yogaWarriorR", "yogaHandsKnees", "yogaCat",     "yogaCow",       "yogaDownDog", "yogaStandUp",
+        "taiChiReady",  "taiChiChiR",     "taiChiChiL",  "taiChiClose",   "qgReady",     "qgBallSetup",
+        "qgPickUpBall", "qgBall",         "qgBallRaise", "qgBallNeutral", "qgBallHold",  "qgPutBallDown",
+        "lieDown",      "lie"})
+    clips.emplace_back(c);
+  for (int i = 1; i <= 8; ++i) {
+    clips.push_back("sitMudra" + std::to_string(i));
+    clips.push_back("sitMudraHold" + std::to_string(i));
+  }
+  for (const std::string& clip : clips) {
+    SCOPED_TRACE(clip);
+    const int state = anim.addState(clip, figureClip(clip));
+    anim.play(state);
+    anim.update(0);
+    const float seconds = std::min(figureClip(clip)->length, 12.0f);
+    float deepest = 0;
+    std::string where;
+    for (float t = 0; t <= seconds + 1e-4f; t += 0.5f) {
+      for (const Vertex& v : vertices) {
+        const MeshData& m = *v.mesh;
+        Vector3 at{};
+        for (int k = 0; k < 4; ++k) {
+          const float w = m.boneWeights[v.index][k];
+          if (w <= 0) continue;
+          const int b = m.boneIndices[v.index][k];
+          const Node bone(made.bones[b]);
+          at += (bone.rotation() * (m.bindRotations[b].conjugate() * (m.positions[v.index] - m.bindPositions[b])) +
+                 bone.position()) *
+                w;
+        }
+        const Bone& own = bones[v.bone];
+        for (const Bone& other : bones) {
+          if (&other == &own || meet(own, other) || (!isLimb(own) && !isLimb(other))) continue;
+          const float depth = other.core - segmentDistance(at, at, other.from.position(), other.to.position());
+          if (depth > deepest)
+            deepest = depth,
+            where = own.from.name() + " into " + other.from.name() + " at " + std::to_string(t) + " s";
+        }
+      }
+      anim.update(0.5f);
+    }
+    EXPECT_LE(deepest, 0.0f) << where;
+  }
+}
+
 }  // namespace
 }  // namespace cr

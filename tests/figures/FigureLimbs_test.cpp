@@ -1,0 +1,115 @@
+// A figure's own limbs over every clip: no hand covers the face as the camera sees it (from in
+// front of the figure), and in the tree pose the raised foot rests against the standing leg.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "scene/FigureClips.h"
+#include "scene/FigureRig.h"
+
+namespace cr {
+namespace {
+
+Node findBelow(Node n, std::string_view name) {
+  for (int i = 0; i < n.childCount(); ++i) {
+    if (n.child(i).name() == name) return n.child(i);
+    if (Node d = findBelow(n.child(i), name)) return d;
+  }
+  return {};
+}
+
+std::vector<std::string> everyClip() {
+  std::vector<std::string> all{
+      "sit",          "stand",          "standUp",     "sitDown",       "bow",         "walk",
+      "walkBack",     "pray",           "yogaReady",   "yogaTreeL",     "yogaTreeR",   "yogaWarriorL",
+      "yogaWarriorR", "yogaHandsKnees", "yogaCat",     "yogaCow",       "yogaDownDog", "yogaStandUp",
+      "taiChiReady",  "taiChiChiR",     "taiChiChiL",  "taiChiClose",   "qgReady",     "qgBallSetup",
+      "qgPickUpBall", "qgBall",         "qgBallRaise", "qgBallNeutral", "qgBallHold",  "qgPutBallDown",
+      "lieDown",      "lie"};
+  for (int i = 1; i <= 8; ++i) {
+    all.push_back("sitMudra" + std::to_string(i));
+    all.push_back("sitMudraHold" + std::to_string(i));
+  }
+  return all;
+}
+
+struct Figure {
+  Platform p;
+  Node figure = buildFigureRig(p, "figure");
+  Animator& anim = p.scene.addAnimator(figure);
+  Node bone(std::string_view name) const { return findBelow(figure, name); }
+  void play(std::string_view clip) {
+    anim.addState(clip, figureClip(clip));
+    anim.update(0);
+  }
+};
+
+// Steps through the clip (at most its first 12 s) ten times a second, calling `check(t)`.
+template <class F>
+void overClip(Figure& f, const std::string& clip, F check) {
+  f.play(clip);
+  const float seconds = std::min(figureClip(clip)->length, 12.0f);
+  for (float t = 0; t <= seconds + 1e-4f; t += 0.1f) {
+    check(t);
+    f.anim.update(0.1f);
+  }
+}
+
+TEST(FigureLimbs, NoHandCoversTheFaceInAnyClip) {
+  for (const std::string& clip : everyClip()) {
+    SCOPED_TRACE(clip);
+    ASSERT_TRUE(figureClip(clip));
+    if (clip.starts_with("lie")) continue;  // lying, the face looks up and the hands lie by the sides
+    Figure f;
+    const Node leftEye = f.bone("LeftEye"), rightEye = f.bone("RightEye"), head = f.bone("Head");
+    float worst = 1e9f;
+    std::string where;
+    overClip(f, clip, [&](float t) {
+      // The face: about the eyes and down to the mouth, as a disc seen from in front (+z).
+      const Vector3 face = (leftEye.position() + rightEye.position()) * 0.5f + head.rotation() * Vector3{0, -0.03f, 0};
+      for (const char* side : {"Left", "Right"}) {
+        const Vector3 wrist = f.bone(std::string(side) + "Hand").position();
+        const Vector3 tip = f.bone(std::string(side) + "HandEnd").position();
+        for (int k = 0; k <= 4; ++k) {
+          const Vector3 at = wrist + (tip - wrist) * (k / 4.0f);
+          if (at.z < face.z - 0.03f) continue;  // behind the face: it cannot cover it
+          const float dx = at.x - face.x, dy = (at.y - face.y) * 0.8f;
+          const float apart = std::sqrt(dx * dx + dy * dy);
+          if (apart < worst) worst = apart, where = std::string(side) + " hand at " + std::to_string(t) + " s";
+        }
+      }
+    });
+    EXPECT_GT(worst, 0.12f) << where;
+  }
+}
+
+TEST(FigureLimbs, TheTreePosesRaisedFootRestsAgainstTheStandingLeg) {
+  for (const auto& [clip, raised, standing] :
+       {std::tuple{"yogaTreeL", "Right", "Left"}, std::tuple{"yogaTreeR", "Left", "Right"}}) {
+    SCOPED_TRACE(clip);
+    Figure f;
+    f.play(clip);
+    f.anim.update(figureClip(clip)->length);
+    const Vector3 ankle = f.bone(std::string(raised) + "Foot").position();
+    const Vector3 hip = f.bone(std::string(standing) + "UpLeg").position();
+    const Vector3 knee = f.bone(std::string(standing) + "Leg").position();
+    // The ankle beside the standing thigh, on its inner side, neither through it nor off it.
+    const Vector3 axis = (knee - hip).normalized();
+    const Vector3 off = ankle - hip - axis * Vector3::dot(ankle - hip, axis);
+    const float along = Vector3::dot(ankle - hip, axis) / (knee - hip).length();
+    EXPECT_GT(along, 0.2f);
+    EXPECT_LT(along, 1.0f);
+    EXPECT_GT(off.length(), 0.09f) << "the foot passes through the standing leg";
+    EXPECT_LT(off.length(), 0.16f) << "the foot hangs off the standing leg";
+    // Towards the raised leg's side: the sole is on the inside of the standing thigh.
+    const float inner = std::string(raised) == "Right" ? 1.0f : -1.0f;
+    const float side = f.bone(std::string(raised) + "UpLeg").position().x - hip.x;
+    EXPECT_GT(off.x * side * inner * inner, 0) << "the foot is on the outer side";
+  }
+}
+
+}  // namespace
+}  // namespace cr
