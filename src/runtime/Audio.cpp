@@ -129,6 +129,12 @@ constexpr float kDuckUpSeconds = 0.6f;
 // room's own level, so it does not wake a sleeper.
 constexpr float kSleepBowl = 0.12f;  // -18 dB
 constexpr float kSoftStrikeSeconds = 0.4f;
+// The sleep timer's fade starts from the room's full level and falls slowly at first (it is
+// squared over the last minute). What is heard settles at once to a hush 12 dB under it and fades
+// on from there, so the whole last minute stays as quiet as the bowl that ends it; the room comes
+// back to its level gently if the timer is stopped.
+constexpr float kSleepHush = 0.25f;
+constexpr float kHushSeconds = 0.06f;
 
 constexpr float kHalfPi = 1.57079632679f;
 
@@ -175,6 +181,7 @@ struct Lane {
   bool paused = false;       // paused by that
   bool sleepBowl = false;
   bool mutedSeen = false;  // the mute as last applied, so a change of it moves quickly
+  bool hushSeen = false;   // the sleep timer's hush as last applied
   Uint64 lingerUntil = 0;  // a soundscape without its player waits at its floor until then
   Uint64 lastHeard = 0;
 };
@@ -324,8 +331,23 @@ struct MixerAudio::Impl {
   const Scene* scene = nullptr;
 
   const SoundLevels* levels() const { return scene ? &scene->soundLevels() : nullptr; }
-  float gainOf(SoundKind k) const { return levels() ? levels()->gain(k) : 1.0f; }
+  bool hushed() const { return levels() && levels()->fade() < 1; }
+  // The listener's level for a kind, with the sleep timer's fade as it is heard.
+  float gainOf(SoundKind k) const {
+    if (!levels()) return 1.0f;
+    return levels()->gain(k) * (k != SoundKind::Bell && hushed() ? kSleepHush : 1.0f);
+  }
   bool muted() const { return levels() && levels()->muted(); }
+  // How fast a lane moves to a new level: quickly for mute and the sleep timer's hush, else a glide.
+  float glideFor(Lane& l) const {
+    const bool m = muted(), h = hushed();
+    float seconds = kGlideSeconds;
+    if (m != l.mutedSeen) seconds = kHoldSeconds;
+    else if (h != l.hushSeen) seconds = h ? kHushSeconds : kCrossfadeSeconds;
+    l.mutedSeen = m;
+    l.hushSeen = h;
+    return seconds;
+  }
 
   int laneOf(const NodeData* node) const {
     auto it = channelOf.find(node);
@@ -371,6 +393,7 @@ struct MixerAudio::Impl {
     lane.kind = src.kind;
     lane.clip = src.clip.get();
     lane.mutedSeen = muted();
+    lane.hushSeen = hushed();
     lane.lastHeard = SDL_GetTicks64();
     {
       std::lock_guard<std::mutex> g(lock);
@@ -482,6 +505,7 @@ void MixerAudio::Impl::playSoundscape(const AudioSourceData& src, NodeData* node
     l.lingerUntil = 0;
     l.lastHeard = SDL_GetTicks64();
     l.mutedSeen = muted();
+    l.hushSeen = hushed();
     l.level.set(l.target, kCrossfadeSeconds, rate, true);
     resume = l.paused;
     l.paused = false;
@@ -498,7 +522,6 @@ void MixerAudio::Impl::housekeeping() {
   const Uint64 now = SDL_GetTicks64();
   std::vector<int> halt;
   std::vector<std::pair<Uint64, int>> kept;
-  const bool m = muted();
   const float floorGain = gainOf(SoundKind::Soundscape) * kFloor;
   {
     std::lock_guard<std::mutex> g(lock);
@@ -518,8 +541,7 @@ void MixerAudio::Impl::housekeeping() {
           l.level.set(0, kCrossfadeSeconds, rate, true);
           l.pauseAtZero = true;
         } else {
-          l.level.set(l.bed * floorGain, m != l.mutedSeen ? kHoldSeconds : kGlideSeconds, rate);
-          l.mutedSeen = m;
+          l.level.set(l.bed * floorGain, glideFor(l), rate);
         }
       } else if (l.kind == SoundKind::Soundscape && l.paused) {
         kept.emplace_back(l.lastHeard, ch);
@@ -687,13 +709,11 @@ void MixerAudio::volume(const AudioSourceData& src, NodeData* node) {
   if (node && node->scene) a.scene = node->scene;
   const int cur = a.laneOf(node);
   if (cur < 0) return;
-  const bool m = a.muted();
   std::lock_guard<std::mutex> g(a.lock);
   Lane& l = a.lanes[cur];
   if (l.owner != node) return;
   l.target = a.heard(src, l);
-  const float seconds = m != l.mutedSeen ? kHoldSeconds : kGlideSeconds;
-  l.mutedSeen = m;
+  const float seconds = a.glideFor(l);
   if (!l.held) l.level.set(l.target, seconds, a.rate);
 }
 

@@ -499,27 +499,60 @@ TEST(Mixer, TheRoomBreathesButNeverFallsSilentNorStartsOver) {
   EXPECT_NEAR(after, before, 1.0);
 }
 
-// The bowl that ends the sleep timer rings into the faded room softly: no 100 ms of it louder than
-// -32 dBFS, and no sudden strike.
-TEST(Mixer, TheClosingBowlLetsASleeperSleep) {
-  const AudioClip bowl = Resources::loadWav(std::string(CHAKRA_ASSETS_DIR) + "/audio/bowl1.flac", "bowl1");
-  ASSERT_TRUE(bowl);
-  Recording r;
+// The sleep timer's last minute: the room, at the level the program plays a centre's soundscape,
+// fades as the timer fades it (squared, in steps of a tenth of a second), then the soundscape stops
+// and the bowl rings into the faded room softly. From the fade's first step to the bowl's end no
+// 100 ms is louder than -32 dBFS, and the bowl swells in rather than strikes. (The root's
+// soundscape has the loudest moments of the seven: -22.7 dBFS over 100 ms at full level.)
+TEST(Mixer, TheSleepTimersLastMinuteAndItsBowlLetASleeperSleep) {
+  const auto load = [](const char* name) {
+    return Resources::loadWav(std::string(CHAKRA_ASSETS_DIR) + "/audio/" + name + ".flac", name);
+  };
+  const AudioClip bowl = load("bowl1"), scape = load("jg01");
+  ASSERT_TRUE(bowl && scape);
+  Recording r(true);
   ASSERT_TRUE(r.open());
+  Node env = r.player("myEnvSource", SoundKind::Soundscape, true);
   Node bell = r.player("myLaughSource", SoundKind::Bell);
-  r.p.scene.soundLevels().setFade(0);  // the timer's last minute has faded every other sound
+  SoundLevels& levels = r.p.scene.soundLevels();
+  env.audio().setVolume(0.1f);
+  env.audio().playOneShot(scape, 3.0f);
+  r.waitWritten(5.0);
+  const double fadeFrom = r.written();
+  for (int left = 599; left >= 0; --left) {
+    levels.setFade(float(left * left) / (600.0f * 600.0f));
+    r.waitWritten(0.1);
+  }
+  env.audio().stop();
+  const double struck = r.written();
   bell.audio().playOneShot(bowl, 0.3f);
-  r.wait(4);
+  r.waitWritten(12.5);
   const Sound out = r.finish();
+
   const std::vector<double> db = windowDb(out, 0.1);
-  const double loudest = *std::max_element(db.begin(), db.end());
-  size_t first = 0;
-  while (first < db.size() && db[first] < -70) ++first;
-  ASSERT_LT(first + 1, db.size());
-  std::printf("closing bowl: loudest 100 ms %.1f dBFS, first %.1f dBFS, peak %.1f dBFS\n", loudest, db[first],
-              peakDb(out));
+  const auto at = [](double seconds) { return size_t(seconds * kRate); };
+  const double full = rmsDb(out, at(2.5), at(fadeFrom - 0.3));
+  const double before = *std::max_element(db.begin() + 25, db.begin() + std::ptrdiff_t((fadeFrom - 0.3) * 10));
+  Sound ending;
+  ending.rate = kRate;
+  ending.samples.assign(out.samples.begin() + std::ptrdiff_t(at(struck)), out.samples.end());
+  // The file lags what was mixed by up to two buffers: the fade's first step lies within 0.2 s
+  // after the length written when it was taken.
+  const size_t first = size_t((fadeFrom + 0.2) * 10), bowlFrom = size_t(struck * 10);
+  ASSERT_LT(bowlFrom + 40, db.size());
+  const double minute = *std::max_element(db.begin() + std::ptrdiff_t(first), db.begin() + std::ptrdiff_t(bowlFrom));
+  const double tenth = *std::max_element(db.begin() + std::ptrdiff_t(first), db.begin() + std::ptrdiff_t(first + 100));
+  const double loudest = *std::max_element(db.begin() + std::ptrdiff_t(bowlFrom), db.end());
+  size_t onset = bowlFrom;
+  while (onset < db.size() && db[onset] < -70) ++onset;
+  ASSERT_LT(onset + 1, db.size());
+  std::printf("the room at %.1f dBFS (loudest 100 ms %.1f dBFS); its last minute: loudest 100 ms %.1f dBFS (in its first 10 s %.1f); "
+              "closing bowl: loudest 100 ms %.1f dBFS, first %.1f dBFS, peak %.1f dBFS\n",
+              full, before, minute, tenth, loudest, db[onset], peakDb(ending));
+  EXPECT_GT(before, -32.0) << "the room at its level before the last minute";
+  EXPECT_LT(minute, -32.0);
   EXPECT_LT(loudest, -32.0);
-  EXPECT_LT(db[first], loudest - 6) << "struck softly: it swells in rather than strikes";
+  EXPECT_LT(db[onset], loudest - 6) << "struck softly: it swells in rather than strikes";
   EXPECT_EQ(jumps(out, 0.05), 0u);
 }
 
@@ -611,8 +644,9 @@ TEST(Mixer, TheVoiceStaysClearOverEveryCentresSoundscape) {
   std::printf("word error rate of the clean clips %.3f; in the mix:", clean);
   for (int c = 1; c <= 7; ++c) std::printf(" centre %d %.3f", c, rate("c" + std::to_string(c) + "-"));
   std::printf("\n");
-  // The aim is 0.10 for every centre. The five lower centres keep to it; over the two brightest
-  // soundscapes (the brow's and the crown's) the voices lose 0.12 to 0.17 (sixteen lines: 0.115).
+  // The aim is 0.10 for every centre, which sixteen lines keep to (at most 0.09 over three runs). The
+  // ten lines here are harder for the recogniser (0.19 clean), and over the brow's and the crown's
+  // soundscapes they lose up to 0.18 from run to run.
   for (int c = 1; c <= 7; ++c) EXPECT_LE(rate("c" + std::to_string(c) + "-"), clean + 0.20) << "centre " << c;
   fs::remove_all(fs::temp_directory_path() / ("chakra-mix-wer-" + std::to_string(::getpid())));
 }

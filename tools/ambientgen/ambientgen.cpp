@@ -152,11 +152,14 @@ struct Soundscape {
   double chimeOctave;  // chime register as a multiple of the note
   double chimeLevel, chimeDecaySeconds;
   std::uint64_t seed;
+  double voiceBandDb = 0;  // a deeper cut of the voice's band, for the brightest soundscapes
 };
 
 // Root to crown: the drone's weight moves up the octaves, the harmonics grow richer, the noise
 // bed climbs from earthy rumble through water and wind to a faint high air, and the chimes grow
-// more frequent and higher.
+// more frequent. The brow's and the crown's brightness lies above the voice's band: their air
+// above 3.5 and 5 kHz, their chimes an octave lower than they would be, and the voice's band cut
+// deeper in them (and a little in the throat's).
 const std::vector<Soundscape>& soundscapes() {
   static const std::vector<Soundscape> list = {
       {"jg01",
@@ -248,7 +251,8 @@ const std::vector<Soundscape>& soundscapes() {
        4.0,
        0.07,
        2.4,
-       505},
+       505,
+       8},
       {"jg06",
        220.00,
        {0.00, 0.50, 1.0, 0.45},
@@ -256,17 +260,18 @@ const std::vector<Soundscape>& soundscapes() {
        1.05,
        3000,
        {{1.5, 0.42}, {2.25, 0.18}, {1.2, 0.12}},
-       1300,
-       4500,
+       3500,
+       8000,
        0.15,
        2.0,
        4,
        8,
        7,
-       8.0,
+       4.0,
        0.06,
        2.2,
-       606},
+       606,
+       12},
       {"jg07",
        246.94,
        {0.00, 0.35, 1.0, 0.60},
@@ -274,17 +279,18 @@ const std::vector<Soundscape>& soundscapes() {
        0.9,
        4000,
        {{1.5, 0.40}, {2.5, 0.16}, {3.0, 0.12}},
-       2200,
-       7000,
+       5000,
+       9500,
        0.12,
        2.2,
        6,
        9,
        8,
-       8.0,
+       4.0,
        0.055,
        2.0,
-       707},
+       707,
+       16},
   };
   return list;
 }
@@ -329,16 +335,18 @@ void startAtQuietCrossing(std::vector<float>& s) {
 }
 
 // Leaves room for the voice: the band where speech is understood (about 1 to 4 kHz) cut by 10 to
-// 12 dB with two broad peaking filters, and everything above 3 kHz (the consonants' band) by
-// 10 dB with a shelf, so that the narration stays clear over every centre's soundscape. Run round
+// 12 dB with two broad peaking filters (`deeperDb` more at 2.8 kHz and half that at 1.3 kHz), and
+// everything above 3 kHz (the consonants' band) by 10 dB with a shelf, so that the narration
+// stays clear over every centre's soundscape. Run round
 // the loop twice, keeping the second pass, so the filters' state wraps without a seam.
-void clearTheVoiceBand(std::vector<float>& s) {
+void clearTheVoiceBand(std::vector<float>& s, double deeperDb) {
   struct Cut {
     double hz, db, q;
     bool shelf;
   };
-  static constexpr std::array<Cut, 3> kCuts = {
-      {{1300, -10, 0.9, false}, {2800, -12, 0.9, false}, {3000, -10, 0.7, true}}};
+  const std::array<Cut, 3> kCuts = {{{1300, -10 - deeperDb * 0.5, 0.9, false},
+                                     {2800, -12 - deeperDb, 0.9, false},
+                                     {3000, -10, 0.7, true}}};
   for (const Cut& c : kCuts) {
     // The usual audio equaliser biquads: a peaking filter, or a high shelf.
     const double a = std::pow(10.0, c.db / 40), w = 2 * M_PI * c.hz / kAmbientRate;
@@ -442,7 +450,7 @@ std::vector<float> renderSoundscape(const Soundscape& sc) {
   std::vector<float> mix(kLoopSamples);
   for (std::size_t n = 0; n < kLoopSamples; ++n)
     mix[n] = drone[n] + float(sc.noiseLevel) * noise[n] + float(sc.chimeLevel) * chimes[n] * 4.0f;
-  clearTheVoiceBand(mix);
+  clearTheVoiceBand(mix, sc.voiceBandDb);
   // About -18.4 dBFS: the ambient player plays it at 0.3 of its level, which puts the room about
   // 10 dB under the narration (whose voiced parts sit near -20 dBFS), clear on small speakers
   // between the lines and still well under the voices.
