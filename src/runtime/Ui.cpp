@@ -56,6 +56,8 @@ ImU32 rgba(Colour c, float alpha = 1.0f) {
 }
 
 Colour mul(Colour a, Colour b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+// How far a tinted picture under a black state colour is deepened (see background()).
+constexpr float kBlackTileDepth = 0.6f;
 float luminance(Colour c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
 
 bool readFile(const std::string& path, std::vector<unsigned char>& out) {
@@ -358,7 +360,13 @@ Colour UiView::Impl::background(const NodeData& n, Colour picture, int i, const 
   const ColourBlock c = n.button ? n.button->colours : ColourBlock{};
   const ColourBlock defaults;
   const Colour base = picture == c.normal ? Colour{1, 1, 1, 1} : picture;
-  auto over = [&](Colour state) { return mul(base, state); };
+  // A black state colour (the Back direction's, say) would multiply a tinted picture into a black
+  // hole: the tile keeps the picture's own tint, deepened, so it still reads as a dark tile.
+  auto over = [&](Colour state) {
+    if (state.r + state.g + state.b <= 0.0f && !(base == Colour{1, 1, 1, 1}))
+      return Colour{base.r * kBlackTileDepth, base.g * kBlackTileDepth, base.b * kBlackTileDepth, base.a * state.a};
+    return mul(base, state);
+  };
   const UiPlaced& me = model->placed()[i];
   if (!me.usable) {
     if (!(c.disabled == defaults.disabled)) return over(c.disabled);

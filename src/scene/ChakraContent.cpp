@@ -7,6 +7,7 @@
 #include "platform/ChakraCatalogue.h"
 #include "platform/UiKey.h"
 #include "scene/BuildScene.h"
+#include "scene/ShellWidgets.h"
 
 namespace cr {
 
@@ -173,7 +174,7 @@ void directionButtons(Platform& p) {
       p.ui.staysShownAtRest(b);  // part of the practice while offered: they never fade with the bar
       Node icon = uiNode(p, "Glyph", b, {0, 0.5f}, {34, 0}, {34, 34});
       p.scene.addImage(icon, p.resources.sprite(kGlyphs[row.chakraNum])).colour = accent;
-      TextData& word = label(p, b, "Label", row.label, {22, 0}, {kWidth - 62, kHeight - 12}, 27, kWordInk);
+      TextData& word = label(p, b, "Label", row.label, {22, 0}, {kWidth - 62, kHeight - 12}, shellui::kControlPx, kWordInk);
       word.align = TextAlign::Left;
       flow.units.back().push_back(b.data());
     }
@@ -195,7 +196,7 @@ void introductionButtons(Platform& p) {
     const Colour colour = Colour::lerp(kCentres[i].colour, kDeep, 0.55f);
     Node b = colouredButton(p, kNames[i], kOnCard, {first + i * (kWidth + kGap), 262 - kMiddle}, {kWidth, kHeight},
                             colour, Colour::lerp(colour, kWhite, 0.18f));
-    label(p, b, "Label", kLabels[i], {}, {kWidth - 12, kHeight - 8}, 27, kWhite);
+    label(p, b, "Label", kLabels[i], {}, {kWidth - 12, kHeight - 8}, shellui::kControlPx, kWhite);
     b.setActive(false);
   }
   constexpr Colour kTour{0.24f, 0.2f, 0.42f, 1};
@@ -207,7 +208,7 @@ void introductionButtons(Platform& p) {
   for (const auto& tour : kTours) {
     Node b = colouredButton(p, tour.name, kOnCard, {tour.x, 150 - kMiddle}, {310, 80}, kTour,
                             Colour::lerp(kTour, kWhite, 0.3f));
-    label(p, b, "Label", tour.text, {}, {298, 72}, 30, kWhite);
+    label(p, b, "Label", tour.text, {}, {298, 72}, shellui::kControlPx, kWhite);
     b.setActive(false);
   }
 }

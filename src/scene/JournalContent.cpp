@@ -56,7 +56,7 @@ void buildJournalOptions(Platform& p) {
 
 void buildJournalStartButton(Platform& p) {
   // Under the two ways to begin; a child of the white page, it goes with it.
-  button(p, "BtnJournal", p.scene.find("WhiteBG"), {0.5f, 0}, {330, 100}, {440, 76}, "Practice Journal", 32,
+  button(p, "BtnJournal", p.scene.find("WhiteBG"), {0.5f, 0}, {330, 100}, {440, 76}, "Practice Journal", kControlPx,
          kVioletButton);
 }
 
@@ -114,7 +114,7 @@ void buildJournalContent(Platform& p, const SceneConfig& c) {
   }
 
   line(p, frame, "txtJournalWhere", -812, 56, 22, kSoftInk);
-  button(p, "BtnJournalClose", frame, {0.5f, 0}, {0, 58}, {300, 76}, "Close", 32, kVioletButton);
+  button(p, "BtnJournalClose", frame, {0.5f, 0}, {0, 58}, {300, 76}, "Close", kControlPx, kVioletButton);
   page.setActive(false);
 }
 

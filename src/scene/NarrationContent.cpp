@@ -73,12 +73,12 @@ void buildNarrationCover(Platform& p, const SceneConfig& c) {
 
   // The two secondary buttons in a quiet violet that still shows on the dark cover.
   constexpr Colour kSecondary{0.2f, 0.18f, 0.34f, 0.95f};
-  button(p, "btnIntroDescr", panel, {0.5f, 1}, {-250, -360}, {440, 84}, "About the Practice", 30, kSecondary);
-  button(p, "BtnInstructions", panel, {0.5f, 1}, {250, -360}, {440, 84}, "Spoken Instructions", 30,
+  button(p, "btnIntroDescr", panel, {0.5f, 1}, {-250, -360}, {440, 84}, "About the Practice", shellui::kControlPx, kSecondary);
+  button(p, "BtnInstructions", panel, {0.5f, 1}, {250, -360}, {440, 84}, "Spoken Instructions", shellui::kControlPx,
          kSecondary);
   // The close button comes and goes with the title, so the panel walk does not offer it again.
   // The one plain way on, so it takes the start page's violet and stands out from the card.
-  button(p, "BtnIntroClose", title, {0.5f, 0}, {0, -325}, {440, 84}, "Begin", 32, shellui::kVioletButton);
+  button(p, "BtnIntroClose", title, {0.5f, 0}, {0, -325}, {440, 84}, "Begin", shellui::kControlPx, shellui::kVioletButton);
 }
 
 // Layer 2, after the centre and tour buttons and the information panel, before the shell's start
@@ -112,10 +112,10 @@ void buildNarrationIntro(Platform& p, const SceneConfig& c) {
   descr.setActive(false);
 
   // The way on from a card, as on every card and panel: the violet button.
-  button(p, "BtnIntroDescrClose", canvas, {0.5f, 0.5f}, {0, -310}, {320, 84}, "Close", 30, shellui::kVioletButton);
+  button(p, "BtnIntroDescrClose", canvas, {0.5f, 0.5f}, {0, -310}, {320, 84}, "Close", shellui::kControlPx, shellui::kVioletButton);
   // On the introduction's card, which keeps to the middle: 140 above the bottom of the 1080 layout,
   // clear of the card's edge with its focus ring.
-  button(p, "BtnNext", canvas, {0.5f, 0.5f}, {0, 140 - 540}, {320, 90}, "Next", 30, shellui::kVioletButton);
+  button(p, "BtnNext", canvas, {0.5f, 0.5f}, {0, 140 - 540}, {320, 90}, "Next", shellui::kControlPx, shellui::kVioletButton);
   button(p, "BtnExplain", canvas, {1, 1}, {shellui::barX(shellui::BarSlotRight::Help), shellui::kBarY},
          shellui::kBarButton, "Help")
       .button()
@@ -182,7 +182,7 @@ void buildNarrationContent(Platform& p, const SceneConfig& c) {
   Node note = uiNode(p, "HelpNote", canvas, {0.5f, 0}, {0, 480}, {1000, 300});
   s.addImage(note).colour = shellui::kCard;
   text(p, "txtHelpNote", note, {0.5f, 1}, {0, -95}, {920, 150}, "", 32);
-  button(p, "BtnHelpNoteClose", note, {0.5f, 0}, {0, 60}, {260, 64}, "Close", 30, shellui::kVioletButton);
+  button(p, "BtnHelpNoteClose", note, {0.5f, 0}, {0, 60}, {260, 64}, "Close", shellui::kControlPx, shellui::kVioletButton);
 
   // The head-mounted display shows the line a second time, high in the view.
   if (c.hmd) text(p, "ExplainSD", canvas, {0.5f, 1}, {0, -90}, {1400, 96}, "", 40, kWhite).shadow = true;

@@ -54,8 +54,8 @@ void timerOptionsPanel(Platform& p) {
 
   dropdown(p, "DdownHours", {-170, 0}, hourOptions());
   dropdown(p, "DdownMins", {170, 0}, minuteOptions());
-  button(p, "BtnCancel", {}, kCentre, {-170, -160}, {320, 84}, "Don't Use Timer", 30, kVioletButton);
-  button(p, "BtnStartRoutine", {}, kCentre, {170, -160}, {320, 84}, "Start", 30, kVioletButton);
+  button(p, "BtnCancel", {}, kCentre, {-170, -160}, {320, 84}, "Don't Use Timer", kControlPx, kVioletButton);
+  button(p, "BtnStartRoutine", {}, kCentre, {170, -160}, {320, 84}, "Start", kControlPx, kVioletButton);
 }
 
 // The info pictures explain a group of controls; nothing calls them up, so they start put away.
@@ -94,7 +94,7 @@ void buildRoutinesContent(Platform& p, const SceneConfig& c) {
   // count-down of the running routine or timer, which stays faintly in sight while the bar rests.
   constexpr float kCountDownWidth = 280;
   Node countDown = button(p, "BtnRoutine", {}, {0, 1}, {kBarMargin + kCountDownWidth * 0.5f, kBarY - kBarButton.y - 8},
-                          {kCountDownWidth, kBarButton.y}, "Start Routine", 28);
+                          {kCountDownWidth, kBarButton.y}, "Start Routine", kControlPx);
   p.ui.staysQuietAtRest(countDown);
 
   timerOptionsPanel(p);

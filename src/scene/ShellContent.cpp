@@ -70,7 +70,7 @@ Node optionsToggle(Platform& p, std::string_view name, Vector2 cell, std::string
   p.scene.addImage(n).colour = kButton;
   constexpr float kLabelLeft = 56, kLabelWidth = kOptionsWide - kLabelLeft - 8;
   TextData& t = text(p, std::string(name) + "Label", n, {0, 0.5f}, {kLabelLeft + kLabelWidth * 0.5f, 0},
-                     {kLabelWidth, 48}, label, 28);
+                     {kLabelWidth, 48}, label, kControlPx);
   t.align = TextAlign::Left;
   return n;
 }
@@ -189,8 +189,8 @@ void buildShellIntroContent(Platform& p, const SceneConfig& c) {
 
   // Quick start and quick calm flank the introduction's tour buttons, on its card in the middle
   // (150 above the bottom of the 1080 layout).
-  button(p, "BtnQuickstart", panel, {0.5f, 0.5f}, {-520, 150 - 540}, {310, 80}, "Quick Start", 30, kVioletButton);
-  button(p, "BtnQuickCalm", panel, {0.5f, 0.5f}, {520, 150 - 540}, {310, 80}, "Quick Calm", 30, kVioletButton);
+  button(p, "BtnQuickstart", panel, {0.5f, 0.5f}, {-520, 150 - 540}, {310, 80}, "Quick Start", kControlPx, kVioletButton);
+  button(p, "BtnQuickCalm", panel, {0.5f, 0.5f}, {520, 150 - 540}, {310, 80}, "Quick Calm", kControlPx, kVioletButton);
 
   // Only a desktop has a quit button; phones and the television box leave through the system.
   if (isDesktop(c.platform))
@@ -205,8 +205,8 @@ void buildShellContent(Platform& p, const SceneConfig& c) {
   Node white = s.find("WhiteBG");
   Node rules = uiNode(p, "Rules", white, {0.5f, 0}, {-330, 290}, {500, 500});
   s.addImage(rules);
-  button(p, "BtnStart", {}, {0.5f, 0}, {330, 350}, {440, 100}, "Start", 40, kVioletButton);
-  button(p, "BtnStartGuided", {}, {0.5f, 0}, {330, 220}, {440, 100}, "Guided Start", 40, kVioletButton);
+  button(p, "BtnStart", {}, {0.5f, 0}, {330, 350}, {440, 100}, "Start", kTitleActionPx, kVioletButton);
+  button(p, "BtnStartGuided", {}, {0.5f, 0}, {330, 220}, {440, 100}, "Guided Start", kTitleActionPx, kVioletButton);
   // Put away at start-up.
   uiNode(p, "BtnStartHide", {}, {0.5f, 0}, {330, 90}, {440, 80});
   buildJournalStartButton(p);
@@ -259,8 +259,8 @@ void buildShellOverlayContent(Platform& p, const SceneConfig& c) {
   TextData& t = text(p, "txtExitResume", {}, {0.5f, 0.5f}, {0, 70}, {760, 150},
                      "Would you like to leave,\nor resume your practice?", 44);
   t.shadow = true;
-  button(p, "btnExit", {}, {0.5f, 0.5f}, {-180, -95}, {300, 90}, "Exit", 36, kVioletButton);
-  button(p, "btnResume", {}, {0.5f, 0.5f}, {180, -95}, {300, 90}, "Resume", 36, kVioletButton);
+  button(p, "btnExit", {}, {0.5f, 0.5f}, {-180, -95}, {300, 90}, "Exit", kAnswerPx, kVioletButton);
+  button(p, "btnResume", {}, {0.5f, 0.5f}, {180, -95}, {300, 90}, "Resume", kAnswerPx, kVioletButton);
 
   // The card that lists the keys, over everything and on a veil that dims the room and keeps the
   // pointer off what lies behind: ? or the options' Keyboard Shortcuts button opens it; ?, Escape
@@ -285,7 +285,7 @@ void buildShellOverlayContent(Platform& p, const SceneConfig& c) {
     text(p, "txtShortcutDoes" + n, frame, {0.5f, 1}, {kKeysRight + 40 + 360, y}, {720, kRowPitch}, k.does, 28)
         .align = TextAlign::Left;
   }
-  button(p, "BtnShortcutsClose", frame, {0.5f, 0}, {0, 66}, {300, 80}, "Close", 32, kVioletButton);
+  button(p, "BtnShortcutsClose", frame, {0.5f, 0}, {0, 66}, {300, 80}, "Close", kControlPx, kVioletButton);
   keys.setActive(false);
 }
 

@@ -13,6 +13,13 @@ constexpr Colour kCard{0.08f, 0.07f, 0.16f, 1};  // opaque: nothing behind shows
 constexpr Colour kButton{0.10f, 0.10f, 0.16f, 0.72f};    // over the scene
 constexpr Colour kVioletButton{0.24f, 0.20f, 0.42f, 1};  // on the white start page and the panels
 
+// The type scale of the controls, one size for each role: every control's label on the bar, the
+// cards, the panels and the practice; the exit question's two answers; the start page's two title
+// actions.
+constexpr float kControlPx = 28;
+constexpr float kAnswerPx = 36;
+constexpr float kTitleActionPx = 40;
+
 // The control bar along the top edge, one row of same-sized buttons in three groups: the session
 // (pause, restart) and the practice (activity, figures, sit / stand) from the left, the program
 // (options, help, quit) from the right. Reference pixels, y from the top edge (anchors at the top).
@@ -65,7 +72,7 @@ constexpr Vector2 kActivityCardSize{1300, 630};
 // A button under `parent` (the canvas when empty) with its background and a centred label as its
 // first child.
 Node button(Platform& p, std::string_view name, Node parent, Vector2 anchor, Vector2 pos, Vector2 size,
-            std::string_view label, float fontSize = 28, Colour colour = kButton);
+            std::string_view label, float fontSize = kControlPx, Colour colour = kButton);
 // A text under `parent`.
 TextData& text(Platform& p, std::string_view name, Node parent, Vector2 anchor, Vector2 pos, Vector2 size,
                std::string_view value, float fontSize, Colour colour = kInk);
