@@ -1142,21 +1142,31 @@ struct Renderer::Impl {
       const float wide =
           pic.height > 0 ? static_cast<float>(pic.width) / static_cast<float>(pic.height) : 1.0f;
       Mat4 model = world[it.node];
-      Vector3 at = onBody(model.transformPoint({}));
+      Vector3 anchor{};
+      Vector3 at = onBody(model.transformPoint({}), anchor);
       const float size = maxAbs(worldScale[it.node]);
-      // Aside from any face: in the plane facing the camera, out of a disc round the head.
+      const Vector3 ahead = camRot * Vector3{0, 0, 1};
+      // Aside from any face: in the plane facing the camera, out of a disc round the head. A centre
+      // whose place lies behind the head (on all fours, seen from in front: the chest is hidden
+      // and the upper back shows over the head) moves up onto the back instead, just clear of the
+      // crown, and not out beside the head where there is no body.
       for (int h = 0; h < headCount; ++h) {
         const Vector3 toHead = heads[h].at - camPos, toSym = at - camPos;
-        const float dh = Vector3::dot(toHead, camRot * Vector3{0, 0, 1});
-        const float ds = Vector3::dot(toSym, camRot * Vector3{0, 0, 1});
+        const float dh = Vector3::dot(toHead, ahead);
+        const float ds = Vector3::dot(toSym, ahead);
         if (dh <= 0.05f || ds <= 0.05f) continue;
         // The head as seen at the symbol's depth.
         const Vector3 head = camPos + toHead * (ds / dh);
         const Vector3 off = at - head;
         const float x = Vector3::dot(off, camRight), y = Vector3::dot(off, camUp);
-        const float clear = 0.16f * ds / dh + 0.6f * size;
+        const bool behind = Vector3::dot(anchor - camPos, ahead) > dh + 0.12f;
+        const float clear = behind ? 0.13f * ds / dh + 0.2f * size : 0.16f * ds / dh + 0.6f * size;
         const float dist = std::sqrt(x * x + y * y);
         if (dist >= clear) continue;
+        if (behind) {
+          at += camUp * (std::sqrt(std::max(clear * clear - x * x, 0.0f)) - y);
+          continue;
+        }
         const float side = x >= 0 ? 1.0f : -1.0f;
         const float push = std::sqrt(std::max(clear * clear - y * y, 0.0f)) * side - x;
         at += camRight * push;
@@ -1217,9 +1227,10 @@ struct Renderer::Impl {
   // shown on the line of sight through its anchor on the body instead, as far from the camera as
   // it stands, so it sits over its centre in every posture. Which of the two it is, is read from
   // which anchor lies on a figure's skeleton; a symbol near no figure shows where it stands.
-  Vector3 onBody(Vector3 at) const {
+  // `anchor` is given the body point it is shown over (or where it stands, if none).
+  Vector3 onBody(Vector3 at, Vector3& anchor) const {
     float best = 0.35f;  // an anchor farther than this from every joint is on no body
-    Vector3 anchor{};
+    anchor = at;
     for (int h = 0; h < headCount; ++h)
       for (const float ahead : {1.0f, 1.5f}) {
         const Vector3 a = at - Vector3{0, 0, ahead};
@@ -1230,7 +1241,10 @@ struct Renderer::Impl {
           if (d < best) best = d, anchor = a;
         }
       }
-    if (best >= 0.35f) return at;
+    if (best >= 0.35f) {
+      anchor = at;
+      return at;
+    }
     const Vector3 ray = anchor - camPos;
     const float along = ray.length();
     if (along < 1e-3f) return at;

@@ -194,25 +194,35 @@ const Pose kWarriorL = kArmsOverhead + Pose{{{"Hips", {0, -30, 0}},
                                             Ground::Feet,
                                             {0, -0.20f, 0}};
 // On hands and knees, the back flat; cat rounds it, cow lets it sink.
-const Pose kAllFours{{{"Hips", {90, 0, 0}},
-                      {"LeftUpLeg", {-90, 0, -3}},
-                      {"RightUpLeg", {-90, 0, 3}},
-                      {"LeftLeg", {88, 0, 0}},
-                      {"RightLeg", {88, 0, 0}},
-                      {"LeftFoot", {30, 0, 0}},
-                      {"RightFoot", {30, 0, 0}},
-                      {"Head", {-15, 0, 0}}},
-                     // The palms flat under the shoulders, the fingers forward.
-                     {{"LeftHand", {-0.16f, 0.06f, 0.60f}, {0, 0, -1}, 0, {0, -0.15f, 1}, {0, -1, 0}},
-                      {"RightHand", {0.16f, 0.06f, 0.60f}, {0, 0, -1}, 0, {0, -0.15f, 1}, {0, -1, 0}}},
-                     Ground::Contacts,
-                     {0, -0.33f, 0}};
+const Pose kAllFoursAsKeyed{{{"Hips", {90, 0, 0}},
+                             {"LeftUpLeg", {-90, 0, -3}},
+                             {"RightUpLeg", {-90, 0, 3}},
+                             {"LeftLeg", {88, 0, 0}},
+                             {"RightLeg", {88, 0, 0}},
+                             {"LeftFoot", {30, 0, 0}},
+                             {"RightFoot", {30, 0, 0}},
+                             {"Head", {-15, 0, 0}}},
+                            {},
+                            Ground::Contacts,
+                            {0, -0.33f, 0}};
+// The palms flat under the shoulders, the fingers forward; the elbows soften as far as the
+// shoulders' height lets them (most in cat, when the chest sinks). The hands are reached
+// from where the hips are keyed, and the hips then rest where the posture's carriage puts them:
+// `lift` is how far that is above, so the palms come to lie on the floor.
+Pose palmsDown(float lift) {
+  return hands({-0.15f, 0.045f - lift, 0.50f}, {0, 0, -1}, {0, -0.1f, 1}, {0, -1, 0});
+}
+// The shoulder blades settle towards the floor, away from the ears (as far as lets the hands pass a
+// figure beside on the way down), and the head rests in line with the spine, the gaze down and a
+// little ahead.
+const Pose kShouldersDown{{{"LeftShoulder", {0, 28, 0}}, {"RightShoulder", {0, -28, 0}}, {"Head", {-6, 0, 0}}}};
+const Pose kAllFours = kAllFoursAsKeyed + kShouldersDown + palmsDown(0.055f);
 const Pose kCat =
-    kAllFours +
-    Pose{{{"Spine", {14, 0, 0}}, {"Spine1", {14, 0, 0}}, {"Spine2", {6, 0, 0}}, {"Head", {10, 0, 0}}}};
+    kAllFours + palmsDown(0.018f) +
+    Pose{{{"Spine", {14, 0, 0}}, {"Spine1", {14, 0, 0}}, {"Spine2", {6, 0, 0}}, {"Head", {6, 0, 0}}}};
 const Pose kCow =
-    kAllFours +
-    Pose{{{"Spine", {-12, 0, 0}}, {"Spine1", {-12, 0, 0}}, {"Spine2", {-6, 0, 0}}, {"Head", {-24, 0, 0}}}};
+    kAllFours + palmsDown(-0.058f) +
+    Pose{{{"Spine", {-12, 0, 0}}, {"Spine1", {-12, 0, 0}}, {"Spine2", {-6, 0, 0}}, {"Head", {-20, 0, 0}}}};
 // Downward dog: hips high, legs and arms long, heels reaching down.
 const Pose kDownDog{{{"Hips", {115, 0, 0}},
                      {"LeftUpLeg", {-92, 0, -2}},
@@ -342,7 +352,7 @@ const Pose seated = Pose{{{"Spine", {-3, 0, 0}}, {"Spine1", {2, 0, 0}}, {"Head",
 const Pose tree = kStand + Pose{{{"LeftUpLeg", {0, 0, 2}}, {"RightFoot", {40, 0, 10}}},
                                 {{"RightFoot", {-0.06f, 0.56f, 0.02f}, {1, 0, 0.35f}}}};
 const Pose allFours = [] {
-  Pose p = kAllFours;
+  Pose p = kAllFoursAsKeyed;
   p.reaches = {{"LeftHand", {-0.16f, 0.08f, 0.62f}, {0, 0, -1}, 0},
                {"RightHand", {0.16f, 0.08f, 0.62f}, {0, 0, -1}, 0}};
   return p;

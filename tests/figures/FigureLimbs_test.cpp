@@ -1,5 +1,6 @@
-// A figure's own limbs over every clip: no hand covers the face as the camera sees it (from in
-// front of the figure), and in the tree pose the raised foot rests against the standing leg.
+// A figure's own limbs over every clip: no hand covers the face (seen from in front, where the
+// camera is, or along its own gaze when lying), and in the tree pose the raised foot rests against
+// the standing leg.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -62,21 +63,27 @@ TEST(FigureLimbs, NoHandCoversTheFaceInAnyClip) {
   for (const std::string& clip : everyClip()) {
     SCOPED_TRACE(clip);
     ASSERT_TRUE(figureClip(clip));
-    if (clip.starts_with("lie")) continue;  // lying, the face looks up and the hands lie by the sides
+    // Upright, the face is seen from in front of the figure (+z), where the camera is; lying down,
+    // the face looks up and is judged along its own gaze, so nothing rests over it as the figure
+    // lies back and lies.
+    const bool lying = clip.starts_with("lie");
     Figure f;
     const Node leftEye = f.bone("LeftEye"), rightEye = f.bone("RightEye"), head = f.bone("Head");
     float worst = 1e9f;
     std::string where;
     overClip(f, clip, [&](float t) {
-      // The face: about the eyes and down to the mouth, as a disc seen from in front (+z).
+      // The face: about the eyes and down to the mouth, as a disc seen from in front.
       const Vector3 face = (leftEye.position() + rightEye.position()) * 0.5f + head.rotation() * Vector3{0, -0.03f, 0};
+      const Vector3 across = lying ? head.rotation() * Vector3{1, 0, 0} : Vector3{1, 0, 0};
+      const Vector3 up = lying ? head.rotation() * Vector3{0, 1, 0} : Vector3{0, 1, 0};
+      const Vector3 ahead = lying ? head.rotation() * Vector3{0, 0, 1} : Vector3{0, 0, 1};
       for (const char* side : {"Left", "Right"}) {
         const Vector3 wrist = f.bone(std::string(side) + "Hand").position();
         const Vector3 tip = f.bone(std::string(side) + "HandEnd").position();
         for (int k = 0; k <= 4; ++k) {
-          const Vector3 at = wrist + (tip - wrist) * (k / 4.0f);
-          if (at.z < face.z - 0.03f) continue;  // behind the face: it cannot cover it
-          const float dx = at.x - face.x, dy = (at.y - face.y) * 0.8f;
+          const Vector3 at = wrist + (tip - wrist) * (k / 4.0f) - face;
+          if (Vector3::dot(at, ahead) < -0.03f) continue;  // behind the face: it cannot cover it
+          const float dx = Vector3::dot(at, across), dy = Vector3::dot(at, up) * 0.8f;
           const float apart = std::sqrt(dx * dx + dy * dy);
           if (apart < worst) worst = apart, where = std::string(side) + " hand at " + std::to_string(t) + " s";
         }
