@@ -561,10 +561,11 @@ TEST(Mixer, TheSleepTimersLastMinuteAndItsBowlLetASleeperSleep) {
 // centre.
 TEST(Mixer, TheVoiceStaysClearOverEveryCentresSoundscape) {
   if (const std::string why = recogniserMissing(); !why.empty()) GTEST_SKIP() << why;
-  // Lines of both narrators spread over the script, the same over every centre: ten of them here
-  // (the recogniser hears about as fast as a person); CHAKRA_MIX_LINES=N measures more.
+  // Lines of both narrators spread over the script, the same over every centre: sixteen of them
+  // here, enough for the rate of each centre to hold from run to run; CHAKRA_MIX_LINES=N measures
+  // another number.
   const char* more = std::getenv("CHAKRA_MIX_LINES");
-  const size_t count = more ? size_t(std::max(2, std::atoi(more))) : 10;
+  const size_t count = more ? size_t(std::max(2, std::atoi(more))) : 16;
   std::vector<ScriptLine> lines, all;
   for (const auto& l : narrationScript(CHAKRA_NARRATION_SCRIPT))
     if (const size_t n = captionWords(l.words).size(); n >= 8 && n <= 16) all.push_back(l);
@@ -644,10 +645,10 @@ TEST(Mixer, TheVoiceStaysClearOverEveryCentresSoundscape) {
   std::printf("word error rate of the clean clips %.3f; in the mix:", clean);
   for (int c = 1; c <= 7; ++c) std::printf(" centre %d %.3f", c, rate("c" + std::to_string(c) + "-"));
   std::printf("\n");
-  // The aim is 0.10 for every centre, which sixteen lines keep to (at most 0.09 over three runs). The
-  // ten lines here are harder for the recogniser (0.19 clean), and over the brow's and the crown's
-  // soundscapes they lose up to 0.18 from run to run.
-  for (int c = 1; c <= 7; ++c) EXPECT_LE(rate("c" + std::to_string(c) + "-"), clean + 0.20) << "centre " << c;
+  // The aim is 0.10 for every centre, which sixteen lines keep to (at most 0.09 over three runs);
+  // where each line falls in a soundscape's loop moves a centre's rate by a few hundredths from run
+  // to run, so the bound leaves that much room.
+  for (int c = 1; c <= 7; ++c) EXPECT_LE(rate("c" + std::to_string(c) + "-"), clean + 0.15) << "centre " << c;
   fs::remove_all(fs::temp_directory_path() / ("chakra-mix-wer-" + std::to_string(::getpid())));
 }
 
