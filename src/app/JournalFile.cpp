@@ -11,6 +11,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "app/Preferences.h"
 #include "app/Settings.h"
 #include "platform/Printable.h"
 
@@ -133,13 +134,7 @@ JournalRead JournalFile::read(std::string& problem) {
   return parseJournal(text);
 }
 
-std::string defaultJournalPath() {
-  const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg && *xdg == '/') return std::string(xdg) + "/chakra-room/journal.tsv";
-  const char* home = std::getenv("HOME");
-  if (home && *home) return std::string(home) + "/.local/share/chakra-room/journal.tsv";
-  return {};
-}
+std::string defaultJournalPath() { return userFilePath("XDG_DATA_HOME", ".local/share", "journal.tsv"); }
 
 std::string journalFileFor(const Settings& s) {
   if (!s.journalFile.empty()) return s.journalFile;

@@ -296,13 +296,15 @@ bool readSettingsFile(const std::string& path, FileNow& now, Preferences& values
 
 }  // namespace
 
-std::string defaultPreferencesPath() {
-  const char* xdg = std::getenv("XDG_CONFIG_HOME");
-  if (xdg && *xdg == '/') return std::string(xdg) + "/chakra-room/settings.ini";
+std::string userFilePath(const char* xdgVariable, const char* underHome, const char* name) {
+  const char* xdg = std::getenv(xdgVariable);
+  if (xdg && *xdg == '/') return std::string(xdg) + "/chakra-room/" + name;
   const char* home = std::getenv("HOME");
-  if (home && *home) return std::string(home) + "/.config/chakra-room/settings.ini";
+  if (home && *home) return std::string(home) + "/" + underHome + "/chakra-room/" + name;
   return {};
 }
+
+std::string defaultPreferencesPath() { return userFilePath("XDG_CONFIG_HOME", ".config", "settings.ini"); }
 
 std::string formatPreferences(const Preferences& p) {
   std::string o = "# Chakra Room remembers these between runs; delete the file to start afresh.\n[" +

@@ -34,6 +34,10 @@ struct Preferences {
   bool operator==(const Preferences&) const = default;
 };
 
+// A file of the program's in the user's folders: $XDG_VARIABLE/chakra-room/NAME when that variable
+// is an absolute path, else ~/UNDER_HOME/chakra-room/NAME; empty when neither can be had.
+std::string userFilePath(const char* xdgVariable, const char* underHome, const char* name);
+
 // $XDG_CONFIG_HOME/chakra-room/settings.ini, else ~/.config/chakra-room/settings.ini; empty when
 // neither variable is set.
 std::string defaultPreferencesPath();

@@ -50,15 +50,6 @@ enum Role {
   kRoleCount
 };
 
-Node findBelow(Node n, std::string_view name) {
-  for (int i = 0; i < n.childCount(); ++i) {
-    Node c = n.child(i);
-    if (c.name() == name) return c;
-    if (Node d = findBelow(c, name)) return d;
-  }
-  return {};
-}
-
 struct Skeleton {
   std::array<Node, kRoleCount> node{};
   std::array<Vector3, kRoleCount> pos{};     // bind position in the figure's frame
@@ -1353,6 +1344,15 @@ void putMesh(Scene& scene, Node n, int mesh, Colour colour, const std::vector<No
 }
 
 }  // namespace
+
+Node findBelow(Node n, std::string_view name) {
+  for (int i = 0; i < n.childCount(); ++i) {
+    Node c = n.child(i);
+    if (c.name() == name) return c;
+    if (Node d = findBelow(c, name)) return d;
+  }
+  return {};
+}
 
 FigureBodyMeshes makeFigureBodyMeshes(Node figure) {
   const Skeleton k = readSkeleton(figure);

@@ -54,6 +54,9 @@ struct FigureBodyMeshes {
   std::vector<NodeData*> bones;  // the skinning bones, in the order of every mesh's weights
 };
 
+// The first node named `name` anywhere below `n`, depth first; empty when there is none.
+Node findBelow(Node n, std::string_view name);
+
 // Makes the bodies for `figure`, read from its rig as it stands now (its bind pose).
 FigureBodyMeshes makeFigureBodyMeshes(Node figure);
 

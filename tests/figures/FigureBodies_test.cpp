@@ -19,14 +19,6 @@ Node below(Node n, std::initializer_list<int> path) {
   return n;
 }
 
-Node findBelow(Node n, std::string_view name) {
-  for (int i = 0; i < n.childCount(); ++i) {
-    if (n.child(i).name() == name) return n.child(i);
-    if (Node d = findBelow(n.child(i), name)) return d;
-  }
-  return {};
-}
-
 // Where a skinned vertex is drawn for the bones' pose now.
 Vector3 skinned(const MeshData& m, const DrawableData& d, size_t i) {
   Vector3 out{};

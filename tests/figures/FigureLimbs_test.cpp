@@ -8,19 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "scene/FigureBodies.h"
 #include "scene/FigureClips.h"
 #include "scene/FigureRig.h"
 
 namespace cr {
 namespace {
-
-Node findBelow(Node n, std::string_view name) {
-  for (int i = 0; i < n.childCount(); ++i) {
-    if (n.child(i).name() == name) return n.child(i);
-    if (Node d = findBelow(n.child(i), name)) return d;
-  }
-  return {};
-}
 
 std::vector<std::string> everyClip() {
   std::vector<std::string> all{

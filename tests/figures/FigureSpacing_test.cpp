@@ -16,14 +16,6 @@
 namespace cr {
 namespace {
 
-Node findBelow(Node n, std::string_view name) {
-  for (int i = 0; i < n.childCount(); ++i) {
-    if (n.child(i).name() == name) return n.child(i);
-    if (Node d = findBelow(n.child(i), name)) return d;
-  }
-  return {};
-}
-
 // Each weighted bone and the joint its capsule reaches to.
 constexpr std::pair<std::string_view, std::string_view> kSegments[] = {
     {"Hips", "Spine"},
