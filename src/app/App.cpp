@@ -2,6 +2,7 @@
 
 #include "app/ComponentHeaders.h"
 #include "scene/BuildScene.h"
+#include "shell/ShellParts.h"
 
 namespace cr {
 
@@ -16,9 +17,10 @@ App::SceneBuilt::SceneBuilt(Platform& p, const AppConfig& c) {
 }
 
 struct App::Components {
-  explicit Components(App& a) : app(a) {}
-  App& app;
-#define CR_COMPONENT(Type, member, ...) ::cr::Type member{app __VA_OPT__(, ) __VA_ARGS__};
+  explicit Components(App& a) : parts(FloorParts(a.platform, a.config, a.built_, isOculus), *this) {}
+  // Bound to the members below before they are built (only their addresses are taken).
+  ShellParts parts;
+#define CR_COMPONENT(Type, member, ...) ::cr::Type member{parts __VA_OPT__(, ) __VA_ARGS__};
 #include "app/ComponentList.h"
 #undef CR_COMPONENT
 };
@@ -34,6 +36,9 @@ App::App(const AppConfig& c)
 }
 
 App::~App() = default;
+
+ShellParts& App::parts() { return components_->parts; }
+const ShellParts& App::parts() const { return components_->parts; }
 
 void App::start() {
   // In list order; the list says why each component stands where it does.

@@ -1,5 +1,7 @@
-// The App owns the platform services, the scene and one instance of every component. Components
-// reach each other through it (`app.explain.sayFollow(n)`); there are no globals.
+// The App owns the platform services, the scene and one instance of every component. It sits above
+// the subsystems: it hands each component, when it builds it, the parts of the component's own layer
+// (shell/ShellParts.h and the layers below), through which components reach each other
+// (`app.explain.sayFollow(n)`); there are no globals.
 //
 // The components are listed once, in app/ComponentList.h: that list makes the members below, the
 // start-up order and the per-frame order. This header only declares the component classes, so
@@ -10,12 +12,13 @@
 #include <memory>
 #include <vector>
 
-#include "app/AppConfig.h"
+#include "components/AppConfig.h"
 #include "platform/Platform.h"
 
 namespace cr {
 
 class Component;
+struct ShellParts;
 #define CR_COMPONENT(Type, member, ...) class Type;
 #include "app/ComponentList.h"
 #undef CR_COMPONENT
@@ -48,8 +51,11 @@ class App {
   const AppConfig config;
   Platform platform;
 
+  // The parts of the top layer: every component, as the components themselves are given them.
+  ShellParts& parts();
+  const ShellParts& parts() const;
+
  private:
-  friend class Component;  // adds itself to built_ and takes itself off again
   // Builds the scene before any component looks up its scene object.
   struct SceneBuilt {
     SceneBuilt(Platform& p, const AppConfig& c);

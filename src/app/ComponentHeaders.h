@@ -68,7 +68,7 @@
 #include "shell/BtnStart.h"
 #include "shell/BtnStartGuided.h"
 #include "shell/BtnStartHide.h"
-#include "shell/IsOculus.h"
+#include "components/IsOculus.h"
 #include "shell/JournalPage.h"
 #include "shell/PS4TouchPadBugFix.h"
 #include "shell/PS4TouchPadFix.h"

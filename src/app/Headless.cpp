@@ -148,7 +148,7 @@ bool prepareRun(const Settings& s, RunInput& in, std::string& error) {
 void rememberRun(App& app, const RunInput& in) {
   if (in.preferencesFile.empty() || !in.remembered || !in.preferencesSaveable) return;
   std::string error;
-  if (!writePreferences(in.preferencesFile, rememberedNow(app, *in.remembered), error))
+  if (!writePreferences(in.preferencesFile, rememberedNow(app.parts(), *in.remembered), error))
     app.platform.log("Settings: " + error);
 }
 

@@ -11,28 +11,9 @@
 
 #include <string>
 
+#include "components/PreferenceValues.h"
+
 namespace cr {
-
-enum class CaptionSize { Small, Medium, Large };
-
-struct Preferences {
-  int figures = 0;             // figure-choice entry: 0 a man, 1 a woman, 2 both, 3 none
-  std::string activity;        // activity-panel choice ("yoga", ..., "now-and-then"); empty: none
-  bool extraGuidance = true;   // the optional clips (ideas, exercise and pose announcements)
-  int voiceVolume = 100;       // percent, 0..100
-  int soundscapeVolume = 100;  // percent
-  int bellVolume = 100;        // percent
-  bool mute = false;
-  CaptionSize captionSize = CaptionSize::Medium;
-  bool alwaysShowControls = false;  // false: the controls fade while the practice runs
-  bool reducedMotion = false;       // the camera's orbit and the swings hold still on screen
-  bool keepJournal = true;          // "Keep a Journal": each practice is added to the journal
-  bool showStreaks = false;         // the journal page tells how many days in a row
-  int windowWidth = 1280, windowHeight = 720;
-  bool fullscreen = false;
-
-  bool operator==(const Preferences&) const = default;
-};
 
 // A file of the program's in the user's folders: $XDG_VARIABLE/chakra-room/NAME when that variable
 // is an absolute path, else ~/UNDER_HOME/chakra-room/NAME; empty when neither can be had.

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AppConfig.h"
+#include "components/AppConfig.h"
 
 namespace cr {
 

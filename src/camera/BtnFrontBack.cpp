@@ -1,6 +1,6 @@
 #include "camera/BtnFrontBack.h"
 
-#include "app/App.h"
+#include "camera/CameraParts.h"
 #include "camera/CircleCamera.h"
 #include "chakra/Chakra.h"
 #include "figures/DdownAvatar.h"

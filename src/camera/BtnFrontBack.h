@@ -3,14 +3,14 @@
 // it starts hidden and nothing shows it again, so the face changes through goToFace.
 #pragma once
 
-#include "app/Component.h"
+#include "camera/CameraParts.h"
 #include "environment/LabelledButton.h"
 
 namespace cr {
 
-class BtnFrontBack : public Component, public LabelledButton {
+class BtnFrontBack : public CameraComponent, public LabelledButton {
  public:
-  explicit BtnFrontBack(App& app) : Component(app, "BtnFrontBack") {}
+  explicit BtnFrontBack(CameraParts& app) : CameraComponent(app, "BtnFrontBack") {}
   void start();
   void update() {}
 

@@ -1,6 +1,6 @@
 #include "camera/BtnRotR.h"
 
-#include "app/App.h"
+#include "camera/CameraParts.h"
 #include "camera/BtnFrontBack.h"
 
 namespace cr {

@@ -2,14 +2,14 @@
 // Starts hidden, like the front/back button.
 #pragma once
 
-#include "app/Component.h"
+#include "camera/CameraParts.h"
 #include "environment/LabelledButton.h"
 
 namespace cr {
 
-class BtnRotR : public Component, public LabelledButton {
+class BtnRotR : public CameraComponent, public LabelledButton {
  public:
-  explicit BtnRotR(App& app) : Component(app, "BtnRotR") {}
+  explicit BtnRotR(CameraParts& app) : CameraComponent(app, "BtnRotR") {}
   void start();
   void update() {}
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/App.h"
+#include "camera/CameraParts.h"
 #include "camera/CircleCamera.h"
 #include "chakra/Chakra.h"
 #include "figures/Default0Change.h"

@@ -2,14 +2,14 @@
 // It acts only on the activity codes of its table; yoga, tai chi, qi gong and prayer are left alone.
 #pragma once
 
-#include "app/Component.h"
+#include "camera/CameraParts.h"
 #include "platform/Scene.h"
 
 namespace cr {
 
-class BtnSit : public Component {
+class BtnSit : public CameraComponent {
  public:
-  explicit BtnSit(App& app) : Component(app, "BtnSit") {}
+  explicit BtnSit(CameraParts& app) : CameraComponent(app, "BtnSit") {}
   void start();
   void update() {}
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/App.h"
+#include "camera/CameraParts.h"
 #include "camera/BtnFrontBack.h"
 #include "chakra/Chakra.h"
 #include "chakra/ChakraSpriteL.h"

@@ -8,15 +8,15 @@
 // goalHeight a frame until it is within heightDelta.
 #pragma once
 
-#include "app/Component.h"
+#include "camera/CameraParts.h"
 #include "platform/Math.h"
 #include "platform/Scene.h"
 
 namespace cr {
 
-class CircleCamera : public Component {
+class CircleCamera : public CameraComponent {
  public:
-  explicit CircleCamera(App& app) : Component(app, "CircleCamera") {}
+  explicit CircleCamera(CameraParts& app) : CameraComponent(app, "CircleCamera") {}
   void start();
   void update();
 

@@ -1,6 +1,6 @@
 #include "chakra/BtnChakra.h"
 
-#include "app/App.h"
+#include "shell/ShellParts.h"
 #include "chakra/Chakra.h"
 #include "narration/Explain.h"
 

@@ -5,12 +5,12 @@
 
 #include <string_view>
 
-#include "app/Component.h"
+#include "shell/ShellParts.h"
 #include "platform/Scene.h"
 
 namespace cr {
 
-class ChakraChoiceButton : public Component {
+class ChakraChoiceButton : public ShellComponent {
  public:
   // Binds the press.
   void start();
@@ -21,7 +21,7 @@ class ChakraChoiceButton : public Component {
   Text myText;  // from the scene; no operation uses it
 
  protected:
-  ChakraChoiceButton(App& app, std::string_view className) : Component(app, className) {}
+  ChakraChoiceButton(ShellParts& app, std::string_view className) : ShellComponent(app, className) {}
 };
 
 // Centre 0 draws a random centre; 1..7 set that centre. Then the introduction ends.
@@ -30,7 +30,7 @@ class BtnCentre : public ChakraChoiceButton {
   void pushButton() override;
 
  protected:
-  BtnCentre(App& app, std::string_view className, int centre)
+  BtnCentre(ShellParts& app, std::string_view className, int centre)
       : ChakraChoiceButton(app, className), centre_(centre) {}
 
  private:
@@ -40,7 +40,7 @@ class BtnCentre : public ChakraChoiceButton {
 template <int Centre>
 class BtnCOf : public BtnCentre {
  public:
-  explicit BtnCOf(App& app) : BtnCentre(app, kNames[Centre], Centre) {}
+  explicit BtnCOf(ShellParts& app) : BtnCentre(app, kNames[Centre], Centre) {}
 
  private:
   static constexpr std::string_view kNames[8] = {"BtnC0", "BtnC1", "BtnC2", "BtnC3",
@@ -75,14 +75,14 @@ class BtnC7 final : public BtnCOf<7> {
 // The random tour.
 class BtnCTour final : public ChakraChoiceButton {
  public:
-  explicit BtnCTour(App& app) : ChakraChoiceButton(app, "BtnCTour") {}
+  explicit BtnCTour(ShellParts& app) : ChakraChoiceButton(app, "BtnCTour") {}
   void pushButton() override;
 };
 
 // The grand tour: every direction at every centre.
 class BtnCTourL final : public ChakraChoiceButton {
  public:
-  explicit BtnCTourL(App& app) : ChakraChoiceButton(app, "BtnCTourL") {}
+  explicit BtnCTourL(ShellParts& app) : ChakraChoiceButton(app, "BtnCTourL") {}
   void pushButton() override;
 };
 

@@ -1,6 +1,6 @@
 #include "chakra/BtnDirection.h"
 
-#include "app/App.h"
+#include "shell/ShellParts.h"
 #include "chakra/Chakra.h"
 
 namespace cr {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/App.h"
+#include "shell/ShellParts.h"
 #include "camera/BtnFrontBack.h"
 #include "camera/CircleCamera.h"
 #include "chakra/BtnDirection.h"
@@ -27,7 +27,7 @@
 #include "shell/BtnOptions.h"
 #include "shell/BtnPause.h"
 #include "shell/BtnRestart.h"
-#include "shell/IsOculus.h"
+#include "components/IsOculus.h"
 
 namespace cr {
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "app/Component.h"
+#include "shell/ShellParts.h"
 #include "platform/Math.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
@@ -22,9 +22,9 @@ struct RoomPiece {
   Vector3 origScale{};
 };
 
-class Chakra : public Component {
+class Chakra : public ShellComponent {
  public:
-  explicit Chakra(App& app) : Component(app, "Chakra") {}
+  explicit Chakra(ShellParts& app) : ShellComponent(app, "Chakra") {}
 
   void start();
   void update();

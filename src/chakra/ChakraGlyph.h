@@ -5,13 +5,13 @@
 
 #include <string_view>
 
-#include "app/Component.h"
+#include "shell/ShellParts.h"
 #include "platform/Math.h"
 #include "platform/Scene.h"
 
 namespace cr {
 
-class CentreGlyph : public Component {
+class CentreGlyph : public ShellComponent {
  public:
   void start();
   // Follows the figure once the glyph has been set; the sprite stays as it is.
@@ -28,8 +28,8 @@ class CentreGlyph : public Component {
   bool started = false;       // set by the first change; until then the glyph does not follow
 
  protected:
-  CentreGlyph(App& app, std::string_view className, bool figureB)
-      : Component(app, className), isB_(figureB) {}
+  CentreGlyph(ShellParts& app, std::string_view className, bool figureB)
+      : ShellComponent(app, className), isB_(figureB) {}
 
  private:
   void place();
@@ -38,12 +38,12 @@ class CentreGlyph : public Component {
 
 class ChakraGlyph final : public CentreGlyph {
  public:
-  explicit ChakraGlyph(App& app) : CentreGlyph(app, "ChakraGlyph", false) {}
+  explicit ChakraGlyph(ShellParts& app) : CentreGlyph(app, "ChakraGlyph", false) {}
 };
 
 class ChakraGlyphb final : public CentreGlyph {
  public:
-  explicit ChakraGlyphb(App& app) : CentreGlyph(app, "ChakraGlyphb", true) {}
+  explicit ChakraGlyphb(ShellParts& app) : CentreGlyph(app, "ChakraGlyphb", true) {}
 };
 
 }  // namespace cr

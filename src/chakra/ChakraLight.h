@@ -1,14 +1,14 @@
 // A warm point light that circles the scene on a tilted ellipse, driven by the game time.
 #pragma once
 
-#include "app/Component.h"
+#include "shell/ShellParts.h"
 #include "platform/Scene.h"
 
 namespace cr {
 
-class ChakraLight : public Component {
+class ChakraLight : public ShellComponent {
  public:
-  explicit ChakraLight(App& app) : Component(app, "ChakraLight") {}
+  explicit ChakraLight(ShellParts& app) : ShellComponent(app, "ChakraLight") {}
 
   // Intensity 1.2, range 0.45, colour (1, 0.9, 0.7).
   void start();

@@ -4,12 +4,12 @@
 
 #include <string_view>
 
-#include "app/Component.h"
+#include "shell/ShellParts.h"
 #include "platform/Scene.h"
 
 namespace cr {
 
-class ChakraMarker : public Component {
+class ChakraMarker : public ShellComponent {
  public:
   // Records the marker, its drawable and its material, then places it once.
   void start();
@@ -22,7 +22,7 @@ class ChakraMarker : public Component {
   Drawable myLight;     // the marker's material, coloured each frame while it is shown
 
  protected:
-  ChakraMarker(App& app, std::string_view className) : Component(app, className) {}
+  ChakraMarker(ShellParts& app, std::string_view className) : ShellComponent(app, className) {}
 };
 
 }  // namespace cr

@@ -7,12 +7,12 @@
 
 #include <string_view>
 
-#include "app/Component.h"
+#include "shell/ShellParts.h"
 #include "platform/Scene.h"
 
 namespace cr {
 
-class ChakraPanelPart : public Component {
+class ChakraPanelPart : public ShellComponent {
  public:
   void show() { myObject.setActive(true); }
   void hide() { myObject.setActive(false); }
@@ -20,7 +20,7 @@ class ChakraPanelPart : public Component {
   Node myObject;
 
  protected:
-  ChakraPanelPart(App& app, std::string_view className) : Component(app, className) {}
+  ChakraPanelPart(ShellParts& app, std::string_view className) : ShellComponent(app, className) {}
 };
 
 // A text part; Chakra.changeChakraText writes the same string into a text and its shadow.
@@ -53,27 +53,27 @@ class ChakraPanelPicture : public ChakraPanelPart {
 
 class TextChakraL final : public ChakraPanelText {
  public:
-  explicit TextChakraL(App& app) : ChakraPanelText(app, "TextChakraL") {}
+  explicit TextChakraL(ShellParts& app) : ChakraPanelText(app, "TextChakraL") {}
 };
 class TextChakraLShadow final : public ChakraPanelText {
  public:
-  explicit TextChakraLShadow(App& app) : ChakraPanelText(app, "TextChakraLShadow") {}
+  explicit TextChakraLShadow(ShellParts& app) : ChakraPanelText(app, "TextChakraLShadow") {}
 };
 class SpriteCrystal final : public ChakraPanelPicture {
  public:
-  explicit SpriteCrystal(App& app) : ChakraPanelPicture(app, "SpriteCrystal") {}
+  explicit SpriteCrystal(ShellParts& app) : ChakraPanelPicture(app, "SpriteCrystal") {}
 };
 class TextChakraR final : public ChakraPanelText {
  public:
-  explicit TextChakraR(App& app) : ChakraPanelText(app, "TextChakraR") {}
+  explicit TextChakraR(ShellParts& app) : ChakraPanelText(app, "TextChakraR") {}
 };
 class TextChakraRShadow final : public ChakraPanelText {
  public:
-  explicit TextChakraRShadow(App& app) : ChakraPanelText(app, "TextChakraRShadow") {}
+  explicit TextChakraRShadow(ShellParts& app) : ChakraPanelText(app, "TextChakraRShadow") {}
 };
 class SpriteElement final : public ChakraPanelPicture {
  public:
-  explicit SpriteElement(App& app) : ChakraPanelPicture(app, "SpriteElement") {}
+  explicit SpriteElement(ShellParts& app) : ChakraPanelPicture(app, "SpriteElement") {}
 };
 
 }  // namespace cr

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "chakra/ChakraMarker.h"
+#include "shell/ShellParts.h"
 
 namespace cr {
 
@@ -12,7 +13,7 @@ class SecondChakraMarker : public ChakraMarker {
   void changeChakra() override;
 
  protected:
-  SecondChakraMarker(App& app, std::string_view className, bool figureB)
+  SecondChakraMarker(ShellParts& app, std::string_view className, bool figureB)
       : ChakraMarker(app, className), isB_(figureB) {}
 
  private:
@@ -21,12 +22,12 @@ class SecondChakraMarker : public ChakraMarker {
 
 class ChakraSpriteL final : public SecondChakraMarker {
  public:
-  explicit ChakraSpriteL(App& app) : SecondChakraMarker(app, "ChakraSpriteL", false) {}
+  explicit ChakraSpriteL(ShellParts& app) : SecondChakraMarker(app, "ChakraSpriteL", false) {}
 };
 
 class ChakraSpriteLb final : public SecondChakraMarker {
  public:
-  explicit ChakraSpriteLb(App& app) : SecondChakraMarker(app, "ChakraSpriteLb", true) {}
+  explicit ChakraSpriteLb(ShellParts& app) : SecondChakraMarker(app, "ChakraSpriteLb", true) {}
 };
 
 }  // namespace cr

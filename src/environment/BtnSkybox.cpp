@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/App.h"
+#include "shell/ShellParts.h"
 #include "environment/CubeGround.h"
 #include "platform/Colors.h"
 

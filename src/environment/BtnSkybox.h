@@ -9,16 +9,16 @@
 
 #include <array>
 
-#include "app/Component.h"
+#include "shell/ShellParts.h"
 #include "environment/LabelledButton.h"
 #include "platform/Math.h"
 #include "platform/Resources.h"
 
 namespace cr {
 
-class BtnSkybox : public Component, public LabelledButton {
+class BtnSkybox : public ShellComponent, public LabelledButton {
  public:
-  explicit BtnSkybox(App& app) : Component(app, "BtnSkybox") {}
+  explicit BtnSkybox(ShellParts& app) : ShellComponent(app, "BtnSkybox") {}
   void start();
   void update();
 

@@ -1,6 +1,6 @@
 // The chakra colour rules of the room cube, the sky and the other room. Each is computed in single
 // precision in the order written: (1 - c) / 3 divides by 3, it does not multiply by a rounded third.
-#include "app/App.h"
+#include "shell/ShellParts.h"
 #include "chakra/Chakra.h"
 #include "environment/BtnSkybox.h"
 #include "environment/CubeGround.h"
@@ -13,7 +13,7 @@ namespace {
 // Applies `rule` to the chakra colour's red, green and blue, keeping the results in the owner's
 // scratch fields.
 template <class Rule>
-Colour applyRule(const App& app, float& r, float& g, float& b, Rule rule) {
+Colour applyRule(const ShellParts& app, float& r, float& g, float& b, Rule rule) {
   const Colour c = app.chakra.chakraColor;
   r = rule(c.r);
   g = rule(c.g);

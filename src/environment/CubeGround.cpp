@@ -3,12 +3,12 @@
 #include <cmath>
 #include <string>
 
-#include "app/App.h"
+#include "shell/ShellParts.h"
 #include "chakra/Chakra.h"
 #include "environment/BtnSkybox.h"
 #include "figures/BtnPerson.h"
 #include "shell/BtnPause.h"
-#include "shell/IsOculus.h"
+#include "components/IsOculus.h"
 
 namespace cr {
 

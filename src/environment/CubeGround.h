@@ -11,15 +11,15 @@
 #include <array>
 #include <span>
 
-#include "app/Component.h"
+#include "shell/ShellParts.h"
 #include "platform/Math.h"
 #include "platform/Scene.h"
 
 namespace cr {
 
-class CubeGround : public Component {
+class CubeGround : public ShellComponent {
  public:
-  explicit CubeGround(App& app) : Component(app, "CubeGround") {}
+  explicit CubeGround(ShellParts& app) : ShellComponent(app, "CubeGround") {}
   void start();
   void update();
 

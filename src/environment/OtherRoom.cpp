@@ -1,6 +1,6 @@
 #include "environment/OtherRoom.h"
 
-#include "app/App.h"
+#include "shell/ShellParts.h"
 
 namespace cr {
 

@@ -3,15 +3,15 @@
 // visibility operations during a session, so it keeps what the scene gives it.
 #pragma once
 
-#include "app/Component.h"
+#include "shell/ShellParts.h"
 #include "platform/Math.h"
 #include "platform/Scene.h"
 
 namespace cr {
 
-class OtherRoom : public Component {
+class OtherRoom : public ShellComponent {
  public:
-  explicit OtherRoom(App& app) : Component(app, "OtherRoom") {}
+  explicit OtherRoom(ShellParts& app) : ShellComponent(app, "OtherRoom") {}
   void start();
   void update() {}
   // Both meshes take modifyChakraColor() at once.

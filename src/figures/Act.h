@@ -1,13 +1,13 @@
 // The activity numbers; they equal the posture numbers of the posture dropdown.
 #pragma once
 
-#include "app/Component.h"
+#include "shell/ShellParts.h"
 
 namespace cr {
 
-class Act : public Component {
+class Act : public ShellComponent {
  public:
-  explicit Act(App& app) : Component(app, "Act") {}
+  explicit Act(ShellParts& app) : ShellComponent(app, "Act") {}
   void start() {}
   void update() {}
 

@@ -1,6 +1,6 @@
 #include "figures/ActivityButton.h"
 
-#include "app/App.h"
+#include "shell/ShellParts.h"
 #include "figures/DdownPosture.h"
 
 namespace cr {

@@ -1,14 +1,14 @@
 // A box drawn exactly while figure A sits.
 #pragma once
 
-#include "app/Component.h"
+#include "shell/ShellParts.h"
 #include "platform/Scene.h"
 
 namespace cr {
 
-class Box : public Component {
+class Box : public ShellComponent {
  public:
-  explicit Box(App& app) : Component(app, "Box") {}
+  explicit Box(ShellParts& app) : ShellComponent(app, "Box") {}
   void start();
   void update();
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/App.h"
+#include "shell/ShellParts.h"
 #include "figures/ActivityButton.h"
 #include "figures/BtnPerson.h"
 #include "narration/Explain.h"
@@ -11,7 +11,7 @@ namespace cr {
 
 namespace {
 // The panel's buttons in the order they are shown.
-std::array<ActivityButton*, 9> panelButtons(App& app) {
+std::array<ActivityButton*, 9> panelButtons(ShellParts& app) {
   return {&app.btnYoga,  &app.btnTaiChi, &app.btnQiGong, &app.btnWalkBk, &app.btnWalk,
           &app.btnStand, &app.btnPray,   &app.btnActSit, &app.btnActRand};
 }

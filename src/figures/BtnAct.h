@@ -2,12 +2,13 @@
 #pragma once
 
 #include "figures/FigureButton.h"
+#include "shell/ShellParts.h"
 
 namespace cr {
 
 class BtnAct : public FigureButton {
  public:
-  explicit BtnAct(App& app) : FigureButton(app, "BtnAct") {}
+  explicit BtnAct(ShellParts& app) : FigureButton(app, "BtnAct") {}
   void start();
   void update() {}
 

@@ -1,6 +1,6 @@
 #include "figures/BtnGender.h"
 
-#include "app/App.h"
+#include "shell/ShellParts.h"
 #include "figures/BtnAct.h"
 #include "figures/DdownAvatar.h"
 

@@ -3,12 +3,13 @@
 #pragma once
 
 #include "figures/FigureButton.h"
+#include "shell/ShellParts.h"
 
 namespace cr {
 
 class BtnGender : public FigureButton {
  public:
-  explicit BtnGender(App& app) : FigureButton(app, "BtnGender") {}
+  explicit BtnGender(ShellParts& app) : FigureButton(app, "BtnGender") {}
   void start();
   void update() {}
   void pushButton();

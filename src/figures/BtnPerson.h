@@ -2,12 +2,13 @@
 #pragma once
 
 #include "figures/FigureButton.h"
+#include "shell/ShellParts.h"
 
 namespace cr {
 
 class BtnPerson : public FigureButton {
  public:
-  explicit BtnPerson(App& app) : FigureButton(app, "BtnPerson") {}
+  explicit BtnPerson(ShellParts& app) : FigureButton(app, "BtnPerson") {}
   void start();
   void update() {}
   void pushButton();

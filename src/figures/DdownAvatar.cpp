@@ -1,6 +1,6 @@
 #include "figures/DdownAvatar.h"
 
-#include "app/App.h"
+#include "shell/ShellParts.h"
 #include "camera/CircleCamera.h"
 #include "chakra/Chakra.h"
 #include "chakra/ChakraGlyph.h"

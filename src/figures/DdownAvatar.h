@@ -4,14 +4,14 @@
 // the narration voice and the camera's parameters.
 #pragma once
 
-#include "app/Component.h"
+#include "shell/ShellParts.h"
 #include "platform/Scene.h"
 
 namespace cr {
 
-class DdownAvatar : public Component {
+class DdownAvatar : public ShellComponent {
  public:
-  explicit DdownAvatar(App& app) : Component(app, "DdownAvatar") {}
+  explicit DdownAvatar(ShellParts& app) : ShellComponent(app, "DdownAvatar") {}
   void start();  // binds, hides, then applies entry 0
   void update() {}
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/App.h"
+#include "shell/ShellParts.h"
 #include "chakra/Chakra.h"
 #include "figures/Act.h"
 #include "figures/BtnAct.h"
@@ -38,7 +38,7 @@ constexpr Posture kPostures[10] = {
 };
 
 // Figure A first, "qCode" before "sit" on each.
-void setFigures(App& app, int qCode, bool sit) {
+void setFigures(ShellParts& app, int qCode, bool sit) {
   for (Animator* a : {app.default0Change.anim, app.default0bChange.anim})
     if (a) {
       a->setInteger("qCode", qCode);

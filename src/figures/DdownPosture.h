@@ -4,14 +4,14 @@
 // restarts the posture narration and records the activity as an Act code.
 #pragma once
 
-#include "app/Component.h"
+#include "shell/ShellParts.h"
 #include "platform/Scene.h"
 
 namespace cr {
 
-class DdownPosture : public Component {
+class DdownPosture : public ShellComponent {
  public:
-  explicit DdownPosture(App& app) : Component(app, "DdownPosture") {}
+  explicit DdownPosture(ShellParts& app) : ShellComponent(app, "DdownPosture") {}
   void start();
   void update() {}
 

@@ -1,6 +1,6 @@
 #include "figures/Default0Change.h"
 
-#include "app/App.h"
+#include "shell/ShellParts.h"
 #include "figures/DdownAvatar.h"
 
 namespace cr {

@@ -1,5 +1,5 @@
-// Showing and hiding a dropdown as the figures' dropdowns do: its picture and parts (label, arrow)
-// on or off, and the control usable or not. The control itself stays active.
+// Showing and hiding a dropdown as the figures' dropdowns do: its picture and parts (label, arrow) on or
+// off, and the control usable or not. The control itself stays active.
 #pragma once
 
 #include <initializer_list>

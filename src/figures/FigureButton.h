@@ -5,12 +5,12 @@
 #include <string_view>
 #include <utility>
 
-#include "app/Component.h"
+#include "shell/ShellParts.h"
 #include "platform/Scene.h"
 
 namespace cr {
 
-class FigureButton : public Component {
+class FigureButton : public ShellComponent {
  public:
   void show() { gameObject().setActive(true); }
   void hide() { gameObject().setActive(false); }
@@ -18,7 +18,7 @@ class FigureButton : public Component {
   Button myButton;  // the button on the own scene object
 
  protected:
-  FigureButton(App& app, std::string_view className) : Component(app, className) {}
+  FigureButton(ShellParts& app, std::string_view className) : ShellComponent(app, className) {}
   // Takes the own button, runs `onPress` on every press, then hides the button.
   template <class F>
   void bindAndHide(F&& onPress) {

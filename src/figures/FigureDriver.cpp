@@ -1,6 +1,6 @@
 #include "figures/FigureDriver.h"
 
-#include "app/App.h"
+#include "shell/ShellParts.h"
 #include "figures/Act.h"
 #include "figures/BtnPerson.h"
 #include "figures/DdownPosture.h"

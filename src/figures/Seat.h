@@ -3,20 +3,20 @@
 // follows figure A's "sit" flag and depth, shown or not.
 #pragma once
 
-#include "app/Component.h"
+#include "shell/ShellParts.h"
 
 namespace cr {
 
-class Seat : public Component {
+class Seat : public ShellComponent {
  public:
-  explicit Seat(App& app) : Component(app, "Seat") {}
+  explicit Seat(ShellParts& app) : ShellComponent(app, "Seat") {}
   void start();
   void update();
 };
 
-class Seatb : public Component {
+class Seatb : public ShellComponent {
  public:
-  explicit Seatb(App& app) : Component(app, "Seatb") {}
+  explicit Seatb(ShellParts& app) : ShellComponent(app, "Seatb") {}
   void start();
   void update();
 };

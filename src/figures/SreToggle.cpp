@@ -1,6 +1,6 @@
 #include "figures/SreToggle.h"
 
-#include "app/App.h"
+#include "shell/ShellParts.h"
 
 namespace cr {
 

@@ -2,16 +2,16 @@
 // the program reads its fields.
 #pragma once
 
-#include "app/Component.h"
+#include "shell/ShellParts.h"
 #include "platform/Scene.h"
 
 namespace cr {
 
 class Default0Change;
 
-class SreToggle : public Component {
+class SreToggle : public ShellComponent {
  public:
-  explicit SreToggle(App& app) : Component(app, "SreToggle") {}
+  explicit SreToggle(ShellParts& app) : ShellComponent(app, "SreToggle") {}
   void start();
   void update() {}
   void changeQCode(bool ignored = false);

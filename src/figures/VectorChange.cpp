@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/App.h"
+#include "shell/ShellParts.h"
 #include "camera/CircleCamera.h"
 #include "chakra/Chakra.h"
 #include "environment/CubeGround.h"

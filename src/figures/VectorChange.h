@@ -8,15 +8,15 @@
 
 #include <string>
 
-#include "app/Component.h"
+#include "shell/ShellParts.h"
 #include "platform/Math.h"
 #include "platform/Scene.h"
 
 namespace cr {
 
-class VectorChange : public Component {
+class VectorChange : public ShellComponent {
  public:
-  explicit VectorChange(App& app) : Component(app, "VectorChange") {}
+  explicit VectorChange(ShellParts& app) : ShellComponent(app, "VectorChange") {}
   void start();
   // The first-frames block while it is pending (it runs in the third frame), then the mirror.
   void update();

@@ -4,13 +4,13 @@
 
 #include <string_view>
 
-#include "app/Component.h"
+#include "shell/ShellParts.h"
 
 namespace cr {
 
-class AudioSourceRecord : public Component {
+class AudioSourceRecord : public ShellComponent {
  public:
-  AudioSourceRecord(App& app, std::string_view className) : Component(app, className) {}
+  AudioSourceRecord(ShellParts& app, std::string_view className) : ShellComponent(app, className) {}
   void start() { myAudioSource = gameObject().audio(); }
 
   AudioSource myAudioSource;

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "app/App.h"
+#include "shell/ShellParts.h"
 #include "chakra/Chakra.h"
 
 namespace cr {

@@ -3,13 +3,13 @@
 
 #include <string>
 
-#include "app/Component.h"
+#include "shell/ShellParts.h"
 
 namespace cr {
 
-class BtnExplain : public Component {
+class BtnExplain : public ShellComponent {
  public:
-  explicit BtnExplain(App& app) : Component(app, "BtnExplain") {}
+  explicit BtnExplain(ShellParts& app) : ShellComponent(app, "BtnExplain") {}
   void start();
   void pushButton();
   // Labels the button after the current chakra number (kept as it is for numbers without a video).

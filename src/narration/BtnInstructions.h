@@ -2,12 +2,13 @@
 #pragma once
 
 #include "narration/IntroButton.h"
+#include "shell/ShellParts.h"
 
 namespace cr {
 
 class BtnInstructions : public IntroButton {
  public:
-  explicit BtnInstructions(App& app) : IntroButton(app, "BtnInstructions", false) {}
+  explicit BtnInstructions(ShellParts& app) : IntroButton(app, "BtnInstructions", false) {}
   void pushButton() override;
 };
 

@@ -2,13 +2,13 @@
 // scroll view over the activity panel's background.
 #pragma once
 
-#include "app/Component.h"
+#include "shell/ShellParts.h"
 
 namespace cr {
 
-class BtnIntro : public Component {
+class BtnIntro : public ShellComponent {
  public:
-  explicit BtnIntro(App& app) : Component(app, "BtnIntro") {}
+  explicit BtnIntro(ShellParts& app) : ShellComponent(app, "BtnIntro") {}
   void start();
   // While the panel is open, keeps the text block against the viewport's left edge.
   void update();

@@ -2,12 +2,13 @@
 #pragma once
 
 #include "narration/IntroButton.h"
+#include "shell/ShellParts.h"
 
 namespace cr {
 
 class BtnIntroClose : public IntroButton {
  public:
-  explicit BtnIntroClose(App& app) : IntroButton(app, "BtnIntroClose", false) {}
+  explicit BtnIntroClose(ShellParts& app) : IntroButton(app, "BtnIntroClose", false) {}
   void pushButton() override;
 };
 

@@ -2,12 +2,13 @@
 #pragma once
 
 #include "narration/IntroButton.h"
+#include "shell/ShellParts.h"
 
 namespace cr {
 
 class BtnIntroDescrClose : public IntroButton {
  public:
-  explicit BtnIntroDescrClose(App& app) : IntroButton(app, "BtnIntroDescrClose", true) {}
+  explicit BtnIntroDescrClose(ShellParts& app) : IntroButton(app, "BtnIntroDescrClose", true) {}
   void pushButton() override;
 };
 

@@ -2,12 +2,13 @@
 #pragma once
 
 #include "narration/IntroButton.h"
+#include "shell/ShellParts.h"
 
 namespace cr {
 
 class BtnNext : public IntroButton {
  public:
-  explicit BtnNext(App& app) : IntroButton(app, "BtnNext", true) {}
+  explicit BtnNext(ShellParts& app) : IntroButton(app, "BtnNext", true) {}
   void pushButton() override;
 };
 

@@ -3,14 +3,14 @@
 // its start-up.
 #pragma once
 
-#include "app/Component.h"
+#include "shell/ShellParts.h"
 #include "environment/LabelledButton.h"
 
 namespace cr {
 
-class BtnSound : public Component, public LabelledButton {
+class BtnSound : public ShellComponent, public LabelledButton {
  public:
-  explicit BtnSound(App& app) : Component(app, "BtnSound") {}
+  explicit BtnSound(ShellParts& app) : ShellComponent(app, "BtnSound") {}
   void start();
   // Flips soundOn; turning it off also stops the music player.
   void pushButton();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/App.h"
+#include "shell/ShellParts.h"
 #include "camera/CircleCamera.h"
 #include "chakra/BtnDirection.h"
 #include "chakra/Chakra.h"

@@ -12,15 +12,15 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Component.h"
+#include "shell/ShellParts.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
 
 namespace cr {
 
-class Explain : public Component {
+class Explain : public ShellComponent {
  public:
-  explicit Explain(App& app) : Component(app, "Explain") {}
+  explicit Explain(ShellParts& app) : ShellComponent(app, "Explain") {}
 
   void start();
   // The phone time-out of the introduction, the ambient fade of a tour step (and the soundscape's

@@ -1,7 +1,7 @@
 // The introduction: the title screen inside the running scene, its end at a centre, and the walk
 // through the two halves of the chakra information panel. While `sayingIntro` is true the chakra
 // cycle holds its timer; each end of the introduction or of the walk uses up one cycle period.
-#include "app/App.h"
+#include "shell/ShellParts.h"
 #include "chakra/Chakra.h"
 #include "chakra/ChakraGlyph.h"
 #include "environment/BtnSkybox.h"
@@ -16,7 +16,7 @@
 #include "shell/BtnQuickCalm.h"
 #include "shell/BtnQuickstart.h"
 #include "shell/BtnRestart.h"
-#include "shell/IsOculus.h"
+#include "components/IsOculus.h"
 #include "shell/Remembered.h"
 
 namespace cr {

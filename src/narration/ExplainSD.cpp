@@ -1,6 +1,6 @@
 #include "narration/ExplainSD.h"
 
-#include "app/App.h"
+#include "shell/ShellParts.h"
 #include "narration/Explain.h"
 
 namespace cr {

@@ -2,13 +2,13 @@
 // copies the caption's text.
 #pragma once
 
-#include "app/Component.h"
+#include "shell/ShellParts.h"
 
 namespace cr {
 
-class ExplainSD : public Component {
+class ExplainSD : public ShellComponent {
  public:
-  explicit ExplainSD(App& app) : Component(app, "ExplainSD") {}
+  explicit ExplainSD(ShellParts& app) : ShellComponent(app, "ExplainSD") {}
   void start();
   void update();
 

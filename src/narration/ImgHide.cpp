@@ -1,8 +1,8 @@
 #include "narration/ImgHide.h"
 
-#include "app/App.h"
+#include "shell/ShellParts.h"
 #include "environment/BtnSkybox.h"
-#include "shell/IsOculus.h"
+#include "components/IsOculus.h"
 
 namespace cr {
 

@@ -2,13 +2,13 @@
 // fade in. The head-mounted display never uses it.
 #pragma once
 
-#include "app/Component.h"
+#include "shell/ShellParts.h"
 
 namespace cr {
 
-class ImgHide : public Component {
+class ImgHide : public ShellComponent {
  public:
-  explicit ImgHide(App& app) : Component(app, "ImgHide") {}
+  explicit ImgHide(ShellParts& app) : ShellComponent(app, "ImgHide") {}
   void start();
   void show();
   void hide();

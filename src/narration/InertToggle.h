@@ -4,13 +4,13 @@
 
 #include <string_view>
 
-#include "app/Component.h"
+#include "shell/ShellParts.h"
 
 namespace cr {
 
-class InertToggle : public Component {
+class InertToggle : public ShellComponent {
  public:
-  InertToggle(App& app, std::string_view className) : Component(app, className) {}
+  InertToggle(ShellParts& app, std::string_view className) : ShellComponent(app, className) {}
   void start() {
     myToggle = gameObject().toggle();
     myToggle.onValueChanged([this](bool on) { valueChanged(on); });

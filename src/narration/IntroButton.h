@@ -4,14 +4,14 @@
 
 #include <string_view>
 
-#include "app/Component.h"
+#include "shell/ShellParts.h"
 
 namespace cr {
 
-class IntroButton : public Component {
+class IntroButton : public ShellComponent {
  public:
-  IntroButton(App& app, std::string_view className, bool hiddenAtStart)
-      : Component(app, className), hiddenAtStart_(hiddenAtStart) {}
+  IntroButton(ShellParts& app, std::string_view className, bool hiddenAtStart)
+      : ShellComponent(app, className), hiddenAtStart_(hiddenAtStart) {}
   void start();
   virtual void pushButton() = 0;
   void show() { gameObject().setActive(true); }

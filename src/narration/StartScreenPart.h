@@ -4,13 +4,13 @@
 
 #include <string_view>
 
-#include "app/Component.h"
+#include "shell/ShellParts.h"
 
 namespace cr {
 
-class StartScreenPart : public Component {
+class StartScreenPart : public ShellComponent {
  public:
-  StartScreenPart(App& app, std::string_view className) : Component(app, className) {}
+  StartScreenPart(ShellParts& app, std::string_view className) : ShellComponent(app, className) {}
   void start() {}
   void show() { gameObject().setActive(true); }
   void hide() { gameObject().setActive(false); }

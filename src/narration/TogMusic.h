@@ -1,12 +1,13 @@
 #pragma once
 
 #include "narration/InertToggle.h"
+#include "shell/ShellParts.h"
 
 namespace cr {
 
 class TogMusic : public InertToggle {
  public:
-  explicit TogMusic(App& app) : InertToggle(app, "TogMusic") {}
+  explicit TogMusic(ShellParts& app) : InertToggle(app, "TogMusic") {}
 };
 
 }  // namespace cr

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "narration/StartScreenPart.h"
+#include "shell/ShellParts.h"
 
 namespace cr {
 
 class TxtIntroBg : public StartScreenPart {
  public:
-  explicit TxtIntroBg(App& app) : StartScreenPart(app, "TxtIntroBg") {}
+  explicit TxtIntroBg(ShellParts& app) : StartScreenPart(app, "TxtIntroBg") {}
 };
 
 }  // namespace cr

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/App.h"
+#include "routines/RoutineParts.h"
 #include "camera/BtnFrontBack.h"
 #include "chakra/Chakra.h"
 #include "figures/Act.h"
@@ -15,7 +15,7 @@
 #include "routines/BtnStartRoutine.h"
 #include "routines/RoutineCycleCounter.h"
 #include "routines/RoutineDropdown.h"
-#include "shell/NumberText.h"
+#include "components/NumberText.h"
 
 namespace cr {
 

@@ -8,13 +8,14 @@
 
 #include <string_view>
 
-#include "shell/ButtonComponent.h"
+#include "components/ButtonComponent.h"
+#include "routines/RoutineParts.h"
 
 namespace cr {
 
-class BtnRoutine : public ButtonComponent {
+class BtnRoutine : public ButtonComponent<RoutineParts> {
  public:
-  explicit BtnRoutine(App& app) : ButtonComponent(app, "BtnRoutine") {}
+  explicit BtnRoutine(RoutineParts& app) : ButtonComponent(app, "BtnRoutine") {}
   void start();
   // Counts the running count-down, unless the options show: a routine by the frame time, the sleep
   // timer by real time (it fades every sound over its last minute, then rings the bowl and closes).

@@ -1,13 +1,14 @@
 // The timer options panel's cancel button ("Don't Use Timer").
 #pragma once
 
-#include "shell/ButtonComponent.h"
+#include "components/ButtonComponent.h"
+#include "routines/RoutineParts.h"
 
 namespace cr {
 
-class BtnRtnCancel : public ButtonComponent {
+class BtnRtnCancel : public ButtonComponent<RoutineParts> {
  public:
-  explicit BtnRtnCancel(App& app) : ButtonComponent(app, "BtnRtnCancel") {}
+  explicit BtnRtnCancel(RoutineParts& app) : ButtonComponent(app, "BtnRtnCancel") {}
   void start();
   void pushButton();
 

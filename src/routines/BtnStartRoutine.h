@@ -2,13 +2,14 @@
 // options were given up).
 #pragma once
 
-#include "shell/ButtonComponent.h"
+#include "components/ButtonComponent.h"
+#include "routines/RoutineParts.h"
 
 namespace cr {
 
-class BtnStartRoutine : public ButtonComponent {
+class BtnStartRoutine : public ButtonComponent<RoutineParts> {
  public:
-  explicit BtnStartRoutine(App& app) : ButtonComponent(app, "BtnStartRoutine") {}
+  explicit BtnStartRoutine(RoutineParts& app) : ButtonComponent(app, "BtnStartRoutine") {}
   void start();
   void pushButton();
 

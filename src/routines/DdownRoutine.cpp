@@ -1,6 +1,6 @@
 #include "routines/DdownRoutine.h"
 
-#include "app/App.h"
+#include "routines/RoutineParts.h"
 #include "routines/BtnRoutine.h"
 
 namespace cr {

@@ -3,12 +3,13 @@
 #pragma once
 
 #include "routines/RoutineDropdown.h"
+#include "routines/RoutineParts.h"
 
 namespace cr {
 
 class DdownRoutine : public RoutineDropdown {
  public:
-  explicit DdownRoutine(App& app) : RoutineDropdown(app, "DdownRoutine") {}
+  explicit DdownRoutine(RoutineParts& app) : RoutineDropdown(app, "DdownRoutine") {}
   void start();
   void valueChanged(int);
 };

@@ -1,6 +1,6 @@
 #include "routines/FlowButtons.h"
 
-#include "app/App.h"
+#include "routines/RoutineParts.h"
 #include "routines/BtnRoutine.h"
 
 namespace cr {

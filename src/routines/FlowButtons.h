@@ -4,13 +4,14 @@
 
 #include <string_view>
 
-#include "shell/ButtonComponent.h"
+#include "components/ButtonComponent.h"
+#include "routines/RoutineParts.h"
 
 namespace cr {
 
-class FlowButton : public ButtonComponent {
+class FlowButton : public ButtonComponent<RoutineParts> {
  public:
-  FlowButton(App& app, std::string_view className) : ButtonComponent(app, className) {}
+  FlowButton(RoutineParts& app, std::string_view className) : ButtonComponent(app, className) {}
   void start() {
     bindButton([this] { pushButton(); });
   }
@@ -19,7 +20,7 @@ class FlowButton : public ButtonComponent {
 
 class BtnStartFlow : public FlowButton {
  public:
-  explicit BtnStartFlow(App& app) : FlowButton(app, "BtnStartFlow") {}
+  explicit BtnStartFlow(RoutineParts& app) : FlowButton(app, "BtnStartFlow") {}
 };
 
 // Yes and no share the start; both can put their own object away.
@@ -33,12 +34,12 @@ class FlowAnswerButton : public FlowButton {
 
 class BtnYes : public FlowAnswerButton {
  public:
-  explicit BtnYes(App& app) : FlowAnswerButton(app, "BtnYes") {}
+  explicit BtnYes(RoutineParts& app) : FlowAnswerButton(app, "BtnYes") {}
 };
 
 class BtnNo : public FlowAnswerButton {
  public:
-  explicit BtnNo(App& app) : FlowAnswerButton(app, "BtnNo") {}
+  explicit BtnNo(RoutineParts& app) : FlowAnswerButton(app, "BtnNo") {}
 };
 
 }  // namespace cr

@@ -1,6 +1,6 @@
 #include "routines/MovieButtons.h"
 
-#include "app/App.h"
+#include "routines/RoutineParts.h"
 
 namespace cr {
 

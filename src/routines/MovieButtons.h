@@ -4,13 +4,14 @@
 
 #include <string_view>
 
-#include "shell/ButtonComponent.h"
+#include "components/ButtonComponent.h"
+#include "routines/RoutineParts.h"
 
 namespace cr {
 
-class MovieButton : public ButtonComponent {
+class MovieButton : public ButtonComponent<RoutineParts> {
  public:
-  MovieButton(App& app, std::string_view className) : ButtonComponent(app, className) {}
+  MovieButton(RoutineParts& app, std::string_view className) : ButtonComponent(app, className) {}
   void start() {
     bindButton([this] { pushButton(); });
   }
@@ -22,12 +23,12 @@ class MovieButton : public ButtonComponent {
 
 class StartMovie : public MovieButton {
  public:
-  explicit StartMovie(App& app) : MovieButton(app, "StartMovie") {}
+  explicit StartMovie(RoutineParts& app) : MovieButton(app, "StartMovie") {}
 };
 
 class StopMovie : public MovieButton {
  public:
-  explicit StopMovie(App& app) : MovieButton(app, "StopMovie") {}
+  explicit StopMovie(RoutineParts& app) : MovieButton(app, "StopMovie") {}
   void start();
 };
 

@@ -2,22 +2,23 @@
 // timer options panel, and the guided routine.
 #pragma once
 
-#include "shell/ButtonComponent.h"
+#include "components/ButtonComponent.h"
+#include "routines/RoutineParts.h"
 
 namespace cr {
 
-class BtnSleepTimer : public ButtonComponent {
+class BtnSleepTimer : public ButtonComponent<RoutineParts> {
  public:
-  explicit BtnSleepTimer(App& app) : ButtonComponent(app, "BtnSleepTimer") {}
+  explicit BtnSleepTimer(RoutineParts& app) : ButtonComponent(app, "BtnSleepTimer") {}
   void start() {
     bindButton([this] { pushButton(); });
   }
   void pushButton();
 };
 
-class BtnGuidedRoutine : public ButtonComponent {
+class BtnGuidedRoutine : public ButtonComponent<RoutineParts> {
  public:
-  explicit BtnGuidedRoutine(App& app) : ButtonComponent(app, "BtnGuidedRoutine") {}
+  explicit BtnGuidedRoutine(RoutineParts& app) : ButtonComponent(app, "BtnGuidedRoutine") {}
   void start() {
     bindButton([this] { pushButton(); });
   }

@@ -1,6 +1,6 @@
 #include "routines/RoutineCycleCounter.h"
 
-#include "app/App.h"
+#include "routines/RoutineParts.h"
 #include "chakra/Chakra.h"
 #include "figures/Act.h"
 #include "figures/DdownPosture.h"

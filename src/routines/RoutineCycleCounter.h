@@ -8,13 +8,13 @@
 // it, `update` just after it, so that a period end is seen exactly once.
 #pragma once
 
-#include "app/Component.h"
+#include "routines/RoutineParts.h"
 
 namespace cr {
 
-class RoutineCycleCounter : public Component {
+class RoutineCycleCounter : public RoutineComponent {
  public:
-  explicit RoutineCycleCounter(App& app) : Component(app, "RoutineCycleCounter") {}
+  explicit RoutineCycleCounter(RoutineParts& app) : RoutineComponent(app, "RoutineCycleCounter") {}
   void beforeCycle();
   void update();
 

@@ -4,13 +4,13 @@
 
 #include <string_view>
 
-#include "app/Component.h"
+#include "routines/RoutineParts.h"
 
 namespace cr {
 
-class RoutineDropdown : public Component {
+class RoutineDropdown : public RoutineComponent {
  public:
-  RoutineDropdown(App& app, std::string_view className) : Component(app, className) {}
+  RoutineDropdown(RoutineParts& app, std::string_view className) : RoutineComponent(app, className) {}
   void start() {
     myDropdown = gameObject().dropdown();
     myDropdown.onValueChanged([this](int v) { valueChanged(v); });
@@ -23,12 +23,12 @@ class RoutineDropdown : public Component {
 
 class DdownHours : public RoutineDropdown {
  public:
-  explicit DdownHours(App& app) : RoutineDropdown(app, "DdownHours") {}
+  explicit DdownHours(RoutineParts& app) : RoutineDropdown(app, "DdownHours") {}
 };
 
 class DdownMins : public RoutineDropdown {
  public:
-  explicit DdownMins(App& app) : RoutineDropdown(app, "DdownMins") {}
+  explicit DdownMins(RoutineParts& app) : RoutineDropdown(app, "DdownMins") {}
 };
 
 }  // namespace cr

@@ -1,13 +1,13 @@
 // The plane shown behind a video; it has no behaviour of its own.
 #pragma once
 
-#include "app/Component.h"
+#include "routines/RoutineParts.h"
 
 namespace cr {
 
-class myBehindVideoPlane : public Component {
+class myBehindVideoPlane : public RoutineComponent {
  public:
-  explicit myBehindVideoPlane(App& app) : Component(app, "myBehindVideoPlane") {}
+  explicit myBehindVideoPlane(RoutineParts& app) : RoutineComponent(app, "myBehindVideoPlane") {}
 };
 
 }  // namespace cr

@@ -1,7 +1,7 @@
 // The desktop program: a real window, renderer, UI, sound and input.
 #pragma once
 
-#include "app/AppConfig.h"
+#include "components/AppConfig.h"
 #include "app/Settings.h"
 
 namespace cr {

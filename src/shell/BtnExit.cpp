@@ -1,6 +1,6 @@
 #include "shell/BtnExit.h"
 
-#include "app/App.h"
+#include "shell/ShellParts.h"
 #include "shell/exitResumeCode.h"
 
 namespace cr {

@@ -1,13 +1,14 @@
 // The exit-or-resume panel's exit button: closes the panel and quits the program.
 #pragma once
 
-#include "shell/ButtonComponent.h"
+#include "components/ButtonComponent.h"
+#include "shell/ShellParts.h"
 
 namespace cr {
 
-class BtnExit : public ButtonComponent {
+class BtnExit : public ButtonComponent<ShellParts> {
  public:
-  explicit BtnExit(App& app) : ButtonComponent(app, "BtnExit") {}
+  explicit BtnExit(ShellParts& app) : ButtonComponent(app, "BtnExit") {}
   void start();
   void pushButton();
 };

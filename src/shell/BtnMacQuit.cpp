@@ -1,6 +1,6 @@
 #include "shell/BtnMacQuit.h"
 
-#include "app/App.h"
+#include "shell/ShellParts.h"
 
 namespace cr {
 

@@ -1,13 +1,14 @@
 // The desktop quit button.
 #pragma once
 
-#include "shell/ButtonComponent.h"
+#include "components/ButtonComponent.h"
+#include "shell/ShellParts.h"
 
 namespace cr {
 
-class BtnMacQuit : public ButtonComponent {
+class BtnMacQuit : public ButtonComponent<ShellParts> {
  public:
-  explicit BtnMacQuit(App& app) : ButtonComponent(app, "BtnMacQuit") {}
+  explicit BtnMacQuit(ShellParts& app) : ButtonComponent(app, "BtnMacQuit") {}
   void start();
   void pushButton();
 };

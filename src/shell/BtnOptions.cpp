@@ -1,6 +1,6 @@
 #include "shell/BtnOptions.h"
 
-#include "app/App.h"
+#include "shell/ShellParts.h"
 #include "camera/CircleCamera.h"
 #include "chakra/BtnChakra.h"
 #include "chakra/Chakra.h"
@@ -9,7 +9,7 @@
 #include "narration/Explain.h"
 #include "shell/BtnPause.h"
 #include "shell/BtnStart.h"
-#include "shell/IsOculus.h"
+#include "components/IsOculus.h"
 #include "shell/ScrollRectAutoScroll.h"
 #include "shell/exitResumeCode.h"
 

@@ -3,13 +3,14 @@
 // introduction at a random centre.
 #pragma once
 
-#include "shell/ButtonComponent.h"
+#include "components/ButtonComponent.h"
+#include "shell/ShellParts.h"
 
 namespace cr {
 
-class BtnOptions : public ButtonComponent {
+class BtnOptions : public ButtonComponent<ShellParts> {
  public:
-  explicit BtnOptions(App& app) : ButtonComponent(app, "BtnOptions") {}
+  explicit BtnOptions(ShellParts& app) : ButtonComponent(app, "BtnOptions") {}
   void start();
   // Tells the UI each frame whether the controls may rest (the practice runs: past the start page
   // and the introduction, not paused, no exit panel) and whether the user keeps them shown.

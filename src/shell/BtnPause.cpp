@@ -1,6 +1,6 @@
 #include "shell/BtnPause.h"
 
-#include "app/App.h"
+#include "shell/ShellParts.h"
 
 namespace cr {
 

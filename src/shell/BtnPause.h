@@ -3,13 +3,14 @@
 // every sound is held where it is, and Resume lets it go on from there.
 #pragma once
 
-#include "shell/ButtonComponent.h"
+#include "components/ButtonComponent.h"
+#include "shell/ShellParts.h"
 
 namespace cr {
 
-class BtnPause : public ButtonComponent {
+class BtnPause : public ButtonComponent<ShellParts> {
  public:
-  explicit BtnPause(App& app) : ButtonComponent(app, "BtnPause") {}
+  explicit BtnPause(ShellParts& app) : ButtonComponent(app, "BtnPause") {}
   void start();
 
   void pushButton();  // toggles the pause, the time scale and the label

@@ -1,13 +1,14 @@
 // Quick calm: seated, and the downward tour from the crown to the root.
 #pragma once
 
-#include "shell/ButtonComponent.h"
+#include "components/ButtonComponent.h"
+#include "shell/ShellParts.h"
 
 namespace cr {
 
-class BtnQuickCalm : public ButtonComponent {
+class BtnQuickCalm : public ButtonComponent<ShellParts> {
  public:
-  explicit BtnQuickCalm(App& app) : ButtonComponent(app, "BtnQuickCalm") {}
+  explicit BtnQuickCalm(ShellParts& app) : ButtonComponent(app, "BtnQuickCalm") {}
   void start();
 
   void pushButton();

@@ -1,6 +1,6 @@
 #include "shell/BtnQuickstart.h"
 
-#include "app/App.h"
+#include "shell/ShellParts.h"
 #include "chakra/Chakra.h"
 #include "figures/ActivityButton.h"
 #include "figures/DdownAvatar.h"

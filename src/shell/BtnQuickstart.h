@@ -2,13 +2,14 @@
 // the introduction.
 #pragma once
 
-#include "shell/ButtonComponent.h"
+#include "components/ButtonComponent.h"
+#include "shell/ShellParts.h"
 
 namespace cr {
 
-class BtnQuickstart : public ButtonComponent {
+class BtnQuickstart : public ButtonComponent<ShellParts> {
  public:
-  explicit BtnQuickstart(App& app) : ButtonComponent(app, "BtnQuickstart") {}
+  explicit BtnQuickstart(ShellParts& app) : ButtonComponent(app, "BtnQuickstart") {}
   void start();
 
   void pushButton();

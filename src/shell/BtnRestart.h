@@ -1,13 +1,14 @@
 // The restart button: back to the introduction, from wherever the practice stands.
 #pragma once
 
-#include "shell/ButtonComponent.h"
+#include "components/ButtonComponent.h"
+#include "shell/ShellParts.h"
 
 namespace cr {
 
-class BtnRestart : public ButtonComponent {
+class BtnRestart : public ButtonComponent<ShellParts> {
  public:
-  explicit BtnRestart(App& app) : ButtonComponent(app, "BtnRestart") {}
+  explicit BtnRestart(ShellParts& app) : ButtonComponent(app, "BtnRestart") {}
   void start();
 
   // Resumes a pause, ends the introduction or tour and sets the cycle so that its next unpaused

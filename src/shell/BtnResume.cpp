@@ -1,6 +1,6 @@
 #include "shell/BtnResume.h"
 
-#include "app/App.h"
+#include "shell/ShellParts.h"
 #include "shell/exitResumeCode.h"
 
 namespace cr {

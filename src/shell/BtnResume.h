@@ -1,13 +1,14 @@
 // The exit-or-resume panel's resume button: closes the panel.
 #pragma once
 
-#include "shell/ButtonComponent.h"
+#include "components/ButtonComponent.h"
+#include "shell/ShellParts.h"
 
 namespace cr {
 
-class BtnResume : public ButtonComponent {
+class BtnResume : public ButtonComponent<ShellParts> {
  public:
-  explicit BtnResume(App& app) : ButtonComponent(app, "BtnResume") {}
+  explicit BtnResume(ShellParts& app) : ButtonComponent(app, "BtnResume") {}
   void start();
   void pushButton();
 };

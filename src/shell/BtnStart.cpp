@@ -1,6 +1,6 @@
 #include "shell/BtnStart.h"
 
-#include "app/App.h"
+#include "shell/ShellParts.h"
 #include "figures/Default0Change.h"
 #include "narration/TxtIntro.h"
 #include "narration/WhiteBG.h"

@@ -1,13 +1,14 @@
 // The start screen's start button: leaves the start screen for the practice.
 #pragma once
 
-#include "shell/ButtonComponent.h"
+#include "components/ButtonComponent.h"
+#include "shell/ShellParts.h"
 
 namespace cr {
 
-class BtnStart : public ButtonComponent {
+class BtnStart : public ButtonComponent<ShellParts> {
  public:
-  explicit BtnStart(App& app) : ButtonComponent(app, "BtnStart") {}
+  explicit BtnStart(ShellParts& app) : ButtonComponent(app, "BtnStart") {}
   void start();
 
   void pushButton();  // also the guided start's second half

@@ -1,6 +1,6 @@
 #include "shell/BtnStartGuided.h"
 
-#include "app/App.h"
+#include "shell/ShellParts.h"
 #include "shell/BtnStart.h"
 
 namespace cr {

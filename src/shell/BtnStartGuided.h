@@ -2,13 +2,14 @@
 // the guided start was chosen.
 #pragma once
 
-#include "shell/ButtonComponent.h"
+#include "components/ButtonComponent.h"
+#include "shell/ShellParts.h"
 
 namespace cr {
 
-class BtnStartGuided : public ButtonComponent {
+class BtnStartGuided : public ButtonComponent<ShellParts> {
  public:
-  explicit BtnStartGuided(App& app) : ButtonComponent(app, "BtnStartGuided") {}
+  explicit BtnStartGuided(ShellParts& app) : ButtonComponent(app, "BtnStartGuided") {}
   void start();
 
   void pushButton();

@@ -1,13 +1,13 @@
 // A start-screen object that is put away at start-up; it has no state.
 #pragma once
 
-#include "app/Component.h"
+#include "shell/ShellParts.h"
 
 namespace cr {
 
-class BtnStartHide : public Component {
+class BtnStartHide : public ShellComponent {
  public:
-  explicit BtnStartHide(App& app) : Component(app, "BtnStartHide") {}
+  explicit BtnStartHide(ShellParts& app) : ShellComponent(app, "BtnStartHide") {}
   void start() { hide(); }
   void show() { gameObject().setActive(true); }
   void hide() { gameObject().setActive(false); }

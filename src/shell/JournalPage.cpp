@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/App.h"
+#include "shell/ShellParts.h"
 #include "shell/exitResumeCode.h"
 
 namespace cr {

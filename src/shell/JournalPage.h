@@ -8,14 +8,14 @@
 
 #include <array>
 
-#include "app/Component.h"
+#include "shell/ShellParts.h"
 #include "platform/Journal.h"
 
 namespace cr {
 
-class JournalPage : public Component {
+class JournalPage : public ShellComponent {
  public:
-  explicit JournalPage(App& app) : Component(app, "JournalPage") {}
+  explicit JournalPage(ShellParts& app) : ShellComponent(app, "JournalPage") {}
   void start();
   // Before the shortcuts card and the menu key, so the page takes its own Escape.
   void update();

@@ -1,13 +1,13 @@
 // A component without behaviour.
 #pragma once
 
-#include "app/Component.h"
+#include "shell/ShellParts.h"
 
 namespace cr {
 
-class PS4TouchPadBugFix : public Component {
+class PS4TouchPadBugFix : public ShellComponent {
  public:
-  explicit PS4TouchPadBugFix(App& app) : Component(app, "PS4TouchPadBugFix") {}
+  explicit PS4TouchPadBugFix(ShellParts& app) : ShellComponent(app, "PS4TouchPadBugFix") {}
 };
 
 }  // namespace cr

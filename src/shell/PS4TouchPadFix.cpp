@@ -1,6 +1,6 @@
 #include "shell/PS4TouchPadFix.h"
 
-#include "app/App.h"
+#include "shell/ShellParts.h"
 #include "figures/ActivityButton.h"
 #include "figures/BtnAct.h"
 #include "narration/BtnIntro.h"

@@ -3,13 +3,13 @@
 // most in the current state takes the selection.
 #pragma once
 
-#include "app/Component.h"
+#include "shell/ShellParts.h"
 
 namespace cr {
 
-class PS4TouchPadFix : public Component {
+class PS4TouchPadFix : public ShellComponent {
  public:
-  explicit PS4TouchPadFix(App& app) : Component(app, "PS4TouchPadFix") {}
+  explicit PS4TouchPadFix(ShellParts& app) : ShellComponent(app, "PS4TouchPadFix") {}
   void update();
 
   Node selObject;  // the control selected in the current frame

@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "app/Component.h"
+#include "shell/ShellParts.h"
 #include "platform/Journal.h"
 
 namespace cr {
 
-class PracticeJournal : public Component {
+class PracticeJournal : public ShellComponent {
  public:
-  explicit PracticeJournal(App& app) : Component(app, "PracticeJournal") {}
+  explicit PracticeJournal(ShellParts& app) : ShellComponent(app, "PracticeJournal") {}
   // Takes the toggle (as the last run left it) and listens for the quit.
   void start();
   // Opens a practice when one begins; counts its time and notes what it visits.

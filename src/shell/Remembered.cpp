@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "app/App.h"
+#include "shell/ShellParts.h"
 #include "figures/ActivityButton.h"
 #include "figures/DdownAvatar.h"
 #include "figures/DdownPosture.h"
@@ -18,7 +18,7 @@ namespace {
 constexpr std::string_view kActivities[] = {"yoga",  "tai-chi", "qi-gong", "walk-backwards", "walk",
                                             "stand", "sit",     "pray",    "now-and-then"};
 
-ActivityButton* activityButton(App& app, std::string_view word) {
+ActivityButton* activityButton(ShellParts& app, std::string_view word) {
   ActivityButton* buttons[] = {&app.btnYoga,  &app.btnTaiChi, &app.btnQiGong, &app.btnWalkBk, &app.btnWalk,
                                &app.btnStand, &app.btnActSit, &app.btnPray,   &app.btnActRand};
   for (size_t i = 0; i < std::size(kActivities); ++i)
@@ -28,7 +28,7 @@ ActivityButton* activityButton(App& app, std::string_view word) {
 
 }  // namespace
 
-void takeUpRemembered(App& app) {
+void takeUpRemembered(ShellParts& app) {
   if (!app.config.remembered || app.btnStart.rememberedTaken) return;
   app.btnStart.rememberedTaken = true;
   const Preferences& r = *app.config.remembered;
@@ -40,7 +40,7 @@ void takeUpRemembered(App& app) {
   if (ActivityButton* b = activityButton(app, r.activity)) b->pushButton();
 }
 
-Preferences rememberedNow(const App& app, Preferences base) {
+Preferences rememberedNow(const ShellParts& app, Preferences base) {
   // Until the practice has begun the figures and the activity are the remembered ones still (the
   // practice takes them up when it begins): a run that ends before keeps them as they were.
   if (app.btnStart.rememberedTaken) {
@@ -63,7 +63,7 @@ Preferences rememberedNow(const App& app, Preferences base) {
   return base;
 }
 
-std::string_view activityNow(const App& app) {
+std::string_view activityNow(const ShellParts& app) {
   const DdownPosture& posture = app.ddownPosture;
   if (posture.randomPosture) return kActivities[8];
   if (posture.value >= 2 && posture.value <= 9) return kActivities[posture.value - 2];

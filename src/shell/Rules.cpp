@@ -4,7 +4,7 @@
 #include <array>
 #include <memory>
 
-#include "app/App.h"
+#include "shell/ShellParts.h"
 #include "figures/VectorChange.h"
 
 namespace cr {

@@ -5,14 +5,14 @@
 #include <string>
 #include <string_view>
 
-#include "app/Component.h"
+#include "shell/ShellParts.h"
 #include "platform/Platform.h"
 
 namespace cr {
 
-class Rules : public Component {
+class Rules : public ShellComponent {
  public:
-  explicit Rules(App& app) : Component(app, "Rules") {}
+  explicit Rules(ShellParts& app) : ShellComponent(app, "Rules") {}
   void start();
   void valueChanged() {}
 

@@ -1,7 +1,7 @@
 #include "shell/SafeArea.h"
 
-#include "app/App.h"
-#include "shell/NumberText.h"
+#include "shell/ShellParts.h"
+#include "components/NumberText.h"
 
 namespace cr {
 

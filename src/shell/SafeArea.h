@@ -3,14 +3,14 @@
 // it. Checked every frame, so a rotation of the device is applied on the next frame.
 #pragma once
 
-#include "app/Component.h"
+#include "shell/ShellParts.h"
 #include "platform/Math.h"
 
 namespace cr {
 
-class SafeArea : public Component {
+class SafeArea : public ShellComponent {
  public:
-  explicit SafeArea(App& app) : Component(app, "SafeArea") {}
+  explicit SafeArea(ShellParts& app) : ShellComponent(app, "SafeArea") {}
   void start();
   void update() { Refresh(); }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/App.h"
+#include "shell/ShellParts.h"
 
 namespace cr {
 
@@ -20,8 +20,8 @@ void collect(Node n, std::vector<Node>& out) {
 
 }  // namespace
 
-ScrollRectAutoScroll::ScrollRectAutoScroll(App& a, std::string_view scrollViewNode)
-    : Component(a, scrollViewNode), ScrollRectComponent(gameObject().scrollView()) {}
+ScrollRectAutoScroll::ScrollRectAutoScroll(ShellParts& a, std::string_view scrollViewNode)
+    : ShellComponent(a, scrollViewNode), ScrollRectComponent(gameObject().scrollView()) {}
 
 void ScrollRectAutoScroll::collectSelectables() {
   selectables.clear();

@@ -5,14 +5,14 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Component.h"
+#include "shell/ShellParts.h"
 
 namespace cr {
 
-class ScrollRectAutoScroll : public Component {
+class ScrollRectAutoScroll : public ShellComponent {
  public:
   // Sits on the scroll view named `scrollViewNode`.
-  ScrollRectAutoScroll(App& app, std::string_view scrollViewNode);
+  ScrollRectAutoScroll(ShellParts& app, std::string_view scrollViewNode);
   void start() { collectSelectables(); }
   // The list's object has just been made active: its controls may have changed.
   void onEnable() {

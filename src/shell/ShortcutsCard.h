@@ -4,13 +4,13 @@
 // also call up the options and the exit-or-resume panel). Closing gives the selection back.
 #pragma once
 
-#include "app/Component.h"
+#include "shell/ShellParts.h"
 
 namespace cr {
 
-class ShortcutsCard : public Component {
+class ShortcutsCard : public ShellComponent {
  public:
-  explicit ShortcutsCard(App& app) : Component(app, "ShortcutsCard") {}
+  explicit ShortcutsCard(ShellParts& app) : ShellComponent(app, "ShortcutsCard") {}
   void start();
   // Before the menu key's steps, so the card takes its own Escape.
   void update();

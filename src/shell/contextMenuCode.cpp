@@ -1,6 +1,6 @@
 #include "shell/contextMenuCode.h"
 
-#include "app/App.h"
+#include "shell/ShellParts.h"
 #include "chakra/Chakra.h"
 #include "shell/MenuKey.h"
 

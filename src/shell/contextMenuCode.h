@@ -1,13 +1,13 @@
 // The options menu that the menu key toggles: the posture dropdown and the sky button.
 #pragma once
 
-#include "app/Component.h"
+#include "shell/ShellParts.h"
 
 namespace cr {
 
-class contextMenuCode : public Component {
+class contextMenuCode : public ShellComponent {
  public:
-  explicit contextMenuCode(App& app) : Component(app, "contextMenuCode") {}
+  explicit contextMenuCode(ShellParts& app) : ShellComponent(app, "contextMenuCode") {}
   void start() { hide(); }
   void update();
 

@@ -1,6 +1,6 @@
 #include "shell/exitResumeCode.h"
 
-#include "app/App.h"
+#include "shell/ShellParts.h"
 #include "shell/BtnExit.h"
 #include "shell/BtnOptions.h"
 #include "shell/MenuKey.h"

@@ -3,13 +3,13 @@
 // card closes while it shows, so nothing lies under it.
 #pragma once
 
-#include "app/Component.h"
+#include "shell/ShellParts.h"
 
 namespace cr {
 
-class exitResumeCode : public Component {
+class exitResumeCode : public ShellComponent {
  public:
-  explicit exitResumeCode(App& app) : Component(app, "exitResumeCode") {}
+  explicit exitResumeCode(ShellParts& app) : ShellComponent(app, "exitResumeCode") {}
   void start();
   void update();
 

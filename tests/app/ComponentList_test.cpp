@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/App.h"
-#include "app/Component.h"
+#include "components/Component.h"
 #include "scene/HostNodes.h"
 #include "support/TestApp.h"
 

@@ -10,7 +10,7 @@
 #include "figures/BtnPerson.h"
 #include "figures/Default0Change.h"
 #include "platform/Colors.h"
-#include "shell/IsOculus.h"
+#include "components/IsOculus.h"
 
 namespace cr::test {
 namespace {

@@ -11,7 +11,7 @@
 #include "environment/BtnSkybox.h"
 #include "figures/DdownPosture.h"
 #include "figures/Default0Change.h"
-#include "shell/IsOculus.h"
+#include "components/IsOculus.h"
 
 namespace cr::test {
 namespace {

@@ -8,7 +8,7 @@
 #include "chakra/Chakra.h"
 #include "environment/CubeGround.h"
 #include "shell/BtnPause.h"
-#include "shell/IsOculus.h"
+#include "components/IsOculus.h"
 #include "support/TestApp.h"
 
 namespace cr {

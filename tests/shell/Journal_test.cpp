@@ -94,7 +94,7 @@ TEST_F(Journal, APracticeAddsOneLineWithWhatItVisitedItsPausesLeftOut) {
   EXPECT_EQ(e.centres, std::vector<int>{3});
   EXPECT_TRUE(e.tours.empty());
   EXPECT_TRUE(e.routines.empty());
-  EXPECT_EQ(e.activity, std::string(activityNow(t.app())));
+  EXPECT_EQ(e.activity, std::string(activityNow(t.app().parts())));
   EXPECT_FALSE(e.sleepTimerEnded);
   EXPECT_EQ(t.events("log", "Journal: added a practice of 2 minutes").size(), 1u);
 
@@ -258,7 +258,7 @@ TEST(JournalRemembered, TheTwoTogglesStartAsTheLastRunLeftThemAndAreRemembered) 
   EXPECT_FALSE(t->practiceJournal.keeping());
   s.find("TogKeepJournal").toggle().setIsOn(true);
   s.find("TogShowStreaks").toggle().setIsOn(false);
-  const Preferences now = rememberedNow(t.app(), Preferences{});
+  const Preferences now = rememberedNow(t.app().parts(), Preferences{});
   EXPECT_TRUE(now.keepJournal);
   EXPECT_FALSE(now.showStreaks);
   // A first run: kept, no streaks.

@@ -6,7 +6,7 @@
 #include "figures/VectorChange.h"
 #include "narration/BtnIntro.h"
 #include "narration/Explain.h"
-#include "shell/IsOculus.h"
+#include "components/IsOculus.h"
 #include "shell/Rules.h"
 #include "shell/SafeArea.h"
 #include "shell/ScrollRectAutoScroll.h"
@@ -160,7 +160,7 @@ struct ScrollList {
     Node content = s.create("Content", list);
     for (int i = 0; i < n; ++i)
       s.addButton(items.emplace_back(s.create("Item" + std::to_string(i), content)));
-    scroller = std::make_unique<ScrollRectAutoScroll>(t.app(), "TestList");
+    scroller = std::make_unique<ScrollRectAutoScroll>(t.app().parts(), "TestList");
     scroller->start();
   }
   float after(test::TestApp& t, int selected) {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/Preferences.h"
 #include "figures/DdownAvatar.h"
 #include "figures/DdownPosture.h"
 #include "narration/BtnSound.h"
@@ -65,7 +66,7 @@ TEST_F(Remembering, WhatIsRememberedIsWhatTheUserChoseInThisRun) {
   ASSERT_TRUE(t.press("BtnSound"));
   node("DdownCaptionSize").dropdown().setValue(2);
   node("TogAlwaysShowControls").toggle().setIsOn(true);
-  const Preferences now = rememberedNow(t.app(), *t->config.remembered);
+  const Preferences now = rememberedNow(t.app().parts(), *t->config.remembered);
   EXPECT_EQ(now.activity, "tai-chi");
   EXPECT_EQ(now.figures, t->ddownAvatar.myDropdown.value());
   EXPECT_TRUE(now.extraGuidance);  // it was off, and was turned on
@@ -83,7 +84,7 @@ TEST_F(Remembering, TheOptionsSoundLevelsAndCaptionSizeActAtOnceAndStartAsRememb
   EXPECT_EQ(levels.percent(SoundKind::Soundscape), 30);
   node("DdownCaptionSize").dropdown().setValue(2);
   EXPECT_FLOAT_EQ(node("Text").text().fontSize(), 46 * 1.25f);
-  EXPECT_EQ(rememberedNow(t.app(), Preferences{}).soundscapeVolume, 30);
+  EXPECT_EQ(rememberedNow(t.app().parts(), Preferences{}).soundscapeVolume, 30);
 }
 
 TEST(RememberingRuns, AHeadlessRunRemembersOnlyInTheFileItIsGivenAndSurvivesADamagedOne) {

@@ -2,15 +2,15 @@
 // whole room around the figures. Fixed when the program starts and never changed while it runs.
 #pragma once
 
-#include "app/Component.h"
+#include "components/Component.h"
 
 namespace cr {
 
-class IsOculus : public Component {
+class IsOculus : public LayerComponent<FloorParts> {
  public:
   // Set when the App is built, so every component sees it from its own start-up on; there is no
   // start-up or per-frame work.
-  explicit IsOculus(App& app);
+  explicit IsOculus(FloorParts& parts);
 
   int numOthers = 1;      // 2 or more: the thirteen further room pieces exist and move
   bool isOculus = false;  // the head-mounted-display configuration (always with numOthers >= 2)

@@ -1,6 +1,4 @@
-#include "shell/IsOculus.h"
-
-#include "app/App.h"
+#include "components/IsOculus.h"
 
 namespace cr {
 
@@ -8,8 +6,8 @@ namespace {
 constexpr int kHmdRoomPieces = 14;  // the front piece and the thirteen others
 }  // namespace
 
-IsOculus::IsOculus(App& a) : Component(a, "IsOculus") {
-  if (a.config.hmd) {
+IsOculus::IsOculus(FloorParts& parts) : LayerComponent(parts, "IsOculus") {
+  if (parts.config.hmd) {
     numOthers = kHmdRoomPieces;
     isOculus = true;
   }

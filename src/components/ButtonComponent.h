@@ -5,13 +5,14 @@
 #include <string_view>
 #include <utility>
 
-#include "app/Component.h"
+#include "components/Component.h"
 
 namespace cr {
 
-class ButtonComponent : public Component {
+template <class Parts>
+class ButtonComponent : public LayerComponent<Parts> {
  public:
-  ButtonComponent(App& app, std::string_view className) : Component(app, className) {}
+  ButtonComponent(Parts& app, std::string_view className) : LayerComponent<Parts>(app, className) {}
 
   Button myButton;  // the button on this component's own scene object
 
@@ -19,19 +20,19 @@ class ButtonComponent : public Component {
   // Takes the button on the own scene object and runs `onPress` on every press.
   template <class F>
   void bindButton(F&& onPress) {
-    myButton = gameObject().button();
+    myButton = this->gameObject().button();
     myButton.onClick(std::forward<F>(onPress));
   }
   // The text display among the own object's children (the button's label); empty when none.
   Text childText() const {
-    const Node self = gameObject();
+    const Node self = this->gameObject();
     for (int i = 0; i < self.childCount(); ++i)
       if (Text t = self.child(i).text()) return t;
     return {};
   }
   // Show and hide for the controls whose visibility is their own scene object's active flag.
-  void activateSelf() const { gameObject().setActive(true); }
-  void deactivateSelf() const { gameObject().setActive(false); }
+  void activateSelf() const { this->gameObject().setActive(true); }
+  void deactivateSelf() const { this->gameObject().setActive(false); }
 };
 
 }  // namespace cr

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Preferences.h"
+#include "components/PreferenceValues.h"
 #include "platform/Platform.h"
 
 namespace cr {

@@ -1,0 +1,26 @@
+// The room's parts (the ground cube, the sky, the other room): what a component of this layer may reach,
+// over the parts of the layers below.
+#pragma once
+
+#include "components/Component.h"
+
+namespace cr {
+
+class CubeGround;
+class BtnSkybox;
+class OtherRoom;
+
+struct EnvironmentParts : FloorParts {
+  // Binds every member to the component of that name in the App's storage.
+  template <class Storage>
+  EnvironmentParts(const FloorParts& floor, Storage& s)
+      : FloorParts(floor), cubeGround(s.cubeGround), btnSkybox(s.btnSkybox), otherRoom(s.otherRoom) {}
+
+  CubeGround& cubeGround;
+  BtnSkybox& btnSkybox;
+  OtherRoom& otherRoom;
+};
+
+using EnvironmentComponent = LayerComponent<EnvironmentParts>;
+
+}  // namespace cr
