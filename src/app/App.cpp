@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/ComponentHeaders.h"
+#include "app/LayerLinks.h"
 #include "scene/BuildScene.h"
 #include "shell/ShellParts.h"
 
@@ -17,8 +18,11 @@ App::SceneBuilt::SceneBuilt(Platform& p, const AppConfig& c) {
 }
 
 struct App::Components {
-  explicit Components(App& a) : parts(FloorParts(a.platform, a.config, a.built_, isOculus), *this) {}
-  // Bound to the members below before they are built (only their addresses are taken).
+  explicit Components(App& a)
+      : links(*this), parts(FloorParts(a.platform, a.config, a.built_, isOculus), *this) {}
+  // What lower layers ask of higher ones; built before the parts, which hand it out.
+  LayerLinks links;
+  // Bound to the links and the members below before those are built (only addresses are taken).
   ShellParts parts;
 #define CR_COMPONENT(Type, member, ...) ::cr::Type member{parts __VA_OPT__(, ) __VA_ARGS__};
 #include "app/ComponentList.h"

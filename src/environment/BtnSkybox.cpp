@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "shell/ShellParts.h"
 #include "environment/CubeGround.h"
+#include "environment/EnvironmentParts.h"
 #include "platform/Colors.h"
 
 namespace cr {

@@ -9,16 +9,16 @@
 
 #include <array>
 
-#include "shell/ShellParts.h"
+#include "environment/EnvironmentParts.h"
 #include "environment/LabelledButton.h"
 #include "platform/Math.h"
 #include "platform/Resources.h"
 
 namespace cr {
 
-class BtnSkybox : public ShellComponent, public LabelledButton {
+class BtnSkybox : public EnvironmentComponent, public LabelledButton {
  public:
-  explicit BtnSkybox(ShellParts& app) : ShellComponent(app, "BtnSkybox") {}
+  explicit BtnSkybox(EnvironmentParts& app) : EnvironmentComponent(app, "BtnSkybox") {}
   void start();
   void update();
 

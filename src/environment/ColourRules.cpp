@@ -1,9 +1,8 @@
 // The chakra colour rules of the room cube, the sky and the other room. Each is computed in single
 // precision in the order written: (1 - c) / 3 divides by 3, it does not multiply by a rounded third.
-#include "shell/ShellParts.h"
-#include "chakra/Chakra.h"
 #include "environment/BtnSkybox.h"
 #include "environment/CubeGround.h"
+#include "environment/EnvironmentParts.h"
 #include "environment/OtherRoom.h"
 #include "platform/Colors.h"
 
@@ -13,8 +12,8 @@ namespace {
 // Applies `rule` to the chakra colour's red, green and blue, keeping the results in the owner's
 // scratch fields.
 template <class Rule>
-Colour applyRule(const ShellParts& app, float& r, float& g, float& b, Rule rule) {
-  const Colour c = app.chakra.chakraColor;
+Colour applyRule(const EnvironmentParts& app, float& r, float& g, float& b, Rule rule) {
+  const Colour c = app.roomCues.centreColour();
   r = rule(c.r);
   g = rule(c.g);
   b = rule(c.b);

@@ -3,12 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "shell/ShellParts.h"
-#include "chakra/Chakra.h"
-#include "environment/BtnSkybox.h"
-#include "figures/BtnPerson.h"
-#include "shell/BtnPause.h"
 #include "components/IsOculus.h"
+#include "environment/BtnSkybox.h"
+#include "environment/EnvironmentParts.h"
 
 namespace cr {
 
@@ -60,10 +57,10 @@ void CubeGround::start() {
 }
 
 void CubeGround::update() {
-  if (app.btnPause.isPaused) return;
+  if (app.roomCues.paused()) return;
   rotateDown();
   // The light follows the cycle timer: 0 at 12, 6 and 0 seconds left, 0.5 at 9 and 3.
-  const float t = app.chakra.timeLeft;
+  const float t = app.roomCues.periodLeftSeconds();
   centerLight.setIntensity(0.25f - 0.25f * std::cos(((12.0f - t) * 2.0f * 2.0f * kPiSingle) / 12.0f));
   if (isTransitioning) {
     transStepsLeft -= 1;
@@ -81,7 +78,7 @@ void CubeGround::showOnlyMesh(std::span<const Drawable> meshRendArr, int meshIx)
 }
 
 void CubeGround::changeRoom() {
-  ix = app.chakra.centerNum - 1;
+  ix = app.roomCues.centre() - 1;
   // The rooms hold meshes for centres 1..7 only; any other centre leaves them as they are.
   if (ix < 0 || ix > 6) return;
   const bool oculus = app.isOculus.isOculus;
@@ -109,7 +106,7 @@ void CubeGround::chooseRotation() {
   app.platform.log("Axis Index = " + std::to_string(axisIx));
   rotRate = static_cast<float>(random.range(1, 4)) * 0.13f;
   if (random.range(0, 2) == 1) rotRate = -rotRate;
-  const int centre = app.chakra.centerNum;
+  const int centre = app.roomCues.centre();
   if (centre == 3 || centre == 7) {
     axisIx = 2;
     myRotation = rotZStart;
@@ -136,7 +133,7 @@ void CubeGround::rotateDown() {
 void CubeGround::changeChakra() {
   colorGoalGround = modifyChakraColor2();
   colorGoalRoom = oppositeChakraColor();
-  colorGoalRoomOther = app.chakra.chakraColor;
+  colorGoalRoomOther = app.roomCues.centreColour();
   startTransition();
 }
 
@@ -160,7 +157,7 @@ Colour CubeGround::colorStep(Colour oldColor, Colour colorGoal) {
 }
 
 void CubeGround::transitionColor() {
-  ix = app.chakra.centerNum - 1;
+  ix = app.roomCues.centre() - 1;
   if (ix < 0 || ix > 6) return;
   myRenderer.setColour(colorStep(myRenderer.colour(), colorGoalGround));
   const Drawable room = groundLevel ? myRoomRenderer[7] : myRoomRenderer[ix];

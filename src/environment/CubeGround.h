@@ -11,15 +11,15 @@
 #include <array>
 #include <span>
 
-#include "shell/ShellParts.h"
+#include "environment/EnvironmentParts.h"
 #include "platform/Math.h"
 #include "platform/Scene.h"
 
 namespace cr {
 
-class CubeGround : public ShellComponent {
+class CubeGround : public EnvironmentComponent {
  public:
-  explicit CubeGround(ShellParts& app) : ShellComponent(app, "CubeGround") {}
+  explicit CubeGround(EnvironmentParts& app) : EnvironmentComponent(app, "CubeGround") {}
   void start();
   void update();
 

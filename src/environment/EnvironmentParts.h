@@ -3,6 +3,7 @@
 #pragma once
 
 #include "components/Component.h"
+#include "environment/RoomCues.h"
 
 namespace cr {
 
@@ -14,11 +15,16 @@ struct EnvironmentParts : FloorParts {
   // Binds every member to the component of that name in the App's storage.
   template <class Storage>
   EnvironmentParts(const FloorParts& floor, Storage& s)
-      : FloorParts(floor), cubeGround(s.cubeGround), btnSkybox(s.btnSkybox), otherRoom(s.otherRoom) {}
+      : FloorParts(floor),
+        cubeGround(s.cubeGround),
+        btnSkybox(s.btnSkybox),
+        otherRoom(s.otherRoom),
+        roomCues(s.links) {}
 
   CubeGround& cubeGround;
   BtnSkybox& btnSkybox;
   OtherRoom& otherRoom;
+  const RoomCues& roomCues;  // what the room reads from above
 };
 
 using EnvironmentComponent = LayerComponent<EnvironmentParts>;

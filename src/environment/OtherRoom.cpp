@@ -1,6 +1,6 @@
 #include "environment/OtherRoom.h"
 
-#include "shell/ShellParts.h"
+#include "environment/EnvironmentParts.h"
 
 namespace cr {
 

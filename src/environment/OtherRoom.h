@@ -3,15 +3,15 @@
 // visibility operations during a session, so it keeps what the scene gives it.
 #pragma once
 
-#include "shell/ShellParts.h"
+#include "environment/EnvironmentParts.h"
 #include "platform/Math.h"
 #include "platform/Scene.h"
 
 namespace cr {
 
-class OtherRoom : public ShellComponent {
+class OtherRoom : public EnvironmentComponent {
  public:
-  explicit OtherRoom(ShellParts& app) : ShellComponent(app, "OtherRoom") {}
+  explicit OtherRoom(EnvironmentParts& app) : EnvironmentComponent(app, "OtherRoom") {}
   void start();
   void update() {}
   // Both meshes take modifyChakraColor() at once.

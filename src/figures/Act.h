@@ -1,13 +1,13 @@
 // The activity numbers; they equal the posture numbers of the posture dropdown.
 #pragma once
 
-#include "shell/ShellParts.h"
+#include "figures/FigureParts.h"
 
 namespace cr {
 
-class Act : public ShellComponent {
+class Act : public FigureComponent {
  public:
-  explicit Act(ShellParts& app) : ShellComponent(app, "Act") {}
+  explicit Act(FigureParts& app) : FigureComponent(app, "Act") {}
   void start() {}
   void update() {}
 

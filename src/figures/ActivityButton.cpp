@@ -1,6 +1,6 @@
 #include "figures/ActivityButton.h"
 
-#include "shell/ShellParts.h"
+#include "figures/FigureParts.h"
 #include "figures/DdownPosture.h"
 
 namespace cr {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "figures/FigureButton.h"
-#include "shell/ShellParts.h"
+#include "figures/FigureParts.h"
 
 namespace cr {
 
@@ -20,7 +20,7 @@ class ActivityButton : public FigureButton {
 
  protected:
   // `entry` < 0: the dropdown's entry is not set.
-  ActivityButton(ShellParts& app, std::string_view className, int entry, Random random)
+  ActivityButton(FigureParts& app, std::string_view className, int entry, Random random)
       : FigureButton(app, className), entry_(entry), random_(random) {}
 
  private:
@@ -30,47 +30,47 @@ class ActivityButton : public FigureButton {
 
 class BtnYoga final : public ActivityButton {
  public:
-  explicit BtnYoga(ShellParts& a) : ActivityButton(a, "BtnYoga", 1, Random::SetFalse) {}
+  explicit BtnYoga(FigureParts& a) : ActivityButton(a, "BtnYoga", 1, Random::SetFalse) {}
 };
 class BtnTaiChi final : public ActivityButton {
  public:
-  explicit BtnTaiChi(ShellParts& a) : ActivityButton(a, "BtnTaiChi", 2, Random::SetFalse) {}
+  explicit BtnTaiChi(FigureParts& a) : ActivityButton(a, "BtnTaiChi", 2, Random::SetFalse) {}
 };
 class BtnQiGong final : public ActivityButton {
  public:
-  explicit BtnQiGong(ShellParts& a) : ActivityButton(a, "BtnQiGong", 3, Random::SetFalse) {}
+  explicit BtnQiGong(FigureParts& a) : ActivityButton(a, "BtnQiGong", 3, Random::SetFalse) {}
 };
 class BtnWalkBk final : public ActivityButton {
  public:
-  explicit BtnWalkBk(ShellParts& a) : ActivityButton(a, "BtnWalkBk", 4, Random::SetFalse) {}
+  explicit BtnWalkBk(FigureParts& a) : ActivityButton(a, "BtnWalkBk", 4, Random::SetFalse) {}
 };
 class BtnWalk final : public ActivityButton {
  public:
-  explicit BtnWalk(ShellParts& a) : ActivityButton(a, "BtnWalk", 5, Random::SetFalse) {}
+  explicit BtnWalk(FigureParts& a) : ActivityButton(a, "BtnWalk", 5, Random::SetFalse) {}
 };
 class BtnStand final : public ActivityButton {
  public:
-  explicit BtnStand(ShellParts& a) : ActivityButton(a, "BtnStand", 6, Random::SetFalse) {}
+  explicit BtnStand(FigureParts& a) : ActivityButton(a, "BtnStand", 6, Random::SetFalse) {}
 };
 class BtnActSit final : public ActivityButton {
  public:
-  explicit BtnActSit(ShellParts& a) : ActivityButton(a, "BtnActSit", 7, Random::SetFalse) {}
+  explicit BtnActSit(FigureParts& a) : ActivityButton(a, "BtnActSit", 7, Random::SetFalse) {}
 };
 
 // Praying leaves random mode as it is.
 class BtnPray final : public ActivityButton {
  public:
-  explicit BtnPray(ShellParts& a) : ActivityButton(a, "BtnPray", 8, Random::Unchanged) {}
+  explicit BtnPray(FigureParts& a) : ActivityButton(a, "BtnPray", 8, Random::Unchanged) {}
 };
 class BtnActRand final : public ActivityButton {
  public:
-  explicit BtnActRand(ShellParts& a) : ActivityButton(a, "BtnActRand", -1, Random::SetTrue) {}
+  explicit BtnActRand(FigureParts& a) : ActivityButton(a, "BtnActRand", -1, Random::SetTrue) {}
 };
 
 // Not on the panel: hidden at start-up and never shown.
 class BtnLie final : public ActivityButton {
  public:
-  explicit BtnLie(ShellParts& a) : ActivityButton(a, "BtnLie", 8, Random::SetFalse) {}
+  explicit BtnLie(FigureParts& a) : ActivityButton(a, "BtnLie", 8, Random::SetFalse) {}
 };
 
 }  // namespace cr

@@ -1,14 +1,14 @@
 // A box drawn exactly while figure A sits.
 #pragma once
 
-#include "shell/ShellParts.h"
+#include "figures/FigureParts.h"
 #include "platform/Scene.h"
 
 namespace cr {
 
-class Box : public ShellComponent {
+class Box : public FigureComponent {
  public:
-  explicit Box(ShellParts& app) : ShellComponent(app, "Box") {}
+  explicit Box(FigureParts& app) : FigureComponent(app, "Box") {}
   void start();
   void update();
 

@@ -2,16 +2,15 @@
 
 #include <array>
 
-#include "shell/ShellParts.h"
+#include "figures/FigureParts.h"
 #include "figures/ActivityButton.h"
 #include "figures/BtnPerson.h"
-#include "narration/Explain.h"
 
 namespace cr {
 
 namespace {
 // The panel's buttons in the order they are shown.
-std::array<ActivityButton*, 9> panelButtons(ShellParts& app) {
+std::array<ActivityButton*, 9> panelButtons(FigureParts& app) {
   return {&app.btnYoga,  &app.btnTaiChi, &app.btnQiGong, &app.btnWalkBk, &app.btnWalk,
           &app.btnStand, &app.btnPray,   &app.btnActSit, &app.btnActRand};
 }
@@ -36,7 +35,7 @@ void BtnAct::pushButton() {
 
 void BtnAct::showPanel() {
   panelOpen = true;
-  app.explain.pleaseSay(app.explain.myIntroAct, app.explain.myIntroActM);
+  app.figureCues.sayActivityIntro();
   myBg.setActive(true);
   myText.setActive(true);
   for (ActivityButton* b : panelButtons(app)) b->show();

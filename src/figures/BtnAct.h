@@ -2,13 +2,13 @@
 #pragma once
 
 #include "figures/FigureButton.h"
-#include "shell/ShellParts.h"
+#include "figures/FigureParts.h"
 
 namespace cr {
 
 class BtnAct : public FigureButton {
  public:
-  explicit BtnAct(ShellParts& app) : FigureButton(app, "BtnAct") {}
+  explicit BtnAct(FigureParts& app) : FigureButton(app, "BtnAct") {}
   void start();
   void update() {}
 

@@ -1,6 +1,6 @@
 #include "figures/BtnGender.h"
 
-#include "shell/ShellParts.h"
+#include "figures/FigureParts.h"
 #include "figures/BtnAct.h"
 #include "figures/DdownAvatar.h"
 

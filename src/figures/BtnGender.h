@@ -3,13 +3,13 @@
 #pragma once
 
 #include "figures/FigureButton.h"
-#include "shell/ShellParts.h"
+#include "figures/FigureParts.h"
 
 namespace cr {
 
 class BtnGender : public FigureButton {
  public:
-  explicit BtnGender(ShellParts& app) : FigureButton(app, "BtnGender") {}
+  explicit BtnGender(FigureParts& app) : FigureButton(app, "BtnGender") {}
   void start();
   void update() {}
   void pushButton();

@@ -2,13 +2,13 @@
 #pragma once
 
 #include "figures/FigureButton.h"
-#include "shell/ShellParts.h"
+#include "figures/FigureParts.h"
 
 namespace cr {
 
 class BtnPerson : public FigureButton {
  public:
-  explicit BtnPerson(ShellParts& app) : FigureButton(app, "BtnPerson") {}
+  explicit BtnPerson(FigureParts& app) : FigureButton(app, "BtnPerson") {}
   void start();
   void update() {}
   void pushButton();

@@ -1,16 +1,11 @@
 #include "figures/DdownAvatar.h"
 
-#include "shell/ShellParts.h"
-#include "camera/CircleCamera.h"
-#include "chakra/Chakra.h"
-#include "chakra/ChakraGlyph.h"
-#include "chakra/Chakrab.h"
+#include "figures/FigureParts.h"
 #include "environment/CubeGround.h"
 #include "figures/BtnPerson.h"
 #include "figures/Default0Change.h"
 #include "figures/Default0bChange.h"
 #include "figures/DropdownParts.h"
-#include "narration/Explain.h"
 
 namespace cr {
 
@@ -44,34 +39,33 @@ void DdownAvatar::valueChanged(int) {
     if (value == 0) {  // only this entry brings a figure back
       app.btnPerson.personOn = true;
       app.cubeGround.personOn();
-      app.chakraGlyph.show();
+      app.figureCues.showCentreGlyph(false, true);
     }
     const Choice& c = kChoices[value];
     a.genderMale = c.aMale;
     femaleVoice = c.femaleVoice;
-    app.chakra.oneIfMale = c.oneIfMale;
-    app.chakrab.oneIfMale = c.oneIfMaleB;
+    app.figureCues.setMarkerSides(c.oneIfMale, c.oneIfMaleB);
     if (value == 2) {
       b.genderMale = true;
       b.changeGenderRender();
       b.show();
-      app.chakraGlyphb.show();
-      app.explain.useFemaleVoiceThisTime = false;
+      app.figureCues.showCentreGlyph(true, true);
+      app.figureCues.voiceForBothFigures();
     } else {
       b.hide();
-      if (value != 3) app.chakraGlyphb.hide();
-      app.chakrab.hide();
+      if (value != 3) app.figureCues.showCentreGlyph(true, false);
+      app.figureCues.hideSecondMarker();
     }
     if (value == 3) {
       app.btnPerson.personOn = false;
       a.personOn();  // hides all of figure A's meshes
-      app.chakraGlyph.hide();
+      app.figureCues.showCentreGlyph(false, false);
       app.cubeGround.personOn();
     }
   }
   a.shift();
   if (app.btnPerson.personOn) a.changeGenderRender();
-  app.circleCamera.checkParams();
+  app.figureCues.figuresChanged();
 }
 
 void DdownAvatar::startMale() {

@@ -4,14 +4,14 @@
 // the narration voice and the camera's parameters.
 #pragma once
 
-#include "shell/ShellParts.h"
+#include "figures/FigureParts.h"
 #include "platform/Scene.h"
 
 namespace cr {
 
-class DdownAvatar : public ShellComponent {
+class DdownAvatar : public FigureComponent {
  public:
-  explicit DdownAvatar(ShellParts& app) : ShellComponent(app, "DdownAvatar") {}
+  explicit DdownAvatar(FigureParts& app) : FigureComponent(app, "DdownAvatar") {}
   void start();  // binds, hides, then applies entry 0
   void update() {}
 

@@ -2,17 +2,13 @@
 
 #include <cstdio>
 
-#include "shell/ShellParts.h"
-#include "chakra/Chakra.h"
+#include "figures/FigureParts.h"
 #include "figures/Act.h"
 #include "figures/BtnAct.h"
 #include "figures/DdownAvatar.h"
 #include "figures/Default0Change.h"
 #include "figures/Default0bChange.h"
 #include "figures/DropdownParts.h"
-#include "narration/Explain.h"
-#include "shell/BtnOptions.h"
-#include "shell/BtnRestart.h"
 
 namespace cr {
 
@@ -38,7 +34,7 @@ constexpr Posture kPostures[10] = {
 };
 
 // Figure A first, "qCode" before "sit" on each.
-void setFigures(ShellParts& app, int qCode, bool sit) {
+void setFigures(FigureParts& app, int qCode, bool sit) {
   for (Animator* a : {app.default0Change.anim, app.default0bChange.anim})
     if (a) {
       a->setInteger("qCode", qCode);
@@ -73,46 +69,30 @@ void DdownPosture::valueChanged(int) {
     for (Animator* a : {app.default0Change.anim, app.default0bChange.anim})
       if (a) a->setInteger("sCode", 0);
 
-  Explain& explain = app.explain;
-  Chakra& chakra = app.chakra;
-  explain.stillSayingPoseNames = true;
-  explain.poseSaid = false;
+  FigureCues& above = app.figureCues;
   postureChangedtoTaiChiYogaUpBodyLowBody = false;
-  chakra.qiGongRotated = false;
-  if (!randomPosture) {  // a change the user made cuts the narration; random changes let it run
-    explain.stopSound();
-    explain.showText("");
-  }
+  above.postureChanging(!randomPosture);  // a change the user made cuts the narration
 
   if (value == 1) {
-    if (!app.btnOptions.optionsChanged || app.btnRestart.restartPressed) {
+    if (above.introductionAfresh()) {
       exercise = Act::intro;
       setFigures(app, kPostures[1].qCode, kPostures[1].sit);
       app.ddownAvatar.startMale();
-      app.btnRestart.restartPressed = false;
+      above.restartTaken();
     }
-    explain.showPanels = true;
-    chakra.doingTour = false;
-    chakra.deltaChakra = 0;
-    chakra.chakraNum = -2;
-    chakra.hideMoveButtons();
-    chakra.hideOptionButtons();
+    above.introductionChosen();
     startedOnce = true;
-    explain.showText("");
     // The cycle's last sway period, run out: the introduction opens on the cycle's next frame.
-    chakra.chakraMode = 3;
-    chakra.chakrasLeftThisMode = 2;
-    chakra.timeLeft = 0;
-    explain.pleaseSay(explain.myInstr, explain.myInstr);
+    above.introductionOpens();
   } else if (value >= 2 && value <= 9) {
     const Posture& p = kPostures[value];
     exercise = p.exercise;
     setFigures(app, p.qCode, p.sit);
-    if (value == Act::yoga || value == Act::taiChi) explain.numTimesPoseSaid = 0;
+    if (value == Act::yoga || value == Act::taiChi) above.poseCountReset();
   }
   // Postures outside 1..9 (a dropdown entry beyond the list) keep the figures' activity, and have
   // no announcement to make.
-  if (value >= 2 && value <= 9) explain.explainExercise(value);
+  if (value >= 2 && value <= 9) above.announceExercise(value);
   if (app.btnAct.panelOpen) app.btnAct.hidePanel();
 }
 

@@ -4,14 +4,14 @@
 // restarts the posture narration and records the activity as an Act code.
 #pragma once
 
-#include "shell/ShellParts.h"
+#include "figures/FigureParts.h"
 #include "platform/Scene.h"
 
 namespace cr {
 
-class DdownPosture : public ShellComponent {
+class DdownPosture : public FigureComponent {
  public:
-  explicit DdownPosture(ShellParts& app) : ShellComponent(app, "DdownPosture") {}
+  explicit DdownPosture(FigureParts& app) : FigureComponent(app, "DdownPosture") {}
   void start();
   void update() {}
 

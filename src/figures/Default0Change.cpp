@@ -1,6 +1,6 @@
 #include "figures/Default0Change.h"
 
-#include "shell/ShellParts.h"
+#include "figures/FigureParts.h"
 #include "figures/DdownAvatar.h"
 
 namespace cr {

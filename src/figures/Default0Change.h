@@ -2,13 +2,13 @@
 #pragma once
 
 #include "figures/FigureDriver.h"
-#include "shell/ShellParts.h"
+#include "figures/FigureParts.h"
 
 namespace cr {
 
 class Default0Change final : public FigureDriver {
  public:
-  explicit Default0Change(ShellParts& app) : FigureDriver(app, "Default0Change") {}
+  explicit Default0Change(FigureParts& app) : FigureDriver(app, "Default0Change") {}
 
   // Sideways: x 0.4 while both figures or none are chosen, else 0; y and z kept.
   void shift();

@@ -1,6 +1,6 @@
 #include "figures/Default0bChange.h"
 
-#include "shell/ShellParts.h"
+#include "figures/FigureParts.h"
 #include "figures/BtnPerson.h"
 #include "figures/Default0Change.h"
 

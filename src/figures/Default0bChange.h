@@ -2,13 +2,13 @@
 #pragma once
 
 #include "figures/FigureDriver.h"
-#include "shell/ShellParts.h"
+#include "figures/FigureParts.h"
 
 namespace cr {
 
 class Default0bChange final : public FigureDriver {
  public:
-  explicit Default0bChange(ShellParts& app) : FigureDriver(app, "Default0bChange") {}
+  explicit Default0bChange(FigureParts& app) : FigureDriver(app, "Default0bChange") {}
 
   // As figure A's, then parked.
   void start();

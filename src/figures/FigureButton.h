@@ -5,12 +5,12 @@
 #include <string_view>
 #include <utility>
 
-#include "shell/ShellParts.h"
+#include "figures/FigureParts.h"
 #include "platform/Scene.h"
 
 namespace cr {
 
-class FigureButton : public ShellComponent {
+class FigureButton : public FigureComponent {
  public:
   void show() { gameObject().setActive(true); }
   void hide() { gameObject().setActive(false); }
@@ -18,7 +18,7 @@ class FigureButton : public ShellComponent {
   Button myButton;  // the button on the own scene object
 
  protected:
-  FigureButton(ShellParts& app, std::string_view className) : ShellComponent(app, className) {}
+  FigureButton(FigureParts& app, std::string_view className) : FigureComponent(app, className) {}
   // Takes the own button, runs `onPress` on every press, then hides the button.
   template <class F>
   void bindAndHide(F&& onPress) {

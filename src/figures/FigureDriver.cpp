@@ -1,6 +1,6 @@
 #include "figures/FigureDriver.h"
 
-#include "shell/ShellParts.h"
+#include "figures/FigureParts.h"
 #include "figures/Act.h"
 #include "figures/BtnPerson.h"
 #include "figures/DdownPosture.h"

@@ -6,14 +6,14 @@
 
 #include <string_view>
 
-#include "shell/ShellParts.h"
+#include "figures/FigureParts.h"
 #include "platform/Animator.h"
 #include "platform/Math.h"
 #include "platform/Scene.h"
 
 namespace cr {
 
-class FigureDriver : public ShellComponent {
+class FigureDriver : public FigureComponent {
  public:
   void start();
   void update();
@@ -79,7 +79,7 @@ class FigureDriver : public ShellComponent {
   Vector3 result{};  // the last answer of myChakraPos, kept between calls
 
  protected:
-  FigureDriver(ShellParts& app, std::string_view className) : ShellComponent(app, className) {}
+  FigureDriver(FigureParts& app, std::string_view className) : FigureComponent(app, className) {}
   virtual float figureScale() const = 0;
   // The last step of myChakraPos, on the answer before it is kept.
   virtual void finalAdjustment(Vector3& p) const = 0;

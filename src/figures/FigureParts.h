@@ -4,6 +4,7 @@
 
 #include "components/Component.h"
 #include "environment/EnvironmentParts.h"
+#include "figures/FigureCues.h"
 
 namespace cr {
 
@@ -58,7 +59,8 @@ struct FigureParts : EnvironmentParts {
         seatb(s.seatb),
         box(s.box),
         sreToggle(s.sreToggle),
-        vectorChange(s.vectorChange) {}
+        vectorChange(s.vectorChange),
+        figureCues(s.links) {}
 
   Act& act;
   Default0Change& default0Change;
@@ -83,6 +85,7 @@ struct FigureParts : EnvironmentParts {
   Box& box;
   SreToggle& sreToggle;
   VectorChange& vectorChange;
+  FigureCues& figureCues;  // what the figures' controls tell and ask the layers above
 };
 
 using FigureComponent = LayerComponent<FigureParts>;

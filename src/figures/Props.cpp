@@ -1,5 +1,5 @@
 // The props that follow the seated figures: Seat, Seatb and Box.
-#include "shell/ShellParts.h"
+#include "figures/FigureParts.h"
 #include "figures/Box.h"
 #include "figures/BtnPerson.h"
 #include "figures/Default0Change.h"
@@ -12,7 +12,7 @@ namespace {
 
 constexpr float kOutOfSight = 10000.0f;
 
-bool figureASits(ShellParts& app) {
+bool figureASits(FigureParts& app) {
   const Animator* a = app.default0Change.anim;
   return a && a->getBool("sit");
 }

@@ -3,20 +3,20 @@
 // follows figure A's "sit" flag and depth, shown or not.
 #pragma once
 
-#include "shell/ShellParts.h"
+#include "figures/FigureParts.h"
 
 namespace cr {
 
-class Seat : public ShellComponent {
+class Seat : public FigureComponent {
  public:
-  explicit Seat(ShellParts& app) : ShellComponent(app, "Seat") {}
+  explicit Seat(FigureParts& app) : FigureComponent(app, "Seat") {}
   void start();
   void update();
 };
 
-class Seatb : public ShellComponent {
+class Seatb : public FigureComponent {
  public:
-  explicit Seatb(ShellParts& app) : ShellComponent(app, "Seatb") {}
+  explicit Seatb(FigureParts& app) : FigureComponent(app, "Seatb") {}
   void start();
   void update();
 };

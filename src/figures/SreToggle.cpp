@@ -1,6 +1,6 @@
 #include "figures/SreToggle.h"
 
-#include "shell/ShellParts.h"
+#include "figures/FigureParts.h"
 
 namespace cr {
 

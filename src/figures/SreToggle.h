@@ -2,16 +2,16 @@
 // the program reads its fields.
 #pragma once
 
-#include "shell/ShellParts.h"
+#include "figures/FigureParts.h"
 #include "platform/Scene.h"
 
 namespace cr {
 
 class Default0Change;
 
-class SreToggle : public ShellComponent {
+class SreToggle : public FigureComponent {
  public:
-  explicit SreToggle(ShellParts& app) : ShellComponent(app, "SreToggle") {}
+  explicit SreToggle(FigureParts& app) : FigureComponent(app, "SreToggle") {}
   void start();
   void update() {}
   void changeQCode(bool ignored = false);

@@ -4,13 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "shell/ShellParts.h"
-#include "camera/CircleCamera.h"
-#include "chakra/Chakra.h"
+#include "figures/FigureParts.h"
 #include "environment/CubeGround.h"
 #include "figures/DdownPosture.h"
 #include "figures/Default0Change.h"
-#include "narration/BtnSound.h"
 
 namespace cr {
 
@@ -97,7 +94,7 @@ void VectorChange::start() {
   origY = 1;
   origZ = -0.5f;
   // On, unless the user turned the optional clips off in the last run that remembered it.
-  app.btnSound.soundOn = !app.config.remembered || app.config.remembered->extraGuidance;
+  app.figureCues.setExtraGuidance(!app.config.remembered || app.config.remembered->extraGuidance);
 }
 
 void VectorChange::update() {
@@ -106,11 +103,11 @@ void VectorChange::update() {
     if (numUpdates < 3) return;
     firstUpdate = false;
     app.cubeGround.changeRoom();
-    app.circleCamera.Focus();
-    app.chakra.deltaChakra = 0;
+    app.figureCues.focusCamera();
+    app.figureCues.setCentreStep(0);
     app.ddownPosture.value = 0;
     app.ddownPosture.valueChanged();  // the posture of the dropdown's entry: normally the introduction
-    app.chakra.hideMoveButtons();
+    app.figureCues.hideMoveButtons();
   }
   if (const Animator* a = app.default0Change.anim) {
     thisSCode = a->getInteger("sCode");
@@ -227,35 +224,35 @@ void VectorChange::gotThisUserSCode() {
   }
 
   // The chakra step button; each test sees what the ones before it did.
-  Chakra& chakra = app.chakra;
+  FigureCues& cycle = app.figureCues;
   if (thisQCode == 10 && btnZ == 1) {
-    chakra.deltaChakra = 1;
-    chakra.shortenDelayTime();
+    cycle.setCentreStep(1);
+    cycle.shortenDelayTime();
     btnZ = 0;
   }
   if (thisQCode == 11 && btnZ == -1) {
     a->setInteger("qCode", 10);
-    chakra.deltaChakra = 0;
+    cycle.setCentreStep(0);
     btnZ = 0;
   }
   if (thisQCode == 10 && btnZ == -1) {
-    chakra.deltaChakra = -1;
-    chakra.shortenDelayTime();
+    cycle.setCentreStep(-1);
+    cycle.shortenDelayTime();
     btnZ = 0;
   }
   if (thisQCode == 9 && btnZ == 1) {
     a->setInteger("qCode", 10);
-    chakra.deltaChakra = 0;
+    cycle.setCentreStep(0);
     btnZ = 0;
   }
   if (thisQCode <= 8 && btnZ == 1) {
-    chakra.deltaChakra = chakra.deltaChakra + 1 > 1 ? 1 : chakra.deltaChakra + 1;
-    chakra.shortenDelayTime();
+    cycle.setCentreStep(cycle.centreStep() + 1 > 1 ? 1 : cycle.centreStep() + 1);
+    cycle.shortenDelayTime();
     btnZ = 0;
   }
   if (thisQCode <= 8 && btnZ == -1) {
-    chakra.deltaChakra = chakra.deltaChakra - 1 < -1 ? -1 : chakra.deltaChakra - 1;
-    chakra.shortenDelayTime();
+    cycle.setCentreStep(cycle.centreStep() - 1 < -1 ? -1 : cycle.centreStep() - 1);
+    cycle.shortenDelayTime();
     btnZ = 0;
   }
 }

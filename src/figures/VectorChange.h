@@ -8,15 +8,15 @@
 
 #include <string>
 
-#include "shell/ShellParts.h"
+#include "figures/FigureParts.h"
 #include "platform/Math.h"
 #include "platform/Scene.h"
 
 namespace cr {
 
-class VectorChange : public ShellComponent {
+class VectorChange : public FigureComponent {
  public:
-  explicit VectorChange(ShellParts& app) : ShellComponent(app, "VectorChange") {}
+  explicit VectorChange(FigureParts& app) : FigureComponent(app, "VectorChange") {}
   void start();
   // The first-frames block while it is pending (it runs in the third frame), then the mirror.
   void update();

@@ -1,0 +1,80 @@
+#include "app/LayerLinks.h"
+
+#include "camera/CircleCamera.h"
+#include "chakra/Chakra.h"
+#include "chakra/ChakraGlyph.h"
+#include "chakra/Chakrab.h"
+#include "narration/BtnSound.h"
+#include "narration/Explain.h"
+#include "shell/BtnOptions.h"
+#include "shell/BtnPause.h"
+#include "shell/BtnRestart.h"
+#include "shell/ShellParts.h"
+
+namespace cr {
+
+int LayerLinks::centre() const { return app.chakra.centerNum; }
+Colour LayerLinks::centreColour() const { return app.chakra.chakraColor; }
+float LayerLinks::periodLeftSeconds() const { return app.chakra.timeLeft; }
+bool LayerLinks::paused() const { return app.btnPause.isPaused; }
+
+void LayerLinks::showCentreGlyph(bool figureB, bool shown) {
+  CentreGlyph& glyph = figureB ? static_cast<CentreGlyph&>(app.chakraGlyphb) : app.chakraGlyph;
+  if (shown)
+    glyph.show();
+  else
+    glyph.hide();
+}
+void LayerLinks::setMarkerSides(int figureA, int figureB) {
+  app.chakra.oneIfMale = figureA;
+  app.chakrab.oneIfMale = figureB;
+}
+void LayerLinks::hideSecondMarker() { app.chakrab.hide(); }
+void LayerLinks::voiceForBothFigures() { app.explain.useFemaleVoiceThisTime = false; }
+void LayerLinks::figuresChanged() { app.circleCamera.checkParams(); }
+void LayerLinks::sayActivityIntro() {
+  app.explain.pleaseSay(app.explain.myIntroAct, app.explain.myIntroActM);
+}
+void LayerLinks::setExtraGuidance(bool on) { app.btnSound.soundOn = on; }
+int LayerLinks::centreStep() const { return app.chakra.deltaChakra; }
+void LayerLinks::setCentreStep(int step) { app.chakra.deltaChakra = step; }
+void LayerLinks::shortenDelayTime() { app.chakra.shortenDelayTime(); }
+void LayerLinks::hideMoveButtons() { app.chakra.hideMoveButtons(); }
+void LayerLinks::focusCamera() { app.circleCamera.Focus(); }
+
+void LayerLinks::postureChanging(bool cutNarration) {
+  Explain& explain = app.explain;
+  explain.stillSayingPoseNames = true;
+  explain.poseSaid = false;
+  app.chakra.qiGongRotated = false;
+  if (cutNarration) {  // random changes let the narration run
+    explain.stopSound();
+    explain.showText("");
+  }
+}
+bool LayerLinks::introductionAfresh() const {
+  return !app.btnOptions.optionsChanged || app.btnRestart.restartPressed;
+}
+void LayerLinks::restartTaken() { app.btnRestart.restartPressed = false; }
+void LayerLinks::introductionChosen() {
+  Chakra& chakra = app.chakra;
+  app.explain.showPanels = true;
+  chakra.doingTour = false;
+  chakra.deltaChakra = 0;
+  chakra.chakraNum = -2;
+  chakra.hideMoveButtons();
+  chakra.hideOptionButtons();
+}
+void LayerLinks::introductionOpens() {
+  Chakra& chakra = app.chakra;
+  Explain& explain = app.explain;
+  explain.showText("");
+  chakra.chakraMode = 3;
+  chakra.chakrasLeftThisMode = 2;
+  chakra.timeLeft = 0;
+  explain.pleaseSay(explain.myInstr, explain.myInstr);
+}
+void LayerLinks::poseCountReset() { app.explain.numTimesPoseSaid = 0; }
+void LayerLinks::announceExercise(int posture) { app.explain.explainExercise(posture); }
+
+}  // namespace cr
