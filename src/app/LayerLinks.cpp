@@ -1,11 +1,14 @@
 #include "app/LayerLinks.h"
 
+#include "camera/BtnFrontBack.h"
 #include "camera/CircleCamera.h"
 #include "chakra/Chakra.h"
 #include "chakra/ChakraGlyph.h"
 #include "chakra/Chakrab.h"
+#include "narration/BtnIntro.h"
 #include "narration/BtnSound.h"
 #include "narration/Explain.h"
+#include "routines/BtnRoutine.h"
 #include "shell/BtnOptions.h"
 #include "shell/BtnPause.h"
 #include "shell/BtnRestart.h"
@@ -76,5 +79,44 @@ void LayerLinks::introductionOpens() {
 }
 void LayerLinks::poseCountReset() { app.explain.numTimesPoseSaid = 0; }
 void LayerLinks::announceExercise(int posture) { app.explain.explainExercise(posture); }
+
+bool LayerLinks::introSaying() const { return app.explain.sayingIntro; }
+bool LayerLinks::introPanelOpen() const { return app.btnIntro.panelOpen; }
+bool LayerLinks::poseSaid() const { return app.explain.poseSaid; }
+void LayerLinks::chooseQuestion() { app.explain.chooseQuestion(); }
+void LayerLinks::sayFollow(int direction) { app.explain.sayFollow(direction); }
+void LayerLinks::sayMove() { app.explain.sayMove(); }
+void LayerLinks::saySway() { app.explain.saySway(); }
+void LayerLinks::sayCenter(int centre) { app.explain.sayCenter(centre); }
+void LayerLinks::startIntro() { app.explain.startIntro(); }
+void LayerLinks::stopIntro() { app.explain.stopIntro(); }
+void LayerLinks::closeIntroduction() {
+  app.explain.showPanels = false;
+  app.explain.stopIntro();
+}
+void LayerLinks::centreTextIfAppropriate() { app.explain.chakraTextIfAppropriate(); }
+void LayerLinks::exerciseMantra() { app.explain.exerciseMantra(); }
+void LayerLinks::playEnvSound() { app.explain.playEnvSound(); }
+void LayerLinks::showSoundButton(bool shown) {
+  if (shown) {
+    app.btnSound.showState();
+    app.btnSound.show();
+  } else {
+    app.btnSound.hide();
+  }
+}
+bool LayerLinks::routineIntro() const { return app.btnRoutine.doingRoutineIntro; }
+bool LayerLinks::routineRunning() const { return app.btnRoutine.doingRoutine; }
+bool LayerLinks::flowRunning() const { return app.btnRoutine.doingFlow; }
+void LayerLinks::doRoutineExercise() { app.btnRoutine.doRoutineExercise(); }
+void LayerLinks::doNextExercise() { app.btnRoutine.doNextExercise(); }
+void LayerLinks::setCameraGoalHeight() { app.circleCamera.setNewCameraGoalHeight(); }
+int LayerLinks::cameraAngle() const { return app.circleCamera.currentAngle; }
+float LayerLinks::cameraGoalAngle() const { return app.circleCamera.goalAngle; }
+bool LayerLinks::grassView() const { return app.circleCamera.isGrassView; }
+int LayerLinks::viewingFace() const { return app.btnFrontBack.face; }
+void LayerLinks::pushRestart() { app.btnRestart.pushButton(); }
+void LayerLinks::showOptionsCard(bool shown) { app.btnOptions.myCard.setActive(shown); }
+bool LayerLinks::motionHeld() const { return app.btnOptions.motionHeld(); }
 
 }  // namespace cr

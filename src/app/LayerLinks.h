@@ -3,6 +3,7 @@
 // App, which sees every layer, ties it to the components that answer.
 #pragma once
 
+#include "chakra/CycleCues.h"
 #include "environment/RoomCues.h"
 #include "figures/FigureCues.h"
 
@@ -10,7 +11,7 @@ namespace cr {
 
 struct ShellParts;
 
-class LayerLinks final : public RoomCues, public FigureCues {
+class LayerLinks final : public RoomCues, public FigureCues, public CycleCues {
  public:
   // Keeps the storage's parts (not built yet: nothing is asked before the components are).
   template <class Storage>
@@ -42,6 +43,36 @@ class LayerLinks final : public RoomCues, public FigureCues {
   void introductionOpens() override;
   void poseCountReset() override;
   void announceExercise(int posture) override;
+
+  // CycleCues (paused() and restartTaken() above serve it too)
+  bool introSaying() const override;
+  bool introPanelOpen() const override;
+  bool poseSaid() const override;
+  void chooseQuestion() override;
+  void sayFollow(int direction) override;
+  void sayMove() override;
+  void saySway() override;
+  void sayCenter(int centre) override;
+  void startIntro() override;
+  void stopIntro() override;
+  void closeIntroduction() override;
+  void centreTextIfAppropriate() override;
+  void exerciseMantra() override;
+  void playEnvSound() override;
+  void showSoundButton(bool shown) override;
+  bool routineIntro() const override;
+  bool routineRunning() const override;
+  bool flowRunning() const override;
+  void doRoutineExercise() override;
+  void doNextExercise() override;
+  void setCameraGoalHeight() override;
+  int cameraAngle() const override;
+  float cameraGoalAngle() const override;
+  bool grassView() const override;
+  int viewingFace() const override;
+  void pushRestart() override;
+  void showOptionsCard(bool shown) override;
+  bool motionHeld() const override;
 
  private:
   ShellParts& app;

@@ -1,8 +1,7 @@
 #include "chakra/BtnChakra.h"
 
-#include "shell/ShellParts.h"
+#include "chakra/CycleParts.h"
 #include "chakra/Chakra.h"
-#include "narration/Explain.h"
 
 namespace cr {
 
@@ -16,7 +15,7 @@ void BtnCentre::pushButton() {
     app.chakra.chooseRandomCenter();
   else
     app.chakra.centerNum = centre_;
-  app.explain.stopIntro();
+  app.cycleCues.stopIntro();
 }
 
 void BtnCTour::pushButton() {

@@ -5,12 +5,12 @@
 
 #include <string_view>
 
-#include "shell/ShellParts.h"
+#include "chakra/CycleParts.h"
 #include "platform/Scene.h"
 
 namespace cr {
 
-class ChakraChoiceButton : public ShellComponent {
+class ChakraChoiceButton : public CycleComponent {
  public:
   // Binds the press.
   void start();
@@ -21,7 +21,7 @@ class ChakraChoiceButton : public ShellComponent {
   Text myText;  // from the scene; no operation uses it
 
  protected:
-  ChakraChoiceButton(ShellParts& app, std::string_view className) : ShellComponent(app, className) {}
+  ChakraChoiceButton(CycleParts& app, std::string_view className) : CycleComponent(app, className) {}
 };
 
 // Centre 0 draws a random centre; 1..7 set that centre. Then the introduction ends.
@@ -30,7 +30,7 @@ class BtnCentre : public ChakraChoiceButton {
   void pushButton() override;
 
  protected:
-  BtnCentre(ShellParts& app, std::string_view className, int centre)
+  BtnCentre(CycleParts& app, std::string_view className, int centre)
       : ChakraChoiceButton(app, className), centre_(centre) {}
 
  private:
@@ -40,7 +40,7 @@ class BtnCentre : public ChakraChoiceButton {
 template <int Centre>
 class BtnCOf : public BtnCentre {
  public:
-  explicit BtnCOf(ShellParts& app) : BtnCentre(app, kNames[Centre], Centre) {}
+  explicit BtnCOf(CycleParts& app) : BtnCentre(app, kNames[Centre], Centre) {}
 
  private:
   static constexpr std::string_view kNames[8] = {"BtnC0", "BtnC1", "BtnC2", "BtnC3",
@@ -75,14 +75,14 @@ class BtnC7 final : public BtnCOf<7> {
 // The random tour.
 class BtnCTour final : public ChakraChoiceButton {
  public:
-  explicit BtnCTour(ShellParts& app) : ChakraChoiceButton(app, "BtnCTour") {}
+  explicit BtnCTour(CycleParts& app) : ChakraChoiceButton(app, "BtnCTour") {}
   void pushButton() override;
 };
 
 // The grand tour: every direction at every centre.
 class BtnCTourL final : public ChakraChoiceButton {
  public:
-  explicit BtnCTourL(ShellParts& app) : ChakraChoiceButton(app, "BtnCTourL") {}
+  explicit BtnCTourL(CycleParts& app) : ChakraChoiceButton(app, "BtnCTourL") {}
   void pushButton() override;
 };
 

@@ -1,6 +1,6 @@
 #include "chakra/BtnDirection.h"
 
-#include "shell/ShellParts.h"
+#include "chakra/CycleParts.h"
 #include "chakra/Chakra.h"
 
 namespace cr {

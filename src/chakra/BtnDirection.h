@@ -3,14 +3,14 @@
 // row of the table: the chakra number it sets and its normal and highlighted colours.
 #pragma once
 
-#include "shell/ShellParts.h"
+#include "chakra/CycleParts.h"
 #include "platform/ChakraCatalogue.h"
 #include "platform/Math.h"
 #include "platform/Scene.h"
 
 namespace cr {
 
-class BtnDirection : public ShellComponent {
+class BtnDirection : public CycleComponent {
  public:
   // Takes the button and the text of its second child, binds the press, starts hidden.
   void start();
@@ -30,8 +30,8 @@ class BtnDirection : public ShellComponent {
   Text myOvrText;  // the text of child 1
 
  protected:
-  BtnDirection(ShellParts& app, int direction)
-      : ShellComponent(app, kDirectionButtons[direction].className), direction_(direction) {}
+  BtnDirection(CycleParts& app, int direction)
+      : CycleComponent(app, kDirectionButtons[direction].className), direction_(direction) {}
 
  private:
   int direction_;
@@ -40,7 +40,7 @@ class BtnDirection : public ShellComponent {
 template <int Direction>
 class BtnDirectionOf : public BtnDirection {
  public:
-  explicit BtnDirectionOf(ShellParts& app) : BtnDirection(app, Direction) {}
+  explicit BtnDirectionOf(CycleParts& app) : BtnDirection(app, Direction) {}
 };
 
 class BtnUp final : public BtnDirectionOf<0> {

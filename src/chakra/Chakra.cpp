@@ -2,9 +2,7 @@
 
 #include <cmath>
 
-#include "shell/ShellParts.h"
-#include "camera/BtnFrontBack.h"
-#include "camera/CircleCamera.h"
+#include "chakra/CycleParts.h"
 #include "chakra/BtnDirection.h"
 #include "chakra/ChakraGlyph.h"
 #include "chakra/ChakraPanel.h"
@@ -19,14 +17,7 @@
 #include "figures/DdownPosture.h"
 #include "figures/Default0Change.h"
 #include "figures/Default0bChange.h"
-#include "narration/BtnIntro.h"
-#include "narration/BtnSound.h"
-#include "narration/Explain.h"
 #include "platform/ChakraCatalogue.h"
-#include "routines/BtnRoutine.h"
-#include "shell/BtnOptions.h"
-#include "shell/BtnPause.h"
-#include "shell/BtnRestart.h"
 #include "components/IsOculus.h"
 
 namespace cr {
@@ -100,7 +91,7 @@ void Chakra::start() {
 }
 
 void Chakra::update() {
-  if (app.btnPause.isPaused) return;
+  if (app.cycleCues.paused()) return;
   const float dt = app.platform.time.deltaTime();
   myTime += dt;
 
@@ -115,7 +106,7 @@ void Chakra::update() {
   }
 
   // Held while the introduction speaks or a panel is open: the timer stands, no marker is placed.
-  if (app.explain.sayingIntro || app.btnAct.panelOpen || app.btnIntro.panelOpen) return;
+  if (app.cycleCues.introSaying() || app.btnAct.panelOpen || app.cycleCues.introPanelOpen()) return;
 
   percent = (delayTime - timeLeft) * 2.0f / delayTime;
   if (percent > 1.0f) percent = 2.0f - percent;
@@ -141,16 +132,15 @@ void Chakra::update() {
 }
 
 std::string Chakra::periodLine() const {
-  const BtnRoutine& r = app.btnRoutine;
   const DdownPosture& d = app.ddownPosture;
   std::string line = "Chakra Update() BtnRoutine.doingRoutineIntro=";
-  line += truth(r.doingRoutineIntro);
+  line += truth(app.cycleCues.routineIntro());
   line += " .doingRoutine=";
-  line += truth(r.doingRoutine);
+  line += truth(app.cycleCues.routineRunning());
   line += " .doingFlow=";
-  line += truth(r.doingFlow);
+  line += truth(app.cycleCues.flowRunning());
   line += " Explain.poseSaid=";
-  line += truth(app.explain.poseSaid);
+  line += truth(app.cycleCues.poseSaid());
   line += " DdownPosture.postureChangedtoTaiChiYogaUpBodyLowBody=";
   line += truth(d.postureChangedtoTaiChiYogaUpBodyLowBody);
   line += " DdownPosture.value=";
@@ -181,28 +171,28 @@ void Chakra::nextChakraNum() {
   switch (chakraMode) {
     case 0:  // question
       chakraNum = -3;
-      app.explain.chooseQuestion();
+      app.cycleCues.chooseQuestion();
       break;
     case 1:  // follow
       chakraNum = static_cast<float>(app.platform.random.range(0, 10));
       setGlyph();
       resetOtherRooms();
-      app.explain.sayFollow(static_cast<int>(chakraNum));
+      app.cycleCues.sayFollow(static_cast<int>(chakraNum));
       break;
     case 2:  // move
       chakraNum = -3;
       resetOtherRooms();
       app.btnSkybox.changeTint(Colors::ColorGrey);
-      app.explain.sayMove();
+      app.cycleCues.sayMove();
       break;
     case 3:  // sway
       chakraNum = -3;
       resetEnvironmentColors();
       if (chakrasLeftThisMode == 1) {
-        app.btnRestart.restartPressed = false;
-        app.explain.startIntro();
+        app.cycleCues.restartTaken();
+        app.cycleCues.startIntro();
       } else {
-        app.explain.saySway();
+        app.cycleCues.saySway();
       }
       break;
     default:
@@ -232,12 +222,12 @@ void Chakra::startAtGround() {
   chakraNum = -1;
   deltaChakra = 1;
   timeLeft = delayTimeChakra;
-  app.explain.chakraTextIfAppropriate();
+  app.cycleCues.centreTextIfAppropriate();
 }
 
 void Chakra::restartCycle() {
   timeLeft = delayTimeChakra;
-  app.explain.chakraTextIfAppropriate();
+  app.cycleCues.centreTextIfAppropriate();
 }
 
 void Chakra::startAtRandomChakra() {
@@ -251,21 +241,21 @@ void Chakra::countChakraCyclesFlow() {
   chakraCycleCount += 1;
   app.platform.log("chakraCycleCount = " + std::to_string(chakraCycleCount));
   if (chakraCycleCount == 1) {
-    app.explain.chakraTextIfAppropriate();
+    app.cycleCues.centreTextIfAppropriate();
     return;
   }
   if (chakraCycleCount == 2) {
-    app.btnRoutine.doRoutineExercise();
+    app.cycleCues.doRoutineExercise();
     return;
   }
   const int ex = app.ddownPosture.exercise;
   const int limit = flowCountLimit(ex);
   if (limit == 0) return;
   if (ex == Act::qiGong || ex == Act::walkBack || ex == Act::walk || ex == Act::stand || ex == Act::sit)
-    app.explain.exerciseMantra();
+    app.cycleCues.exerciseMantra();
   if (chakraCycleCount == limit) {
     chakraCycleCount = 0;
-    app.btnRoutine.doNextExercise();
+    app.cycleCues.doNextExercise();
   }
 }
 
@@ -324,7 +314,7 @@ void Chakra::chooseCenter() {
 
   chakraCameraPos = app.default0Change.myChakraPos(static_cast<float>(centerNum), 0);
   chakraCameraPos.z += 0.4f;
-  app.circleCamera.setNewCameraGoalHeight();
+  app.cycleCues.setCameraGoalHeight();
   app.cubeGround.changeRoom();
 
   // A centre outside 1..7 (a tour state loaded before any was saved) keeps the previous centre's
@@ -342,7 +332,7 @@ void Chakra::chooseCenter() {
   }
 
   app.cubeGround.changeChakra();
-  app.explain.playEnvSound();
+  app.cycleCues.playEnvSound();
 
   if (known) {
     changeChakraText(chakraDescr2 + "\n\n" + chakraDescr3 + "\n\n<b><i>CRYSTAL</i></b> - " + strCrystal,
@@ -364,7 +354,7 @@ void Chakra::chooseCenter() {
 
 void Chakra::moveAwareness() {
   setGlyph();
-  app.explain.sayFollow(static_cast<int>(chakraNum));
+  app.cycleCues.sayFollow(static_cast<int>(chakraNum));
 }
 
 void Chakra::setGlyph() {
@@ -379,7 +369,7 @@ void Chakra::setGlyph() {
   myLbDisplacement = myLbDisplacement * app.default0Change.scale;
 
   // Turned about the vertical axis by the camera angle: +90 degrees takes (0, 0, 1) to (1, 0, 0).
-  const float theta = static_cast<float>(app.circleCamera.currentAngle) * kDegToRad;
+  const float theta = static_cast<float>(app.cycleCues.cameraAngle()) * kDegToRad;
   const float c = std::cos(theta), s = std::sin(theta);
   const Vector3 d = myLbDisplacement;
   myLbDisplacementRotated = {d.x * c + d.z * s, d.y, -d.x * s + d.z * c};
@@ -413,11 +403,10 @@ void Chakra::hideButtons() { hideMoveButtons(); }
 
 // The posture dropdown is selected last, so it holds the keyboard and controller selection.
 void Chakra::showOptionButtons() {
-  app.btnOptions.myCard.setActive(true);
+  app.cycleCues.showOptionsCard(true);
   app.ddownPosture.show();
   app.btnSkybox.show();
-  app.btnSound.showState();
-  app.btnSound.show();
+  app.cycleCues.showSoundButton(true);
   app.platform.scene.select(app.btnSkybox.gameObject());
   app.platform.scene.select(app.ddownPosture.gameObject());
 }
@@ -426,8 +415,8 @@ void Chakra::hideOptionButtons() {
   // What showOptionButtons showed goes again, so nothing of the options is left on screen.
   app.ddownPosture.hide();
   app.btnSkybox.hide();
-  app.btnSound.hide();
-  app.btnOptions.myCard.setActive(false);
+  app.cycleCues.showSoundButton(false);
+  app.cycleCues.showOptionsCard(false);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -447,8 +436,7 @@ void Chakra::startTour() {
   }
   grandTour = false;
   centerNum = tourStep;
-  app.explain.showPanels = false;
-  app.explain.stopIntro();
+  app.cycleCues.closeIntroduction();
 }
 
 void Chakra::startTourL() {
@@ -458,8 +446,7 @@ void Chakra::startTourL() {
   grandTour = true;
   tourSubStep = 0;
   centerNum = 1;
-  app.explain.showPanels = false;
-  app.explain.stopIntro();
+  app.cycleCues.closeIntroduction();
 }
 
 // One step per period. The end values 0 and 8 (or anything beyond them, from a loaded state)
@@ -498,7 +485,7 @@ void Chakra::doTourStep() {
   } else {
     chakraNum = -2;
     chooseCenter();
-    app.explain.sayCenter(centerNum);
+    app.cycleCues.sayCenter(centerNum);
     app.chakraGlyph.changeChakra();
     app.chakraGlyphb.changeChakra();
   }
@@ -509,7 +496,7 @@ void Chakra::stopTour() {
   grandTour = false;
   tourStep = 0;
   tourSubStep = 0;
-  app.btnRestart.pushButton();
+  app.cycleCues.pushRestart();
 }
 
 void Chakra::saveTourState() {
@@ -539,9 +526,9 @@ void Chakra::loadTourState() {
 bool Chakra::showChakraQuery(bool isLeft, bool isB) {
   if (isB && app.ddownAvatar.myDropdown.value() <= 1) return false;
   if (chakraNum < -1 || chakraNum > 9) return false;
-  if (isB && (app.btnFrontBack.face == 1 || app.btnFrontBack.face == 3)) {
+  if (isB && (app.cycleCues.viewingFace() == 1 || app.cycleCues.viewingFace() == 3)) {
     // Seen from the side, figure B stands behind figure A: only the lying view shows its markers.
-    if (!app.circleCamera.isGrassView) return false;
+    if (!app.cycleCues.grassView()) return false;
     if (!isLeft) return true;
   } else if (!isLeft) {
     return true;
@@ -579,7 +566,7 @@ void Chakra::showBounds(Node obj, Drawable renderer, bool isSideA, int isLeft) {
     chakraCameraPos.x -= chakraCameraPos.z * xzFactor * signOf(chakraCameraPos.x);
   if (!app.btnPerson.personOn) chakraCameraPos.x = 0;
 
-  const float angle = static_cast<float>(app.circleCamera.currentAngle);
+  const float angle = static_cast<float>(app.cycleCues.cameraAngle());
   obj.setPosition(chakraCameraPos + myLbDisplacementRotated * 0.01f * swing);
   obj.setRotation(Quaternion::euler(0, angle, 0));
 
@@ -610,11 +597,11 @@ void Chakra::showBounds(Node obj, Drawable renderer, bool isSideA, int isLeft) {
     if (wholeRoom)
       for (RoomPiece* piece : otherRooms()) piece->node.setLocalScale(roomScale);
   }
-  if (app.btnOptions.motionHeld()) {
+  if (app.cycleCues.motionHeld()) {
     // Drawn at rest, facing the view as it is drawn: at the centre, at the size of no swing.
     const float rest = pulseAt(0).marker;
     app.platform.scene.holdDrawn(obj, chakraCameraPos, rest != 0 ? markerScale * rest : markerScale,
-                                 Quaternion::euler(0, app.circleCamera.goalAngle, 0));
+                                 Quaternion::euler(0, app.cycleCues.cameraGoalAngle(), 0));
   }
 
   renderer.setColour(changingColor);

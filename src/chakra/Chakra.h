@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "shell/ShellParts.h"
+#include "chakra/CycleParts.h"
 #include "platform/Math.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
@@ -22,9 +22,9 @@ struct RoomPiece {
   Vector3 origScale{};
 };
 
-class Chakra : public ShellComponent {
+class Chakra : public CycleComponent {
  public:
-  explicit Chakra(ShellParts& app) : ShellComponent(app, "Chakra") {}
+  explicit Chakra(CycleParts& app) : CycleComponent(app, "Chakra") {}
 
   void start();
   void update();

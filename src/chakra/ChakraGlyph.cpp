@@ -1,6 +1,6 @@
 #include "chakra/ChakraGlyph.h"
 
-#include "shell/ShellParts.h"
+#include "chakra/CycleParts.h"
 #include "chakra/Chakra.h"
 #include "figures/BtnPerson.h"
 #include "figures/DdownAvatar.h"

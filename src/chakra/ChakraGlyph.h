@@ -5,13 +5,13 @@
 
 #include <string_view>
 
-#include "shell/ShellParts.h"
+#include "chakra/CycleParts.h"
 #include "platform/Math.h"
 #include "platform/Scene.h"
 
 namespace cr {
 
-class CentreGlyph : public ShellComponent {
+class CentreGlyph : public CycleComponent {
  public:
   void start();
   // Follows the figure once the glyph has been set; the sprite stays as it is.
@@ -28,8 +28,8 @@ class CentreGlyph : public ShellComponent {
   bool started = false;       // set by the first change; until then the glyph does not follow
 
  protected:
-  CentreGlyph(ShellParts& app, std::string_view className, bool figureB)
-      : ShellComponent(app, className), isB_(figureB) {}
+  CentreGlyph(CycleParts& app, std::string_view className, bool figureB)
+      : CycleComponent(app, className), isB_(figureB) {}
 
  private:
   void place();
@@ -38,12 +38,12 @@ class CentreGlyph : public ShellComponent {
 
 class ChakraGlyph final : public CentreGlyph {
  public:
-  explicit ChakraGlyph(ShellParts& app) : CentreGlyph(app, "ChakraGlyph", false) {}
+  explicit ChakraGlyph(CycleParts& app) : CentreGlyph(app, "ChakraGlyph", false) {}
 };
 
 class ChakraGlyphb final : public CentreGlyph {
  public:
-  explicit ChakraGlyphb(ShellParts& app) : CentreGlyph(app, "ChakraGlyphb", true) {}
+  explicit ChakraGlyphb(CycleParts& app) : CentreGlyph(app, "ChakraGlyphb", true) {}
 };
 
 }  // namespace cr

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shell/ShellParts.h"
+#include "chakra/CycleParts.h"
 #include "chakra/Chakra.h"
 #include "figures/Default0Change.h"
 #include "figures/VectorChange.h"

@@ -1,14 +1,14 @@
 // A warm point light that circles the scene on a tilted ellipse, driven by the game time.
 #pragma once
 
-#include "shell/ShellParts.h"
+#include "chakra/CycleParts.h"
 #include "platform/Scene.h"
 
 namespace cr {
 
-class ChakraLight : public ShellComponent {
+class ChakraLight : public CycleComponent {
  public:
-  explicit ChakraLight(ShellParts& app) : ShellComponent(app, "ChakraLight") {}
+  explicit ChakraLight(CycleParts& app) : CycleComponent(app, "ChakraLight") {}
 
   // Intensity 1.2, range 0.45, colour (1, 0.9, 0.7).
   void start();

@@ -4,12 +4,12 @@
 
 #include <string_view>
 
-#include "shell/ShellParts.h"
+#include "chakra/CycleParts.h"
 #include "platform/Scene.h"
 
 namespace cr {
 
-class ChakraMarker : public ShellComponent {
+class ChakraMarker : public CycleComponent {
  public:
   // Records the marker, its drawable and its material, then places it once.
   void start();
@@ -22,7 +22,7 @@ class ChakraMarker : public ShellComponent {
   Drawable myLight;     // the marker's material, coloured each frame while it is shown
 
  protected:
-  ChakraMarker(ShellParts& app, std::string_view className) : ShellComponent(app, className) {}
+  ChakraMarker(CycleParts& app, std::string_view className) : CycleComponent(app, className) {}
 };
 
 }  // namespace cr

@@ -7,12 +7,12 @@
 
 #include <string_view>
 
-#include "shell/ShellParts.h"
+#include "chakra/CycleParts.h"
 #include "platform/Scene.h"
 
 namespace cr {
 
-class ChakraPanelPart : public ShellComponent {
+class ChakraPanelPart : public CycleComponent {
  public:
   void show() { myObject.setActive(true); }
   void hide() { myObject.setActive(false); }
@@ -20,7 +20,7 @@ class ChakraPanelPart : public ShellComponent {
   Node myObject;
 
  protected:
-  ChakraPanelPart(ShellParts& app, std::string_view className) : ShellComponent(app, className) {}
+  ChakraPanelPart(CycleParts& app, std::string_view className) : CycleComponent(app, className) {}
 };
 
 // A text part; Chakra.changeChakraText writes the same string into a text and its shadow.
@@ -53,27 +53,27 @@ class ChakraPanelPicture : public ChakraPanelPart {
 
 class TextChakraL final : public ChakraPanelText {
  public:
-  explicit TextChakraL(ShellParts& app) : ChakraPanelText(app, "TextChakraL") {}
+  explicit TextChakraL(CycleParts& app) : ChakraPanelText(app, "TextChakraL") {}
 };
 class TextChakraLShadow final : public ChakraPanelText {
  public:
-  explicit TextChakraLShadow(ShellParts& app) : ChakraPanelText(app, "TextChakraLShadow") {}
+  explicit TextChakraLShadow(CycleParts& app) : ChakraPanelText(app, "TextChakraLShadow") {}
 };
 class SpriteCrystal final : public ChakraPanelPicture {
  public:
-  explicit SpriteCrystal(ShellParts& app) : ChakraPanelPicture(app, "SpriteCrystal") {}
+  explicit SpriteCrystal(CycleParts& app) : ChakraPanelPicture(app, "SpriteCrystal") {}
 };
 class TextChakraR final : public ChakraPanelText {
  public:
-  explicit TextChakraR(ShellParts& app) : ChakraPanelText(app, "TextChakraR") {}
+  explicit TextChakraR(CycleParts& app) : ChakraPanelText(app, "TextChakraR") {}
 };
 class TextChakraRShadow final : public ChakraPanelText {
  public:
-  explicit TextChakraRShadow(ShellParts& app) : ChakraPanelText(app, "TextChakraRShadow") {}
+  explicit TextChakraRShadow(CycleParts& app) : ChakraPanelText(app, "TextChakraRShadow") {}
 };
 class SpriteElement final : public ChakraPanelPicture {
  public:
-  explicit SpriteElement(ShellParts& app) : ChakraPanelPicture(app, "SpriteElement") {}
+  explicit SpriteElement(CycleParts& app) : ChakraPanelPicture(app, "SpriteElement") {}
 };
 
 }  // namespace cr

@@ -1,6 +1,6 @@
 #include "chakra/ChakraSpriteL.h"
 
-#include "shell/ShellParts.h"
+#include "chakra/CycleParts.h"
 #include "chakra/Chakra.h"
 
 namespace cr {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "chakra/ChakraMarker.h"
-#include "shell/ShellParts.h"
+#include "chakra/CycleParts.h"
 
 namespace cr {
 
@@ -13,7 +13,7 @@ class SecondChakraMarker : public ChakraMarker {
   void changeChakra() override;
 
  protected:
-  SecondChakraMarker(ShellParts& app, std::string_view className, bool figureB)
+  SecondChakraMarker(CycleParts& app, std::string_view className, bool figureB)
       : ChakraMarker(app, className), isB_(figureB) {}
 
  private:
@@ -22,12 +22,12 @@ class SecondChakraMarker : public ChakraMarker {
 
 class ChakraSpriteL final : public SecondChakraMarker {
  public:
-  explicit ChakraSpriteL(ShellParts& app) : SecondChakraMarker(app, "ChakraSpriteL", false) {}
+  explicit ChakraSpriteL(CycleParts& app) : SecondChakraMarker(app, "ChakraSpriteL", false) {}
 };
 
 class ChakraSpriteLb final : public SecondChakraMarker {
  public:
-  explicit ChakraSpriteLb(ShellParts& app) : SecondChakraMarker(app, "ChakraSpriteLb", true) {}
+  explicit ChakraSpriteLb(CycleParts& app) : SecondChakraMarker(app, "ChakraSpriteLb", true) {}
 };
 
 }  // namespace cr

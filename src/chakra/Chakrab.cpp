@@ -1,6 +1,6 @@
 #include "chakra/Chakrab.h"
 
-#include "shell/ShellParts.h"
+#include "chakra/CycleParts.h"
 #include "chakra/Chakra.h"
 #include "figures/DdownAvatar.h"
 

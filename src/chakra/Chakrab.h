@@ -2,13 +2,13 @@
 #pragma once
 
 #include "chakra/ChakraMarker.h"
-#include "shell/ShellParts.h"
+#include "chakra/CycleParts.h"
 
 namespace cr {
 
 class Chakrab final : public ChakraMarker {
  public:
-  explicit Chakrab(ShellParts& app) : ChakraMarker(app, "Chakrab") {}
+  explicit Chakrab(CycleParts& app) : ChakraMarker(app, "Chakrab") {}
 
   // Off unless the figure choice holds both figures; otherwise placed like figure A's marker.
   void changeChakra() override;

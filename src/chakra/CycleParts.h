@@ -2,6 +2,7 @@
 // a component of this layer may reach, over the parts of the layers below.
 #pragma once
 
+#include "chakra/CycleCues.h"
 #include "components/Component.h"
 #include "figures/FigureParts.h"
 
@@ -78,7 +79,8 @@ struct CycleParts : FigureParts {
         btnC6(s.btnC6),
         btnC7(s.btnC7),
         btnCTour(s.btnCTour),
-        btnCTourL(s.btnCTourL) {}
+        btnCTourL(s.btnCTourL),
+        cycleCues(s.links) {}
 
   ChakraGlyph& chakraGlyph;
   ChakraGlyphb& chakraGlyphb;
@@ -113,6 +115,7 @@ struct CycleParts : FigureParts {
   BtnC7& btnC7;
   BtnCTour& btnCTour;
   BtnCTourL& btnCTourL;
+  CycleCues& cycleCues;  // what the cycle tells and asks the layers above
 };
 
 using CycleComponent = LayerComponent<CycleParts>;
