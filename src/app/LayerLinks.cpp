@@ -11,7 +11,10 @@
 #include "routines/BtnRoutine.h"
 #include "shell/BtnOptions.h"
 #include "shell/BtnPause.h"
+#include "shell/BtnQuickCalm.h"
+#include "shell/BtnQuickstart.h"
 #include "shell/BtnRestart.h"
+#include "shell/Remembered.h"
 #include "shell/ShellParts.h"
 
 namespace cr {
@@ -118,5 +121,34 @@ int LayerLinks::viewingFace() const { return app.btnFrontBack.face; }
 void LayerLinks::pushRestart() { app.btnRestart.pushButton(); }
 void LayerLinks::showOptionsCard(bool shown) { app.btnOptions.myCard.setActive(shown); }
 bool LayerLinks::motionHeld() const { return app.btnOptions.motionHeld(); }
+
+void LayerLinks::stopQuickstartIfOpen() {
+  if (app.btnQuickstart.panelOpen) app.btnQuickstart.stopQuickstart();
+}
+void LayerLinks::resumePractice() { app.btnPause.resume(); }
+void LayerLinks::showPause(bool shown) {
+  if (shown)
+    app.btnPause.show();
+  else
+    app.btnPause.hide();
+}
+void LayerLinks::showQuickModes(bool shown) {
+  if (shown) {
+    app.btnQuickstart.show();
+    app.btnQuickCalm.show();
+  } else {
+    app.btnQuickstart.hide();
+    app.btnQuickCalm.hide();
+  }
+}
+void LayerLinks::showRestart(bool shown) {
+  if (shown)
+    app.btnRestart.show();
+  else
+    app.btnRestart.hide();
+}
+void LayerLinks::practiceBegins() { takeUpRemembered(app); }
+bool LayerLinks::timerMode() const { return app.btnRoutine.doingTimer; }
+int LayerLinks::routineExercise() const { return app.btnRoutine.routineExercise; }
 
 }  // namespace cr

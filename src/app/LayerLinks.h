@@ -6,12 +6,13 @@
 #include "chakra/CycleCues.h"
 #include "environment/RoomCues.h"
 #include "figures/FigureCues.h"
+#include "narration/NarrationCues.h"
 
 namespace cr {
 
 struct ShellParts;
 
-class LayerLinks final : public RoomCues, public FigureCues, public CycleCues {
+class LayerLinks final : public RoomCues, public FigureCues, public CycleCues, public NarrationCues {
  public:
   // Keeps the storage's parts (not built yet: nothing is asked before the components are).
   template <class Storage>
@@ -73,6 +74,16 @@ class LayerLinks final : public RoomCues, public FigureCues, public CycleCues {
   void pushRestart() override;
   void showOptionsCard(bool shown) override;
   bool motionHeld() const override;
+
+  // NarrationCues (routineRunning() and flowRunning() above serve it too)
+  void stopQuickstartIfOpen() override;
+  void resumePractice() override;
+  void showPause(bool shown) override;
+  void showQuickModes(bool shown) override;
+  void showRestart(bool shown) override;
+  void practiceBegins() override;
+  bool timerMode() const override;
+  int routineExercise() const override;
 
  private:
   ShellParts& app;

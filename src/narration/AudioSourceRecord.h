@@ -4,13 +4,13 @@
 
 #include <string_view>
 
-#include "shell/ShellParts.h"
+#include "narration/NarrationParts.h"
 
 namespace cr {
 
-class AudioSourceRecord : public ShellComponent {
+class AudioSourceRecord : public NarrationComponent {
  public:
-  AudioSourceRecord(ShellParts& app, std::string_view className) : ShellComponent(app, className) {}
+  AudioSourceRecord(NarrationParts& app, std::string_view className) : NarrationComponent(app, className) {}
   void start() { myAudioSource = gameObject().audio(); }
 
   AudioSource myAudioSource;

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "shell/ShellParts.h"
+#include "narration/NarrationParts.h"
 #include "chakra/Chakra.h"
 
 namespace cr {

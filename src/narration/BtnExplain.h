@@ -3,13 +3,13 @@
 
 #include <string>
 
-#include "shell/ShellParts.h"
+#include "narration/NarrationParts.h"
 
 namespace cr {
 
-class BtnExplain : public ShellComponent {
+class BtnExplain : public NarrationComponent {
  public:
-  explicit BtnExplain(ShellParts& app) : ShellComponent(app, "BtnExplain") {}
+  explicit BtnExplain(NarrationParts& app) : NarrationComponent(app, "BtnExplain") {}
   void start();
   void pushButton();
   // Labels the button after the current chakra number (kept as it is for numbers without a video).

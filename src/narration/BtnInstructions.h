@@ -2,13 +2,13 @@
 #pragma once
 
 #include "narration/IntroButton.h"
-#include "shell/ShellParts.h"
+#include "narration/NarrationParts.h"
 
 namespace cr {
 
 class BtnInstructions : public IntroButton {
  public:
-  explicit BtnInstructions(ShellParts& app) : IntroButton(app, "BtnInstructions", false) {}
+  explicit BtnInstructions(NarrationParts& app) : IntroButton(app, "BtnInstructions", false) {}
   void pushButton() override;
 };
 

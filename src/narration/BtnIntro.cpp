@@ -1,6 +1,6 @@
 #include "narration/BtnIntro.h"
 
-#include "shell/ShellParts.h"
+#include "narration/NarrationParts.h"
 #include "narration/BtnIntroDescrClose.h"
 #include "narration/Explain.h"
 

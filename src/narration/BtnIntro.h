@@ -2,13 +2,13 @@
 // scroll view over the activity panel's background.
 #pragma once
 
-#include "shell/ShellParts.h"
+#include "narration/NarrationParts.h"
 
 namespace cr {
 
-class BtnIntro : public ShellComponent {
+class BtnIntro : public NarrationComponent {
  public:
-  explicit BtnIntro(ShellParts& app) : ShellComponent(app, "BtnIntro") {}
+  explicit BtnIntro(NarrationParts& app) : NarrationComponent(app, "BtnIntro") {}
   void start();
   // While the panel is open, keeps the text block against the viewport's left edge.
   void update();

@@ -2,13 +2,13 @@
 #pragma once
 
 #include "narration/IntroButton.h"
-#include "shell/ShellParts.h"
+#include "narration/NarrationParts.h"
 
 namespace cr {
 
 class BtnIntroClose : public IntroButton {
  public:
-  explicit BtnIntroClose(ShellParts& app) : IntroButton(app, "BtnIntroClose", false) {}
+  explicit BtnIntroClose(NarrationParts& app) : IntroButton(app, "BtnIntroClose", false) {}
   void pushButton() override;
 };
 

@@ -2,13 +2,13 @@
 #pragma once
 
 #include "narration/IntroButton.h"
-#include "shell/ShellParts.h"
+#include "narration/NarrationParts.h"
 
 namespace cr {
 
 class BtnIntroDescrClose : public IntroButton {
  public:
-  explicit BtnIntroDescrClose(ShellParts& app) : IntroButton(app, "BtnIntroDescrClose", true) {}
+  explicit BtnIntroDescrClose(NarrationParts& app) : IntroButton(app, "BtnIntroDescrClose", true) {}
   void pushButton() override;
 };
 

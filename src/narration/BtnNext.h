@@ -2,13 +2,13 @@
 #pragma once
 
 #include "narration/IntroButton.h"
-#include "shell/ShellParts.h"
+#include "narration/NarrationParts.h"
 
 namespace cr {
 
 class BtnNext : public IntroButton {
  public:
-  explicit BtnNext(ShellParts& app) : IntroButton(app, "BtnNext", true) {}
+  explicit BtnNext(NarrationParts& app) : IntroButton(app, "BtnNext", true) {}
   void pushButton() override;
 };
 

@@ -3,14 +3,14 @@
 // its start-up.
 #pragma once
 
-#include "shell/ShellParts.h"
+#include "narration/NarrationParts.h"
 #include "environment/LabelledButton.h"
 
 namespace cr {
 
-class BtnSound : public ShellComponent, public LabelledButton {
+class BtnSound : public NarrationComponent, public LabelledButton {
  public:
-  explicit BtnSound(ShellParts& app) : ShellComponent(app, "BtnSound") {}
+  explicit BtnSound(NarrationParts& app) : NarrationComponent(app, "BtnSound") {}
   void start();
   // Flips soundOn; turning it off also stops the music player.
   void pushButton();

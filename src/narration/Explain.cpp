@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/ShellParts.h"
+#include "narration/NarrationParts.h"
 #include "camera/CircleCamera.h"
 #include "chakra/BtnDirection.h"
 #include "chakra/Chakra.h"
@@ -10,7 +10,6 @@
 #include "figures/DdownPosture.h"
 #include "narration/BtnSound.h"
 #include "narration/NarrationCatalogue.h"
-#include "routines/BtnRoutine.h"
 
 namespace cr {
 
@@ -145,7 +144,7 @@ void Explain::pleaseSay(const AudioClip& myAudioFile, const AudioClip& myAudioFi
 }
 
 void Explain::showText(std::string_view thisText) {
-  if (btnUpObject_.activeSelf() || app.btnRoutine.doingTimer) thisText = {};
+  if (btnUpObject_.activeSelf() || app.narrationCues.timerMode()) thisText = {};
   myText.setText(thisText);
   myTextShadow.setText(thisText);
 }
@@ -227,12 +226,12 @@ bool Explain::ideasPass() const {
 
 void Explain::chakraTextIfAppropriate() {
   const float n = app.chakra.chakraNum;
-  if (app.btnRoutine.doingFlow) {
+  if (app.narrationCues.flowRunning()) {
     // In a flow routine only the first cycle of an exercise announces it.
     if (app.chakra.chakraCycleCount == 1) explainExerciseDuringRoutine();
     return;
   }
-  if (app.btnRoutine.doingRoutine && (n < -1.0f || n == 9.0f)) {
+  if (app.narrationCues.routineRunning() && (n < -1.0f || n == 9.0f)) {
     explainExerciseDuringRoutine();
     return;
   }
@@ -297,7 +296,7 @@ void Explain::explainExercise(int exNum) {
 void Explain::explainExerciseDuringRoutine() {
   // The neutral posture announces itself; the routine's exercise then cuts it off and replaces it.
   app.ddownPosture.neutralPosture();
-  explainExercise(app.btnRoutine.routineExercise);
+  explainExercise(app.narrationCues.routineExercise());
 }
 
 void Explain::sayPose(int poseNum) {

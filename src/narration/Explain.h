@@ -12,15 +12,15 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/ShellParts.h"
+#include "narration/NarrationParts.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
 
 namespace cr {
 
-class Explain : public ShellComponent {
+class Explain : public NarrationComponent {
  public:
-  explicit Explain(ShellParts& app) : ShellComponent(app, "Explain") {}
+  explicit Explain(NarrationParts& app) : NarrationComponent(app, "Explain") {}
 
   void start();
   // The phone time-out of the introduction, the ambient fade of a tour step (and the soundscape's

@@ -1,7 +1,7 @@
 // The introduction: the title screen inside the running scene, its end at a centre, and the walk
 // through the two halves of the chakra information panel. While `sayingIntro` is true the chakra
 // cycle holds its timer; each end of the introduction or of the walk uses up one cycle period.
-#include "shell/ShellParts.h"
+#include "narration/NarrationParts.h"
 #include "chakra/Chakra.h"
 #include "chakra/ChakraGlyph.h"
 #include "environment/BtnSkybox.h"
@@ -12,12 +12,7 @@
 #include "narration/BtnNext.h"
 #include "narration/Explain.h"
 #include "narration/ImgHide.h"
-#include "shell/BtnPause.h"
-#include "shell/BtnQuickCalm.h"
-#include "shell/BtnQuickstart.h"
-#include "shell/BtnRestart.h"
 #include "components/IsOculus.h"
-#include "shell/Remembered.h"
 
 namespace cr {
 
@@ -27,11 +22,11 @@ void Explain::setIntroButtonsActive(bool on) {
 }
 
 void Explain::startIntro() {
-  if (app.btnQuickstart.panelOpen) app.btnQuickstart.stopQuickstart();
+  app.narrationCues.stopQuickstartIfOpen();
   timeInIntro = 0;
   showText("");
-  app.btnPause.resume();
-  app.btnPause.hide();
+  app.narrationCues.resumePractice();
+  app.narrationCues.showPause(false);
   app.btnAct.hide();
   useFemaleVoiceThisTime = app.platform.random.range(0, 2) == 0;
   sayingIntro = true;
@@ -45,9 +40,8 @@ void Explain::startIntro() {
   setIntroButtonsActive(true);
   if (!app.isOculus.isOculus) app.btnNext.hide();
   app.btnInstructions.show();
-  app.btnQuickstart.show();
-  app.btnQuickCalm.show();
-  app.btnRestart.hide();
+  app.narrationCues.showQuickModes(true);
+  app.narrationCues.showRestart(false);
   app.btnPerson.hide();
   app.chakra.hideLSideInfo();
   app.chakra.hideRSideInfo();
@@ -62,9 +56,8 @@ void Explain::stopIntro() {
   myBtnIntroDescr.setActive(false);
   setIntroButtonsActive(false);
   app.btnInstructions.hide();
-  app.btnQuickstart.hide();
-  app.btnQuickCalm.hide();
-  app.btnRestart.show();
+  app.narrationCues.showQuickModes(false);
+  app.narrationCues.showRestart(true);
   showText("");
   app.btnSkybox.changeSkybox(1);
 
@@ -91,10 +84,10 @@ void Explain::endIntroWithoutPanels() {
   app.chakra.chakrasLeftThisMode -= 1;
   app.chakra.timeLeft = 12;
   showPanels = true;
-  app.btnPause.show();
+  app.narrationCues.showPause(true);
   app.btnAct.show();
   app.btnPerson.show();
-  takeUpRemembered(app);  // the first time the practice begins: last run's figures and activity
+  app.narrationCues.practiceBegins();  // the first time: the last run's figures and activity
 }
 
 void Explain::showOrDoNext() {
@@ -115,10 +108,10 @@ void Explain::showOrDoNext() {
     app.chakra.timeLeft = 6;
     if (!app.isOculus.isOculus) {
       app.btnNext.hide();
-      app.btnPause.show();
+      app.narrationCues.showPause(true);
       app.btnAct.show();
       app.btnPerson.show();
-      takeUpRemembered(app);
+      app.narrationCues.practiceBegins();
     }
     app.chakra.hideRSideInfo();
     imgBgIntro.setActive(false);
@@ -127,15 +120,13 @@ void Explain::showOrDoNext() {
 
 void Explain::hideIntro() {
   app.btnInstructions.hide();
-  app.btnQuickstart.hide();
-  app.btnQuickCalm.hide();
+  app.narrationCues.showQuickModes(false);
   setIntroButtonsActive(false);
 }
 
 void Explain::showIntro() {
   app.btnInstructions.show();
-  app.btnQuickstart.show();
-  app.btnQuickCalm.show();
+  app.narrationCues.showQuickModes(true);
   setIntroButtonsActive(true);
 }
 

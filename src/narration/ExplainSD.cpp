@@ -1,6 +1,6 @@
 #include "narration/ExplainSD.h"
 
-#include "shell/ShellParts.h"
+#include "narration/NarrationParts.h"
 #include "narration/Explain.h"
 
 namespace cr {

@@ -2,13 +2,13 @@
 // copies the caption's text.
 #pragma once
 
-#include "shell/ShellParts.h"
+#include "narration/NarrationParts.h"
 
 namespace cr {
 
-class ExplainSD : public ShellComponent {
+class ExplainSD : public NarrationComponent {
  public:
-  explicit ExplainSD(ShellParts& app) : ShellComponent(app, "ExplainSD") {}
+  explicit ExplainSD(NarrationParts& app) : NarrationComponent(app, "ExplainSD") {}
   void start();
   void update();
 

@@ -1,6 +1,6 @@
 #include "narration/ImgHide.h"
 
-#include "shell/ShellParts.h"
+#include "narration/NarrationParts.h"
 #include "environment/BtnSkybox.h"
 #include "components/IsOculus.h"
 

@@ -2,13 +2,13 @@
 // fade in. The head-mounted display never uses it.
 #pragma once
 
-#include "shell/ShellParts.h"
+#include "narration/NarrationParts.h"
 
 namespace cr {
 
-class ImgHide : public ShellComponent {
+class ImgHide : public NarrationComponent {
  public:
-  explicit ImgHide(ShellParts& app) : ShellComponent(app, "ImgHide") {}
+  explicit ImgHide(NarrationParts& app) : NarrationComponent(app, "ImgHide") {}
   void start();
   void show();
   void hide();

@@ -4,13 +4,13 @@
 
 #include <string_view>
 
-#include "shell/ShellParts.h"
+#include "narration/NarrationParts.h"
 
 namespace cr {
 
-class InertToggle : public ShellComponent {
+class InertToggle : public NarrationComponent {
  public:
-  InertToggle(ShellParts& app, std::string_view className) : ShellComponent(app, className) {}
+  InertToggle(NarrationParts& app, std::string_view className) : NarrationComponent(app, className) {}
   void start() {
     myToggle = gameObject().toggle();
     myToggle.onValueChanged([this](bool on) { valueChanged(on); });

@@ -4,14 +4,14 @@
 
 #include <string_view>
 
-#include "shell/ShellParts.h"
+#include "narration/NarrationParts.h"
 
 namespace cr {
 
-class IntroButton : public ShellComponent {
+class IntroButton : public NarrationComponent {
  public:
-  IntroButton(ShellParts& app, std::string_view className, bool hiddenAtStart)
-      : ShellComponent(app, className), hiddenAtStart_(hiddenAtStart) {}
+  IntroButton(NarrationParts& app, std::string_view className, bool hiddenAtStart)
+      : NarrationComponent(app, className), hiddenAtStart_(hiddenAtStart) {}
   void start();
   virtual void pushButton() = 0;
   void show() { gameObject().setActive(true); }

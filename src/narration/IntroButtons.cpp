@@ -1,5 +1,5 @@
 // What each introduction button does when clicked.
-#include "shell/ShellParts.h"
+#include "narration/NarrationParts.h"
 #include "narration/BtnInstructions.h"
 #include "narration/BtnIntro.h"
 #include "narration/BtnIntroClose.h"

@@ -4,6 +4,7 @@
 
 #include "camera/CameraParts.h"
 #include "components/Component.h"
+#include "narration/NarrationCues.h"
 
 namespace cr {
 
@@ -46,7 +47,8 @@ struct NarrationParts : CameraParts {
         txtIntro(s.txtIntro),
         txtIntroBg(s.txtIntroBg),
         whiteBG(s.whiteBG),
-        btnExplain(s.btnExplain) {}
+        btnExplain(s.btnExplain),
+        narrationCues(s.links) {}
 
   Explain& explain;
   BtnIntro& btnIntro;
@@ -65,6 +67,7 @@ struct NarrationParts : CameraParts {
   TxtIntroBg& txtIntroBg;
   WhiteBG& whiteBG;
   BtnExplain& btnExplain;
+  NarrationCues& narrationCues;  // what the narration tells and asks the layers above
 };
 
 using NarrationComponent = LayerComponent<NarrationParts>;

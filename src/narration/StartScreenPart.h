@@ -4,13 +4,13 @@
 
 #include <string_view>
 
-#include "shell/ShellParts.h"
+#include "narration/NarrationParts.h"
 
 namespace cr {
 
-class StartScreenPart : public ShellComponent {
+class StartScreenPart : public NarrationComponent {
  public:
-  StartScreenPart(ShellParts& app, std::string_view className) : ShellComponent(app, className) {}
+  StartScreenPart(NarrationParts& app, std::string_view className) : NarrationComponent(app, className) {}
   void start() {}
   void show() { gameObject().setActive(true); }
   void hide() { gameObject().setActive(false); }

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "narration/InertToggle.h"
-#include "shell/ShellParts.h"
+#include "narration/NarrationParts.h"
 
 namespace cr {
 
 class TogMusic : public InertToggle {
  public:
-  explicit TogMusic(ShellParts& app) : InertToggle(app, "TogMusic") {}
+  explicit TogMusic(NarrationParts& app) : InertToggle(app, "TogMusic") {}
 };
 
 }  // namespace cr

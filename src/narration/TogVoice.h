@@ -1,13 +1,13 @@
 #pragma once
 
 #include "narration/InertToggle.h"
-#include "shell/ShellParts.h"
+#include "narration/NarrationParts.h"
 
 namespace cr {
 
 class TogVoice : public InertToggle {
  public:
-  explicit TogVoice(ShellParts& app) : InertToggle(app, "TogVoice") {}
+  explicit TogVoice(NarrationParts& app) : InertToggle(app, "TogVoice") {}
 };
 
 }  // namespace cr

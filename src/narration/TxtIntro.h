@@ -1,13 +1,13 @@
 #pragma once
 
 #include "narration/StartScreenPart.h"
-#include "shell/ShellParts.h"
+#include "narration/NarrationParts.h"
 
 namespace cr {
 
 class TxtIntro : public StartScreenPart {
  public:
-  explicit TxtIntro(ShellParts& app) : StartScreenPart(app, "TxtIntro") {}
+  explicit TxtIntro(NarrationParts& app) : StartScreenPart(app, "TxtIntro") {}
 };
 
 }  // namespace cr

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "narration/StartScreenPart.h"
-#include "shell/ShellParts.h"
+#include "narration/NarrationParts.h"
 
 namespace cr {
 
 class TxtIntroBg : public StartScreenPart {
  public:
-  explicit TxtIntroBg(ShellParts& app) : StartScreenPart(app, "TxtIntroBg") {}
+  explicit TxtIntroBg(NarrationParts& app) : StartScreenPart(app, "TxtIntroBg") {}
 };
 
 }  // namespace cr

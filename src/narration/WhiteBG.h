@@ -1,14 +1,14 @@
 #pragma once
 
 #include "narration/StartScreenPart.h"
-#include "shell/ShellParts.h"
+#include "narration/NarrationParts.h"
 
 namespace cr {
 
 // The start screen's white background.
 class WhiteBG : public StartScreenPart {
  public:
-  explicit WhiteBG(ShellParts& app) : StartScreenPart(app, "WhiteBG") {}
+  explicit WhiteBG(NarrationParts& app) : StartScreenPart(app, "WhiteBG") {}
   void start() { r = gameObject().rawImage(); }
 
   Image r;

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "narration/AudioSourceRecord.h"
-#include "shell/ShellParts.h"
+#include "narration/NarrationParts.h"
 
 namespace cr {
 
 class myNoteSource : public AudioSourceRecord {
  public:
-  explicit myNoteSource(ShellParts& app) : AudioSourceRecord(app, "myNoteSource") {}
+  explicit myNoteSource(NarrationParts& app) : AudioSourceRecord(app, "myNoteSource") {}
 };
 
 }  // namespace cr

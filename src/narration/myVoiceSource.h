@@ -1,13 +1,13 @@
 #pragma once
 
 #include "narration/AudioSourceRecord.h"
-#include "shell/ShellParts.h"
+#include "narration/NarrationParts.h"
 
 namespace cr {
 
 class myVoiceSource : public AudioSourceRecord {
  public:
-  explicit myVoiceSource(ShellParts& app) : AudioSourceRecord(app, "myVoiceSource") {}
+  explicit myVoiceSource(NarrationParts& app) : AudioSourceRecord(app, "myVoiceSource") {}
 };
 
 }  // namespace cr
