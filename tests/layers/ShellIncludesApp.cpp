@@ -1,0 +1,2 @@
+// Must not compile: no subsystem sees the App, which sits above them all.
+#include "app/App.h"

@@ -1,0 +1,2 @@
+// Must not compile: no subsystem sees the command line and the settings file.
+#include "app/Settings.h"

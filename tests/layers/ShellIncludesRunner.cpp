@@ -1,0 +1,2 @@
+// Must not compile: no subsystem sees the headless runner.
+#include "app/Headless.h"

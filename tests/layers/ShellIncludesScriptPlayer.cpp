@@ -1,0 +1,2 @@
+// Must not compile: no subsystem sees the script player.
+#include "app/Script.h"
