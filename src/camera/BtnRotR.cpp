@@ -1,7 +1,7 @@
 #include "camera/BtnRotR.h"
 
-#include "camera/CameraParts.h"
 #include "camera/BtnFrontBack.h"
+#include "camera/CameraParts.h"
 
 namespace cr {
 

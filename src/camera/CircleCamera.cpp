@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "camera/CameraParts.h"
 #include "camera/BtnFrontBack.h"
+#include "camera/CameraParts.h"
 #include "chakra/Chakra.h"
 #include "chakra/ChakraSpriteL.h"
 #include "chakra/Chakrab.h"

@@ -1,7 +1,8 @@
 #include "chakra/BtnChakra.h"
 
-#include "chakra/CycleParts.h"
 #include "chakra/Chakra.h"
+#include "chakra/CycleCues.h"
+#include "chakra/CycleParts.h"
 
 namespace cr {
 

@@ -2,12 +2,14 @@
 
 #include <cmath>
 
-#include "chakra/CycleParts.h"
 #include "chakra/BtnDirection.h"
 #include "chakra/ChakraGlyph.h"
 #include "chakra/ChakraPanel.h"
 #include "chakra/ChakraSpriteL.h"
 #include "chakra/Chakrab.h"
+#include "chakra/CycleCues.h"
+#include "chakra/CycleParts.h"
+#include "components/IsOculus.h"
 #include "environment/BtnSkybox.h"
 #include "environment/CubeGround.h"
 #include "figures/Act.h"
@@ -18,7 +20,6 @@
 #include "figures/Default0Change.h"
 #include "figures/Default0bChange.h"
 #include "platform/ChakraCatalogue.h"
-#include "components/IsOculus.h"
 
 namespace cr {
 

@@ -1,7 +1,7 @@
 #include "chakra/ChakraGlyph.h"
 
-#include "chakra/CycleParts.h"
 #include "chakra/Chakra.h"
+#include "chakra/CycleParts.h"
 #include "figures/BtnPerson.h"
 #include "figures/DdownAvatar.h"
 #include "figures/Default0Change.h"

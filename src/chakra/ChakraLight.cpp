@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "chakra/CycleParts.h"
 #include "chakra/Chakra.h"
+#include "chakra/CycleParts.h"
 #include "figures/Default0Change.h"
 #include "figures/VectorChange.h"
 

@@ -1,7 +1,7 @@
 #include "chakra/ChakraSpriteL.h"
 
-#include "chakra/CycleParts.h"
 #include "chakra/Chakra.h"
+#include "chakra/CycleParts.h"
 
 namespace cr {
 

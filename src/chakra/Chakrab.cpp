@@ -1,7 +1,7 @@
 #include "chakra/Chakrab.h"
 
-#include "chakra/CycleParts.h"
 #include "chakra/Chakra.h"
+#include "chakra/CycleParts.h"
 #include "figures/DdownAvatar.h"
 
 namespace cr {

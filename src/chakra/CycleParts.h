@@ -2,12 +2,12 @@
 // a component of this layer may reach, over the parts of the layers below.
 #pragma once
 
-#include "chakra/CycleCues.h"
 #include "components/Component.h"
 #include "figures/FigureParts.h"
 
 namespace cr {
 
+class CycleCues;
 class ChakraGlyph;
 class ChakraGlyphb;
 class TextChakraL;

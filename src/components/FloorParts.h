@@ -9,11 +9,11 @@
 
 #include <vector>
 
-#include "components/AppConfig.h"
 #include "platform/Platform.h"
 
 namespace cr {
 
+struct AppConfig;
 class Component;
 class IsOculus;
 

@@ -1,5 +1,7 @@
 #include "components/IsOculus.h"
 
+#include "components/AppConfig.h"
+
 namespace cr {
 
 namespace {

@@ -4,6 +4,7 @@
 #include "environment/CubeGround.h"
 #include "environment/EnvironmentParts.h"
 #include "environment/OtherRoom.h"
+#include "environment/RoomCues.h"
 #include "platform/Colors.h"
 
 namespace cr {

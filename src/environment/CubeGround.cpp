@@ -6,6 +6,7 @@
 #include "components/IsOculus.h"
 #include "environment/BtnSkybox.h"
 #include "environment/EnvironmentParts.h"
+#include "environment/RoomCues.h"
 
 namespace cr {
 

@@ -3,10 +3,10 @@
 #pragma once
 
 #include "components/Component.h"
-#include "environment/RoomCues.h"
 
 namespace cr {
 
+class RoomCues;
 class CubeGround;
 class BtnSkybox;
 class OtherRoom;

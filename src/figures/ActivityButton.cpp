@@ -1,7 +1,7 @@
 #include "figures/ActivityButton.h"
 
-#include "figures/FigureParts.h"
 #include "figures/DdownPosture.h"
+#include "figures/FigureParts.h"
 
 namespace cr {
 

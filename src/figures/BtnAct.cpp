@@ -2,9 +2,10 @@
 
 #include <array>
 
-#include "figures/FigureParts.h"
 #include "figures/ActivityButton.h"
 #include "figures/BtnPerson.h"
+#include "figures/FigureCues.h"
+#include "figures/FigureParts.h"
 
 namespace cr {
 

@@ -1,8 +1,8 @@
 #include "figures/BtnGender.h"
 
-#include "figures/FigureParts.h"
 #include "figures/BtnAct.h"
 #include "figures/DdownAvatar.h"
+#include "figures/FigureParts.h"
 
 namespace cr {
 

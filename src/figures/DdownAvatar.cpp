@@ -1,11 +1,12 @@
 #include "figures/DdownAvatar.h"
 
-#include "figures/FigureParts.h"
 #include "environment/CubeGround.h"
 #include "figures/BtnPerson.h"
 #include "figures/Default0Change.h"
 #include "figures/Default0bChange.h"
 #include "figures/DropdownParts.h"
+#include "figures/FigureCues.h"
+#include "figures/FigureParts.h"
 
 namespace cr {
 

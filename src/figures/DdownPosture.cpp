@@ -2,13 +2,14 @@
 
 #include <cstdio>
 
-#include "figures/FigureParts.h"
 #include "figures/Act.h"
 #include "figures/BtnAct.h"
 #include "figures/DdownAvatar.h"
 #include "figures/Default0Change.h"
 #include "figures/Default0bChange.h"
 #include "figures/DropdownParts.h"
+#include "figures/FigureCues.h"
+#include "figures/FigureParts.h"
 
 namespace cr {
 

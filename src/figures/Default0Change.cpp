@@ -1,7 +1,7 @@
 #include "figures/Default0Change.h"
 
-#include "figures/FigureParts.h"
 #include "figures/DdownAvatar.h"
+#include "figures/FigureParts.h"
 
 namespace cr {
 

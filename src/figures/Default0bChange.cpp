@@ -1,8 +1,8 @@
 #include "figures/Default0bChange.h"
 
-#include "figures/FigureParts.h"
 #include "figures/BtnPerson.h"
 #include "figures/Default0Change.h"
+#include "figures/FigureParts.h"
 
 namespace cr {
 

@@ -1,10 +1,10 @@
 #include "figures/FigureDriver.h"
 
-#include "figures/FigureParts.h"
 #include "figures/Act.h"
 #include "figures/BtnPerson.h"
 #include "figures/DdownPosture.h"
 #include "figures/Default0Change.h"
+#include "figures/FigureParts.h"
 #include "figures/StateHooks.h"
 
 namespace cr {

@@ -4,10 +4,10 @@
 
 #include "components/Component.h"
 #include "environment/EnvironmentParts.h"
-#include "figures/FigureCues.h"
 
 namespace cr {
 
+class FigureCues;
 class Act;
 class Default0Change;
 class Default0bChange;

@@ -1,9 +1,9 @@
 // The props that follow the seated figures: Seat, Seatb and Box.
-#include "figures/FigureParts.h"
 #include "figures/Box.h"
 #include "figures/BtnPerson.h"
 #include "figures/Default0Change.h"
 #include "figures/Default0bChange.h"
+#include "figures/FigureParts.h"
 #include "figures/Seat.h"
 
 namespace cr {

@@ -4,10 +4,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "figures/FigureParts.h"
+#include "components/AppConfig.h"
 #include "environment/CubeGround.h"
 #include "figures/DdownPosture.h"
 #include "figures/Default0Change.h"
+#include "figures/FigureCues.h"
+#include "figures/FigureParts.h"
 
 namespace cr {
 

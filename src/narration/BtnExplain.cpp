@@ -2,8 +2,9 @@
 
 #include <charconv>
 
-#include "narration/NarrationParts.h"
 #include "chakra/Chakra.h"
+#include "components/AppConfig.h"
+#include "narration/NarrationParts.h"
 
 namespace cr {
 

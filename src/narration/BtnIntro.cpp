@@ -1,8 +1,8 @@
 #include "narration/BtnIntro.h"
 
-#include "narration/NarrationParts.h"
 #include "narration/BtnIntroDescrClose.h"
 #include "narration/Explain.h"
+#include "narration/NarrationParts.h"
 
 namespace cr {
 

@@ -1,7 +1,7 @@
 #include "narration/BtnSound.h"
 
-#include "narration/NarrationParts.h"
 #include "narration/Explain.h"
+#include "narration/NarrationParts.h"
 
 namespace cr {
 

@@ -3,8 +3,8 @@
 // its start-up.
 #pragma once
 
-#include "narration/NarrationParts.h"
 #include "environment/LabelledButton.h"
+#include "narration/NarrationParts.h"
 
 namespace cr {
 

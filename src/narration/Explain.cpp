@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "narration/NarrationParts.h"
 #include "camera/CircleCamera.h"
 #include "chakra/BtnDirection.h"
 #include "chakra/Chakra.h"
@@ -10,6 +9,8 @@
 #include "figures/DdownPosture.h"
 #include "narration/BtnSound.h"
 #include "narration/NarrationCatalogue.h"
+#include "narration/NarrationCues.h"
+#include "narration/NarrationParts.h"
 
 namespace cr {
 

@@ -1,9 +1,9 @@
 // The introduction: the title screen inside the running scene, its end at a centre, and the walk
 // through the two halves of the chakra information panel. While `sayingIntro` is true the chakra
 // cycle holds its timer; each end of the introduction or of the walk uses up one cycle period.
-#include "narration/NarrationParts.h"
 #include "chakra/Chakra.h"
 #include "chakra/ChakraGlyph.h"
+#include "components/IsOculus.h"
 #include "environment/BtnSkybox.h"
 #include "environment/CubeGround.h"
 #include "figures/BtnAct.h"
@@ -12,7 +12,8 @@
 #include "narration/BtnNext.h"
 #include "narration/Explain.h"
 #include "narration/ImgHide.h"
-#include "components/IsOculus.h"
+#include "narration/NarrationCues.h"
+#include "narration/NarrationParts.h"
 
 namespace cr {
 

@@ -1,8 +1,8 @@
 #include "narration/ImgHide.h"
 
-#include "narration/NarrationParts.h"
-#include "environment/BtnSkybox.h"
 #include "components/IsOculus.h"
+#include "environment/BtnSkybox.h"
+#include "narration/NarrationParts.h"
 
 namespace cr {
 

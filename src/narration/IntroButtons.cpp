@@ -1,11 +1,11 @@
 // What each introduction button does when clicked.
-#include "narration/NarrationParts.h"
 #include "narration/BtnInstructions.h"
 #include "narration/BtnIntro.h"
 #include "narration/BtnIntroClose.h"
 #include "narration/BtnIntroDescrClose.h"
 #include "narration/BtnNext.h"
 #include "narration/Explain.h"
+#include "narration/NarrationParts.h"
 
 namespace cr {
 

@@ -4,10 +4,10 @@
 
 #include "camera/CameraParts.h"
 #include "components/Component.h"
-#include "narration/NarrationCues.h"
 
 namespace cr {
 
+class NarrationCues;
 class Explain;
 class BtnIntro;
 class BtnSound;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "narration/StartScreenPart.h"
 #include "narration/NarrationParts.h"
+#include "narration/StartScreenPart.h"
 
 namespace cr {
 

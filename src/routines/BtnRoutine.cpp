@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "routines/RoutineParts.h"
 #include "camera/BtnFrontBack.h"
 #include "chakra/Chakra.h"
+#include "components/NumberText.h"
 #include "figures/Act.h"
 #include "figures/DdownPosture.h"
 #include "figures/VectorChange.h"
@@ -15,7 +15,7 @@
 #include "routines/BtnStartRoutine.h"
 #include "routines/RoutineCycleCounter.h"
 #include "routines/RoutineDropdown.h"
-#include "components/NumberText.h"
+#include "routines/RoutineParts.h"
 
 namespace cr {
 

@@ -1,7 +1,7 @@
 #include "routines/BtnRtnCancel.h"
 
-#include "routines/RoutineParts.h"
 #include "routines/BtnRoutine.h"
+#include "routines/RoutineParts.h"
 
 namespace cr {
 

@@ -1,7 +1,7 @@
 #include "routines/DdownRoutine.h"
 
-#include "routines/RoutineParts.h"
 #include "routines/BtnRoutine.h"
+#include "routines/RoutineParts.h"
 
 namespace cr {
 

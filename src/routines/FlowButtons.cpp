@@ -1,7 +1,7 @@
 #include "routines/FlowButtons.h"
 
-#include "routines/RoutineParts.h"
 #include "routines/BtnRoutine.h"
+#include "routines/RoutineParts.h"
 
 namespace cr {
 

@@ -1,7 +1,7 @@
 #include "routines/OptionsMenuEntries.h"
 
-#include "routines/RoutineParts.h"
 #include "routines/BtnRoutine.h"
+#include "routines/RoutineParts.h"
 
 namespace cr {
 

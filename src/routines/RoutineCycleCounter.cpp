@@ -1,10 +1,10 @@
 #include "routines/RoutineCycleCounter.h"
 
-#include "routines/RoutineParts.h"
 #include "chakra/Chakra.h"
 #include "figures/Act.h"
 #include "figures/DdownPosture.h"
 #include "routines/BtnRoutine.h"
+#include "routines/RoutineParts.h"
 
 namespace cr {
 

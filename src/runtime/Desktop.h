@@ -1,8 +1,8 @@
 // The desktop program: a real window, renderer, UI, sound and input.
 #pragma once
 
-#include "components/AppConfig.h"
 #include "app/Settings.h"
+#include "components/AppConfig.h"
 
 namespace cr {
 

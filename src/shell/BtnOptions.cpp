@@ -1,16 +1,17 @@
 #include "shell/BtnOptions.h"
 
-#include "shell/ShellParts.h"
 #include "camera/CircleCamera.h"
 #include "chakra/BtnChakra.h"
 #include "chakra/Chakra.h"
+#include "components/AppConfig.h"
+#include "components/IsOculus.h"
 #include "environment/BtnSkybox.h"
 #include "narration/BtnNext.h"
 #include "narration/Explain.h"
 #include "shell/BtnPause.h"
 #include "shell/BtnStart.h"
-#include "components/IsOculus.h"
 #include "shell/ScrollRectAutoScroll.h"
+#include "shell/ShellParts.h"
 #include "shell/exitResumeCode.h"
 
 namespace cr {

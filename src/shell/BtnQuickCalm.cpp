@@ -1,8 +1,8 @@
 #include "shell/BtnQuickCalm.h"
 
-#include "shell/ShellParts.h"
 #include "chakra/Chakra.h"
 #include "figures/ActivityButton.h"
+#include "shell/ShellParts.h"
 
 namespace cr {
 

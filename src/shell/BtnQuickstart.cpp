@@ -1,9 +1,9 @@
 #include "shell/BtnQuickstart.h"
 
-#include "shell/ShellParts.h"
 #include "chakra/Chakra.h"
 #include "figures/ActivityButton.h"
 #include "figures/DdownAvatar.h"
+#include "shell/ShellParts.h"
 
 namespace cr {
 

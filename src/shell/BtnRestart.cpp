@@ -1,10 +1,10 @@
 #include "shell/BtnRestart.h"
 
-#include "shell/ShellParts.h"
 #include "chakra/Chakra.h"
 #include "narration/Explain.h"
 #include "shell/BtnPause.h"
 #include "shell/PracticeJournal.h"
+#include "shell/ShellParts.h"
 
 namespace cr {
 

@@ -1,11 +1,11 @@
 #include "shell/BtnStart.h"
 
-#include "shell/ShellParts.h"
 #include "figures/Default0Change.h"
 #include "narration/TxtIntro.h"
 #include "narration/WhiteBG.h"
 #include "shell/BtnRestart.h"
 #include "shell/BtnStartGuided.h"
+#include "shell/ShellParts.h"
 
 namespace cr {
 

@@ -1,7 +1,7 @@
 #include "shell/BtnStartGuided.h"
 
-#include "shell/ShellParts.h"
 #include "shell/BtnStart.h"
+#include "shell/ShellParts.h"
 
 namespace cr {
 

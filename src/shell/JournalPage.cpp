@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "components/AppConfig.h"
 #include "shell/ShellParts.h"
 #include "shell/exitResumeCode.h"
 

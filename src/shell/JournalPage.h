@@ -8,8 +8,8 @@
 
 #include <array>
 
-#include "shell/ShellParts.h"
 #include "platform/Journal.h"
+#include "shell/ShellParts.h"
 
 namespace cr {
 

@@ -1,6 +1,5 @@
 #include "shell/PS4TouchPadFix.h"
 
-#include "shell/ShellParts.h"
 #include "figures/ActivityButton.h"
 #include "figures/BtnAct.h"
 #include "narration/BtnIntro.h"
@@ -8,6 +7,7 @@
 #include "narration/Explain.h"
 #include "shell/BtnQuickCalm.h"
 #include "shell/BtnRestart.h"
+#include "shell/ShellParts.h"
 
 namespace cr {
 

@@ -2,12 +2,13 @@
 
 #include <cmath>
 
-#include "shell/ShellParts.h"
 #include "chakra/Chakra.h"
+#include "components/AppConfig.h"
 #include "narration/Explain.h"
 #include "routines/BtnRoutine.h"
 #include "shell/BtnStart.h"
 #include "shell/Remembered.h"
+#include "shell/ShellParts.h"
 
 namespace cr {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/ShellParts.h"
 #include "platform/Journal.h"
+#include "shell/ShellParts.h"
 
 namespace cr {
 

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <string_view>
 
-#include "shell/ShellParts.h"
+#include "components/AppConfig.h"
 #include "figures/ActivityButton.h"
 #include "figures/DdownAvatar.h"
 #include "figures/DdownPosture.h"
 #include "narration/BtnSound.h"
 #include "shell/BtnStart.h"
+#include "shell/ShellParts.h"
 
 namespace cr {
 

@@ -6,10 +6,10 @@
 #include <string_view>
 
 #include "components/PreferenceValues.h"
-#include "shell/ShellParts.h"
 
 namespace cr {
 
+struct ShellParts;
 
 // The first time the practice begins in a run that remembers (the introduction has ended): the
 // figure choice and the activity of the last run. Later calls do nothing.

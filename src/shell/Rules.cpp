@@ -4,8 +4,8 @@
 #include <array>
 #include <memory>
 
-#include "shell/ShellParts.h"
 #include "figures/VectorChange.h"
+#include "shell/ShellParts.h"
 
 namespace cr {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "shell/ShellParts.h"
 #include "platform/Platform.h"
+#include "shell/ShellParts.h"
 
 namespace cr {
 

@@ -1,7 +1,7 @@
 #include "shell/SafeArea.h"
 
-#include "shell/ShellParts.h"
 #include "components/NumberText.h"
+#include "shell/ShellParts.h"
 
 namespace cr {
 

@@ -3,8 +3,8 @@
 // it. Checked every frame, so a rotation of the device is applied on the next frame.
 #pragma once
 
-#include "shell/ShellParts.h"
 #include "platform/Math.h"
+#include "shell/ShellParts.h"
 
 namespace cr {
 

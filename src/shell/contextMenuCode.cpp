@@ -1,8 +1,8 @@
 #include "shell/contextMenuCode.h"
 
-#include "shell/ShellParts.h"
 #include "chakra/Chakra.h"
 #include "shell/MenuKey.h"
+#include "shell/ShellParts.h"
 
 namespace cr {
 

@@ -1,9 +1,9 @@
 #include "shell/exitResumeCode.h"
 
-#include "shell/ShellParts.h"
 #include "shell/BtnExit.h"
 #include "shell/BtnOptions.h"
 #include "shell/MenuKey.h"
+#include "shell/ShellParts.h"
 
 namespace cr {
 

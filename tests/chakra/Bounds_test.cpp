@@ -7,10 +7,10 @@
 #include "chakra/ChakraFixture.h"
 #include "chakra/ChakraSpriteL.h"
 #include "chakra/Chakrab.h"
+#include "components/IsOculus.h"
 #include "figures/BtnPerson.h"
 #include "figures/Default0Change.h"
 #include "platform/Colors.h"
-#include "components/IsOculus.h"
 
 namespace cr::test {
 namespace {

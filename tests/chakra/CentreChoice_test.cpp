@@ -8,10 +8,10 @@
 #include "chakra/ChakraPanel.h"
 #include "chakra/ChakraSpriteL.h"
 #include "chakra/Chakrab.h"
+#include "components/IsOculus.h"
 #include "environment/BtnSkybox.h"
 #include "figures/DdownPosture.h"
 #include "figures/Default0Change.h"
-#include "components/IsOculus.h"
 
 namespace cr::test {
 namespace {

@@ -6,9 +6,9 @@
 #include <set>
 
 #include "chakra/Chakra.h"
+#include "components/IsOculus.h"
 #include "environment/CubeGround.h"
 #include "shell/BtnPause.h"
-#include "components/IsOculus.h"
 #include "support/TestApp.h"
 
 namespace cr {

@@ -2,11 +2,11 @@
 // safe area, and on the television box the selection keeper and the scrolling list.
 #include <string>
 
+#include "components/IsOculus.h"
 #include "figures/BtnAct.h"
 #include "figures/VectorChange.h"
 #include "narration/BtnIntro.h"
 #include "narration/Explain.h"
-#include "components/IsOculus.h"
 #include "shell/Rules.h"
 #include "shell/SafeArea.h"
 #include "shell/ScrollRectAutoScroll.h"
