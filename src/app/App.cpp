@@ -19,7 +19,7 @@ App::SceneBuilt::SceneBuilt(Platform& p, const AppConfig& c) {
 
 struct App::Components {
   explicit Components(App& a)
-      : links(*this), parts(FloorParts(a.platform, a.config, a.built_, isOculus), *this) {}
+      : links(*this), parts(FloorParts(a.platform, a.config, a.built_, headset), *this) {}
   // What lower layers ask of higher ones; built before the parts, which hand it out.
   LayerLinks links;
   // Bound to the links and the members below before those are built (only addresses are taken).

@@ -1,154 +1,154 @@
 #include "app/LayerLinks.h"
 
-#include "camera/BtnFrontBack.h"
-#include "camera/CircleCamera.h"
-#include "chakra/Chakra.h"
-#include "chakra/ChakraGlyph.h"
-#include "chakra/Chakrab.h"
-#include "narration/BtnIntro.h"
-#include "narration/BtnSound.h"
-#include "narration/Explain.h"
-#include "routines/BtnRoutine.h"
-#include "shell/BtnOptions.h"
-#include "shell/BtnPause.h"
-#include "shell/BtnQuickCalm.h"
-#include "shell/BtnQuickstart.h"
-#include "shell/BtnRestart.h"
+#include "camera/ViewingFaceButton.h"
+#include "camera/OrbitCamera.h"
+#include "chakra/CentreCycle.h"
+#include "chakra/CentreGlyph.h"
+#include "chakra/PartnerMarker.h"
+#include "narration/IntroDescription.h"
+#include "narration/SoundButton.h"
+#include "narration/Narrator.h"
+#include "routines/RoutineRunner.h"
+#include "shell/OptionsButton.h"
+#include "shell/PauseButton.h"
+#include "shell/QuickCalmButton.h"
+#include "shell/QuickStartButton.h"
+#include "shell/RestartButton.h"
 #include "shell/Remembered.h"
 #include "shell/ShellParts.h"
 
 namespace cr {
 
-int LayerLinks::centre() const { return app.chakra.centerNum; }
-Colour LayerLinks::centreColour() const { return app.chakra.chakraColor; }
-float LayerLinks::periodLeftSeconds() const { return app.chakra.timeLeft; }
-bool LayerLinks::paused() const { return app.btnPause.isPaused; }
+int LayerLinks::centre() const { return app.cycle.centerNum; }
+Colour LayerLinks::centreColour() const { return app.cycle.chakraColor; }
+float LayerLinks::periodLeftSeconds() const { return app.cycle.timeLeft; }
+bool LayerLinks::paused() const { return app.pause.isPaused; }
 
 void LayerLinks::showCentreGlyph(bool figureB, bool shown) {
-  CentreGlyph& glyph = figureB ? static_cast<CentreGlyph&>(app.chakraGlyphb) : app.chakraGlyph;
+  CentreGlyph& glyph = figureB ? static_cast<CentreGlyph&>(app.partnerGlyph) : app.mainGlyph;
   if (shown)
     glyph.show();
   else
     glyph.hide();
 }
 void LayerLinks::setMarkerSides(int figureA, int figureB) {
-  app.chakra.oneIfMale = figureA;
-  app.chakrab.oneIfMale = figureB;
+  app.cycle.oneIfMale = figureA;
+  app.partnerMarker.oneIfMale = figureB;
 }
-void LayerLinks::hideSecondMarker() { app.chakrab.hide(); }
-void LayerLinks::voiceForBothFigures() { app.explain.useFemaleVoiceThisTime = false; }
-void LayerLinks::figuresChanged() { app.circleCamera.checkParams(); }
+void LayerLinks::hideSecondMarker() { app.partnerMarker.hide(); }
+void LayerLinks::voiceForBothFigures() { app.narrator.useFemaleVoiceThisTime = false; }
+void LayerLinks::figuresChanged() { app.camera.checkParams(); }
 void LayerLinks::sayActivityIntro() {
-  app.explain.pleaseSay(app.explain.myIntroAct, app.explain.myIntroActM);
+  app.narrator.pleaseSay(app.narrator.introAct_, app.narrator.introActM_);
 }
-void LayerLinks::setExtraGuidance(bool on) { app.btnSound.soundOn = on; }
-int LayerLinks::centreStep() const { return app.chakra.deltaChakra; }
-void LayerLinks::setCentreStep(int step) { app.chakra.deltaChakra = step; }
-void LayerLinks::shortenDelayTime() { app.chakra.shortenDelayTime(); }
-void LayerLinks::hideMoveButtons() { app.chakra.hideMoveButtons(); }
-void LayerLinks::focusCamera() { app.circleCamera.Focus(); }
+void LayerLinks::setExtraGuidance(bool on) { app.soundButton.soundOn = on; }
+int LayerLinks::centreStep() const { return app.cycle.deltaChakra; }
+void LayerLinks::setCentreStep(int step) { app.cycle.deltaChakra = step; }
+void LayerLinks::shortenDelayTime() { app.cycle.shortenDelayTime(); }
+void LayerLinks::hideMoveButtons() { app.cycle.hideMoveButtons(); }
+void LayerLinks::focusCamera() { app.camera.Focus(); }
 
 void LayerLinks::postureChanging(bool cutNarration) {
-  Explain& explain = app.explain;
-  explain.stillSayingPoseNames = true;
-  explain.poseSaid = false;
-  app.chakra.qiGongRotated = false;
+  Narrator& narrator = app.narrator;
+  narrator.stillSayingPoseNames = true;
+  narrator.poseSaid = false;
+  app.cycle.qiGongRotated = false;
   if (cutNarration) {  // random changes let the narration run
-    explain.stopSound();
-    explain.showText("");
+    narrator.stopSound();
+    narrator.showText("");
   }
 }
 bool LayerLinks::introductionAfresh() const {
-  return !app.btnOptions.optionsChanged || app.btnRestart.restartPressed;
+  return !app.options.optionsChanged || app.restartButton.restartPressed;
 }
-void LayerLinks::restartTaken() { app.btnRestart.restartPressed = false; }
+void LayerLinks::restartTaken() { app.restartButton.restartPressed = false; }
 void LayerLinks::introductionChosen() {
-  Chakra& chakra = app.chakra;
-  app.explain.showPanels = true;
-  chakra.doingTour = false;
-  chakra.deltaChakra = 0;
-  chakra.chakraNum = -2;
-  chakra.hideMoveButtons();
-  chakra.hideOptionButtons();
+  CentreCycle& cycle = app.cycle;
+  app.narrator.showPanels = true;
+  cycle.doingTour = false;
+  cycle.deltaChakra = 0;
+  cycle.chakraNum = -2;
+  cycle.hideMoveButtons();
+  cycle.hideOptionButtons();
 }
 void LayerLinks::introductionOpens() {
-  Chakra& chakra = app.chakra;
-  Explain& explain = app.explain;
-  explain.showText("");
-  chakra.chakraMode = 3;
-  chakra.chakrasLeftThisMode = 2;
-  chakra.timeLeft = 0;
-  explain.pleaseSay(explain.myInstr, explain.myInstr);
+  CentreCycle& cycle = app.cycle;
+  Narrator& narrator = app.narrator;
+  narrator.showText("");
+  cycle.chakraMode = 3;
+  cycle.chakrasLeftThisMode = 2;
+  cycle.timeLeft = 0;
+  narrator.pleaseSay(narrator.instr_, narrator.instr_);
 }
-void LayerLinks::poseCountReset() { app.explain.numTimesPoseSaid = 0; }
-void LayerLinks::announceExercise(int posture) { app.explain.explainExercise(posture); }
+void LayerLinks::poseCountReset() { app.narrator.numTimesPoseSaid = 0; }
+void LayerLinks::announceExercise(int posture) { app.narrator.explainExercise(posture); }
 
-bool LayerLinks::introSaying() const { return app.explain.sayingIntro; }
-bool LayerLinks::introPanelOpen() const { return app.btnIntro.panelOpen; }
-bool LayerLinks::poseSaid() const { return app.explain.poseSaid; }
-void LayerLinks::chooseQuestion() { app.explain.chooseQuestion(); }
-void LayerLinks::sayFollow(int direction) { app.explain.sayFollow(direction); }
-void LayerLinks::sayMove() { app.explain.sayMove(); }
-void LayerLinks::saySway() { app.explain.saySway(); }
-void LayerLinks::sayCenter(int centre) { app.explain.sayCenter(centre); }
-void LayerLinks::startIntro() { app.explain.startIntro(); }
-void LayerLinks::stopIntro() { app.explain.stopIntro(); }
+bool LayerLinks::introSaying() const { return app.narrator.sayingIntro; }
+bool LayerLinks::introPanelOpen() const { return app.introDescription.panelOpen; }
+bool LayerLinks::poseSaid() const { return app.narrator.poseSaid; }
+void LayerLinks::chooseQuestion() { app.narrator.chooseQuestion(); }
+void LayerLinks::sayFollow(int direction) { app.narrator.sayFollow(direction); }
+void LayerLinks::sayMove() { app.narrator.sayMove(); }
+void LayerLinks::saySway() { app.narrator.saySway(); }
+void LayerLinks::sayCenter(int centre) { app.narrator.sayCenter(centre); }
+void LayerLinks::startIntro() { app.narrator.startIntro(); }
+void LayerLinks::stopIntro() { app.narrator.stopIntro(); }
 void LayerLinks::closeIntroduction() {
-  app.explain.showPanels = false;
-  app.explain.stopIntro();
+  app.narrator.showPanels = false;
+  app.narrator.stopIntro();
 }
-void LayerLinks::centreTextIfAppropriate() { app.explain.chakraTextIfAppropriate(); }
-void LayerLinks::exerciseMantra() { app.explain.exerciseMantra(); }
-void LayerLinks::playEnvSound() { app.explain.playEnvSound(); }
+void LayerLinks::centreTextIfAppropriate() { app.narrator.chakraTextIfAppropriate(); }
+void LayerLinks::exerciseMantra() { app.narrator.exerciseMantra(); }
+void LayerLinks::playEnvSound() { app.narrator.playEnvSound(); }
 void LayerLinks::showSoundButton(bool shown) {
   if (shown) {
-    app.btnSound.showState();
-    app.btnSound.show();
+    app.soundButton.showState();
+    app.soundButton.show();
   } else {
-    app.btnSound.hide();
+    app.soundButton.hide();
   }
 }
-bool LayerLinks::routineIntro() const { return app.btnRoutine.doingRoutineIntro; }
-bool LayerLinks::routineRunning() const { return app.btnRoutine.doingRoutine; }
-bool LayerLinks::flowRunning() const { return app.btnRoutine.doingFlow; }
-void LayerLinks::doRoutineExercise() { app.btnRoutine.doRoutineExercise(); }
-void LayerLinks::doNextExercise() { app.btnRoutine.doNextExercise(); }
-void LayerLinks::setCameraGoalHeight() { app.circleCamera.setNewCameraGoalHeight(); }
-int LayerLinks::cameraAngle() const { return app.circleCamera.currentAngle; }
-float LayerLinks::cameraGoalAngle() const { return app.circleCamera.goalAngle; }
-bool LayerLinks::grassView() const { return app.circleCamera.isGrassView; }
-int LayerLinks::viewingFace() const { return app.btnFrontBack.face; }
-void LayerLinks::pushRestart() { app.btnRestart.pushButton(); }
-void LayerLinks::showOptionsCard(bool shown) { app.btnOptions.myCard.setActive(shown); }
-bool LayerLinks::motionHeld() const { return app.btnOptions.motionHeld(); }
+bool LayerLinks::routineIntro() const { return app.routines.doingRoutineIntro; }
+bool LayerLinks::routineRunning() const { return app.routines.doingRoutine; }
+bool LayerLinks::flowRunning() const { return app.routines.doingFlow; }
+void LayerLinks::doRoutineExercise() { app.routines.doRoutineExercise(); }
+void LayerLinks::doNextExercise() { app.routines.doNextExercise(); }
+void LayerLinks::setCameraGoalHeight() { app.camera.setNewCameraGoalHeight(); }
+int LayerLinks::cameraAngle() const { return app.camera.currentAngle; }
+float LayerLinks::cameraGoalAngle() const { return app.camera.goalAngle; }
+bool LayerLinks::grassView() const { return app.camera.isGrassView; }
+int LayerLinks::viewingFace() const { return app.viewingFace.face; }
+void LayerLinks::pushRestart() { app.restartButton.pushButton(); }
+void LayerLinks::showOptionsCard(bool shown) { app.options.card_.setActive(shown); }
+bool LayerLinks::motionHeld() const { return app.options.motionHeld(); }
 
 void LayerLinks::stopQuickstartIfOpen() {
-  if (app.btnQuickstart.panelOpen) app.btnQuickstart.stopQuickstart();
+  if (app.quickStart.panelOpen) app.quickStart.stopQuickstart();
 }
-void LayerLinks::resumePractice() { app.btnPause.resume(); }
+void LayerLinks::resumePractice() { app.pause.resume(); }
 void LayerLinks::showPause(bool shown) {
   if (shown)
-    app.btnPause.show();
+    app.pause.show();
   else
-    app.btnPause.hide();
+    app.pause.hide();
 }
 void LayerLinks::showQuickModes(bool shown) {
   if (shown) {
-    app.btnQuickstart.show();
-    app.btnQuickCalm.show();
+    app.quickStart.show();
+    app.quickCalm.show();
   } else {
-    app.btnQuickstart.hide();
-    app.btnQuickCalm.hide();
+    app.quickStart.hide();
+    app.quickCalm.hide();
   }
 }
 void LayerLinks::showRestart(bool shown) {
   if (shown)
-    app.btnRestart.show();
+    app.restartButton.show();
   else
-    app.btnRestart.hide();
+    app.restartButton.hide();
 }
 void LayerLinks::practiceBegins() { takeUpRemembered(app); }
-bool LayerLinks::timerMode() const { return app.btnRoutine.doingTimer; }
-int LayerLinks::routineExercise() const { return app.btnRoutine.routineExercise; }
+bool LayerLinks::timerMode() const { return app.routines.doingTimer; }
+int LayerLinks::routineExercise() const { return app.routines.routineExercise; }
 
 }  // namespace cr

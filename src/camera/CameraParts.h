@@ -7,25 +7,25 @@
 
 namespace cr {
 
-class CircleCamera;
-class BtnFrontBack;
-class BtnRotR;
-class BtnSit;
+class OrbitCamera;
+class ViewingFaceButton;
+class RotateViewButton;
+class SitStandButton;
 
 struct CameraParts : CycleParts {
   // Binds every member to the component of that name in the App's storage.
   template <class Storage>
   CameraParts(const FloorParts& floor, Storage& s)
       : CycleParts(floor, s),
-        circleCamera(s.circleCamera),
-        btnFrontBack(s.btnFrontBack),
-        btnRotR(s.btnRotR),
-        btnSit(s.btnSit) {}
+        camera(s.camera),
+        viewingFace(s.viewingFace),
+        rotateView(s.rotateView),
+        sitStand(s.sitStand) {}
 
-  CircleCamera& circleCamera;
-  BtnFrontBack& btnFrontBack;
-  BtnRotR& btnRotR;
-  BtnSit& btnSit;
+  OrbitCamera& camera;
+  ViewingFaceButton& viewingFace;
+  RotateViewButton& rotateView;
+  SitStandButton& sitStand;
 };
 
 using CameraComponent = LayerComponent<CameraParts>;

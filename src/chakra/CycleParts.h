@@ -8,113 +8,113 @@
 namespace cr {
 
 class CycleCues;
-class ChakraGlyph;
-class ChakraGlyphb;
-class TextChakraL;
-class TextChakraLShadow;
-class SpriteCrystal;
-class TextChakraR;
-class TextChakraRShadow;
-class SpriteElement;
-class BtnUp;
-class BtnDown;
-class BtnFront;
-class BtnBack;
-class BtnRight;
-class BtnLeft;
-class BtnCenter;
-class BtnScatter;
-class BtnSelf;
-class BtnOther;
-class Chakra;
-class Chakrab;
-class ChakraSpriteL;
-class ChakraSpriteLb;
-class ChakraLight;
-class BtnC0;
-class BtnC1;
-class BtnC2;
-class BtnC3;
-class BtnC4;
-class BtnC5;
-class BtnC6;
-class BtnC7;
-class BtnCTour;
-class BtnCTourL;
+class MainFigureGlyph;
+class PartnerFigureGlyph;
+class InfoPanelLeftText;
+class InfoPanelLeftShadow;
+class InfoPanelCrystal;
+class InfoPanelRightText;
+class InfoPanelRightShadow;
+class InfoPanelElement;
+class DirectionButton;
+class DirectionButton;
+class DirectionButton;
+class DirectionButton;
+class DirectionButton;
+class DirectionButton;
+class DirectionButton;
+class DirectionButton;
+class DirectionButton;
+class DirectionButton;
+class CentreCycle;
+class PartnerCentreMarker;
+class MainSecondMarker;
+class PartnerSecondMarker;
+class CirclingLight;
+class CentreButton;
+class CentreButton;
+class CentreButton;
+class CentreButton;
+class CentreButton;
+class CentreButton;
+class CentreButton;
+class CentreButton;
+class RandomTourButton;
+class GrandTourButton;
 
 struct CycleParts : FigureParts {
   // Binds every member to the component of that name in the App's storage.
   template <class Storage>
   CycleParts(const FloorParts& floor, Storage& s)
       : FigureParts(floor, s),
-        chakraGlyph(s.chakraGlyph),
-        chakraGlyphb(s.chakraGlyphb),
-        textChakraL(s.textChakraL),
-        textChakraLShadow(s.textChakraLShadow),
-        spriteCrystal(s.spriteCrystal),
-        textChakraR(s.textChakraR),
-        textChakraRShadow(s.textChakraRShadow),
-        spriteElement(s.spriteElement),
-        btnUp(s.btnUp),
-        btnDown(s.btnDown),
-        btnFront(s.btnFront),
-        btnBack(s.btnBack),
-        btnRight(s.btnRight),
-        btnLeft(s.btnLeft),
-        btnCenter(s.btnCenter),
-        btnScatter(s.btnScatter),
-        btnSelf(s.btnSelf),
-        btnOther(s.btnOther),
-        chakra(s.chakra),
-        chakrab(s.chakrab),
-        chakraSpriteL(s.chakraSpriteL),
-        chakraSpriteLb(s.chakraSpriteLb),
-        chakraLight(s.chakraLight),
-        btnC0(s.btnC0),
-        btnC1(s.btnC1),
-        btnC2(s.btnC2),
-        btnC3(s.btnC3),
-        btnC4(s.btnC4),
-        btnC5(s.btnC5),
-        btnC6(s.btnC6),
-        btnC7(s.btnC7),
-        btnCTour(s.btnCTour),
-        btnCTourL(s.btnCTourL),
+        mainGlyph(s.mainGlyph),
+        partnerGlyph(s.partnerGlyph),
+        infoLeftText(s.infoLeftText),
+        infoLeftShadow(s.infoLeftShadow),
+        infoCrystal(s.infoCrystal),
+        infoRightText(s.infoRightText),
+        infoRightShadow(s.infoRightShadow),
+        infoElement(s.infoElement),
+        directionUp(s.directionUp),
+        directionDown(s.directionDown),
+        directionFront(s.directionFront),
+        directionBack(s.directionBack),
+        directionRight(s.directionRight),
+        directionLeft(s.directionLeft),
+        directionCentre(s.directionCentre),
+        directionScatter(s.directionScatter),
+        directionSelf(s.directionSelf),
+        directionOther(s.directionOther),
+        cycle(s.cycle),
+        partnerMarker(s.partnerMarker),
+        mainSecondMarker(s.mainSecondMarker),
+        partnerSecondMarker(s.partnerSecondMarker),
+        circlingLight(s.circlingLight),
+        randomCentreButton(s.randomCentreButton),
+        rootButton(s.rootButton),
+        sacralButton(s.sacralButton),
+        solarPlexusButton(s.solarPlexusButton),
+        heartButton(s.heartButton),
+        throatButton(s.throatButton),
+        browButton(s.browButton),
+        crownButton(s.crownButton),
+        randomTourButton(s.randomTourButton),
+        grandTourButton(s.grandTourButton),
         cycleCues(s.links) {}
 
-  ChakraGlyph& chakraGlyph;
-  ChakraGlyphb& chakraGlyphb;
-  TextChakraL& textChakraL;
-  TextChakraLShadow& textChakraLShadow;
-  SpriteCrystal& spriteCrystal;
-  TextChakraR& textChakraR;
-  TextChakraRShadow& textChakraRShadow;
-  SpriteElement& spriteElement;
-  BtnUp& btnUp;
-  BtnDown& btnDown;
-  BtnFront& btnFront;
-  BtnBack& btnBack;
-  BtnRight& btnRight;
-  BtnLeft& btnLeft;
-  BtnCenter& btnCenter;
-  BtnScatter& btnScatter;
-  BtnSelf& btnSelf;
-  BtnOther& btnOther;
-  Chakra& chakra;
-  Chakrab& chakrab;
-  ChakraSpriteL& chakraSpriteL;
-  ChakraSpriteLb& chakraSpriteLb;
-  ChakraLight& chakraLight;
-  BtnC0& btnC0;
-  BtnC1& btnC1;
-  BtnC2& btnC2;
-  BtnC3& btnC3;
-  BtnC4& btnC4;
-  BtnC5& btnC5;
-  BtnC6& btnC6;
-  BtnC7& btnC7;
-  BtnCTour& btnCTour;
-  BtnCTourL& btnCTourL;
+  MainFigureGlyph& mainGlyph;
+  PartnerFigureGlyph& partnerGlyph;
+  InfoPanelLeftText& infoLeftText;
+  InfoPanelLeftShadow& infoLeftShadow;
+  InfoPanelCrystal& infoCrystal;
+  InfoPanelRightText& infoRightText;
+  InfoPanelRightShadow& infoRightShadow;
+  InfoPanelElement& infoElement;
+  DirectionButton& directionUp;
+  DirectionButton& directionDown;
+  DirectionButton& directionFront;
+  DirectionButton& directionBack;
+  DirectionButton& directionRight;
+  DirectionButton& directionLeft;
+  DirectionButton& directionCentre;
+  DirectionButton& directionScatter;
+  DirectionButton& directionSelf;
+  DirectionButton& directionOther;
+  CentreCycle& cycle;
+  PartnerCentreMarker& partnerMarker;
+  MainSecondMarker& mainSecondMarker;
+  PartnerSecondMarker& partnerSecondMarker;
+  CirclingLight& circlingLight;
+  CentreButton& randomCentreButton;
+  CentreButton& rootButton;
+  CentreButton& sacralButton;
+  CentreButton& solarPlexusButton;
+  CentreButton& heartButton;
+  CentreButton& throatButton;
+  CentreButton& browButton;
+  CentreButton& crownButton;
+  RandomTourButton& randomTourButton;
+  GrandTourButton& grandTourButton;
   CycleCues& cycleCues;  // what the cycle tells and asks the layers above
 };
 

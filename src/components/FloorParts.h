@@ -15,16 +15,16 @@ namespace cr {
 
 struct AppConfig;
 class Component;
-class IsOculus;
+class HeadsetConfig;
 
 struct FloorParts {
-  FloorParts(Platform& p, const AppConfig& c, std::vector<const Component*>& b, IsOculus& o)
-      : platform(p), config(c), built(b), isOculus(o) {}
+  FloorParts(Platform& p, const AppConfig& c, std::vector<const Component*>& b, HeadsetConfig& o)
+      : platform(p), config(c), built(b), headset(o) {}
 
   Platform& platform;
   const AppConfig& config;
   std::vector<const Component*>& built;  // every component built, in the order it was built
-  IsOculus& isOculus;                    // the build configuration
+  HeadsetConfig& headset;                    // the build configuration
 };
 
 }  // namespace cr

@@ -1,9 +1,9 @@
 // The chakra colour rules of the room cube, the sky and the other room. Each is computed in single
 // precision in the order written: (1 - c) / 3 divides by 3, it does not multiply by a rounded third.
-#include "environment/BtnSkybox.h"
-#include "environment/CubeGround.h"
+#include "environment/SkyController.h"
+#include "environment/RoomCube.h"
 #include "environment/EnvironmentParts.h"
-#include "environment/OtherRoom.h"
+#include "environment/SecondRoomSurface.h"
 #include "environment/RoomCues.h"
 #include "platform/Colors.h"
 
@@ -22,33 +22,33 @@ Colour applyRule(const EnvironmentParts& app, float& r, float& g, float& b, Rule
 }
 }  // namespace
 
-Colour CubeGround::modifyChakraColor2() {
-  return applyRule(app, myRed, myGreen, myBlue, [](float c) { return c * 0.5f; });
+Colour RoomCube::modifyChakraColor2() {
+  return applyRule(app, red_, green_, blue_, [](float c) { return c * 0.5f; });
 }
-Colour CubeGround::oppositeChakraColor() {
-  return applyRule(app, myRed, myGreen, myBlue, [](float c) { return 1.0f - c; });
+Colour RoomCube::oppositeChakraColor() {
+  return applyRule(app, red_, green_, blue_, [](float c) { return 1.0f - c; });
 }
-Colour CubeGround::modifyChakraColor() {
-  return applyRule(app, myRed, myGreen, myBlue, [](float c) { return c / 3.0f; });
+Colour RoomCube::modifyChakraColor() {
+  return applyRule(app, red_, green_, blue_, [](float c) { return c / 3.0f; });
 }
-Colour CubeGround::oppositeChakraColorModified() {
-  return applyRule(app, myRed, myGreen, myBlue, [](float c) { return (1.0f - c) * 0.5f; });
+Colour RoomCube::oppositeChakraColorModified() {
+  return applyRule(app, red_, green_, blue_, [](float c) { return (1.0f - c) * 0.5f; });
 }
-void CubeGround::defaultColors() {
+void RoomCube::defaultColors() {
   colorGoalGround = Colors::ColorBrown;
   colorGoalRoom = Colors::ColorWhite;
   colorGoalRoomOther = Colors::ColorBlack;
 }
 
-Colour BtnSkybox::modifyChakraColor() {
-  return applyRule(app, myRed, myGreen, myBlue, [](float c) { return (1.0f - c) / 3.0f; });
+Colour SkyController::modifyChakraColor() {
+  return applyRule(app, red_, green_, blue_, [](float c) { return (1.0f - c) / 3.0f; });
 }
-Colour BtnSkybox::oppositeChakraColor() {
-  return applyRule(app, myRed, myGreen, myBlue, [](float c) { return 1.0f - c; });
+Colour SkyController::oppositeChakraColor() {
+  return applyRule(app, red_, green_, blue_, [](float c) { return 1.0f - c; });
 }
 
-Colour OtherRoom::modifyChakraColor() {
-  return applyRule(app, myRed, myGreen, myBlue, [](float c) { return c / 3.0f; });
+Colour SecondRoomSurface::modifyChakraColor() {
+  return applyRule(app, red_, green_, blue_, [](float c) { return c / 3.0f; });
 }
 
 }  // namespace cr

@@ -7,23 +7,23 @@
 namespace cr {
 
 class RoomCues;
-class CubeGround;
-class BtnSkybox;
-class OtherRoom;
+class RoomCube;
+class SkyController;
+class SecondRoomSurface;
 
 struct EnvironmentParts : FloorParts {
   // Binds every member to the component of that name in the App's storage.
   template <class Storage>
   EnvironmentParts(const FloorParts& floor, Storage& s)
       : FloorParts(floor),
-        cubeGround(s.cubeGround),
-        btnSkybox(s.btnSkybox),
-        otherRoom(s.otherRoom),
+        roomCube(s.roomCube),
+        sky(s.sky),
+        secondRoom(s.secondRoom),
         roomCues(s.links) {}
 
-  CubeGround& cubeGround;
-  BtnSkybox& btnSkybox;
-  OtherRoom& otherRoom;
+  RoomCube& roomCube;
+  SkyController& sky;
+  SecondRoomSurface& secondRoom;
   const RoomCues& roomCues;  // what the room reads from above
 };
 

@@ -8,83 +8,83 @@
 namespace cr {
 
 class FigureCues;
-class Act;
-class Default0Change;
-class Default0bChange;
-class DdownPosture;
-class BtnAct;
-class BtnYoga;
-class BtnTaiChi;
-class BtnQiGong;
-class BtnWalkBk;
-class BtnWalk;
-class BtnStand;
-class BtnActSit;
-class BtnPray;
-class BtnActRand;
-class BtnLie;
-class DdownAvatar;
-class BtnPerson;
-class BtnGender;
-class Seat;
-class Seatb;
-class Box;
-class SreToggle;
-class VectorChange;
+class ActivityCodes;
+class MainFigureDriver;
+class PartnerFigureDriver;
+class PostureChoice;
+class ActivityPanelButton;
+class ActivityButton;
+class ActivityButton;
+class ActivityButton;
+class ActivityButton;
+class ActivityButton;
+class ActivityButton;
+class ActivityButton;
+class ActivityButton;
+class ActivityButton;
+class ActivityButton;
+class FigureChoice;
+class FigureChoiceButton;
+class GenderButton;
+class MainSeat;
+class PartnerSeat;
+class SittingBox;
+class StepCodeToggle;
+class DirectionInput;
 
 struct FigureParts : EnvironmentParts {
   // Binds every member to the component of that name in the App's storage.
   template <class Storage>
   FigureParts(const FloorParts& floor, Storage& s)
       : EnvironmentParts(floor, s),
-        act(s.act),
-        default0Change(s.default0Change),
-        default0bChange(s.default0bChange),
-        ddownPosture(s.ddownPosture),
-        btnAct(s.btnAct),
-        btnYoga(s.btnYoga),
-        btnTaiChi(s.btnTaiChi),
-        btnQiGong(s.btnQiGong),
-        btnWalkBk(s.btnWalkBk),
-        btnWalk(s.btnWalk),
-        btnStand(s.btnStand),
-        btnActSit(s.btnActSit),
-        btnPray(s.btnPray),
-        btnActRand(s.btnActRand),
-        btnLie(s.btnLie),
-        ddownAvatar(s.ddownAvatar),
-        btnPerson(s.btnPerson),
-        btnGender(s.btnGender),
-        seat(s.seat),
-        seatb(s.seatb),
-        box(s.box),
-        sreToggle(s.sreToggle),
-        vectorChange(s.vectorChange),
+        activityCodes(s.activityCodes),
+        mainFigure(s.mainFigure),
+        partnerFigure(s.partnerFigure),
+        postureChoice(s.postureChoice),
+        activityButton(s.activityButton),
+        yogaButton(s.yogaButton),
+        taiChiButton(s.taiChiButton),
+        qiGongButton(s.qiGongButton),
+        walkBackwardsButton(s.walkBackwardsButton),
+        walkButton(s.walkButton),
+        standButton(s.standButton),
+        sitActivityButton(s.sitActivityButton),
+        prayButton(s.prayButton),
+        randomActivityButton(s.randomActivityButton),
+        lieDownButton(s.lieDownButton),
+        figureChoice(s.figureChoice),
+        figureButton(s.figureButton),
+        genderButton(s.genderButton),
+        mainSeat(s.mainSeat),
+        partnerSeat(s.partnerSeat),
+        sittingBox(s.sittingBox),
+        stepCodeToggle(s.stepCodeToggle),
+        directionInput(s.directionInput),
         figureCues(s.links) {}
 
-  Act& act;
-  Default0Change& default0Change;
-  Default0bChange& default0bChange;
-  DdownPosture& ddownPosture;
-  BtnAct& btnAct;
-  BtnYoga& btnYoga;
-  BtnTaiChi& btnTaiChi;
-  BtnQiGong& btnQiGong;
-  BtnWalkBk& btnWalkBk;
-  BtnWalk& btnWalk;
-  BtnStand& btnStand;
-  BtnActSit& btnActSit;
-  BtnPray& btnPray;
-  BtnActRand& btnActRand;
-  BtnLie& btnLie;
-  DdownAvatar& ddownAvatar;
-  BtnPerson& btnPerson;
-  BtnGender& btnGender;
-  Seat& seat;
-  Seatb& seatb;
-  Box& box;
-  SreToggle& sreToggle;
-  VectorChange& vectorChange;
+  ActivityCodes& activityCodes;
+  MainFigureDriver& mainFigure;
+  PartnerFigureDriver& partnerFigure;
+  PostureChoice& postureChoice;
+  ActivityPanelButton& activityButton;
+  ActivityButton& yogaButton;
+  ActivityButton& taiChiButton;
+  ActivityButton& qiGongButton;
+  ActivityButton& walkBackwardsButton;
+  ActivityButton& walkButton;
+  ActivityButton& standButton;
+  ActivityButton& sitActivityButton;
+  ActivityButton& prayButton;
+  ActivityButton& randomActivityButton;
+  ActivityButton& lieDownButton;
+  FigureChoice& figureChoice;
+  FigureChoiceButton& figureButton;
+  GenderButton& genderButton;
+  MainSeat& mainSeat;
+  PartnerSeat& partnerSeat;
+  SittingBox& sittingBox;
+  StepCodeToggle& stepCodeToggle;
+  DirectionInput& directionInput;
   FigureCues& figureCues;  // what the figures' controls tell and ask the layers above
 };
 

@@ -11,9 +11,9 @@ namespace cr {
 class AudioSourceRecord : public NarrationComponent {
  public:
   AudioSourceRecord(NarrationParts& app, std::string_view className) : NarrationComponent(app, className) {}
-  void start() { myAudioSource = gameObject().audio(); }
+  void start() { audioSource_ = gameObject().audio(); }
 
-  AudioSource myAudioSource;
+  AudioSource audioSource_;
 };
 
 }  // namespace cr

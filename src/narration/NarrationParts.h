@@ -8,65 +8,65 @@
 namespace cr {
 
 class NarrationCues;
-class Explain;
-class BtnIntro;
-class BtnSound;
-class ExplainSD;
-class TogMusic;
-class TogVoice;
-class myNoteSource;
-class myVoiceSource;
-class BtnIntroClose;
-class BtnIntroDescrClose;
-class BtnInstructions;
-class BtnNext;
-class ImgHide;
-class TxtIntro;
-class TxtIntroBg;
-class WhiteBG;
-class BtnExplain;
+class Narrator;
+class IntroDescription;
+class SoundButton;
+class HeadsetCaption;
+class MusicToggle;
+class VoiceToggle;
+class NoteSourceRecord;
+class VoiceSourceRecord;
+class IntroCloseButton;
+class DescriptionCloseButton;
+class InstructionsButton;
+class PanelNextButton;
+class IntroCover;
+class StartText;
+class StartTextBackground;
+class StartWhiteBackground;
+class HelpButton;
 
 struct NarrationParts : CameraParts {
   // Binds every member to the component of that name in the App's storage.
   template <class Storage>
   NarrationParts(const FloorParts& floor, Storage& s)
       : CameraParts(floor, s),
-        explain(s.explain),
-        btnIntro(s.btnIntro),
-        btnSound(s.btnSound),
-        explainSD(s.explainSD),
-        togMusic(s.togMusic),
-        togVoice(s.togVoice),
-        noteSource(s.noteSource),
-        voiceSource(s.voiceSource),
-        btnIntroClose(s.btnIntroClose),
-        btnIntroDescrClose(s.btnIntroDescrClose),
-        btnInstructions(s.btnInstructions),
-        btnNext(s.btnNext),
-        imgHide(s.imgHide),
-        txtIntro(s.txtIntro),
-        txtIntroBg(s.txtIntroBg),
-        whiteBG(s.whiteBG),
-        btnExplain(s.btnExplain),
+        narrator(s.narrator),
+        introDescription(s.introDescription),
+        soundButton(s.soundButton),
+        headsetCaption(s.headsetCaption),
+        musicToggle(s.musicToggle),
+        voiceToggle(s.voiceToggle),
+        noteSourceRecord(s.noteSourceRecord),
+        voiceSourceRecord(s.voiceSourceRecord),
+        introCloseButton(s.introCloseButton),
+        descriptionCloseButton(s.descriptionCloseButton),
+        instructionsButton(s.instructionsButton),
+        panelNextButton(s.panelNextButton),
+        introCover(s.introCover),
+        startText(s.startText),
+        startTextBackground(s.startTextBackground),
+        startWhiteBackground(s.startWhiteBackground),
+        helpButton(s.helpButton),
         narrationCues(s.links) {}
 
-  Explain& explain;
-  BtnIntro& btnIntro;
-  BtnSound& btnSound;
-  ExplainSD& explainSD;
-  TogMusic& togMusic;
-  TogVoice& togVoice;
-  myNoteSource& noteSource;
-  myVoiceSource& voiceSource;
-  BtnIntroClose& btnIntroClose;
-  BtnIntroDescrClose& btnIntroDescrClose;
-  BtnInstructions& btnInstructions;
-  BtnNext& btnNext;
-  ImgHide& imgHide;
-  TxtIntro& txtIntro;
-  TxtIntroBg& txtIntroBg;
-  WhiteBG& whiteBG;
-  BtnExplain& btnExplain;
+  Narrator& narrator;
+  IntroDescription& introDescription;
+  SoundButton& soundButton;
+  HeadsetCaption& headsetCaption;
+  MusicToggle& musicToggle;
+  VoiceToggle& voiceToggle;
+  NoteSourceRecord& noteSourceRecord;
+  VoiceSourceRecord& voiceSourceRecord;
+  IntroCloseButton& introCloseButton;
+  DescriptionCloseButton& descriptionCloseButton;
+  InstructionsButton& instructionsButton;
+  PanelNextButton& panelNextButton;
+  IntroCover& introCover;
+  StartText& startText;
+  StartTextBackground& startTextBackground;
+  StartWhiteBackground& startWhiteBackground;
+  HelpButton& helpButton;
   NarrationCues& narrationCues;  // what the narration tells and asks the layers above
 };
 

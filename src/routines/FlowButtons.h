@@ -18,9 +18,9 @@ class FlowButton : public ButtonComponent<RoutineParts> {
   void pushButton();
 };
 
-class BtnStartFlow : public FlowButton {
+class FlowRoutineEntry : public FlowButton {
  public:
-  explicit BtnStartFlow(RoutineParts& app) : FlowButton(app, "BtnStartFlow") {}
+  explicit FlowRoutineEntry(RoutineParts& app) : FlowButton(app, "BtnStartFlow") {}
 };
 
 // Yes and no share the start; both can put their own object away.
@@ -32,14 +32,14 @@ class FlowAnswerButton : public FlowButton {
   void showHide() { deactivateSelf(); }
 };
 
-class BtnYes : public FlowAnswerButton {
+class FlowYesButton : public FlowAnswerButton {
  public:
-  explicit BtnYes(RoutineParts& app) : FlowAnswerButton(app, "BtnYes") {}
+  explicit FlowYesButton(RoutineParts& app) : FlowAnswerButton(app, "BtnYes") {}
 };
 
-class BtnNo : public FlowAnswerButton {
+class FlowNoButton : public FlowAnswerButton {
  public:
-  explicit BtnNo(RoutineParts& app) : FlowAnswerButton(app, "BtnNo") {}
+  explicit FlowNoButton(RoutineParts& app) : FlowAnswerButton(app, "BtnNo") {}
 };
 
 }  // namespace cr

@@ -7,18 +7,18 @@
 
 namespace cr {
 
-class BtnSleepTimer : public ButtonComponent<RoutineParts> {
+class SleepTimerEntry : public ButtonComponent<RoutineParts> {
  public:
-  explicit BtnSleepTimer(RoutineParts& app) : ButtonComponent(app, "BtnSleepTimer") {}
+  explicit SleepTimerEntry(RoutineParts& app) : ButtonComponent(app, "BtnSleepTimer") {}
   void start() {
     bindButton([this] { pushButton(); });
   }
   void pushButton();
 };
 
-class BtnGuidedRoutine : public ButtonComponent<RoutineParts> {
+class GuidedRoutineEntry : public ButtonComponent<RoutineParts> {
  public:
-  explicit BtnGuidedRoutine(RoutineParts& app) : ButtonComponent(app, "BtnGuidedRoutine") {}
+  explicit GuidedRoutineEntry(RoutineParts& app) : ButtonComponent(app, "BtnGuidedRoutine") {}
   void start() {
     bindButton([this] { pushButton(); });
   }

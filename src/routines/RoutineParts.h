@@ -7,20 +7,20 @@
 
 namespace cr {
 
-class BtnRoutine;
-class DdownRoutine;
-class DdownHours;
-class DdownMins;
-class BtnStartRoutine;
-class BtnRtnCancel;
-class BtnStartFlow;
-class BtnYes;
-class BtnNo;
-class StartMovie;
-class StopMovie;
-class myBehindVideoPlane;
-class BtnSleepTimer;
-class BtnGuidedRoutine;
+class RoutineRunner;
+class ExerciseDropdown;
+class TimerHoursDropdown;
+class TimerMinutesDropdown;
+class TimerStartButton;
+class TimerCancelButton;
+class FlowRoutineEntry;
+class FlowYesButton;
+class FlowNoButton;
+class VideoStartButton;
+class VideoStopButton;
+class VideoBackdrop;
+class SleepTimerEntry;
+class GuidedRoutineEntry;
 class RoutineCycleCounter;
 
 struct RoutineParts : NarrationParts {
@@ -28,36 +28,36 @@ struct RoutineParts : NarrationParts {
   template <class Storage>
   RoutineParts(const FloorParts& floor, Storage& s)
       : NarrationParts(floor, s),
-        btnRoutine(s.btnRoutine),
-        ddownRoutine(s.ddownRoutine),
-        ddownHours(s.ddownHours),
-        ddownMins(s.ddownMins),
-        btnStartRoutine(s.btnStartRoutine),
-        btnRtnCancel(s.btnRtnCancel),
-        btnStartFlow(s.btnStartFlow),
-        btnYes(s.btnYes),
-        btnNo(s.btnNo),
-        startMovie(s.startMovie),
-        stopMovie(s.stopMovie),
-        myBehindVideoPlane(s.myBehindVideoPlane),
-        btnSleepTimer(s.btnSleepTimer),
-        btnGuidedRoutine(s.btnGuidedRoutine),
+        routines(s.routines),
+        exerciseDropdown(s.exerciseDropdown),
+        timerHours(s.timerHours),
+        timerMinutes(s.timerMinutes),
+        timerStartButton(s.timerStartButton),
+        timerCancelButton(s.timerCancelButton),
+        flowEntry(s.flowEntry),
+        flowYes(s.flowYes),
+        flowNo(s.flowNo),
+        videoStart(s.videoStart),
+        videoStop(s.videoStop),
+        videoBackdrop(s.videoBackdrop),
+        sleepTimerEntry(s.sleepTimerEntry),
+        guidedRoutineEntry(s.guidedRoutineEntry),
         routineCycleCounter(s.routineCycleCounter) {}
 
-  BtnRoutine& btnRoutine;
-  DdownRoutine& ddownRoutine;
-  DdownHours& ddownHours;
-  DdownMins& ddownMins;
-  BtnStartRoutine& btnStartRoutine;
-  BtnRtnCancel& btnRtnCancel;
-  BtnStartFlow& btnStartFlow;
-  BtnYes& btnYes;
-  BtnNo& btnNo;
-  StartMovie& startMovie;
-  StopMovie& stopMovie;
-  ::cr::myBehindVideoPlane& myBehindVideoPlane;
-  BtnSleepTimer& btnSleepTimer;
-  BtnGuidedRoutine& btnGuidedRoutine;
+  RoutineRunner& routines;
+  ExerciseDropdown& exerciseDropdown;
+  TimerHoursDropdown& timerHours;
+  TimerMinutesDropdown& timerMinutes;
+  TimerStartButton& timerStartButton;
+  TimerCancelButton& timerCancelButton;
+  FlowRoutineEntry& flowEntry;
+  FlowYesButton& flowYes;
+  FlowNoButton& flowNo;
+  VideoStartButton& videoStart;
+  VideoStopButton& videoStop;
+  ::cr::VideoBackdrop& videoBackdrop;
+  SleepTimerEntry& sleepTimerEntry;
+  GuidedRoutineEntry& guidedRoutineEntry;
   RoutineCycleCounter& routineCycleCounter;
 };
 

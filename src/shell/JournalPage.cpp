@@ -5,7 +5,7 @@
 
 #include "components/AppConfig.h"
 #include "shell/ShellParts.h"
-#include "shell/exitResumeCode.h"
+#include "shell/ExitPanel.h"
 
 namespace cr {
 
@@ -47,7 +47,7 @@ void JournalPage::update() {
 }
 
 void JournalPage::show() {
-  if (open_ || app.exitResumeCode.exitResumePanelOn) return;
+  if (open_ || app.exitPanel.exitResumePanelOn) return;
   open_ = true;
   Scene& scene = app.platform.scene;
   before_ = scene.selected();

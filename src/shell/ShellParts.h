@@ -7,76 +7,76 @@
 
 namespace cr {
 
-class BtnPause;
-class BtnRestart;
-class BtnStart;
-class BtnStartGuided;
-class BtnStartHide;
-class BtnQuickstart;
-class BtnQuickCalm;
-class BtnResume;
-class BtnExit;
-class BtnMacQuit;
-class BtnOptions;
-class ScrollRectAutoScroll;
-class exitResumeCode;
-class contextMenuCode;
+class PauseButton;
+class RestartButton;
+class StartButton;
+class GuidedStartButton;
+class HiddenStartPart;
+class QuickStartButton;
+class QuickCalmButton;
+class ResumeButton;
+class ExitButton;
+class QuitButton;
+class OptionsButton;
+class SelectionScroller;
+class ExitPanel;
+class OptionsMenuToggle;
 class ShortcutsCard;
 class JournalPage;
 class PracticeJournal;
 class SafeArea;
-class PS4TouchPadFix;
-class PS4TouchPadBugFix;
-class Rules;
+class RemoteSelectionKeeper;
+class RemotePlaceholder;
+class ControlsGuide;
 
 struct ShellParts : RoutineParts {
   // Binds every member to the component of that name in the App's storage.
   template <class Storage>
   ShellParts(const FloorParts& floor, Storage& s)
       : RoutineParts(floor, s),
-        btnPause(s.btnPause),
-        btnRestart(s.btnRestart),
-        btnStart(s.btnStart),
-        btnStartGuided(s.btnStartGuided),
-        btnStartHide(s.btnStartHide),
-        btnQuickstart(s.btnQuickstart),
-        btnQuickCalm(s.btnQuickCalm),
-        btnResume(s.btnResume),
-        btnExit(s.btnExit),
-        btnMacQuit(s.btnMacQuit),
-        btnOptions(s.btnOptions),
-        optionsMenuScroll(s.optionsMenuScroll),
-        exitResumeCode(s.exitResumeCode),
-        contextMenuCode(s.contextMenuCode),
+        pause(s.pause),
+        restartButton(s.restartButton),
+        startButton(s.startButton),
+        guidedStartButton(s.guidedStartButton),
+        hiddenStartPart(s.hiddenStartPart),
+        quickStart(s.quickStart),
+        quickCalm(s.quickCalm),
+        resumeButton(s.resumeButton),
+        exitButton(s.exitButton),
+        quitButton(s.quitButton),
+        options(s.options),
+        optionsScroller(s.optionsScroller),
+        exitPanel(s.exitPanel),
+        optionsMenuToggle(s.optionsMenuToggle),
         shortcutsCard(s.shortcutsCard),
         journalPage(s.journalPage),
         practiceJournal(s.practiceJournal),
         safeArea(s.safeArea),
-        ps4TouchPadFix(s.ps4TouchPadFix),
-        ps4TouchPadBugFix(s.ps4TouchPadBugFix),
-        rules(s.rules) {}
+        selectionKeeper(s.selectionKeeper),
+        remotePlaceholder(s.remotePlaceholder),
+        controlsGuide(s.controlsGuide) {}
 
-  BtnPause& btnPause;
-  BtnRestart& btnRestart;
-  BtnStart& btnStart;
-  BtnStartGuided& btnStartGuided;
-  BtnStartHide& btnStartHide;
-  BtnQuickstart& btnQuickstart;
-  BtnQuickCalm& btnQuickCalm;
-  BtnResume& btnResume;
-  BtnExit& btnExit;
-  BtnMacQuit& btnMacQuit;
-  BtnOptions& btnOptions;
-  ScrollRectAutoScroll& optionsMenuScroll;
-  ::cr::exitResumeCode& exitResumeCode;
-  ::cr::contextMenuCode& contextMenuCode;
+  PauseButton& pause;
+  RestartButton& restartButton;
+  StartButton& startButton;
+  GuidedStartButton& guidedStartButton;
+  HiddenStartPart& hiddenStartPart;
+  QuickStartButton& quickStart;
+  QuickCalmButton& quickCalm;
+  ResumeButton& resumeButton;
+  ExitButton& exitButton;
+  QuitButton& quitButton;
+  OptionsButton& options;
+  SelectionScroller& optionsScroller;
+  ::cr::ExitPanel& exitPanel;
+  ::cr::OptionsMenuToggle& optionsMenuToggle;
   ShortcutsCard& shortcutsCard;
   JournalPage& journalPage;
   PracticeJournal& practiceJournal;
   SafeArea& safeArea;
-  PS4TouchPadFix& ps4TouchPadFix;
-  PS4TouchPadBugFix& ps4TouchPadBugFix;
-  Rules& rules;
+  RemoteSelectionKeeper& selectionKeeper;
+  RemotePlaceholder& remotePlaceholder;
+  ControlsGuide& controlsGuide;
 };
 
 using ShellComponent = LayerComponent<ShellParts>;

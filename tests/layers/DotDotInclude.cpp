@@ -1,2 +1,2 @@
 // Must be refused by the include check: a path through ".." passes every include root.
-#include "../chakra/Chakra.h"
+#include "../chakra/CentreCycle.h"

@@ -1,2 +1,2 @@
 // Must not compile: the room lies below the shell.
-#include "shell/BtnPause.h"
+#include "shell/PauseButton.h"

@@ -1,2 +1,2 @@
 // Must not compile: the figures lie below the centres' cycle.
-#include "chakra/Chakra.h"
+#include "chakra/CentreCycle.h"

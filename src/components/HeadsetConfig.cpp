@@ -1,0 +1,18 @@
+#include "components/HeadsetConfig.h"
+
+#include "components/AppConfig.h"
+
+namespace cr {
+
+namespace {
+constexpr int kHmdRoomPieces = 14;  // the front piece and the thirteen others
+}  // namespace
+
+HeadsetConfig::HeadsetConfig(FloorParts& parts) : LayerComponent(parts, "IsOculus") {
+  if (parts.config.hmd) {
+    numOthers = kHmdRoomPieces;
+    enabled = true;
+  }
+}
+
+}  // namespace cr

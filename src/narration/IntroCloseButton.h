@@ -1,0 +1,15 @@
+// Ends the introduction at the current centre.
+#pragma once
+
+#include "narration/IntroButton.h"
+#include "narration/NarrationParts.h"
+
+namespace cr {
+
+class IntroCloseButton : public IntroButton {
+ public:
+  explicit IntroCloseButton(NarrationParts& app) : IntroButton(app, "BtnIntroClose", false) {}
+  void pushButton() override;
+};
+
+}  // namespace cr

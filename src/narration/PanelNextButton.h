@@ -1,0 +1,15 @@
+// Leads the panel walk after the introduction, one half of the information panel a press; hidden outside it.
+#pragma once
+
+#include "narration/IntroButton.h"
+#include "narration/NarrationParts.h"
+
+namespace cr {
+
+class PanelNextButton : public IntroButton {
+ public:
+  explicit PanelNextButton(NarrationParts& app) : IntroButton(app, "BtnNext", true) {}
+  void pushButton() override;
+};
+
+}  // namespace cr

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "narration/NarrationParts.h"
+#include "narration/StartScreenPart.h"
+
+namespace cr {
+
+// The start screen's white background.
+class StartWhiteBackground : public StartScreenPart {
+ public:
+  explicit StartWhiteBackground(NarrationParts& app) : StartScreenPart(app, "WhiteBG") {}
+  void start() { r = gameObject().rawImage(); }
+
+  Image r;
+};
+
+}  // namespace cr
