@@ -34,16 +34,17 @@ TEST(ComponentList, EveryHostNodeExistsInTheBuiltSceneOrHasNoneOnPurpose) {
   test::TestApp t;
   struct Entry {
     std::string type, member;
+    std::string_view key;
     Node host;
   };
   std::vector<Entry> entries;
-#define CR_COMPONENT(Type, member, ...) entries.push_back({#Type, #member, t->member.gameObject()});
+#define CR_COMPONENT(Type, member, ...) entries.push_back({#Type, #member, t->member.hostKey(), t->member.gameObject()});
 #include "app/ComponentList.h"
 #undef CR_COMPONENT
   for (const Entry& e : entries) {
-    const std::string_view host = hostNodeName(e.type);
-    if (hasNoHostNode(e.type)) {
-      EXPECT_FALSE(e.host.valid()) << e.type << " is marked as having no scene object, but it has one";
+    const std::string_view host = hostNodeName(e.key);
+    if (hasNoHostNode(e.key)) {
+      EXPECT_FALSE(e.host.valid()) << e.type << " (" << e.key << ") is marked as having no scene object, but it has one";
     } else {
       EXPECT_TRUE(e.host.valid()) << e.type << " (app." << e.member << ") has no scene object \"" << host
                                   << "\" in the built scene";
