@@ -16,7 +16,7 @@ class Component {
  public:
   // Takes its scene object and joins the list of built components.
   Component(FloorParts& parts, std::string_view className)
-      : built_(parts.built), node_(parts.platform.scene.findHost(className)) {
+      : built_(parts.built), hostKey_(className), node_(parts.platform.scene.findHost(className)) {
     built_.push_back(this);
   }
   virtual ~Component() { built_.erase(std::remove(built_.begin(), built_.end(), this), built_.end()); }
@@ -28,9 +28,13 @@ class Component {
 
   // The scene object carrying this component; empty when the scene has none.
   Node gameObject() const { return node_; }
+  // The name the component asked its scene object by (the host table maps it to the object's own
+  // name where the two differ).
+  std::string_view hostKey() const { return hostKey_; }
 
  private:
   std::vector<const Component*>& built_;
+  std::string_view hostKey_;  // always a string literal or a static table's entry
   Node node_;
 };
 

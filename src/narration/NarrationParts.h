@@ -12,10 +12,6 @@ class Narrator;
 class IntroDescription;
 class SoundButton;
 class HeadsetCaption;
-class MusicToggle;
-class VoiceToggle;
-class NoteSourceRecord;
-class VoiceSourceRecord;
 class IntroCloseButton;
 class DescriptionCloseButton;
 class InstructionsButton;
@@ -35,10 +31,6 @@ struct NarrationParts : CameraParts {
         introDescription(s.introDescription),
         soundButton(s.soundButton),
         headsetCaption(s.headsetCaption),
-        musicToggle(s.musicToggle),
-        voiceToggle(s.voiceToggle),
-        noteSourceRecord(s.noteSourceRecord),
-        voiceSourceRecord(s.voiceSourceRecord),
         introCloseButton(s.introCloseButton),
         descriptionCloseButton(s.descriptionCloseButton),
         instructionsButton(s.instructionsButton),
@@ -54,10 +46,6 @@ struct NarrationParts : CameraParts {
   IntroDescription& introDescription;
   SoundButton& soundButton;
   HeadsetCaption& headsetCaption;
-  MusicToggle& musicToggle;
-  VoiceToggle& voiceToggle;
-  NoteSourceRecord& noteSourceRecord;
-  VoiceSourceRecord& voiceSourceRecord;
   IntroCloseButton& introCloseButton;
   DescriptionCloseButton& descriptionCloseButton;
   InstructionsButton& instructionsButton;

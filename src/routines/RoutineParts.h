@@ -18,7 +18,6 @@ class FlowYesButton;
 class FlowNoButton;
 class VideoStartButton;
 class VideoStopButton;
-class VideoBackdrop;
 class SleepTimerEntry;
 class GuidedRoutineEntry;
 class RoutineCycleCounter;
@@ -39,7 +38,6 @@ struct RoutineParts : NarrationParts {
         flowNo(s.flowNo),
         videoStart(s.videoStart),
         videoStop(s.videoStop),
-        videoBackdrop(s.videoBackdrop),
         sleepTimerEntry(s.sleepTimerEntry),
         guidedRoutineEntry(s.guidedRoutineEntry),
         routineCycleCounter(s.routineCycleCounter) {}
@@ -55,7 +53,6 @@ struct RoutineParts : NarrationParts {
   FlowNoButton& flowNo;
   VideoStartButton& videoStart;
   VideoStopButton& videoStop;
-  ::cr::VideoBackdrop& videoBackdrop;
   SleepTimerEntry& sleepTimerEntry;
   GuidedRoutineEntry& guidedRoutineEntry;
   RoutineCycleCounter& routineCycleCounter;

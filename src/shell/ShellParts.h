@@ -26,7 +26,6 @@ class JournalPage;
 class PracticeJournal;
 class SafeArea;
 class RemoteSelectionKeeper;
-class RemotePlaceholder;
 class ControlsGuide;
 
 struct ShellParts : RoutineParts {
@@ -53,7 +52,6 @@ struct ShellParts : RoutineParts {
         practiceJournal(s.practiceJournal),
         safeArea(s.safeArea),
         selectionKeeper(s.selectionKeeper),
-        remotePlaceholder(s.remotePlaceholder),
         controlsGuide(s.controlsGuide) {}
 
   PauseButton& pause;
@@ -75,7 +73,6 @@ struct ShellParts : RoutineParts {
   PracticeJournal& practiceJournal;
   SafeArea& safeArea;
   RemoteSelectionKeeper& selectionKeeper;
-  RemotePlaceholder& remotePlaceholder;
   ControlsGuide& controlsGuide;
 };
 
