@@ -27,7 +27,7 @@ void BtnFrontBack::goToFace(int newFace) {
 }
 
 void BtnFrontBack::adjustParams() {
-  app.chakra.oneIfFromBack = face == 2 ? 1 : 0;
+  app.chakra.seeFromBack(face == 2);
   app.circleCamera.frontBack();
 }
 

@@ -42,7 +42,7 @@ void BtnSit::pushButton() {
   const int code = anim->getInteger("qCode");
   for (const SitRow& row : kSitTable) {
     if (row.fromCode != code) continue;
-    if (row.turn) app.chakra.myObject.setEulerAngles(*row.turn);
+    if (row.turn) app.chakra.gameObject().setEulerAngles(*row.turn);
     anim->setInteger("qCode", row.toCode);
     if (row.sit) anim->setBool("sit", *row.sit);
     CircleCamera& camera = app.circleCamera;

@@ -72,9 +72,7 @@ void CircleCamera::moveCamera(float angleDeg) {
 
   // The markers swing along the direction as seen from the new place on the circle.
   Chakra& chakra = app.chakra;
-  const Vector3 d = chakra.myLbDisplacement;
-  const float c = std::cos(a), s = std::sin(a);
-  chakra.myLbDisplacementRotated = {d.x * c + d.z * s, d.y, -d.x * s + d.z * c};
+  chakra.turnDisplacement(a);
 
   chakra.changeChakra();
   app.chakraSpriteL.changeChakra();
@@ -98,7 +96,7 @@ void CircleCamera::moveCanvas() {
 }
 
 void CircleCamera::setNewCameraGoalHeight() {
-  chakraPos = app.default0Change.myChakraPos(static_cast<float>(app.chakra.centerNum), 0);
+  chakraPos = app.default0Change.myChakraPos(static_cast<float>(app.chakra.centre()), 0);
   goalHeight = chakraPos.y;
 }
 
@@ -162,7 +160,7 @@ void CircleCamera::mudraParams() { setView(2.5f, 1.5f, 12); }
 void CircleCamera::qiGongParams() { setView(4, 1.2f, 0); }
 
 void CircleCamera::setNewCameraGoalPos() {
-  goalPos = app.default0Change.myChakraPos(static_cast<float>(app.chakra.centerNum), 0);
+  goalPos = app.default0Change.myChakraPos(static_cast<float>(app.chakra.centre()), 0);
   goalPos.z = goalPos.z - 1.5f;
   stepsLeft = numSteps;
 }

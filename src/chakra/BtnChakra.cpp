@@ -15,17 +15,17 @@ void BtnCentre::pushButton() {
   if (centre_ == 0)
     app.chakra.chooseRandomCenter();
   else
-    app.chakra.centerNum = centre_;
+    app.chakra.setCentre(centre_);
   app.explain.stopIntro();
 }
 
 void BtnCTour::pushButton() {
-  app.chakra.tourMode = 0;
+  app.chakra.setTourMode(TourMode::Random);
   app.chakra.startTour();
 }
 
 void BtnCTourL::pushButton() {
-  app.chakra.tourMode = 1;
+  app.chakra.setTourMode(TourMode::Upward);
   app.chakra.startTourL();
 }
 

@@ -14,7 +14,7 @@ void BtnDirection::start() {
 }
 
 void BtnDirection::pushButton() {
-  app.chakra.chakraNum = static_cast<float>(row().chakraNum);
+  app.chakra.setAwareness(Awareness::direction(row().chakraNum));
   app.chakra.moveAwareness();
 }
 
@@ -26,6 +26,6 @@ void BtnDirection::show() {
 
 void BtnDirection::hide() { gameObject().setActive(false); }
 
-void BtnDirection::txtColor() { myOvrText.setColour(app.chakra.chakraColor); }
+void BtnDirection::txtColor() { myOvrText.setColour(app.chakra.colour()); }
 
 }  // namespace cr

@@ -91,7 +91,7 @@ void Chakra::start() {
   app.chakraGlyph.changeChakra();
   app.chakraGlyphb.changeChakra();
 
-  chakraMode = 1;
+  chakraMode = CycleMode::Follow;
   chakrasLeftThisMode = chakrasPerMode;
 
   hideButtons();
@@ -167,36 +167,35 @@ void Chakra::nextChakraNum() {
 
   chakrasLeftThisMode -= 1;
   if (chakrasLeftThisMode < 1) {
-    chakraMode += 1;
-    if (chakraMode == 4) chakraMode = 0;
+    chakraMode = static_cast<CycleMode>((static_cast<int>(chakraMode) + 1) % 4);
     chakrasLeftThisMode = chakrasPerMode;
-    if (chakraMode == 3) {
+    if (chakraMode == CycleMode::Sway) {
       hideMoveButtons();
       chakrasLeftThisMode = 2;
-    } else if (chakraMode == 2) {
+    } else if (chakraMode == CycleMode::Move) {
       showMoveButtons();
     }
   }
 
   switch (chakraMode) {
-    case 0:  // question
-      chakraNum = -3;
+    case CycleMode::Question:
+      chakraNum = Awareness::none;
       app.explain.chooseQuestion();
       break;
-    case 1:  // follow
-      chakraNum = static_cast<float>(app.platform.random.range(0, 10));
+    case CycleMode::Follow:
+      chakraNum = Awareness::direction(app.platform.random.range(0, 10));
       setGlyph();
       resetOtherRooms();
-      app.explain.sayFollow(static_cast<int>(chakraNum));
+      app.explain.sayFollow(static_cast<int>(chakraNum.number));
       break;
-    case 2:  // move
-      chakraNum = -3;
+    case CycleMode::Move:
+      chakraNum = Awareness::none;
       resetOtherRooms();
       app.btnSkybox.changeTint(Colors::ColorGrey);
       app.explain.sayMove();
       break;
-    case 3:  // sway
-      chakraNum = -3;
+    case CycleMode::Sway:
+      chakraNum = Awareness::none;
       resetEnvironmentColors();
       if (chakrasLeftThisMode == 1) {
         app.btnRestart.restartPressed = false;
@@ -204,8 +203,6 @@ void Chakra::nextChakraNum() {
       } else {
         app.explain.saySway();
       }
-      break;
-    default:
       break;
   }
 }
@@ -219,7 +216,7 @@ void Chakra::shortenDelayTime() { delayTime = delayTimePress; }
 void Chakra::stopRandomMode(int delayToNext) {
   randomMode = false;
   randomCount = 0;
-  chakraNum = -2;
+  chakraNum = Awareness::reset;
   deltaChakra = -1;
   timeLeft = static_cast<float>(delayToNext);
 }
@@ -229,7 +226,7 @@ void Chakra::chooseRandomCenter() { centerNum = app.platform.random.range(1, 8);
 float Chakra::newPingPong() const { return std::sin(myTime / 1.92f); }
 
 void Chakra::startAtGround() {
-  chakraNum = -1;
+  chakraNum = Awareness::ground;
   deltaChakra = 1;
   timeLeft = delayTimeChakra;
   app.explain.chakraTextIfAppropriate();
@@ -241,7 +238,7 @@ void Chakra::restartCycle() {
 }
 
 void Chakra::startAtRandomChakra() {
-  chakraNum = static_cast<float>(app.platform.random.range(-1, 9));
+  chakraNum = Awareness::direction(app.platform.random.range(-1, 9));
   deltaChakra = app.platform.random.range(0, 2);
   if (deltaChakra == 0) deltaChakra = -1;
   timeLeft = delayTimeChakra;
@@ -289,22 +286,22 @@ namespace {
 // record's direction vectors) and the colour pair.
 struct DirectionRow {
   int glyphIx;
-  Vector3 Chakra::*base;
+  Vector3 base;
   float factor;
   Colour colour, lighter;
 };
 
 const DirectionRow kDirections[10] = {
-    {20, &Chakra::vec3Up, 2, Colors::ColorUp, Colors::ColorUpLighter},           // Up: "glyphU"
-    {3, &Chakra::vec3Down, 3, Colors::ColorDown, Colors::ColorDownLighter},      // Down: "glyphD"
-    {5, &Chakra::vec3Front, -5, Colors::ColorFront, Colors::ColorFrontLighter},  // Front: "glyphF", +z
-    {1, &Chakra::vec3Back, -5, Colors::ColorBack, Colors::ColorBackLighter},     // Back: "glyphB", -z
-    {17, &Chakra::vec3Right, 1, Colors::ColorRight, Colors::ColorRightLighter},  // Right: "glyphR"
-    {11, &Chakra::vec3Left, 1, Colors::ColorLeft, Colors::ColorLeftLighter},     // Left: "glyphL"
-    {2, &Chakra::vec30, 1, Colors::ColorCenter, Colors::ColorCenterLighter},     // Center: "glyphC"
-    {18, &Chakra::vec30, 1, Colors::ColorScatter, Colors::ColorScatterLighter},  // Scatter: "glyphS"
-    {12, &Chakra::vec30, 1, Colors::ColorSelf, Colors::ColorSelfLighter},        // Self: "glyphM"
-    {14, &Chakra::vec30, 1, Colors::ColorOthers, Colors::ColorOthersLighter},    // Other: "glyphO"
+    {20, Vector3{0, 1, 0}, 2, Colors::ColorUp, Colors::ColorUpLighter},           // Up: "glyphU"
+    {3, Vector3{0, -1, 0}, 3, Colors::ColorDown, Colors::ColorDownLighter},      // Down: "glyphD"
+    {5, Vector3{0, 0, -1}, -5, Colors::ColorFront, Colors::ColorFrontLighter},  // Front: "glyphF", +z
+    {1, Vector3{0, 0, 1}, -5, Colors::ColorBack, Colors::ColorBackLighter},     // Back: "glyphB", -z
+    {17, Vector3{1, 0, 0}, 1, Colors::ColorRight, Colors::ColorRightLighter},  // Right: "glyphR"
+    {11, Vector3{-1, 0, 0}, 1, Colors::ColorLeft, Colors::ColorLeftLighter},     // Left: "glyphL"
+    {2, Vector3{0, 0, 0}, 1, Colors::ColorCenter, Colors::ColorCenterLighter},     // Center: "glyphC"
+    {18, Vector3{0, 0, 0}, 1, Colors::ColorScatter, Colors::ColorScatterLighter},  // Scatter: "glyphS"
+    {12, Vector3{0, 0, 0}, 1, Colors::ColorSelf, Colors::ColorSelfLighter},        // Self: "glyphM"
+    {14, Vector3{0, 0, 0}, 1, Colors::ColorOthers, Colors::ColorOthersLighter},    // Other: "glyphO"
 };
 
 float signOf(float x) { return x >= 0 ? 1.0f : -1.0f; }
@@ -364,28 +361,30 @@ void Chakra::chooseCenter() {
 
 void Chakra::moveAwareness() {
   setGlyph();
-  app.explain.sayFollow(static_cast<int>(chakraNum));
+  app.explain.sayFollow(static_cast<int>(chakraNum.number));
 }
 
 void Chakra::setGlyph() {
   for (int n = 0; n < 10; ++n) {
-    if (chakraNum != static_cast<float>(n)) continue;
+    if (chakraNum != Awareness::direction(n)) continue;
     const DirectionRow& row = kDirections[n];
     glyphIx = row.glyphIx;
-    myLbDisplacement = this->*row.base * row.factor;
+    myLbDisplacement = row.base * row.factor;
     dirColor = row.colour;
     dirColorL = row.lighter;
   }
   myLbDisplacement = myLbDisplacement * app.default0Change.scale;
 
-  // Turned about the vertical axis by the camera angle: +90 degrees takes (0, 0, 1) to (1, 0, 0).
-  const float theta = static_cast<float>(app.circleCamera.currentAngle) * kDegToRad;
-  const float c = std::cos(theta), s = std::sin(theta);
-  const Vector3 d = myLbDisplacement;
-  myLbDisplacementRotated = {d.x * c + d.z * s, d.y, -d.x * s + d.z * c};
+  turnDisplacement(static_cast<float>(app.circleCamera.currentAngle) * kDegToRad);
 
   showGlyphOnMarkers(glyphSprite[glyphIx]);
   myTime = 0;  // the swing starts again from its rest position
+}
+
+void Chakra::turnDisplacement(float radians) {
+  const float c = std::cos(radians), s = std::sin(radians);
+  const Vector3 d = myLbDisplacement;
+  myLbDisplacementRotated = {d.x * c + d.z * s, d.y, -d.x * s + d.z * c};
 }
 
 void Chakra::showGlyphOnMarkers(const Sprite& glyph) const {
@@ -436,12 +435,12 @@ void Chakra::hideOptionButtons() {
 
 void Chakra::startTour() {
   doingTour = true;
-  if (tourMode == 1) {
+  if (tourMode == TourMode::Upward) {
     tourStep = 1;
     tourUp = true;
-  } else if (tourMode == 0) {
+  } else if (tourMode == TourMode::Random) {
     tourStep = app.platform.random.range(1, 8);
-  } else if (tourMode == -1) {
+  } else if (tourMode == TourMode::Downward) {
     tourStep = 7;
     tourUp = false;
   }
@@ -466,17 +465,17 @@ void Chakra::startTourL() {
 // stop the tour before a step could use them as a centre.
 void Chakra::nextTourStep() {
   bool ends = false;
-  if (tourMode == 1 && grandTour) {
+  if (tourMode == TourMode::Upward && grandTour) {
     tourSubStep += 1;
     if (tourSubStep >= 11) {
       tourStep += 1;
       tourSubStep = 0;
     }
     ends = tourStep >= 8;
-  } else if (tourMode == 1) {
+  } else if (tourMode == TourMode::Upward) {
     tourStep += 1;
     ends = tourStep >= 8;
-  } else if (tourMode == -1) {
+  } else if (tourMode == TourMode::Downward) {
     tourStep -= 1;
     ends = tourStep <= 0;
   } else {
@@ -493,10 +492,10 @@ void Chakra::doTourStep() {
   if (grandTour && tourSubStep >= 1 && tourSubStep <= 10) {
     // A direction step: the sub-steps 1..10 walk the directions Up .. Other.
     resetOtherRooms();
-    chakraNum = static_cast<float>(tourSubStep - 1);
+    chakraNum = Awareness::direction(tourSubStep - 1);
     moveAwareness();
   } else {
-    chakraNum = -2;
+    chakraNum = Awareness::reset;
     chooseCenter();
     app.explain.sayCenter(centerNum);
     app.chakraGlyph.changeChakra();
@@ -538,7 +537,7 @@ void Chakra::loadTourState() {
 
 bool Chakra::showChakraQuery(bool isLeft, bool isB) {
   if (isB && app.ddownAvatar.myDropdown.value() <= 1) return false;
-  if (chakraNum < -1 || chakraNum > 9) return false;
+  if (chakraNum.number < -1 || chakraNum.number > 9) return false;
   if (isB && (app.btnFrontBack.face == 1 || app.btnFrontBack.face == 3)) {
     // Seen from the side, figure B stands behind figure A: only the lying view shows its markers.
     if (!app.circleCamera.isGrassView) return false;
@@ -546,7 +545,7 @@ bool Chakra::showChakraQuery(bool isLeft, bool isB) {
   } else if (!isLeft) {
     return true;
   }
-  return chakraNum < 2;  // second markers: the ground, Up and Down only
+  return chakraNum.number < 2;  // second markers: the ground, Up and Down only
 }
 
 bool Chakra::showHideChakra(bool isLeft, bool isB, Drawable renderer) {
@@ -623,10 +622,24 @@ void Chakra::showBounds(Node obj, Drawable renderer, bool isSideA, int isLeft) {
 }
 
 Chakra::Pulse Chakra::pulseAt(float c) const {
-  if (chakraNum == 6) return {2 - c, 1 - 0.5f * c};
-  if (chakraNum == 8) return {1 + 2 * c, 1 - 0.5f * c};
-  if (chakraNum == 7 || chakraNum == 9) return {1 + 2 * c, 1 + 0.5f * c};
+  const float n = chakraNum.number;
+  if (n == 6) return {2 - c, 1 - 0.5f * c};
+  if (n == 8) return {1 + 2 * c, 1 - 0.5f * c};
+  if (n == 7 || n == 9) return {1 + 2 * c, 1 + 0.5f * c};
   return {};
+}
+
+const RoomPiece& Chakra::roomPiece(std::string_view name) const {
+  static constexpr std::pair<std::string_view, RoomPiece Chakra::*> kPieces[] = {
+      {"roomF", &Chakra::myRoomF},     {"roomB", &Chakra::myRoomB},     {"roomL", &Chakra::myRoomL},
+      {"roomR", &Chakra::myRoomR},     {"roomU", &Chakra::myRoomU},     {"roomD", &Chakra::myRoomD},
+      {"roomFLU", &Chakra::myRoomFLU}, {"roomFRU", &Chakra::myRoomFRU}, {"roomFLD", &Chakra::myRoomFLD},
+      {"roomFRD", &Chakra::myRoomFRD}, {"roomBLU", &Chakra::myRoomBLU}, {"roomBRU", &Chakra::myRoomBRU},
+      {"roomBLD", &Chakra::myRoomBLD}, {"roomBRD", &Chakra::myRoomBRD}};
+  for (const auto& [pieceName, piece] : kPieces)
+    if (pieceName == name) return this->*piece;
+  static const RoomPiece kNone{};
+  return kNone;
 }
 
 void Chakra::holdRoomStill() {
@@ -636,10 +649,7 @@ void Chakra::holdRoomStill() {
     for (RoomPiece* piece : otherRooms()) scene.holdDrawn(piece->node, piece->origPos, piece->origScale);
 }
 
-void Chakra::startTransition() {
-  transStepsLeft = BtnSkybox::numTransSteps;
-  isTransitioning = true;
-}
+void Chakra::startTransition() { startTransition(BtnSkybox::numTransSteps); }
 
 void Chakra::stopTransition() {
   transStepsLeft = 0;

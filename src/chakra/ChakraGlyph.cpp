@@ -25,9 +25,9 @@ void CentreGlyph::update() {
 }
 
 void CentreGlyph::changeChakra() {
-  const int ix = app.chakra.centerNum + kFirstDigitGlyph;
-  if (ix >= 0 && ix < static_cast<int>(app.chakra.glyphSprite.size()))
-    myRenderer.setSprite(app.chakra.glyphSprite[ix]);
+  const int ix = app.chakra.centre() + kFirstDigitGlyph;
+  if (ix >= 0 && ix < Chakra::kGlyphCount)
+    myRenderer.setSprite(app.chakra.glyphSpriteAt(ix));
   place();
   show();
   started = true;
@@ -42,7 +42,7 @@ void CentreGlyph::hide() { myRenderer.setVisible(false); }
 // 1.0 in front of the centre, nearer the figure than the markers; pulled inwards a little when the
 // two figures stand side by side, as the markers are.
 void CentreGlyph::place() {
-  const float centre = static_cast<float>(app.chakra.centerNum);
+  const float centre = static_cast<float>(app.chakra.centre());
   Vector3 p = isB_ ? app.default0bChange.myChakraPos(centre, 0) : app.default0Change.myChakraPos(centre, 0);
   p.z += 1.0f;
   if (app.ddownAvatar.myDropdown.value() == 2) p.x -= p.z * app.chakra.xzFactor * (p.x >= 0 ? 1.0f : -1.0f);

@@ -14,7 +14,7 @@ namespace {
 // scratch fields.
 template <class Rule>
 Colour applyRule(const App& app, float& r, float& g, float& b, Rule rule) {
-  const Colour c = app.chakra.chakraColor;
+  const Colour c = app.chakra.colour();
   r = rule(c.r);
   g = rule(c.g);
   b = rule(c.b);

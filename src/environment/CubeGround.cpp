@@ -63,7 +63,7 @@ void CubeGround::update() {
   if (app.btnPause.isPaused) return;
   rotateDown();
   // The light follows the cycle timer: 0 at 12, 6 and 0 seconds left, 0.5 at 9 and 3.
-  const float t = app.chakra.timeLeft;
+  const float t = app.chakra.secondsLeft();
   centerLight.setIntensity(0.25f - 0.25f * std::cos(((12.0f - t) * 2.0f * 2.0f * kPiSingle) / 12.0f));
   if (isTransitioning) {
     transStepsLeft -= 1;
@@ -81,7 +81,7 @@ void CubeGround::showOnlyMesh(std::span<const Drawable> meshRendArr, int meshIx)
 }
 
 void CubeGround::changeRoom() {
-  ix = app.chakra.centerNum - 1;
+  ix = app.chakra.centre() - 1;
   // The rooms hold meshes for centres 1..7 only; any other centre leaves them as they are.
   if (ix < 0 || ix > 6) return;
   const bool oculus = app.isOculus.isOculus;
@@ -109,7 +109,7 @@ void CubeGround::chooseRotation() {
   app.platform.log("Axis Index = " + std::to_string(axisIx));
   rotRate = static_cast<float>(random.range(1, 4)) * 0.13f;
   if (random.range(0, 2) == 1) rotRate = -rotRate;
-  const int centre = app.chakra.centerNum;
+  const int centre = app.chakra.centre();
   if (centre == 3 || centre == 7) {
     axisIx = 2;
     myRotation = rotZStart;
@@ -136,7 +136,7 @@ void CubeGround::rotateDown() {
 void CubeGround::changeChakra() {
   colorGoalGround = modifyChakraColor2();
   colorGoalRoom = oppositeChakraColor();
-  colorGoalRoomOther = app.chakra.chakraColor;
+  colorGoalRoomOther = app.chakra.colour();
   startTransition();
 }
 
@@ -160,7 +160,7 @@ Colour CubeGround::colorStep(Colour oldColor, Colour colorGoal) {
 }
 
 void CubeGround::transitionColor() {
-  ix = app.chakra.centerNum - 1;
+  ix = app.chakra.centre() - 1;
   if (ix < 0 || ix > 6) return;
   myRenderer.setColour(colorStep(myRenderer.colour(), colorGoalGround));
   const Drawable room = groundLevel ? myRoomRenderer[7] : myRoomRenderer[ix];

@@ -49,7 +49,7 @@ void DdownAvatar::valueChanged(int) {
     const Choice& c = kChoices[value];
     a.genderMale = c.aMale;
     femaleVoice = c.femaleVoice;
-    app.chakra.oneIfMale = c.oneIfMale;
+    app.chakra.setFigureMale(c.oneIfMale == 1);
     app.chakrab.oneIfMale = c.oneIfMaleB;
     if (value == 2) {
       b.genderMale = true;

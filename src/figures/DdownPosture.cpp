@@ -78,7 +78,6 @@ void DdownPosture::valueChanged(int) {
   explain.stillSayingPoseNames = true;
   explain.poseSaid = false;
   postureChangedtoTaiChiYogaUpBodyLowBody = false;
-  chakra.qiGongRotated = false;
   if (!randomPosture) {  // a change the user made cuts the narration; random changes let it run
     explain.stopSound();
     explain.showText("");
@@ -92,17 +91,13 @@ void DdownPosture::valueChanged(int) {
       app.btnRestart.restartPressed = false;
     }
     explain.showPanels = true;
-    chakra.doingTour = false;
-    chakra.deltaChakra = 0;
-    chakra.chakraNum = -2;
+    chakra.leaveTour();
+    chakra.holdAwareness(Awareness::reset);
     chakra.hideMoveButtons();
     chakra.hideOptionButtons();
     startedOnce = true;
     explain.showText("");
-    // The cycle's last sway period, run out: the introduction opens on the cycle's next frame.
-    chakra.chakraMode = 3;
-    chakra.chakrasLeftThisMode = 2;
-    chakra.timeLeft = 0;
+    chakra.queueIntroduction();
     explain.pleaseSay(explain.myInstr, explain.myInstr);
   } else if (value >= 2 && value <= 9) {
     const Posture& p = kPostures[value];

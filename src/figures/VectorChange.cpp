@@ -107,7 +107,7 @@ void VectorChange::update() {
     firstUpdate = false;
     app.cubeGround.changeRoom();
     app.circleCamera.Focus();
-    app.chakra.deltaChakra = 0;
+    app.chakra.setHeading(0);
     app.ddownPosture.value = 0;
     app.ddownPosture.valueChanged();  // the posture of the dropdown's entry: normally the introduction
     app.chakra.hideMoveButtons();
@@ -229,32 +229,32 @@ void VectorChange::gotThisUserSCode() {
   // The chakra step button; each test sees what the ones before it did.
   Chakra& chakra = app.chakra;
   if (thisQCode == 10 && btnZ == 1) {
-    chakra.deltaChakra = 1;
+    chakra.setHeading(1);
     chakra.shortenDelayTime();
     btnZ = 0;
   }
   if (thisQCode == 11 && btnZ == -1) {
     a->setInteger("qCode", 10);
-    chakra.deltaChakra = 0;
+    chakra.setHeading(0);
     btnZ = 0;
   }
   if (thisQCode == 10 && btnZ == -1) {
-    chakra.deltaChakra = -1;
+    chakra.setHeading(-1);
     chakra.shortenDelayTime();
     btnZ = 0;
   }
   if (thisQCode == 9 && btnZ == 1) {
     a->setInteger("qCode", 10);
-    chakra.deltaChakra = 0;
+    chakra.setHeading(0);
     btnZ = 0;
   }
   if (thisQCode <= 8 && btnZ == 1) {
-    chakra.deltaChakra = chakra.deltaChakra + 1 > 1 ? 1 : chakra.deltaChakra + 1;
+    chakra.stepHeading(1);
     chakra.shortenDelayTime();
     btnZ = 0;
   }
   if (thisQCode <= 8 && btnZ == -1) {
-    chakra.deltaChakra = chakra.deltaChakra - 1 < -1 ? -1 : chakra.deltaChakra - 1;
+    chakra.stepHeading(-1);
     chakra.shortenDelayTime();
     btnZ = 0;
   }

@@ -37,7 +37,7 @@ std::string BtnExplain::anchor(float chakraNum) {
 
 std::string BtnExplain::helpUrl() const {
   if (app.config.helpSite.empty()) return {};
-  return app.config.helpSite + "/" + kHelpPageName + "#" + anchor(app.chakra.chakraNum);
+  return app.config.helpSite + "/" + kHelpPageName + "#" + anchor(app.chakra.awareness().number);
 }
 
 // The address goes to the platform's open-URL service as one string, never through a shell; with
@@ -70,7 +70,7 @@ void BtnExplain::changeLabel() {
   static constexpr const char* kLabels[] = {"Knees Video",  "Tailbone Video", "Sacrum Video", "Belly Video",
                                             "Heart Video",  "Throat Video",   "Eyes Video",   "Crown Video",
                                             "Heaven Video", "Calming Video"};
-  const float n = app.chakra.chakraNum;
+  const float n = app.chakra.awareness().number;
   for (int i = 0; i < 10; ++i)
     if (n == static_cast<float>(i)) label = kLabels[i];
   myText.setText(label);

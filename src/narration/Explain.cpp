@@ -119,9 +119,9 @@ void Explain::update() {
   // During a tour (not the grand tour) the ambient sound fades out over the last seconds of each
   // step; the fade follows the cycle timer, not a clock of its own.
   const Chakra& chakra = app.chakra;
-  if (chakra.doingTour && !chakra.grandTour) {
-    myEnvSource.setVolume(chakra.timeLeft >= kTourFadeSeconds ? kTourAmbientVolume
-                                                              : chakra.timeLeft * 0.1f * 0.25f);
+  if (chakra.touring() && !chakra.grandTouring()) {
+    myEnvSource.setVolume(chakra.secondsLeft() >= kTourFadeSeconds ? kTourAmbientVolume
+                                                              : chakra.secondsLeft() * 0.1f * 0.25f);
   } else if (myEnvSource.volume() < ambientVolume_) {
     // A tour that ended at the bottom of its fade leaves the soundscape silent: it comes back to
     // its own level within a couple of seconds.
@@ -164,7 +164,7 @@ void Explain::textColor() {
 
 void Explain::playEnvSound() {
   myEnvSource.stop();
-  const int i = app.chakra.centerNum - 1;
+  const int i = app.chakra.centre() - 1;
   if (i < 0 || i >= static_cast<int>(myEnvSound.size())) return;
   // A tour's fade leaves the player almost silent at the end of its last step; each centre's sound
   // starts again at the player's own level so the ambient does not stay lost after a tour.
@@ -205,7 +205,7 @@ void Explain::sayFollow(int myDirection) {
   const bool known = myDirection >= 0 && myDirection < static_cast<int>(narration::kFollowLines.size());
   const int row = known ? myDirection : 0;
   // Outside follow mode (a direction button pressed while moving or swaying) only the clip plays.
-  if (app.chakra.chakraMode == 1)
+  if (app.chakra.mode() == CycleMode::Follow)
     showText(known ? narration::kFollowLines[row].forVoice(isUsingFemaleVoice()) : std::string_view{});
   pleaseSay(entry(myFollowF, row), entry(myFollow, row));
 }
@@ -226,10 +226,10 @@ bool Explain::ideasPass() const {
 }
 
 void Explain::chakraTextIfAppropriate() {
-  const float n = app.chakra.chakraNum;
+  const float n = app.chakra.awareness().number;
   if (app.btnRoutine.doingFlow) {
     // In a flow routine only the first cycle of an exercise announces it.
-    if (app.chakra.chakraCycleCount == 1) explainExerciseDuringRoutine();
+    if (app.chakra.routinePeriods() == 1) explainExerciseDuringRoutine();
     return;
   }
   if (app.btnRoutine.doingRoutine && (n < -1.0f || n == 9.0f)) {
@@ -249,11 +249,11 @@ void Explain::chakraTextIfAppropriate() {
 }
 
 void Explain::chakraText() {
-  if (app.chakra.deltaChakra != 0) {
+  if (app.chakra.heading() != 0) {
     stopSound();
-    sayChakra(app.chakra.chakraNum, false);
+    sayChakra(app.chakra.awareness().number, false);
   }
-  const int row = narration::bodyPlaceRow(app.chakra.chakraNum);
+  const int row = narration::bodyPlaceRow(app.chakra.awareness().number);
   if (row >= 0) showText(kBodyPlaces[row].line);
 }
 
@@ -264,8 +264,8 @@ void Explain::sayChakra(float whichChakra, bool /*male*/) {
 
 void Explain::chakraBottomIdea() {
   int i = app.platform.random.range(1, 6);
-  if (app.chakra.justDroppedDown) {
-    app.chakra.randomMode = true;
+  if (app.chakra.droppedDown()) {
+    app.chakra.startRandomMode();
     i = 0;
   }
   if (app.btnSound.soundOn) pleaseSay(entry(myBottomIdeas, i), entry(myBottomIdeasM, i));

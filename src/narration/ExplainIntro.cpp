@@ -69,7 +69,7 @@ void Explain::stopIntro() {
   app.btnSkybox.changeSkybox(1);
 
   app.chakra.chooseCenter();
-  sayCenter(app.chakra.centerNum);
+  sayCenter(app.chakra.centre());
   app.chakraGlyph.changeChakra();
   app.chakraGlyphb.changeChakra();
 
@@ -88,8 +88,7 @@ void Explain::endIntroWithoutPanels() {
   app.imgHide.hide();
   imgBgIntro.setActive(false);
   sayingIntro = false;
-  app.chakra.chakrasLeftThisMode -= 1;
-  app.chakra.timeLeft = 12;
+  app.chakra.resumeAfterIntroduction(12);
   showPanels = true;
   app.btnPause.show();
   app.btnAct.show();
@@ -111,8 +110,7 @@ void Explain::showOrDoNext() {
     // The walk is over: the cycle resumes and its next period ends after 6 seconds.
     app.imgHide.hide();
     sayingIntro = false;
-    app.chakra.chakrasLeftThisMode -= 1;
-    app.chakra.timeLeft = 6;
+    app.chakra.resumeAfterIntroduction(6);
     if (!app.isOculus.isOculus) {
       app.btnNext.hide();
       app.btnPause.show();

@@ -120,7 +120,7 @@ float BtnRoutine::routineTimeLeft() const {
     return posture.randomPosture ? activity : DdownPosture::exerciseOfEntry(entry, activity);
   };
   // The count as the coming period ends will run it, one period end a step.
-  int exercise = routineExercise, count = chakra.chakraCycleCount, activity = posture.exercise;
+  int exercise = routineExercise, count = chakra.routinePeriods(), activity = posture.exercise;
   for (int ends = 1; ends <= kMaxRoutinePeriods; ++ends) {
     ++count;
     bool next = false;
@@ -137,13 +137,13 @@ float BtnRoutine::routineTimeLeft() const {
     count = 0;
     if (exercise == kRoutineComplete) {
       // A period runs until its timer is below zero, so it lasts about one frame beyond its length.
-      const float period = chakra.delayTimeChakra + app.platform.time.unscaledDeltaTime();
-      return std::max(chakra.timeLeft, 0.0f) + static_cast<float>(ends - 1) * period;
+      const float period = chakra.periodSeconds() + app.platform.time.unscaledDeltaTime();
+      return std::max(chakra.secondsLeft(), 0.0f) + static_cast<float>(ends - 1) * period;
     }
     if (!doingFlow && exercise > 0) activity = handOver(exercise, activity);
     ++exercise;
   }
-  return static_cast<float>(kMaxRoutinePeriods) * chakra.delayTimeChakra;
+  return static_cast<float>(kMaxRoutinePeriods) * chakra.periodSeconds();
 }
 
 void BtnRoutine::changeLabelTimer() {
@@ -207,12 +207,11 @@ void BtnRoutine::startRoutine() {
   routineExercise = 0;
   // Counted from zero, as the flow routine's count is: a count left over from a cancelled routine
   // could already be past the first exercise's limit and would then never meet it.
-  app.chakra.chakraCycleCount = 0;
+  app.chakra.setRoutinePeriods(0);
   Chakra& chakra = app.chakra;
   chakra.stopRandomMode(4);
-  chakra.chakraNum = -3;
-  chakra.deltaChakra = 0;
-  chakra.timeLeft = chakra.delayTimeChakra;
+  chakra.holdAwareness(Awareness::none);
+  chakra.restartTimer(chakra.periodSeconds());
   app.explain.chakraTextIfAppropriate();  // announces the first exercise
   // Its length is what its exercises take from here (a fixed 170 periods and 3 seconds would
   // leave the count-down far from zero when the routine ends).
@@ -229,12 +228,11 @@ void BtnRoutine::startFlow() {
   hideOptions();
   doingFlow = true;
   Chakra& chakra = app.chakra;
-  chakra.chakraCycleCount = 0;
+  chakra.setRoutinePeriods(0);
   doingRoutine = true;
   chakra.stopRandomMode(4);
-  chakra.timeLeft = 1;  // the first period ends after one second
-  chakra.chakraNum = -3;
-  chakra.deltaChakra = 0;
+  chakra.restartTimer(1);  // the first period ends after one second
+  chakra.holdAwareness(Awareness::none);
   app.explain.chakraTextIfAppropriate();  // silent until the first period has been counted
   calcFlowRoutineLength();
   secsLeft = routineLength;
@@ -257,9 +255,8 @@ void BtnRoutine::startTimer() {
   app.platform.log("secsLeft=" + shortestNumber(secsLeft));
   Chakra& chakra = app.chakra;
   chakra.stopRandomMode(4);
-  chakra.chakraNum = -3;
-  chakra.deltaChakra = 0;
-  chakra.timeLeft = chakra.delayTimeChakra;
+  chakra.holdAwareness(Awareness::none);
+  chakra.restartTimer(chakra.periodSeconds());
   app.explain.chakraTextIfAppropriate();
   showWhileRunning();
 }

@@ -8,14 +8,14 @@
 
 namespace cr {
 
-void RoutineCycleCounter::beforeCycle() { timeLeftBefore_ = app.chakra.timeLeft; }
+void RoutineCycleCounter::beforeCycle() { timeLeftBefore_ = app.chakra.secondsLeft(); }
 
 void RoutineCycleCounter::update() {
   Chakra& chakra = app.chakra;
   // A period ended in the cycle's step when its timer, counted down by this frame's time, fell
   // below zero and the step did run (it restarts the timer; a paused or held step leaves it).
   const bool periodEnded =
-      timeLeftBefore_ - app.platform.time.deltaTime() < 0.0f && chakra.timeLeft != timeLeftBefore_;
+      timeLeftBefore_ - app.platform.time.deltaTime() < 0.0f && chakra.secondsLeft() != timeLeftBefore_;
   if (!periodEnded || !app.btnRoutine.doingRoutine) return;
 
   // The cycle keeps its rhythm around the routine, less the two things that would interrupt it.
@@ -23,8 +23,8 @@ void RoutineCycleCounter::update() {
   // closed it: one sway period, then on to the questions. Move mode's direction buttons would
   // blank the caption, and with it the routine's announcements (made just below): the move
   // periods run without them.
-  if (chakra.chakraMode == 3 && chakra.chakrasLeftThisMode == 2) chakra.chakrasLeftThisMode = 1;
-  if (chakra.chakraMode == 2) chakra.hideMoveButtons();
+  chakra.swayOnce();
+  if (chakra.mode() == CycleMode::Move) chakra.hideMoveButtons();
 
   chakra.countChakraCyclesFlow();
 
@@ -32,8 +32,8 @@ void RoutineCycleCounter::update() {
   // so the routine would stay there for good.
   const int exercise = app.ddownPosture.exercise;
   if (app.btnRoutine.doingRoutine && (exercise == Act::pray || exercise == Act::intro) &&
-      chakra.chakraCycleCount >= kPeriodsWithoutOwnLimit) {
-    chakra.chakraCycleCount = 0;
+      chakra.routinePeriods() >= kPeriodsWithoutOwnLimit) {
+    chakra.setRoutinePeriods(0);
     app.btnRoutine.doNextExercise();
   }
 }

@@ -13,7 +13,7 @@ void BtnQuickCalm::start() {
 
 void BtnQuickCalm::pushButton() {
   app.btnActSit.pushButton();
-  app.chakra.tourMode = -1;  // downward, centre 7 to 1
+  app.chakra.setTourMode(TourMode::Downward);  // downward, centre 7 to 1
   app.chakra.startTour();
 }
 

@@ -28,7 +28,7 @@ void BtnQuickstart::pushButton() {
   panelOpen = true;
   chooseFigures(kAvatarWomanAndMan);
   app.btnActRand.pushButton();
-  app.chakra.tourMode = 1;  // upward, centre 1 to 7; starting it ends the introduction
+  app.chakra.setTourMode(TourMode::Upward);  // upward, centre 1 to 7; starting it ends the introduction
   app.chakra.startTour();
 }
 

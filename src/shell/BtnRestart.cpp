@@ -19,7 +19,7 @@ void BtnRestart::pushButton() {
   app.practiceJournal.restart();  // the practice that ends here goes to the journal as it stood
   restartPressed = true;
   Chakra& chakra = app.chakra;
-  if (chakra.doingTour) chakra.saveTourState();
+  if (chakra.touring()) chakra.saveTourState();
   app.btnPause.resume();
 
   Explain& explain = app.explain;
@@ -27,18 +27,14 @@ void BtnRestart::pushButton() {
   explain.stopIntro();
   explain.showPanels = true;
 
-  chakra.doingTour = false;
-  chakra.deltaChakra = 0;
-  chakra.chakraNum = -2;
+  chakra.leaveTour();
+  chakra.holdAwareness(Awareness::reset);
   chakra.hideMoveButtons();
 
   explain.showText("");
   explain.stopSound();
 
-  // The last sway period with its timer run out: the next cycle frame opens the introduction.
-  chakra.chakraMode = 3;
-  chakra.chakrasLeftThisMode = 2;
-  chakra.timeLeft = 0;
+  chakra.queueIntroduction();
 }
 
 }  // namespace cr

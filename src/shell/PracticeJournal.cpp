@@ -14,8 +14,8 @@ namespace cr {
 namespace {
 
 std::string tourName(const Chakra& c) {
-  if (c.grandTour) return "grand";
-  return c.tourMode > 0 ? "upward" : c.tourMode < 0 ? "downward" : "random";
+  if (c.grandTouring()) return "grand";
+  return c.tour() == TourMode::Upward ? "upward" : c.tour() == TourMode::Downward ? "downward" : "random";
 }
 
 // The routine that runs now, as the journal names it; empty when none does.
@@ -57,11 +57,11 @@ void PracticeJournal::update() {
   seconds_ += app.platform.time.deltaTime();
   // A centre is visited once the introduction (which offers them all) has given way to it.
   const Chakra& chakra = app.chakra;
-  const int centre = chakra.centerNum;
+  const int centre = chakra.centre();
   if (!inIntro && centre >= 1 && centre <= 7 && (entry_.centres.empty() || entry_.centres.back() != centre))
     entry_.centres.push_back(centre);
-  if (chakra.doingTour && !lastTour_) entry_.tours.push_back(tourName(chakra));
-  lastTour_ = chakra.doingTour;
+  if (chakra.touring() && !lastTour_) entry_.tours.push_back(tourName(chakra));
+  lastTour_ = chakra.touring();
   if (const std::string_view routine = routineName(app.btnRoutine);
       !routine.empty() && (entry_.routines.empty() || entry_.routines.back() != routine))
     entry_.routines.emplace_back(routine);

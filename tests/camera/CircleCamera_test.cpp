@@ -43,28 +43,28 @@ TEST_F(CircleCameraTest, StartsAtHeight06OnThePlusZSideAndAsksForTheFrameRate) {
 }
 
 TEST_F(CircleCameraTest, EasesATenthOfTheWayEachFrameAndStopsWithinTolerance) {
-  t->chakra.centerNum = 6;
+  t->chakra.setCentre(6);
   const float goal = t->default0Change.myChakraPos(6, 0).y;
   cam.height = goal + 1.0f;  // as a new parameter set would leave it
   Chakra& chakra = t->chakra;
-  chakra.myLbDisplacement = {0, 0, 5};
+  chakra.setDisplacement({0, 0, 5}, chakra.turnedDisplacement());
   int moves = 0;
   for (int frame = 0; frame < 200; ++frame) {
     const float before = cam.height;
-    chakra.myLbDisplacementRotated = {};
+    chakra.setDisplacement(chakra.displacement(), {});
     cam.update();
     EXPECT_EQ(cam.goalHeight, goal);
     if (cam.height == before) {
       // At rest: within the tolerance and the markers were left where they were.
       EXPECT_LE(std::fabs(cam.height - goal), cam.heightDelta);
-      EXPECT_EQ(chakra.myLbDisplacementRotated, Vector3{});
+      EXPECT_EQ(chakra.turnedDisplacement(), Vector3{});
       break;
     }
     ++moves;
     EXPECT_FLOAT_EQ(cam.height, before + (goal - before) / 10.0f);
     EXPECT_NEAR(rig().position().y, cam.height, 1e-6f);
     // Every move re-places the markers for the view from angle 180.
-    expectNear(chakra.myLbDisplacementRotated, {0, 0, -5});
+    expectNear(chakra.turnedDisplacement(), {0, 0, -5});
   }
   EXPECT_EQ(moves, 57);  // 1.0 * 0.9^n <= 0.0025 first at n = 57
 }

@@ -34,18 +34,18 @@ TEST_F(ViewControlsTest, TheTwoButtonsStepTheFaceOppositeWays) {
     view.pushButton();
     EXPECT_EQ(view.face, f);
     EXPECT_TRUE(view.wasPressed);
-    EXPECT_EQ(t->chakra.oneIfFromBack, f == 2 ? 1 : 0);
+    EXPECT_EQ(t->chakra.oneIfSeenFromBack(), f == 2 ? 1 : 0);
   }
   view.face = 0;
   const int backward[] = {3, 2, 1, 0, 3};
   for (int f : backward) {
     t->btnRotR.pushButton();
     EXPECT_EQ(view.face, f);
-    EXPECT_EQ(t->chakra.oneIfFromBack, f == 2 ? 1 : 0);
+    EXPECT_EQ(t->chakra.oneIfSeenFromBack(), f == 2 ? 1 : 0);
   }
   for (int f = 0; f < 4; ++f) {
     view.goToFace(f);
-    EXPECT_EQ(t->chakra.oneIfFromBack, f == 2 ? 1 : 0);
+    EXPECT_EQ(t->chakra.oneIfSeenFromBack(), f == 2 ? 1 : 0);
   }
 }
 
@@ -95,7 +95,7 @@ TEST(BtnSit, TheSitButtonFollowsItsTable) {
     a.setBool("sit", false);
     if (row.code == 8) a.setBool("sit", true);
     const Quaternion marker = Quaternion::euler(0, 33, 0);
-    t->chakra.myObject.setRotation(marker);
+    t->chakra.gameObject().setRotation(marker);
     CircleCamera& cam = t->circleCamera;
     cam.distance = 9;
     cam.height = 9;
@@ -106,8 +106,8 @@ TEST(BtnSit, TheSitButtonFollowsItsTable) {
     EXPECT_EQ(a.getInteger("qCode"), row.newCode) << row.code;
     EXPECT_EQ(a.getBool("sit"), row.sitAfter) << row.code;
     const Quaternion expectedTurn = row.turn ? Quaternion::euler(*row.turn) : marker;
-    if (t->chakra.myObject.valid()) {
-      const Vector3 ahead = t->chakra.myObject.rotation() * Vector3{0, 0, 1},
+    if (t->chakra.gameObject().valid()) {
+      const Vector3 ahead = t->chakra.gameObject().rotation() * Vector3{0, 0, 1},
                     want = expectedTurn * Vector3{0, 0, 1};
       EXPECT_NEAR(ahead.x, want.x, 1e-5f) << row.code;
       EXPECT_NEAR(ahead.z, want.z, 1e-5f) << row.code;

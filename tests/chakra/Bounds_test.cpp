@@ -49,13 +49,13 @@ TEST(Markers, VisibilityFollowsDirectionFiguresAndView) {
   for (const auto& r : rows) {
     SCOPED_TRACE(testing::Message() << "chakraNum " << r.chakraNum << " figures " << r.figures << " face "
                                     << r.face);
-    app.chakra.chakraNum = r.chakraNum;
+    app.chakra.setAwareness(Awareness{r.chakraNum});
     figureChoice(app, r.figures);
     app.btnFrontBack.face = r.face;
     app.circleCamera.isGrassView = r.grass;
     for (int pass = 0; pass < 2; ++pass) {  // the same answer from a shown and from a hidden marker
       placeMarkers(app);
-      EXPECT_EQ(app.chakra.myRenderer.visible(), r.aMain);
+      EXPECT_EQ(app.chakra.glyphDrawable().visible(), r.aMain);
       EXPECT_EQ(app.chakraSpriteL.myRenderer.visible(), r.aSecond);
       EXPECT_EQ(app.chakrab.myRenderer.visible(), r.bMain);
       EXPECT_EQ(app.chakraSpriteLb.myRenderer.visible(), r.bSecond);
@@ -67,62 +67,62 @@ TEST(Markers, RestAtTheAnchorInGreyAndReachTheColourAtTheFarEnd) {
   TestApp t;
   App& app = t.app();
   app.circleCamera.currentAngle = 180;
-  app.chakra.centerNum = 4;
-  app.chakra.chakraNum = 2;  // Front
+  app.chakra.setCentre(4);
+  app.chakra.setAwareness(Awareness::direction(2));  // Front
   app.chakra.setGlyph();
   app.chakra.changeChakra();
   const Vector3 anchor = markerAnchor(app);
-  expectNear(app.chakra.myObject.position(), anchor);
-  expectColour(app.chakra.myRenderer.colour(), {0.5f, 0.5f, 0.5f, 1});
-  expectNear(app.chakra.myRoomF.node.position(), app.chakra.myRoomF.origPos);
-  expectNear(app.chakra.myObject.localScale(), Vector3{0.07f, 0.07f, 0.07f} * app.default0Change.scale);
+  expectNear(app.chakra.gameObject().position(), anchor);
+  expectColour(app.chakra.glyphDrawable().colour(), {0.5f, 0.5f, 0.5f, 1});
+  expectNear(app.chakra.roomPiece("roomF").node.position(), app.chakra.roomPiece("roomF").origPos);
+  expectNear(app.chakra.gameObject().localScale(), Vector3{0.07f, 0.07f, 0.07f} * app.default0Change.scale);
 
-  app.chakra.myTime = kSwingPeakSeconds;
+  app.chakra.setSwingSeconds(kSwingPeakSeconds);
   app.chakra.changeChakra();
-  const Vector3 d = app.chakra.myLbDisplacementRotated;  // Front seen from angle 180: towards -z
+  const Vector3 d = app.chakra.turnedDisplacement();  // Front seen from angle 180: towards -z
   EXPECT_NEAR(d.z, -5 * app.default0Change.scale, 1e-4);
-  expectNear(app.chakra.myObject.position(), anchor + d * 0.225f);
-  expectNear(app.chakra.myRoomF.node.position(), app.chakra.myRoomF.origPos + d * 33.75f, 1e-3f);
-  expectColour(app.chakra.myRenderer.colour(), Colors::ColorFront);
-  EXPECT_NEAR(app.chakra.myPingPongColor, 1, 1e-5);
+  expectNear(app.chakra.gameObject().position(), anchor + d * 0.225f);
+  expectNear(app.chakra.roomPiece("roomF").node.position(), app.chakra.roomPiece("roomF").origPos + d * 33.75f, 1e-3f);
+  expectColour(app.chakra.glyphDrawable().colour(), Colors::ColorFront);
+  EXPECT_NEAR(app.chakra.swingColour(), 1, 1e-5);
   // The marker faces the camera.
-  expectNear(app.chakra.myObject.rotation() * Vector3{0, 0, 1}, {0, 0, -1});
+  expectNear(app.chakra.gameObject().rotation() * Vector3{0, 0, 1}, {0, 0, -1});
 }
 
 TEST(Markers, WithoutAPersonTheyStandAtXZeroAndSideBySideTheyMoveInwards) {
   TestApp t;
   App& app = t.app();
-  app.chakra.chakraNum = 0;
+  app.chakra.setAwareness(Awareness::direction(0));
   app.chakra.setGlyph();
   app.btnPerson.personOn = false;
   figureChoice(app, 2);
   placeMarkers(app);
-  EXPECT_EQ(app.chakra.myObject.position().x, 0.0f);
+  EXPECT_EQ(app.chakra.gameObject().position().x, 0.0f);
   EXPECT_EQ(app.chakrab.myObject.position().x, 0.0f);
 
   // Side by side: pulled towards the middle by z x 0.09 (a marker at x >= 0 counts as right).
   app.btnPerson.personOn = true;
   placeMarkers(app);
   const Vector3 a = markerAnchor(app);
-  EXPECT_NEAR(app.chakra.myObject.position().x, a.x - a.z * 0.09f * (a.x >= 0 ? 1 : -1), 1e-5);
+  EXPECT_NEAR(app.chakra.gameObject().position().x, a.x - a.z * 0.09f * (a.x >= 0 ? 1 : -1), 1e-5);
 }
 
 TEST(Markers, CenterPulsesWithoutMovingAndShrinksTheFrontPiece) {
   TestApp t;
   App& app = t.app();
-  app.chakra.myRoomF.origScale = {2, 2, 2};
-  app.chakra.chakraNum = 6;
+  app.chakra.setFrontRestScale({2, 2, 2});
+  app.chakra.setAwareness(Awareness::direction(6));
   app.chakra.setGlyph();
   app.chakra.changeChakra();
   const float base = 0.07f * app.default0Change.scale;
-  expectNear(app.chakra.myObject.localScale(), {2 * base, 2 * base, 2 * base});
-  expectNear(app.chakra.myRoomF.node.localScale(), {2, 2, 2});
+  expectNear(app.chakra.gameObject().localScale(), {2 * base, 2 * base, 2 * base});
+  expectNear(app.chakra.roomPiece("roomF").node.localScale(), {2, 2, 2});
 
-  app.chakra.myTime = kSwingPeakSeconds;
+  app.chakra.setSwingSeconds(kSwingPeakSeconds);
   app.chakra.changeChakra();
-  expectNear(app.chakra.myObject.localScale(), {base, base, base});
-  expectNear(app.chakra.myRoomF.node.localScale(), {1, 1, 1});
-  expectNear(app.chakra.myObject.position(), markerAnchor(app));
+  expectNear(app.chakra.gameObject().localScale(), {base, base, base});
+  expectNear(app.chakra.roomPiece("roomF").node.localScale(), {1, 1, 1});
+  expectNear(app.chakra.gameObject().position(), markerAnchor(app));
 
   // Scatter and Other grow the front piece, Self shrinks it, all grow the marker to three times.
   const struct {
@@ -130,22 +130,22 @@ TEST(Markers, CenterPulsesWithoutMovingAndShrinksTheFrontPiece) {
     float room;
   } pulses[] = {{7, 3}, {8, 1}, {9, 3}};
   for (const auto& p : pulses) {
-    app.chakra.chakraNum = p.num;
+    app.chakra.setAwareness(Awareness{p.num});
     app.chakra.setGlyph();
-    app.chakra.myTime = kSwingPeakSeconds;
+    app.chakra.setSwingSeconds(kSwingPeakSeconds);
     app.chakra.changeChakra();
-    expectNear(app.chakra.myObject.localScale(), {3 * base, 3 * base, 3 * base});
-    expectNear(app.chakra.myRoomF.node.localScale(), {p.room, p.room, p.room});
+    expectNear(app.chakra.gameObject().localScale(), {3 * base, 3 * base, 3 * base});
+    expectNear(app.chakra.roomPiece("roomF").node.localScale(), {p.room, p.room, p.room});
   }
 }
 
 // The glide is driven by the cycle's own step; the cycle timer does not run without frames, and
 // chakra number -3 keeps the markers from pulsing the front piece meanwhile.
 struct Glide {
-  explicit Glide(App& a) : app(a) { app.chakra.chakraNum = -3; }
+  explicit Glide(App& a) : app(a) { app.chakra.setAwareness(Awareness::none); }
   int run() {
     int frames = 0;
-    while (app.chakra.isTransitioning && frames < 1000) {
+    while (app.chakra.gliding() && frames < 1000) {
       app.chakra.update();
       ++frames;
     }
@@ -165,8 +165,8 @@ TEST(Glide, ReturnsTheFrontPieceIn99StepsOver100Frames) {
     TestApp t;
     App& app = t.app();
     Glide g(app);
-    RoomPiece& f = app.chakra.myRoomF;
-    f.origScale = c.recorded;
+    const RoomPiece& f = app.chakra.roomPiece("roomF");
+    app.chakra.setFrontRestScale(c.recorded);
     f.node.setLocalScale({1, 1, 1});
     const Vector3 startPos = f.origPos + Vector3{0, 0, 4};
     f.node.setPosition(startPos);
@@ -186,13 +186,13 @@ TEST(Glide, StartingAgainRestartsTheCount) {
   Glide g(app);
   app.chakra.startTransition();
   for (int i = 0; i < 40; ++i) app.chakra.update();
-  EXPECT_EQ(app.chakra.transStepsLeft, 60);
+  EXPECT_EQ(app.chakra.glideFramesLeft(), 60);
   app.chakra.resetEnvironmentColors();
-  EXPECT_EQ(app.chakra.transStepsLeft, 100);
+  EXPECT_EQ(app.chakra.glideFramesLeft(), 100);
   EXPECT_EQ(g.run(), 100);
   app.chakra.startTransition();
   app.chakra.stopTransition();
-  EXPECT_FALSE(app.chakra.isTransitioning);
+  EXPECT_FALSE(app.chakra.gliding());
 }
 
 TEST(RoomSwing, OnlyTheFrontPieceMovesWithOneRoomPiece) {
@@ -201,12 +201,12 @@ TEST(RoomSwing, OnlyTheFrontPieceMovesWithOneRoomPiece) {
   ASSERT_LE(app.isOculus.numOthers, 1);
   Node back = app.platform.scene.find("roomB");
   const Vector3 backBefore = back.position();
-  app.chakra.chakraNum = 0;
+  app.chakra.setAwareness(Awareness::direction(0));
   app.chakra.setGlyph();
-  app.chakra.myTime = kSwingPeakSeconds;
+  app.chakra.setSwingSeconds(kSwingPeakSeconds);
   app.chakra.changeChakra();
-  EXPECT_GT(app.chakra.myRoomF.node.position().y, app.chakra.myRoomF.origPos.y + 1);
-  EXPECT_FALSE(app.chakra.myRoomB.node.valid());
+  EXPECT_GT(app.chakra.roomPiece("roomF").node.position().y, app.chakra.roomPiece("roomF").origPos.y + 1);
+  EXPECT_FALSE(app.chakra.roomPiece("roomB").node.valid());
   EXPECT_EQ(back.position(), backBefore);
 }
 
@@ -216,29 +216,29 @@ TEST(RoomSwing, TheWholeRoomSwingsAndGlidesOnTheHeadMountedDisplay) {
   TestApp t(c);
   App& app = t.app();
   if (app.isOculus.numOthers < 2) GTEST_SKIP() << "the head-mounted-display configuration is not built yet";
-  ASSERT_TRUE(app.chakra.myRoomBRD.node.valid());
-  app.chakra.chakraNum = 7;  // Scatter: no displacement, the room grows
+  ASSERT_TRUE(app.chakra.roomPiece("roomBRD").node.valid());
+  app.chakra.setAwareness(Awareness::direction(7));  // Scatter: no displacement, the room grows
   app.chakra.setGlyph();
-  app.chakra.myTime = kSwingPeakSeconds;
+  app.chakra.setSwingSeconds(kSwingPeakSeconds);
   app.chakra.changeChakra();
-  const Vector3 front = app.chakra.myRoomF.node.localScale();
-  EXPECT_NEAR(front.x, app.chakra.myRoomF.origScale.x * 1.5f, 1e-5);
-  for (RoomPiece* p : {&app.chakra.myRoomB, &app.chakra.myRoomFLU, &app.chakra.myRoomBRD})
+  const Vector3 front = app.chakra.roomPiece("roomF").node.localScale();
+  EXPECT_NEAR(front.x, app.chakra.roomPiece("roomF").origScale.x * 1.5f, 1e-5);
+  for (const RoomPiece* p : {&app.chakra.roomPiece("roomB"), &app.chakra.roomPiece("roomFLU"), &app.chakra.roomPiece("roomBRD")})
     EXPECT_EQ(p->node.localScale(), front) << p->node.name();
 
-  app.chakra.chakraNum = 0;  // Up: every piece rises from its own place
+  app.chakra.setAwareness(Awareness::direction(0));  // Up: every piece rises from its own place
   app.chakra.setGlyph();
-  app.chakra.myTime = kSwingPeakSeconds;
+  app.chakra.setSwingSeconds(kSwingPeakSeconds);
   app.chakra.changeChakra();
-  for (RoomPiece* p : {&app.chakra.myRoomF, &app.chakra.myRoomD, &app.chakra.myRoomBLU})
-    EXPECT_NEAR(p->node.position().y, p->origPos.y + app.chakra.myLbDisplacementRotated.y * 33.75f, 1e-3);
+  for (const RoomPiece* p : {&app.chakra.roomPiece("roomF"), &app.chakra.roomPiece("roomD"), &app.chakra.roomPiece("roomBLU")})
+    EXPECT_NEAR(p->node.position().y, p->origPos.y + app.chakra.turnedDisplacement().y * 33.75f, 1e-3);
 
   // One glide step leaves all fourteen with the same uniform scale.
-  app.chakra.myRoomFLU.node.setLocalScale({5, 5, 5});
+  app.chakra.roomPiece("roomFLU").node.setLocalScale({5, 5, 5});
   app.chakra.transitionScaleOthers();
-  const Vector3 s = app.chakra.myRoomF.node.localScale();
-  for (RoomPiece* p : {&app.chakra.myRoomB, &app.chakra.myRoomD, &app.chakra.myRoomFLU, &app.chakra.myRoomFRU,
-                       &app.chakra.myRoomBRD})
+  const Vector3 s = app.chakra.roomPiece("roomF").node.localScale();
+  for (const RoomPiece* p : {&app.chakra.roomPiece("roomB"), &app.chakra.roomPiece("roomD"), &app.chakra.roomPiece("roomFLU"), &app.chakra.roomPiece("roomFRU"),
+                       &app.chakra.roomPiece("roomBRD")})
     EXPECT_EQ(p->node.localScale(), s) << p->node.name();
 }
 

@@ -19,14 +19,13 @@ namespace {
 TEST(ChooseCenter, HeartTakesItsColourTextsAndPictures) {
   TestApp t;
   App& app = t.app();
-  app.chakra.crystalImage[3] = namedSprite("c4");
-  app.chakra.elementImage[3] = namedSprite("c4symbol");
+  app.chakra.setCentreSprites(4, namedSprite("c4"), namedSprite("c4symbol"));
   t.clearTrace();
-  app.chakra.centerNum = 4;
+  app.chakra.setCentre(4);
   app.chakra.chooseCenter();
 
-  expectColour(app.chakra.chakraColor, {0.46f, 0.66f, 0.2f, 1});
-  EXPECT_EQ(app.chakra.chakraColor.a, 1.0f);
+  expectColour(app.chakra.colour(), {0.46f, 0.66f, 0.2f, 1});
+  EXPECT_EQ(app.chakra.colour().a, 1.0f);
   const std::string left = app.textChakraL.myText.text();
   EXPECT_EQ(left,
             "The <b><i>Anahata,</i></b> located in the spine opposite the midpoint of the sternum bone.\n\n"
@@ -54,9 +53,9 @@ TEST(ChooseCenter, ElementNamesAreSingleStrings) {
     const char* element;
   } cases[] = {{5, "Communications Media"}, {6, "SpaceTime"}, {7, "Intelligent Being"}};
   for (const auto& c : cases) {
-    app.chakra.centerNum = c.centre;
+    app.chakra.setCentre(c.centre);
     app.chakra.chooseCenter();
-    EXPECT_EQ(app.chakra.strElement, c.element);
+    EXPECT_EQ(app.chakra.elementName(), c.element);
   }
 }
 
@@ -65,14 +64,14 @@ TEST(ChooseCenter, ElementNamesAreSingleStrings) {
 TEST(ChooseCenter, CentreOutsideTheTablesKeepsThePreviousCentre) {
   TestApp t;
   App& app = t.app();
-  app.chakra.centerNum = 2;
+  app.chakra.setCentre(2);
   app.chakra.chooseCenter();
   const std::string left = app.textChakraL.myText.text();
   app.chakra.loadTourState();  // nothing saved: centre 0
-  ASSERT_EQ(app.chakra.centerNum, 0);
+  ASSERT_EQ(app.chakra.centre(), 0);
   app.chakra.chooseCenter();
   EXPECT_EQ(app.textChakraL.myText.text(), left);
-  expectColour(app.chakra.chakraColor, {0.97f, 0.58f, 0.12f, 1});
+  expectColour(app.chakra.colour(), {0.97f, 0.58f, 0.12f, 1});
 }
 
 TEST(ChooseCenter, HeadMountedDisplayShowsBothColumnsAtOnce) {
@@ -129,8 +128,8 @@ TEST(DirectionButtons, EachSetsItsDirectionAndShowChangesOnlyItsTwoColours) {
     EXPECT_EQ(after.disabled, disabled);
 
     ASSERT_TRUE(t.press(r.node));
-    EXPECT_EQ(app.chakra.chakraNum, static_cast<float>(r.direction));
-    EXPECT_EQ(app.chakra.myTime, 0.0f);
+    EXPECT_EQ(app.chakra.awareness().number, static_cast<float>(r.direction));
+    EXPECT_EQ(app.chakra.swingSeconds(), 0.0f);
     r.button->hide();
     EXPECT_FALSE(r.button->gameObject().activeSelf());
   }
@@ -159,7 +158,7 @@ TEST(DirectionButtons, TxtColorTakesTheCentreColourIntoTheSecondChild) {
   App& app = t.app();
   ASSERT_TRUE(app.btnSelf.myOvrText.valid());
   EXPECT_EQ(app.btnSelf.myOvrText.data(), app.btnSelf.gameObject().child(1).text().data());
-  app.chakra.chakraColor = {0.3f, 0.31f, 0.64f, 1};
+  app.chakra.setCentreColour({0.3f, 0.31f, 0.64f, 1});
   app.btnSelf.txtColor();
   EXPECT_EQ(app.btnSelf.myOvrText.colour(), (Colour{0.3f, 0.31f, 0.64f, 1}));
 }
@@ -167,13 +166,12 @@ TEST(DirectionButtons, TxtColorTakesTheCentreColourIntoTheSecondChild) {
 TEST(DirectionButtons, MoveModeShowsThemAndSwayModeHidesThem) {
   TestApp t;
   App& app = t.app();
-  app.chakra.chakraMode = 1;
-  app.chakra.chakrasLeftThisMode = 1;
+  app.chakra.setMode(CycleMode::Follow, 1);
   app.chakra.nextChakraNum();  // into move mode
-  ASSERT_EQ(app.chakra.chakraMode, 2);
+  ASSERT_EQ(app.chakra.mode(), CycleMode::Move);
   EXPECT_TRUE(app.btnUp.gameObject().activeSelf());
   EXPECT_TRUE(app.btnOther.gameObject().activeSelf());
-  app.chakra.chakrasLeftThisMode = 1;
+  app.chakra.setMode(app.chakra.mode(), 1);
   app.chakra.nextChakraNum();  // into sway mode
   EXPECT_FALSE(app.btnUp.gameObject().activeSelf());
   EXPECT_FALSE(app.btnOther.gameObject().activeSelf());
@@ -186,20 +184,20 @@ TEST(SetGlyph, OtherShowsGlyphOInItsColourWithoutSwinging) {
   app.chakra.showMoveButtons();
   ASSERT_TRUE(t.press("BtnOther"));
 
-  EXPECT_EQ(app.chakra.chakraNum, 9.0f);
-  EXPECT_EQ(app.chakra.glyphIx, 14);
-  for (const Drawable& d : {app.chakra.myRenderer, app.chakrab.myRenderer, app.chakraSpriteL.myRenderer,
+  EXPECT_EQ(app.chakra.awareness().number, 9.0f);
+  EXPECT_EQ(app.chakra.glyphIndex(), 14);
+  for (const Drawable& d : {app.chakra.glyphDrawable(), app.chakrab.myRenderer, app.chakraSpriteL.myRenderer,
                             app.chakraSpriteLb.myRenderer})
     EXPECT_EQ(spriteName(d.sprite()), "glyphO");
-  EXPECT_EQ(app.chakra.dirColor, Colors::ColorOthers);
-  EXPECT_EQ(app.chakra.myLbDisplacementRotated, (Vector3{}));
+  EXPECT_EQ(app.chakra.directionColour(), Colors::ColorOthers);
+  EXPECT_EQ(app.chakra.turnedDisplacement(), (Vector3{}));
 
   // At the far end of the swing the marker is still at its anchor, in the full colour.
-  app.chakra.myTime = kSwingPeakSeconds;
+  app.chakra.setSwingSeconds(kSwingPeakSeconds);
   app.chakra.changeChakra();
-  expectNear(app.chakra.myObject.position(), markerAnchor(app));
-  expectColour(app.chakra.myRenderer.colour(), Colors::ColorOthers);
-  expectNear(app.chakra.myRoomF.node.position(), app.chakra.myRoomF.origPos);
+  expectNear(app.chakra.gameObject().position(), markerAnchor(app));
+  expectColour(app.chakra.glyphDrawable().colour(), Colors::ColorOthers);
+  expectNear(app.chakra.roomPiece("roomF").node.position(), app.chakra.roomPiece("roomF").origPos);
 }
 
 TEST(SetGlyph, FrontIsTurnedByTheCameraAngleAndScaledByTheFigure) {
@@ -207,12 +205,12 @@ TEST(SetGlyph, FrontIsTurnedByTheCameraAngleAndScaledByTheFigure) {
   App& app = t.app();
   app.circleCamera.currentAngle = 90;
   app.default0Change.scale = 1.5f;
-  app.chakra.chakraNum = 2;
+  app.chakra.setAwareness(Awareness::direction(2));
   app.chakra.setGlyph();
-  expectNear(app.chakra.myLbDisplacement, {0, 0, 7.5f});
-  expectNear(app.chakra.myLbDisplacementRotated, {7.5f, 0, 0});
-  EXPECT_EQ(app.chakra.glyphIx, 5);
-  EXPECT_EQ(app.chakra.dirColorL, Colors::ColorFrontLighter);
+  expectNear(app.chakra.displacement(), {0, 0, 7.5f});
+  expectNear(app.chakra.turnedDisplacement(), {7.5f, 0, 0});
+  EXPECT_EQ(app.chakra.glyphIndex(), 5);
+  EXPECT_EQ(app.chakra.directionColourLight(), Colors::ColorFrontLighter);
 }
 
 TEST(SetGlyph, SelfUsesGlyphMAndDirectionsHaveTheirLengths) {
@@ -226,10 +224,10 @@ TEST(SetGlyph, SelfUsesGlyphMAndDirectionsHaveTheirLengths) {
     Vector3 displacement;
   } cases[] = {{0, 20, {0, 2, 0}}, {1, 3, {0, -3, 0}}, {3, 1, {0, 0, -5}}, {5, 11, {-1, 0, 0}}, {8, 12, {}}};
   for (const auto& c : cases) {
-    app.chakra.chakraNum = c.num;
+    app.chakra.setAwareness(Awareness{c.num});
     app.chakra.setGlyph();
-    EXPECT_EQ(app.chakra.glyphIx, c.glyph) << c.num;
-    expectNear(app.chakra.myLbDisplacementRotated, c.displacement);
+    EXPECT_EQ(app.chakra.glyphIndex(), c.glyph) << c.num;
+    expectNear(app.chakra.turnedDisplacement(), c.displacement);
   }
   EXPECT_EQ(Chakra::glyphName(12), "glyphM");
 }

@@ -28,7 +28,7 @@ inline std::string spriteName(const Sprite& s) { return s ? s->name : "(none)"; 
 
 // Gives every glyph table entry a stand-in sprite carrying its resource name.
 inline void nameGlyphs(App& app) {
-  for (int i = 0; i < 42; ++i) app.chakra.glyphSprite[i] = namedSprite(Chakra::glyphName(i));
+  for (int i = 0; i < 42; ++i) app.chakra.setGlyphSprite(i, namedSprite(Chakra::glyphName(i)));
 }
 
 // Puts a dropdown holding `entry` in the figure choice's place (2 = both figures side by side).
@@ -44,7 +44,7 @@ inline void figureChoice(App& app, int entry) {
 
 // Where a marker of figure A (or B) rests with one figure shown: 1.5 in front of the centre.
 inline Vector3 markerAnchor(App& app, bool figureB = false) {
-  const float c = static_cast<float>(app.chakra.centerNum);
+  const float c = static_cast<float>(app.chakra.centre());
   Vector3 p = figureB ? app.default0bChange.myChakraPos(c, 0) : app.default0Change.myChakraPos(c, 0);
   p.z += 1.5f;
   return p;

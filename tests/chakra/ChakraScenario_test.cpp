@@ -24,17 +24,17 @@ constexpr float kFrame = 0.25f;
 void startFromIntroduction(TestApp& t, const std::string& button, ChakraChoiceButton& component) {
   t.run(2.0, kFrame);
   if (!t.press(button)) component.pushButton();
-  ASSERT_TRUE(t->chakra.doingTour);
+  ASSERT_TRUE(t->chakra.touring());
 }
 
 // Runs until the tour has stopped, recording each distinct (centre, sub-step) the tour stands on.
 std::vector<std::pair<int, int>> runTour(TestApp& t, int maxPeriods) {
-  std::vector<std::pair<int, int>> steps{{t->chakra.tourStep, t->chakra.tourSubStep}};
+  std::vector<std::pair<int, int>> steps{{t->chakra.tourCentre(), t->chakra.tourDirectionStep()}};
   const int maxFrames = maxPeriods * 50;
-  for (int f = 0; f < maxFrames && t->chakra.doingTour; ++f) {
+  for (int f = 0; f < maxFrames && t->chakra.touring(); ++f) {
     t.frames(1, kFrame);
-    if (!t->chakra.doingTour) break;
-    const std::pair<int, int> now{t->chakra.tourStep, t->chakra.tourSubStep};
+    if (!t->chakra.touring()) break;
+    const std::pair<int, int> now{t->chakra.tourCentre(), t->chakra.tourDirectionStep()};
     if (now != steps.back()) steps.push_back(now);
   }
   return steps;
@@ -68,7 +68,7 @@ TEST(ChakraScenario, GrandTourMakes77StepsWithTheirFollowLines) {
   ASSERT_EQ(steps.size(), 77u);
   for (size_t i = 0; i < steps.size(); ++i)
     EXPECT_EQ(steps[i], (std::pair<int, int>{static_cast<int>(i / 11) + 1, static_cast<int>(i % 11)})) << i;
-  EXPECT_FALSE(t->chakra.doingTour);
+  EXPECT_FALSE(t->chakra.touring());
   // Each centre step names its centre; the first one was named as the tour started.
   const std::vector<std::string> named = centreLogs(t);
   ASSERT_GE(named.size(), 6u);
@@ -93,25 +93,25 @@ TEST(ChakraScenario, UpwardTourEndsInTheRestart) {
   TestApp t;
   t.run(2.0, kFrame);
   t.clearTrace();
-  t->chakra.tourMode = 1;  // as quick start does
+  t->chakra.setTourMode(TourMode::Upward);  // as quick start does
   t->chakra.startTour();
   const auto steps = runTour(t, 10);
   std::vector<int> centres;
   for (const auto& s : steps) centres.push_back(s.first);
   EXPECT_EQ(centres, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
   for (const std::string& c : centreLogs(t)) EXPECT_NE(c, "8");
-  EXPECT_FALSE(t->chakra.doingTour);
-  EXPECT_EQ(t->chakra.tourStep, 0);
+  EXPECT_FALSE(t->chakra.touring());
+  EXPECT_EQ(t->chakra.tourCentre(), 0);
 
   // The restart puts the cycle into its last sway period with the timer run out ...
   if (!t->btnRestart.restartPressed) GTEST_SKIP() << "the restart button is not built yet";
-  EXPECT_EQ(t->chakra.chakraMode, 3);
-  EXPECT_EQ(t->chakra.chakrasLeftThisMode, 2);
-  EXPECT_EQ(t->chakra.timeLeft, 0.0f);
+  EXPECT_EQ(t->chakra.mode(), CycleMode::Sway);
+  EXPECT_EQ(t->chakra.periodsLeftInMode(), 2);
+  EXPECT_EQ(t->chakra.secondsLeft(), 0.0f);
   // ... so the introduction opens on the next frame.
   t.frames(1, kFrame);
   EXPECT_FALSE(t->btnRestart.restartPressed);
-  EXPECT_EQ(t->chakra.chakrasLeftThisMode, 1);
+  EXPECT_EQ(t->chakra.periodsLeftInMode(), 1);
   EXPECT_TRUE(t->explain.sayingIntro);
 }
 

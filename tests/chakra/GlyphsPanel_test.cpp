@@ -27,7 +27,7 @@ TEST(CentreGlyphs, ShowTheCentresDigit) {
     const char* glyph;
   } cases[] = {{1, "glyph1"}, {7, "glyph7"}};
   for (const auto& c : cases) {
-    app.chakra.centerNum = c.centre;
+    app.chakra.setCentre(c.centre);
     app.chakraGlyph.changeChakra();
     app.chakraGlyphb.changeChakra();
     EXPECT_EQ(spriteName(app.chakraGlyph.myRenderer.sprite()), c.glyph);
@@ -46,7 +46,7 @@ TEST(CentreGlyphs, WithoutAPersonTheGlyphMovesAndChangesButStaysInvisible) {
   app.chakraGlyph.hide();
   app.btnPerson.personOn = false;
   app.chakraGlyph.myObject.setPosition({9, 9, 9});
-  app.chakra.centerNum = 5;
+  app.chakra.setCentre(5);
   app.chakraGlyph.changeChakra();
   EXPECT_FALSE(app.chakraGlyph.myRenderer.visible());
   EXPECT_EQ(spriteName(app.chakraGlyph.myRenderer.sprite()), "glyph5");
@@ -61,7 +61,7 @@ TEST(CentreGlyphs, DoNotFollowBeforeTheirFirstChangeAndFollowEvenWhenPaused) {
   TestApp t(testConfig(), /*start=*/false);
   App& app = t.app();
   app.chakraGlyphb.start();
-  app.chakra.centerNum = 3;
+  app.chakra.setCentre(3);
   const Vector3 parked{9, 9, 9};
   app.chakraGlyphb.myObject.setPosition(parked);
   app.chakraGlyphb.update();
@@ -167,7 +167,7 @@ TEST(ChakraLight, ChangeChakraRisesToTheBodyPlace) {
   TestApp t;
   App& app = t.app();
   app.default0Change.myHipsPos = {0.1f, 1.0f, 0.2f};
-  app.chakra.percent = 0.5f;
+  app.chakra.setPeriodPhase(0.5f);
   const struct {
     float num;
     int qCode;
@@ -180,7 +180,7 @@ TEST(ChakraLight, ChangeChakraRisesToTheBodyPlace) {
       {9, 3, {0.1f, 1.0f, 0.2f}, 0},                             // the calming end: dark, at the hips
   };
   for (const auto& c : cases) {
-    app.chakra.chakraNum = c.num;
+    app.chakra.setAwareness(Awareness{c.num});
     app.vectorChange.thisQCode = c.qCode;
     app.chakraLight.changeChakra();
     expectNear(app.chakraLight.gameObject().position(), c.at, 1e-5f);

@@ -63,11 +63,11 @@ TEST(ReducedMotion, TheViewTheRoomAndTheMarkersHoldStillOnScreenWhileTheirValues
     SCOPED_TRACE(frame);
     still.t.frames(1);
     // The marker follows the body, at the swing's rest; the room stands where it stood at start-up.
-    markerSwing = std::max(markerSwing, distance(marker.position(), chakra.chakraCameraPos));
+    markerSwing = std::max(markerSwing, distance(marker.position(), chakra.markerAnchor()));
     roomMoved = std::max(roomMoved, distance(room.position(), roomFirst));
     rigMoved = std::max(rigMoved, distance(rig.position(), camera.rigPosition(90)));
-    ASSERT_LT(distance(drawnAt(s, marker), chakra.chakraCameraPos), 1e-4f);
-    ASSERT_LT(distance(drawnAt(s, room), chakra.myRoomF.origPos), 1e-4f);
+    ASSERT_LT(distance(drawnAt(s, marker), chakra.markerAnchor()), 1e-4f);
+    ASSERT_LT(distance(drawnAt(s, room), chakra.roomPiece("roomF").origPos), 1e-4f);
     // The view is drawn from where the turn is going, at once.
     ASSERT_LT(distance(drawnAt(s, rig), camera.rigPosition(90)), 1e-4f);
     ASSERT_LT(angleBetween(s.worldTransform(s.mainCamera).rotation, Quaternion::euler(camera.tilt, 90, 0)),

@@ -42,9 +42,9 @@ TEST(ChakraSprites, EveryGlyphAndPictureLoads) {
 
   // The cycle takes them all into its catalogues at start-up.
   TestApp t;
-  for (const Sprite& s : t->chakra.glyphSprite) EXPECT_TRUE(s);
-  for (int i = 0; i < 7; ++i) EXPECT_TRUE(t->chakra.crystalImage[i] && t->chakra.elementImage[i]) << i + 1;
-  EXPECT_EQ(spriteName(t->chakra.glyphSprite[33]), "glyph7");
+  for (int i = 0; i < Chakra::kGlyphCount; ++i) EXPECT_TRUE(t->chakra.glyphSpriteAt(i)) << i;
+  for (int i = 0; i < 7; ++i) EXPECT_TRUE(t->chakra.hasCentreSprites(i + 1)) << i + 1;
+  EXPECT_EQ(spriteName(t->chakra.glyphSpriteAt(33)), "glyph7");
 }
 
 }  // namespace

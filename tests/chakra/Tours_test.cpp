@@ -21,43 +21,44 @@ struct Step {
 // Runs period ends until the tour stops (at most `limit`), recording each step the tour makes.
 std::vector<Step> stepTour(App& app, int limit) {
   std::vector<Step> steps;
-  for (int i = 0; i < limit && app.chakra.doingTour; ++i) {
+  for (int i = 0; i < limit && app.chakra.touring(); ++i) {
     app.chakra.nextChakraNum();
-    if (app.chakra.doingTour)
-      steps.push_back({app.chakra.centerNum, app.chakra.chakraNum, app.chakra.glyphIx});
+    if (app.chakra.touring())
+      steps.push_back({app.chakra.centre(), app.chakra.awareness().number, app.chakra.glyphIndex()});
   }
   return steps;
 }
 
 TEST(Tours, UpwardAndDownwardWalkTheSevenCentresAndStop) {
   const struct {
-    int tourMode;
+    TourMode tourMode;
     std::vector<int> centres;
     bool up;
-  } cases[] = {{1, {1, 2, 3, 4, 5, 6, 7}, true}, {-1, {7, 6, 5, 4, 3, 2, 1}, false}};
+  } cases[] = {{TourMode::Upward, {1, 2, 3, 4, 5, 6, 7}, true}, {TourMode::Downward, {7, 6, 5, 4, 3, 2, 1}, false}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.tourMode);
+    SCOPED_TRACE(static_cast<int>(c.tourMode));
     TestApp t;
     App& app = t.app();
     t.clearTrace();
-    app.chakra.tourMode = c.tourMode;
+    app.chakra.setTourMode(c.tourMode);
     app.chakra.startTour();
-    EXPECT_EQ(app.chakra.tourUp, c.up);
-    const int modeBefore = app.chakra.chakraMode, leftBefore = app.chakra.chakrasLeftThisMode;
-    std::vector<int> centres{app.chakra.centerNum};
+    EXPECT_EQ(app.chakra.tourUpward(), c.up);
+    const CycleMode modeBefore = app.chakra.mode();
+    const int leftBefore = app.chakra.periodsLeftInMode();
+    std::vector<int> centres{app.chakra.centre()};
     for (const Step& s : stepTour(app, 20)) {
       centres.push_back(s.centre);
       EXPECT_EQ(s.chakraNum, -2.0f);  // every step is a centre step
     }
     EXPECT_EQ(centres, c.centres);
-    EXPECT_FALSE(app.chakra.doingTour);
-    EXPECT_EQ(app.chakra.tourStep, 0);
+    EXPECT_FALSE(app.chakra.touring());
+    EXPECT_EQ(app.chakra.tourCentre(), 0);
     // No step ever named a centre outside 1..7, and the cycle modes stood still meanwhile.
     EXPECT_TRUE(t.events("log", "Chakra.centerNum = 8").empty());
     EXPECT_TRUE(t.events("log", "Chakra.centerNum = 0").empty());
-    if (app.chakra.chakraMode != 3) {  // the restart, once built, puts the cycle into sway mode
-      EXPECT_EQ(app.chakra.chakraMode, modeBefore);
-      EXPECT_EQ(app.chakra.chakrasLeftThisMode, leftBefore);
+    if (app.chakra.mode() != CycleMode::Sway) {  // the restart, once built, puts the cycle into sway mode
+      EXPECT_EQ(app.chakra.mode(), modeBefore);
+      EXPECT_EQ(app.chakra.periodsLeftInMode(), leftBefore);
     }
   }
 }
@@ -66,8 +67,8 @@ TEST(Tours, GrandTourVisitsEveryDirectionAtEveryCentre) {
   TestApp t;
   App& app = t.app();
   app.btnCTourL.pushButton();
-  ASSERT_TRUE(app.chakra.grandTour);
-  EXPECT_EQ(app.chakra.centerNum, 1);
+  ASSERT_TRUE(app.chakra.grandTouring());
+  EXPECT_EQ(app.chakra.centre(), 1);
   const std::vector<Step> steps = stepTour(app, 100);
   // 77 steps with the first one made by the start: 76 further ones.
   ASSERT_EQ(steps.size(), 76u);
@@ -84,21 +85,21 @@ TEST(Tours, GrandTourVisitsEveryDirectionAtEveryCentre) {
       EXPECT_EQ(s.glyphIx, kGlyphs[sub - 1]);
     }
   }
-  EXPECT_FALSE(app.chakra.doingTour);
-  EXPECT_FALSE(app.chakra.grandTour);
-  EXPECT_EQ(app.chakra.tourSubStep, 0);
+  EXPECT_FALSE(app.chakra.touring());
+  EXPECT_FALSE(app.chakra.grandTouring());
+  EXPECT_EQ(app.chakra.tourDirectionStep(), 0);
 }
 
 TEST(Tours, RandomTourDrawsCentresWithoutEnd) {
   TestApp t;
   App& app = t.app();
   app.btnCTour.pushButton();
-  EXPECT_EQ(app.chakra.tourMode, 0);
-  EXPECT_FALSE(app.chakra.grandTour);
-  std::set<int> seen{app.chakra.centerNum};
+  EXPECT_EQ(app.chakra.tour(), TourMode::Random);
+  EXPECT_FALSE(app.chakra.grandTouring());
+  std::set<int> seen{app.chakra.centre()};
   const std::vector<Step> steps = stepTour(app, 200);
   EXPECT_EQ(steps.size(), 200u);
-  EXPECT_TRUE(app.chakra.doingTour);
+  EXPECT_TRUE(app.chakra.touring());
   for (const Step& s : steps) seen.insert(s.centre);
   EXPECT_EQ(seen, (std::set<int>{1, 2, 3, 4, 5, 6, 7}));
 }
@@ -106,52 +107,49 @@ TEST(Tours, RandomTourDrawsCentresWithoutEnd) {
 TEST(Tours, SavingAndLoadingKeepTheTourAndItsCentre) {
   TestApp t;
   App& app = t.app();
-  app.chakra.tourMode = 1;
+  app.chakra.setTourMode(TourMode::Upward);
   app.chakra.startTourL();
   stepTour(app, 15);  // centre 2, direction Back
   app.chakra.saveTourState();
-  EXPECT_FALSE(app.chakra.tourStateLoaded);
-  app.chakra.doingTour = false;
-  app.chakra.grandTour = false;
-  app.chakra.tourStep = 0;
-  app.chakra.tourSubStep = 0;
-  app.chakra.centerNum = 6;
+  EXPECT_FALSE(app.chakra.tourRestored());
+  app.chakra.stopTour();
+  app.chakra.setCentre(6);
   app.chakra.loadTourState();
-  EXPECT_TRUE(app.chakra.tourStateLoaded);
-  EXPECT_TRUE(app.chakra.doingTour);
-  EXPECT_TRUE(app.chakra.grandTour);
-  EXPECT_TRUE(app.chakra.tourUp);
-  EXPECT_EQ(app.chakra.tourStep, 2);
-  EXPECT_EQ(app.chakra.tourSubStep, 4);
-  EXPECT_EQ(app.chakra.centerNum, 2);
+  EXPECT_TRUE(app.chakra.tourRestored());
+  EXPECT_TRUE(app.chakra.touring());
+  EXPECT_TRUE(app.chakra.grandTouring());
+  EXPECT_TRUE(app.chakra.tourUpward());
+  EXPECT_EQ(app.chakra.tourCentre(), 2);
+  EXPECT_EQ(app.chakra.tourDirectionStep(), 4);
+  EXPECT_EQ(app.chakra.centre(), 2);
 }
 
 TEST(Tours, RestartDuringATourSavesItFirst) {
   TestApp t;
   App& app = t.app();
-  app.chakra.tourMode = -1;
+  app.chakra.setTourMode(TourMode::Downward);
   app.chakra.startTour();
   stepTour(app, 2);  // centre 5
   app.btnRestart.pushButton();
   if (!app.btnRestart.restartPressed) GTEST_SKIP() << "the restart button is not built yet";
-  EXPECT_FALSE(app.chakra.doingTour);
-  EXPECT_TRUE(app.chakra.savedDoingTour);
-  EXPECT_FALSE(app.chakra.savedGrandTour);
-  EXPECT_FALSE(app.chakra.savedTourUp);
-  EXPECT_EQ(app.chakra.savedTourStep, 5);
-  EXPECT_EQ(app.chakra.savedCenterNum, 5);
+  EXPECT_FALSE(app.chakra.touring());
+  EXPECT_TRUE(app.chakra.savedTour().doingTour);
+  EXPECT_FALSE(app.chakra.savedTour().grandTour);
+  EXPECT_FALSE(app.chakra.savedTour().tourUp);
+  EXPECT_EQ(app.chakra.savedTour().tourStep, 5);
+  EXPECT_EQ(app.chakra.savedTour().centre, 5);
 }
 
 TEST(ChakraButtons, PickACentreAndEndTheIntroduction) {
   TestApp t;
   App& app = t.app();
   app.btnC3.pushButton();
-  EXPECT_EQ(app.chakra.centerNum, 3);
-  EXPECT_FALSE(app.chakra.doingTour);
+  EXPECT_EQ(app.chakra.centre(), 3);
+  EXPECT_FALSE(app.chakra.touring());
   std::set<int> seen;
   for (int i = 0; i < 200; ++i) {
     app.btnC0.pushButton();
-    seen.insert(app.chakra.centerNum);
+    seen.insert(app.chakra.centre());
   }
   EXPECT_EQ(seen, (std::set<int>{1, 2, 3, 4, 5, 6, 7}));
   // Each is bound to its button object by name.

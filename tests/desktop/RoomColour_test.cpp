@@ -162,7 +162,7 @@ TEST_F(RoomColour, EachCentreColoursTheRoomAndTheFiguresReadOnNightAndDaySkies) 
   for (const auto& sky : kSkies)
     for (int centre = 1; centre <= 7; ++centre) {
       SCOPED_TRACE((sky.night ? "night sky, centre " : "day sky, centre ") + std::to_string(centre));
-      app.chakra.centerNum = centre;
+      app.chakra.setCentre(centre);
       app.chakra.chooseCenter();
       app.btnSkybox.myPlace = sky.place;
       app.btnSkybox.adjustParams();
@@ -203,7 +203,7 @@ TEST_F(RoomColour, EachCentreColoursTheRoomAndTheFiguresReadOnNightAndDaySkies) 
       EXPECT_GT(figureN, kW * kH / 100) << "the figure hardly shows";
       if (roomN == 0 || figureN == 0) continue;
       const Colour mean{float(room[0] / roomN), float(room[1] / roomN), float(room[2] / roomN), 1};
-      const Lch shown = oklch(mean), wanted = oklch(app.chakra.chakraColor);
+      const Lch shown = oklch(mean), wanted = oklch(app.chakra.colour());
       const float luma = float(figureLuma / figureN);
       std::printf("%s centre %d: room (%.0f %.0f %.0f) L %.2f C %.3f h %.0f (centre's h %.0f), figure luma %.0f, "
                   "extremes %.2f %%\n",

@@ -112,7 +112,7 @@ TEST(OtherRoom, TakesAThirdOfTheChakraColourAtOnce) {
   OtherRoom& o = t->otherRoom;
   ASSERT_TRUE(o.myRenderer.valid());
   ASSERT_TRUE(o.myRoomRenderer.valid());
-  t->chakra.chakraColor = {0.90f, 0.60f, 0.30f, 0.5f};
+  t->chakra.setCentreColour({0.90f, 0.60f, 0.30f, 0.5f});
   o.changeChakra();
   const Colour expected{0.90f / 3, 0.60f / 3, 0.30f / 3, 1};
   EXPECT_EQ(o.myRenderer.colour(), expected);

@@ -24,7 +24,7 @@ TEST(Colors, DirectionColoursAndTheSingleLighterGrey) {
 
 TEST(ColourRules, RulesFromTheChakraColour) {
   test::TestApp t;
-  t->chakra.chakraColor = {1.0f, 0.12f, 0.12f, 0.5f};  // alpha below 1: the rules still give 1
+  t->chakra.setCentreColour({1.0f, 0.12f, 0.12f, 0.5f});  // alpha below 1: the rules still give 1
   CubeGround& g = t->cubeGround;
   EXPECT_EQ(g.modifyChakraColor2(), (Colour{0.5f, 0.06f, 0.06f, 1}));
   EXPECT_EQ(g.oppositeChakraColor(), (Colour{0.0f, 1.0f - 0.12f, 1.0f - 0.12f, 1}));
@@ -36,7 +36,7 @@ TEST(ColourRules, RulesFromTheChakraColour) {
   EXPECT_EQ(t->btnSkybox.oppositeChakraColor(), (Colour{0, 0.88f, 0.88f, 1}));
   EXPECT_EQ(t->otherRoom.modifyChakraColor().r, 1.0f / 3.0f);
 
-  t->chakra.chakraColor = {1, 1, 1, 1};
+  t->chakra.setCentreColour({1, 1, 1, 1});
   EXPECT_EQ(g.oppositeChakraColor(), (Colour{0, 0, 0, 1}));
   EXPECT_EQ(g.modifyChakraColor2(), (Colour{0.5f, 0.5f, 0.5f, 1}));
 

@@ -30,13 +30,13 @@ class CubeGroundTest : public ::testing::Test {
 TEST_F(CubeGroundTest, OutsideTheHeadsetOnlyTheFrontPieceMeshOfTheCentreShows) {
   for (const Drawable& d : g.myRoomRenderer) EXPECT_FALSE(d.visible());
   for (int centre = 1; centre <= 7; ++centre) {
-    t->chakra.centerNum = centre;
+    t->chakra.setCentre(centre);
     g.changeRoom();
     for (int i = 0; i < 7; ++i) EXPECT_EQ(g.myRoomFRenderer[i].visible(), i == centre - 1) << centre;
   }
   // A centre outside 1..7 leaves the meshes as they are.
   for (int centre : {0, 8}) {
-    t->chakra.centerNum = centre;
+    t->chakra.setCentre(centre);
     g.changeRoom();
     EXPECT_TRUE(g.myRoomFRenderer[6].visible());
   }
@@ -73,7 +73,7 @@ TEST_F(CubeGroundTest, CentresThreeAndSevenTurnAboutZFromTheirOwnStart) {
   std::set<float> ratesSeen;
   for (int centre = 1; centre <= 7; ++centre)
     for (int draw = 0; draw < 30; ++draw) {
-      t->chakra.centerNum = centre;
+      t->chakra.setCentre(centre);
       t.clearTrace();
       g.chooseRotation();
       // The logged index is the random draw, made before centres 3 and 7 fix the axis.
@@ -110,8 +110,8 @@ TEST(CubeGroundTurn, TheTurnCountsFramesNotSeconds) {
 }
 
 TEST_F(CubeGroundTest, AFadeMakesNinetyNineStepsAndLeavesAlpha035) {
-  t->chakra.centerNum = 5;
-  t->chakra.chakraColor = {0.2f, 0.4f, 1.0f, 1};
+  t->chakra.setCentre(5);
+  t->chakra.setCentreColour({0.2f, 0.4f, 1.0f, 1});
   g.groundLevel = false;
   const Drawable ground = g.myRenderer, front = g.myRoomFRenderer[4];
   const Colour groundStart = ground.colour(), frontStart = front.colour();
@@ -127,12 +127,12 @@ TEST_F(CubeGroundTest, AFadeMakesNinetyNineStepsAndLeavesAlpha035) {
 }
 
 TEST_F(CubeGroundTest, ChangeChakraDuringAFadeRestartsItWithTheLatestGoals) {
-  t->chakra.centerNum = 1;
-  t->chakra.chakraColor = {1, 0, 0, 1};
+  t->chakra.setCentre(1);
+  t->chakra.setCentreColour({1, 0, 0, 1});
   g.changeChakra();
   for (int i = 0; i < 40; ++i) g.update();
   EXPECT_EQ(g.transStepsLeft, 60);
-  t->chakra.chakraColor = {0, 1, 0, 1};
+  t->chakra.setCentreColour({0, 1, 0, 1});
   g.changeChakra();
   EXPECT_EQ(g.transStepsLeft, 100);
   EXPECT_EQ(g.colorGoalRoomOther, (Colour{0, 1, 0, 1}));
@@ -147,26 +147,26 @@ TEST_F(CubeGroundTest, TheCentreLightPulsesWithTheCycleTimer) {
     float timeLeft, intensity;
   } kCases[] = {{12, 0}, {10.5f, 0.25f}, {9, 0.5f}, {6, 0}, {3, 0.5f}, {0, 0}};
   for (auto c : kCases) {
-    t->chakra.timeLeft = c.timeLeft;
+    t->chakra.restartTimer(c.timeLeft);
     g.update();
     EXPECT_NEAR(g.centerLight.intensity(), c.intensity, 1e-5f) << c.timeLeft;
   }
 }
 
 TEST_F(CubeGroundTest, WhilePausedNothingTurnsPulsesOrFadesAndTheFadeResumes) {
-  t->chakra.centerNum = 2;
-  t->chakra.chakraColor = {0.1f, 0.8f, 0.3f, 1};
+  t->chakra.setCentre(2);
+  t->chakra.setCentreColour({0.1f, 0.8f, 0.3f, 1});
   g.axisIx = 0;
   g.rotRate = 0.26f;
   g.changeChakra();
-  t->chakra.timeLeft = 9;
+  t->chakra.restartTimer(9);
   for (int i = 0; i < 10; ++i) g.update();
 
   t->btnPause.isPaused = true;
   const Quaternion turn = roomF().rotation();
   const Colour colour = g.myRoomFRenderer[1].colour();
   const int stepsLeft = g.transStepsLeft;
-  t->chakra.timeLeft = 6;  // would put the light out
+  t->chakra.restartTimer(6);  // would put the light out
   for (int i = 0; i < 30; ++i) g.update();
   EXPECT_EQ(roomF().rotation(), turn);
   EXPECT_NEAR(g.centerLight.intensity(), 0.5f, 1e-5f);
@@ -196,8 +196,8 @@ class CubeGroundHmdTest : public ::testing::Test {
 };
 
 TEST_F(CubeGroundHmdTest, AtGroundLevelOnlyRoomMeshSevenShowsAndFades) {
-  (*t)->chakra.centerNum = 4;
-  (*t)->chakra.chakraColor = {0.2f, 0.6f, 0.2f, 1};
+  (*t)->chakra.setCentre(4);
+  (*t)->chakra.setCentreColour({0.2f, 0.6f, 0.2f, 1});
   g().groundLevel = true;
   g().changeRoom();
   for (int i = 0; i < 8; ++i) EXPECT_EQ(g().myRoomRenderer[i].visible(), i == 7) << i;
@@ -218,7 +218,7 @@ TEST_F(CubeGroundHmdTest, AtGroundLevelOnlyRoomMeshSevenShowsAndFades) {
 }
 
 TEST_F(CubeGroundHmdTest, EveryPieceTurnsWithTheFrontPiece) {
-  (*t)->chakra.centerNum = 3;
+  (*t)->chakra.setCentre(3);
   g().chooseRotation();
   expectSameTurn(g().myRoomBRDObject.rotation(), Quaternion::euler(-90, 0, 0));
   for (int i = 0; i < 5; ++i) g().update();

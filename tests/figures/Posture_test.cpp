@@ -76,19 +76,19 @@ TEST(DdownPosture, IntroductionPostureAlwaysResetsTheCycleButTheFiguresOnlyWitho
     d.myDropdown.setValue(1);  // yoga
     t->btnOptions.optionsChanged = c.optionsChanged;
     t->btnRestart.restartPressed = c.restartPressed;
-    t->chakra.chakraMode = 1;
-    t->chakra.timeLeft = 7;
-    t->chakra.doingTour = true;
+    t->chakra.setMode(CycleMode::Follow);
+    t->chakra.restartTimer(7);
+    t->chakra.startTour();
     d.myDropdown.setValue(0);
     EXPECT_EQ(qCode(t->default0Change.anim), c.figuresReset ? 8 : 14);
     EXPECT_EQ(qCode(t->default0bChange.anim), c.figuresReset ? 8 : 14);
     EXPECT_EQ(d.exercise, c.figuresReset ? Act::intro : Act::yoga);
     EXPECT_FALSE(t->btnRestart.restartPressed);
-    EXPECT_EQ(t->chakra.chakraMode, 3);
-    EXPECT_EQ(t->chakra.chakrasLeftThisMode, 2);
-    EXPECT_EQ(t->chakra.timeLeft, 0);
-    EXPECT_EQ(t->chakra.chakraNum, -2);
-    EXPECT_FALSE(t->chakra.doingTour);
+    EXPECT_EQ(t->chakra.mode(), CycleMode::Sway);
+    EXPECT_EQ(t->chakra.periodsLeftInMode(), 2);
+    EXPECT_EQ(t->chakra.secondsLeft(), 0);
+    EXPECT_EQ(t->chakra.awareness().number, -2);
+    EXPECT_FALSE(t->chakra.touring());
     EXPECT_TRUE(d.startedOnce);
   }
 }

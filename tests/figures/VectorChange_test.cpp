@@ -24,7 +24,7 @@ TEST(VectorChange, FirstFramesBlockRunsOnceInTheThirdFrameAndTheMirrorFromThen) 
   EXPECT_EQ(t.events("log", "\"line\":\"DdownPosture.value=1").size(), 1u);  // the introduction posture
   EXPECT_EQ(v.thisQCode, 8);
   EXPECT_EQ(v.thisSCode, 4);
-  EXPECT_EQ(t->chakra.timeLeft, 0);  // the introduction opens on the cycle's next frame
+  EXPECT_EQ(t->chakra.secondsLeft(), 0);  // the introduction opens on the cycle's next frame
   t.frames(30);
   EXPECT_EQ(t.events("log", "\"line\":\"DdownPosture.value=").size(), 1u);
   t->default0Change.anim->setInteger("qCode", 11);
@@ -160,17 +160,17 @@ TEST(VectorChange, ChakraStepButtonMovesTheCycleOrStopsTheWalk) {
   v.thisUserSCode = 111;
   v.thisQCode = 11;  // walking: a step down stops the walk
   v.btnZ = -1;
-  t->chakra.deltaChakra = 1;
+  t->chakra.setHeading(1);
   v.gotThisUserSCode();
   EXPECT_EQ(t->default0Change.anim->getInteger("qCode"), 10);
-  EXPECT_EQ(t->chakra.deltaChakra, 0);
+  EXPECT_EQ(t->chakra.heading(), 0);
   EXPECT_EQ(v.btnZ, 0);
   v.thisQCode = 8;  // seated: up, at most +1
-  t->chakra.deltaChakra = 1;
+  t->chakra.setHeading(1);
   v.btnZ = 1;
   v.gotThisUserSCode();
-  EXPECT_EQ(t->chakra.deltaChakra, 1);
-  EXPECT_EQ(t->chakra.delayTime, t->chakra.delayTimePress);
+  EXPECT_EQ(t->chakra.heading(), 1);
+  EXPECT_EQ(t->chakra.referenceSeconds(), t->chakra.pressSeconds());
 }
 
 TEST(VectorChange, NumberFormat) {

@@ -76,22 +76,22 @@ TEST_F(ExplainPlayback, CaptionBlankWhileDirectionButtonsShowOrSleepTimerRuns) {
 TEST_F(ExplainPlayback, TourFadesAmbientOverTheLastFourSecondsOfAStep) {
   Chakra& c = t->chakra;
   AudioSource env = ex().myEnvSource;
-  c.doingTour = true;
-  c.grandTour = false;
-  c.timeLeft = 5;
+  c.setTourMode(TourMode::Random);
+  c.startTour();
+  c.restartTimer(5);
   ex().update();
   EXPECT_FLOAT_EQ(env.volume(), 0.1f);
-  c.timeLeft = 2;
+  c.restartTimer(2);
   ex().update();
   EXPECT_FLOAT_EQ(env.volume(), 0.05f);
-  c.timeLeft = 0.01f;
+  c.restartTimer(0.01f);
   ex().update();
   const float last = env.volume();
   EXPECT_LT(last, 0.001f);
   // A tour that ends there does not leave the room silent: the soundscape eases back to its own
   // level within two seconds...
-  c.doingTour = false;
-  c.timeLeft = 12;
+  c.leaveTour();
+  c.restartTimer(12);
   t.frames(1);
   EXPECT_GT(env.volume(), last);
   EXPECT_LT(env.volume(), 0.01f);
@@ -99,7 +99,7 @@ TEST_F(ExplainPlayback, TourFadesAmbientOverTheLastFourSecondsOfAStep) {
   EXPECT_FLOAT_EQ(env.volume(), 0.1f);
   EXPECT_TRUE(env.isPlaying());
   // ...and the next centre's sound starts at the player's own level.
-  c.centerNum = 3;
+  c.setCentre(3);
   ex().playEnvSound();
   EXPECT_FLOAT_EQ(env.volume(), 0.1f);
   EXPECT_TRUE(env.isPlaying());
@@ -108,16 +108,15 @@ TEST_F(ExplainPlayback, TourFadesAmbientOverTheLastFourSecondsOfAStep) {
 }
 
 TEST_F(ExplainPlayback, GrandTourKeepsTheAmbientLevel) {
-  t->chakra.doingTour = true;
-  t->chakra.grandTour = true;
-  t->chakra.timeLeft = 1;
+  t->chakra.startTourL();
+  t->chakra.restartTimer(1);
   ex().myEnvSource.setVolume(0.1f);
   ex().update();
   EXPECT_FLOAT_EQ(ex().myEnvSource.volume(), 0.1f);
 }
 
 TEST_F(ExplainPlayback, StopSoundCutsTheVoiceOnlyAndTheSoundButtonStopsTheMusic) {
-  t->chakra.centerNum = 2;
+  t->chakra.setCentre(2);
   ex().playEnvSound();
   ex().sayCenter(2);
   ex().playLaugh();
@@ -152,7 +151,7 @@ TEST_F(AwarenessNarration, QuestionsCoverAllFiveAndRememberTheLastAsked) {
 }
 
 TEST_F(AwarenessNarration, FollowSelfInBothVoicesAndOnlyClipOutsideFollowMode) {
-  t->chakra.chakraMode = 1;
+  t->chakra.setMode(CycleMode::Follow);
   ex().sayFollow(8);
   EXPECT_EQ(caption(), "Follow your energy within Yourself.");
   EXPECT_EQ(lastSpoken(), "followSelfF");
@@ -160,7 +159,7 @@ TEST_F(AwarenessNarration, FollowSelfInBothVoicesAndOnlyClipOutsideFollowMode) {
   EXPECT_EQ(caption(), "What is this like for you?");
   EXPECT_EQ(lastSpoken(), "followSelf");
 
-  t->chakra.chakraMode = 2;  // a direction button pressed while moving
+  t->chakra.setMode(CycleMode::Move);  // a direction button pressed while moving
   ex().showText("To relax, sway gently.");
   ex().sayFollow(3);
   EXPECT_EQ(caption(), "To relax, sway gently.");
@@ -169,8 +168,8 @@ TEST_F(AwarenessNarration, FollowSelfInBothVoicesAndOnlyClipOutsideFollowMode) {
 
 TEST_F(AwarenessNarration, BodyPlacesMatchExactFloats) {
   Chakra& c = t->chakra;
-  c.deltaChakra = 1;
-  c.chakraNum = 4.2f;
+  c.setHeading(1);
+  c.setAwareness(Awareness{4.2f});
   ex().chakraText();
   EXPECT_EQ(caption(), "the Elbows");
   EXPECT_EQ(lastSpoken(), "c4p2");
@@ -178,14 +177,14 @@ TEST_F(AwarenessNarration, BodyPlacesMatchExactFloats) {
   EXPECT_EQ(lastSpoken(), "c4p2M");
 
   // Not a body place: the ground's clip, and the caption stays.
-  c.chakraNum = 4.5f;
+  c.setAwareness(Awareness{4.5f});
   ex().chakraText();
   EXPECT_EQ(lastSpoken(), "c-1");
   EXPECT_EQ(caption(), "the Elbows");
 
   // Holding still: the line only.
-  c.deltaChakra = 0;
-  c.chakraNum = 8;
+  c.setHeading(0);
+  c.setAwareness(Awareness::direction(8));
   ex().chakraText();
   EXPECT_EQ(caption(), "Above the Head");
   EXPECT_TRUE(spoken().empty());
@@ -205,11 +204,11 @@ TEST_F(AwarenessNarration, IdeasPickOnlyTheirAllowedIndices) {
   EXPECT_EQ(bottom, (std::set<std::string>{"bottom1", "bottom2", "bottom3", "bottom4", "bottom5", "bottom1M",
                                            "bottom2M", "bottom3M", "bottom4M", "bottom5M"}));
 
-  t->chakra.justDroppedDown = true;
+  t->chakra.setDroppedDown(true);
   ex().chakraBottomIdea();
   EXPECT_EQ(lastSpoken().substr(0, 7), "bottom0");
   EXPECT_EQ(caption(), "Let's Feel Things In Random Order.");
-  EXPECT_TRUE(t->chakra.randomMode);
+  EXPECT_TRUE(t->chakra.inRandomMode());
 }
 
 TEST_F(AwarenessNarration, LastBottomIdeaKeepsTheCaption) {
@@ -256,10 +255,10 @@ TEST_P(ChakraTextIfAppropriate, SaysWhatFits) {
   t->btnRoutine.doingFlow = k.flow;
   t->btnRoutine.doingRoutine = k.routine;
   t->btnRoutine.routineExercise = 0;
-  t->chakra.chakraCycleCount = k.cycleCount;
-  t->chakra.chakraNum = k.chakraNum;
-  t->chakra.deltaChakra = 1;
-  t->chakra.justDroppedDown = true;  // bottom idea 0, so the line is known
+  t->chakra.setRoutinePeriods(k.cycleCount);
+  t->chakra.setAwareness(Awareness{k.chakraNum});
+  t->chakra.setHeading(1);
+  t->chakra.setDroppedDown(true);  // bottom idea 0, so the line is known
   t->ddownPosture.value = k.posture;
   ex().stillSayingPoseNames = k.stillSayingPoseNames;
   ex().chakraTextIfAppropriate();

@@ -31,10 +31,10 @@ TEST_F(IntroTest, StartShowsTheTitleScreenAndHoldsTheCycle) {
   EXPECT_TRUE(t->imgHide.myImage.enabled());
   EXPECT_EQ(t.platform().scene.find("ImgHide").localScale().x, 10000.0f);
   const int before = periodEnds();
-  const float timeLeft = t->chakra.timeLeft;
+  const float timeLeft = t->chakra.secondsLeft();
   t.run(30);
   EXPECT_EQ(periodEnds(), before);
-  EXPECT_EQ(t->chakra.timeLeft, timeLeft);
+  EXPECT_EQ(t->chakra.secondsLeft(), timeLeft);
 }
 
 TEST_F(IntroTest, CloseNamesTheCentreThenWalksThePanelsAndResumesAfterSixSeconds) {
@@ -66,14 +66,14 @@ TEST_F(IntroTest, CloseNamesTheCentreThenWalksThePanelsAndResumesAfterSixSeconds
   ASSERT_TRUE(t.press("BtnNext"));
   EXPECT_EQ(ex().panelNum, 2);
   EXPECT_TRUE(ex().sayingIntro);
-  const int leftBefore = t->chakra.chakrasLeftThisMode;
+  const int leftBefore = t->chakra.periodsLeftInMode();
   ASSERT_TRUE(t.press("BtnNext"));
   EXPECT_FALSE(ex().sayingIntro);
   EXPECT_FALSE(active("BtnNext"));
   EXPECT_FALSE(active("imgBgIntro"));
   EXPECT_FALSE(t->imgHide.myImage.enabled());
-  EXPECT_EQ(t->chakra.chakrasLeftThisMode, leftBefore - 1);
-  EXPECT_FLOAT_EQ(t->chakra.timeLeft, 6);
+  EXPECT_EQ(t->chakra.periodsLeftInMode(), leftBefore - 1);
+  EXPECT_FLOAT_EQ(t->chakra.secondsLeft(), 6);
   t.run(5.9);
   EXPECT_EQ(periodEnds(), before);
   t.run(0.2);
@@ -87,7 +87,7 @@ TEST_F(IntroTest, EndingWithoutPanelsResumesAtOnceWithATwelveSecondPeriod) {
   EXPECT_TRUE(ex().showPanels);
   EXPECT_FALSE(active("imgBgIntro"));
   EXPECT_FALSE(active("BtnNext"));
-  EXPECT_FLOAT_EQ(t->chakra.timeLeft, 12);
+  EXPECT_FLOAT_EQ(t->chakra.secondsLeft(), 12);
   EXPECT_EQ(ex().panelNum, 0);
 }
 
@@ -182,7 +182,7 @@ TEST_F(HelpButton, OpensTheHelpPageAtTheChakraNumbersAnchor) {
     const char* anchor;
   } kCases[] = {{-2, "minus2"}, {-1, "minus1"}, {3, "3"}, {4.1f, "4.1"}, {-3, "-3"}, {0, "0"}};
   for (const auto& k : kCases) {
-    t->chakra.chakraNum = k.chakraNum;
+    t->chakra.setAwareness(Awareness{k.chakraNum});
     ASSERT_TRUE(t.press("BtnExplain"));
     const auto urls = t.events("openUrl");
     ASSERT_FALSE(urls.empty());
@@ -223,10 +223,10 @@ TEST(HelpButtonWithoutPage, IsDisabledAndSaysSoRatherThanOpeningNothing) {
 
 TEST_F(HelpButton, LabelFollowsTheChakraNumberWhereThereIsAVideo) {
   EXPECT_EQ(t->btnExplain.myText.text(), "Help");  // what it opens; no component changes it
-  t->chakra.chakraNum = 4;
+  t->chakra.setAwareness(Awareness::direction(4));
   t->btnExplain.changeLabel();
   EXPECT_EQ(t->btnExplain.myText.text(), "Heart Video");
-  t->chakra.chakraNum = 4.1f;  // no video of its own: the label stays
+  t->chakra.setAwareness(Awareness{4.1f});  // no video of its own: the label stays
   t->btnExplain.changeLabel();
   EXPECT_EQ(t->btnExplain.myText.text(), "Heart Video");
 }

@@ -108,7 +108,7 @@ TEST_F(Routines, ARoutinesLengthIsWhatItsExercisesTakeWhateverTheRoutineDropdown
   EXPECT_NEAR(r.routineLength, 746.0f, 1.0f);
   EXPECT_EQ(r.secsLeft, r.routineLength);
   EXPECT_TRUE(r.doingFlow);
-  EXPECT_EQ(t->chakra.timeLeft, 1.0f);  // the first period ends after one second
+  EXPECT_EQ(t->chakra.secondsLeft(), 1.0f);  // the first period ends after one second
   EXPECT_TRUE(buttonShown());
   t.frames(30);
   EXPECT_EQ(label(), "Routine 12:26");
@@ -133,7 +133,7 @@ TEST_F(Routines, TheStepAfterExerciseNineCompletesAndTheNextStopsWithATwelveSeco
 
   r.doNextExercise();
   EXPECT_FALSE(r.doingRoutine);
-  EXPECT_EQ(t->chakra.timeLeft, 12.0f);
+  EXPECT_EQ(t->chakra.secondsLeft(), 12.0f);
   EXPECT_EQ(t->ddownPosture.value, 9);  // Act.sit as a dropdown entry: praying
   EXPECT_EQ(t->btnFrontBack.face, 0);
   EXPECT_EQ(label(), "Start Routine");
@@ -154,7 +154,7 @@ TEST_F(Routines, StoppingTheSleepTimerKeepsThePostureAndViewStoppingARoutineSits
   r.stopRoutine(4);
   EXPECT_EQ(t->ddownPosture.value, 9);
   EXPECT_EQ(t->btnFrontBack.face, 0);
-  EXPECT_EQ(t->chakra.timeLeft, 4.0f);
+  EXPECT_EQ(t->chakra.secondsLeft(), 4.0f);
 }
 
 TEST_F(Routines, TheRoutineButtonWithTheTimerPanelShownGivesUpTheTimerAndLeavesThePanelOpen) {

@@ -36,9 +36,9 @@ TEST_F(RoutineOptions, TheTimerPanelStopsTimeUntilItIsGivenUp) {
   for (const char* n :
        {"BtnBackground", "BtnCancel", "BtnStartRoutine", "BgTextTimer", "DdownHours", "DdownMins"})
     EXPECT_TRUE(node(n).reachable()) << n;
-  const float timeLeft = t->chakra.timeLeft;
+  const float timeLeft = t->chakra.secondsLeft();
   t.run(5);
-  EXPECT_EQ(t->chakra.timeLeft, timeLeft);
+  EXPECT_EQ(t->chakra.secondsLeft(), timeLeft);
 
   ASSERT_TRUE(t.press("BtnCancel"));
   EXPECT_FALSE(r.showingOptions);

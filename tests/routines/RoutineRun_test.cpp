@@ -92,16 +92,16 @@ TEST_F(RoutineRun, AGuidedRoutineFromTheOptionsMenuAlsoEndsByItself) {
 TEST_F(RoutineRun, EachPeriodEndIsCountedOnceAndOnlyWhileARoutineRuns) {
   endIntroduction();
   t.run(30);
-  EXPECT_EQ(t->chakra.chakraCycleCount, 0);
+  EXPECT_EQ(t->chakra.routinePeriods(), 0);
   t->btnRoutine.startFlow();
   t.run(1.1);  // the first period ends after one second
-  EXPECT_EQ(t->chakra.chakraCycleCount, 1);
+  EXPECT_EQ(t->chakra.routinePeriods(), 1);
   ASSERT_TRUE(t.press("BtnPause"));
   t.run(30);
-  EXPECT_EQ(t->chakra.chakraCycleCount, 1);
+  EXPECT_EQ(t->chakra.routinePeriods(), 1);
   ASSERT_TRUE(t.press("BtnPause"));
   t.run(12);
-  EXPECT_EQ(t->chakra.chakraCycleCount, 2);
+  EXPECT_EQ(t->chakra.routinePeriods(), 2);
 }
 
 }  // namespace

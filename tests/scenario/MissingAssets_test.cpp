@@ -43,8 +43,8 @@ void runPass(const AppConfig& config, double seconds = 260) {
     t->beginFrame(dt);
     player.apply(t->platform, t->platform.time.unscaledTime());
     t->step();
-    ASSERT_GE(t->chakra.centerNum, 1);
-    ASSERT_LE(t->chakra.centerNum, 7);
+    ASSERT_GE(t->chakra.centre(), 1);
+    ASSERT_LE(t->chakra.centre(), 7);
   }
 }
 

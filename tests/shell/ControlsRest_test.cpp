@@ -153,7 +153,7 @@ TEST_F(ControlsRest, TheFirstPressOnAFadedControlOnlyWakesThemButTheDirectionBut
   EXPECT_GT(drawn("BtnOther"), 0.0f);
   tap(middle("BtnOther"));
   live(kStep);
-  EXPECT_EQ(t->chakra.chakraNum, static_cast<float>(t->btnOther.row().chakraNum));
+  EXPECT_EQ(t->chakra.awareness().number, static_cast<float>(t->btnOther.row().chakraNum));
 }
 
 TEST_F(ControlsRest, PagesPanelsAPauseAndTheKeepShownSettingKeepThemShown) {

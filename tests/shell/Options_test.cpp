@@ -18,8 +18,8 @@ TEST_F(Options, DuringTheIntroductionTheyEndItAtARandomCentreWithoutThePanelWalk
   ASSERT_TRUE(t.press("BtnOptions"));
   EXPECT_FALSE(t->explain.sayingIntro);
   EXPECT_FALSE(node("BtnNext").activeSelf());
-  EXPECT_GE(t->chakra.centerNum, 1);
-  EXPECT_LE(t->chakra.centerNum, 7);
+  EXPECT_GE(t->chakra.centre(), 1);
+  EXPECT_LE(t->chakra.centre(), 7);
   EXPECT_TRUE(t->btnOptions.optionsChanged);
   EXPECT_TRUE(t->btnOptions.panelOpen);
   for (const char* entry : {"BtnSleepTimer", "BtnStartFlow", "BtnGuidedRoutine"})
@@ -29,13 +29,14 @@ TEST_F(Options, DuringTheIntroductionTheyEndItAtARandomCentreWithoutThePanelWalk
 
 TEST_F(Options, AfterTheIntroductionTheyOnlyOpenAndCloseTheMenu) {
   endIntroduction();
-  const int centre = t->chakra.centerNum;
-  const int mode = t->chakra.chakraMode, left = t->chakra.chakrasLeftThisMode;
+  const int centre = t->chakra.centre();
+  const CycleMode mode = t->chakra.mode();
+  const int left = t->chakra.periodsLeftInMode();
   ASSERT_TRUE(t.press("BtnOptions"));
   EXPECT_TRUE(t->btnOptions.panelOpen);
-  EXPECT_EQ(t->chakra.centerNum, centre);
-  EXPECT_EQ(t->chakra.chakraMode, mode);
-  EXPECT_EQ(t->chakra.chakrasLeftThisMode, left);
+  EXPECT_EQ(t->chakra.centre(), centre);
+  EXPECT_EQ(t->chakra.mode(), mode);
+  EXPECT_EQ(t->chakra.periodsLeftInMode(), left);
   EXPECT_FALSE(t->explain.sayingIntro);
 
   ASSERT_TRUE(t.press("BtnOptions"));

@@ -23,17 +23,17 @@ TEST_F(PauseAndExit, PauseFreezesTheCycleUntilPressedAgain) {
   EXPECT_TRUE(t->btnPause.isPaused);
   EXPECT_EQ(timeScale(), 0.0f);
   EXPECT_EQ(pauseLabel(), "Resume");
-  const float timeLeft = t->chakra.timeLeft, swing = t->chakra.myTime;
+  const float timeLeft = t->chakra.secondsLeft(), swing = t->chakra.swingSeconds();
   t.run(20);
-  EXPECT_EQ(t->chakra.timeLeft, timeLeft);
-  EXPECT_EQ(t->chakra.myTime, swing);
+  EXPECT_EQ(t->chakra.secondsLeft(), timeLeft);
+  EXPECT_EQ(t->chakra.swingSeconds(), swing);
 
   ASSERT_TRUE(t.press("BtnPause"));
   EXPECT_FALSE(t->btnPause.isPaused);
   EXPECT_EQ(timeScale(), 1.0f);
   EXPECT_EQ(pauseLabel(), "Pause");
   t.run(1);
-  EXPECT_NE(t->chakra.timeLeft, timeLeft);
+  EXPECT_NE(t->chakra.secondsLeft(), timeLeft);
 }
 
 TEST_F(PauseAndExit, RestartWhilePausedResumesFirstThenOpensTheIntroduction) {
@@ -43,9 +43,9 @@ TEST_F(PauseAndExit, RestartWhilePausedResumesFirstThenOpensTheIntroduction) {
   EXPECT_EQ(timeScale(), 1.0f);
   EXPECT_EQ(pauseLabel(), "Pause");
   EXPECT_TRUE(t->btnRestart.restartPressed);
-  EXPECT_EQ(t->chakra.chakraMode, 3);
-  EXPECT_EQ(t->chakra.chakrasLeftThisMode, 2);
-  EXPECT_EQ(t->chakra.timeLeft, 0.0f);
+  EXPECT_EQ(t->chakra.mode(), CycleMode::Sway);
+  EXPECT_EQ(t->chakra.periodsLeftInMode(), 2);
+  EXPECT_EQ(t->chakra.secondsLeft(), 0.0f);
   t.frames(1);
   EXPECT_TRUE(t->explain.sayingIntro);
   EXPECT_FALSE(t->btnRestart.restartPressed);
@@ -99,9 +99,9 @@ TEST_F(PauseAndExit, ClosingThePanelWhilePausedRunsTimeButTheCycleStaysPaused) {
   EXPECT_EQ(timeScale(), 1.0f);
   EXPECT_TRUE(t->btnPause.isPaused);
   EXPECT_EQ(pauseLabel(), "Resume");
-  const float timeLeft = t->chakra.timeLeft;
+  const float timeLeft = t->chakra.secondsLeft();
   t.run(15);
-  EXPECT_EQ(t->chakra.timeLeft, timeLeft);
+  EXPECT_EQ(t->chakra.secondsLeft(), timeLeft);
 }
 
 TEST_F(PauseAndExit, TheExitButtonClosesThePanelAndQuits) {

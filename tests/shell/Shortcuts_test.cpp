@@ -75,15 +75,15 @@ TEST(DirectionKeys, InTheMovePeriodEachArrowDoesWhatItsButtonDoes) {
     movePeriod(pressed);
     const std::vector<std::string> want = traceAfter(pressed, [&] { return pressed.press(d.button); });
     ASSERT_FALSE(pressed.events("play", d.clip).empty()) << "the button plays its clip";
-    const float chakraNum = pressed->chakra.chakraNum;
+    const float chakraNum = pressed->chakra.awareness().number;
 
     for (const std::string& key : d.keys) {
       SCOPED_TRACE(key);
       TestApp t;
       movePeriod(t);
       EXPECT_EQ(traceAfter(t, [&] { return act(t, "key", key); }), want);
-      EXPECT_EQ(t->chakra.chakraNum, chakraNum);
-      EXPECT_EQ(t->chakra.dirColor, pressed->chakra.dirColor);
+      EXPECT_EQ(t->chakra.awareness().number, chakraNum);
+      EXPECT_EQ(t->chakra.directionColour(), pressed->chakra.directionColour());
     }
     // The controller's stick and pad go through the queue the desktop fills.
     TestApp pad;
@@ -126,14 +126,14 @@ TEST(DirectionKeys, ElsewhereTheArrowsOnlyMoveTheSelection) {
     c.open(t);
     ASSERT_FALSE(HasFatalFailure());
     t.frames(2);
-    const float chakraNum = t->chakra.chakraNum;
+    const float chakraNum = t->chakra.awareness().number;
     const std::string before = t.platform().scene.selected().name();
     t.clearTrace();
     EXPECT_TRUE(act(t, "key", c.key));
     t.frames(10);
     EXPECT_NE(t.platform().scene.selected().name(), before);
     EXPECT_EQ(t.events("play", "follow"), std::vector<std::string>{});
-    EXPECT_EQ(t->chakra.chakraNum, chakraNum);
+    EXPECT_EQ(t->chakra.awareness().number, chakraNum);
   }
 }
 

@@ -50,8 +50,8 @@ TEST_F(QuickModes, QuickStartThenABackToTheIntroductionLeavesFigureAAloneSeated)
   EXPECT_TRUE(t->btnQuickstart.panelOpen);
   EXPECT_EQ(t->ddownAvatar.myDropdown.value(), 2);  // a woman and a man side by side
   EXPECT_TRUE(t->ddownPosture.randomPosture);
-  EXPECT_TRUE(t->chakra.doingTour);
-  EXPECT_EQ(t->chakra.tourMode, 1);
+  EXPECT_TRUE(t->chakra.touring());
+  EXPECT_EQ(t->chakra.tour(), TourMode::Upward);
   EXPECT_FALSE(t->explain.sayingIntro);
 
   ASSERT_TRUE(t.press("BtnRestart"));
@@ -66,8 +66,8 @@ TEST_F(QuickModes, QuickStartThenABackToTheIntroductionLeavesFigureAAloneSeated)
 TEST_F(QuickModes, QuickCalmSeatsTheFiguresAndToursDownwards) {
   ASSERT_TRUE(t.press("BtnQuickCalm"));
   EXPECT_EQ(t->ddownPosture.value, 8);
-  EXPECT_EQ(t->chakra.tourMode, -1);
-  EXPECT_TRUE(t->chakra.doingTour);
+  EXPECT_EQ(t->chakra.tour(), TourMode::Downward);
+  EXPECT_TRUE(t->chakra.touring());
   EXPECT_FALSE(t->explain.sayingIntro);
 }
 
