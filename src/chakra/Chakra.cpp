@@ -115,7 +115,7 @@ void Chakra::update() {
   }
 
   // Held while the introduction speaks or a panel is open: the timer stands, no marker is placed.
-  if (app.explain.sayingIntro || app.btnAct.panelOpen || app.btnIntro.panelOpen) return;
+  if (app.explain.introShowing() || app.btnAct.panelOpen || app.btnIntro.panelOpen) return;
 
   percent = (delayTime - timeLeft) * 2.0f / delayTime;
   if (percent > 1.0f) percent = 2.0f - percent;
@@ -150,7 +150,7 @@ std::string Chakra::periodLine() const {
   line += " .doingFlow=";
   line += truth(r.doingFlow);
   line += " Explain.poseSaid=";
-  line += truth(app.explain.poseSaid);
+  line += truth(app.explain.poseAnnounced());
   line += " DdownPosture.postureChangedtoTaiChiYogaUpBodyLowBody=";
   line += truth(d.postureChangedtoTaiChiYogaUpBodyLowBody);
   line += " DdownPosture.value=";
@@ -446,7 +446,7 @@ void Chakra::startTour() {
   }
   grandTour = false;
   centerNum = tourStep;
-  app.explain.showPanels = false;
+  app.explain.setPanelWalkAfterIntro(false);
   app.explain.stopIntro();
 }
 
@@ -457,7 +457,7 @@ void Chakra::startTourL() {
   grandTour = true;
   tourSubStep = 0;
   centerNum = 1;
-  app.explain.showPanels = false;
+  app.explain.setPanelWalkAfterIntro(false);
   app.explain.stopIntro();
 }
 

@@ -36,7 +36,7 @@ void BtnAct::pushButton() {
 
 void BtnAct::showPanel() {
   panelOpen = true;
-  app.explain.pleaseSay(app.explain.myIntroAct, app.explain.myIntroActM);
+  app.explain.sayActivityIntro();
   myBg.setActive(true);
   myText.setActive(true);
   for (ActivityButton* b : panelButtons(app)) b->show();

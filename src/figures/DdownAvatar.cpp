@@ -56,7 +56,7 @@ void DdownAvatar::valueChanged(int) {
       b.changeGenderRender();
       b.show();
       app.chakraGlyphb.show();
-      app.explain.useFemaleVoiceThisTime = false;
+      app.explain.setFemaleVoiceNext(false);
     } else {
       b.hide();
       if (value != 3) app.chakraGlyphb.hide();

@@ -75,8 +75,7 @@ void DdownPosture::valueChanged(int) {
 
   Explain& explain = app.explain;
   Chakra& chakra = app.chakra;
-  explain.stillSayingPoseNames = true;
-  explain.poseSaid = false;
+  explain.startPoseNaming();
   postureChangedtoTaiChiYogaUpBodyLowBody = false;
   if (!randomPosture) {  // a change the user made cuts the narration; random changes let it run
     explain.stopSound();
@@ -90,7 +89,7 @@ void DdownPosture::valueChanged(int) {
       app.ddownAvatar.startMale();
       app.btnRestart.restartPressed = false;
     }
-    explain.showPanels = true;
+    explain.setPanelWalkAfterIntro(true);
     chakra.leaveTour();
     chakra.holdAwareness(Awareness::reset);
     chakra.hideMoveButtons();
@@ -98,12 +97,12 @@ void DdownPosture::valueChanged(int) {
     startedOnce = true;
     explain.showText("");
     chakra.queueIntroduction();
-    explain.pleaseSay(explain.myInstr, explain.myInstr);
+    explain.pleaseSay(explain.instructions(), explain.instructions());
   } else if (value >= 2 && value <= 9) {
     const Posture& p = kPostures[value];
     exercise = p.exercise;
     setFigures(app, p.qCode, p.sit);
-    if (value == Act::yoga || value == Act::taiChi) explain.numTimesPoseSaid = 0;
+    if (value == Act::yoga || value == Act::taiChi) explain.restartPoseCount();
   }
   // Postures outside 1..9 (a dropdown entry beyond the list) keep the figures' activity, and have
   // no announcement to make.

@@ -57,8 +57,8 @@ void BtnIntro::update() {
 void BtnIntro::showPanel() {
   app.explain.hideIntro();
   // The panel is opaque and would cut the introduction's title across: the title makes way.
-  titleHidden_ = app.explain.txtTitle.activeSelf();
-  if (titleHidden_) app.explain.txtTitle.setActive(false);
+  titleHidden_ = app.explain.title().activeSelf();
+  if (titleHidden_) app.explain.title().setActive(false);
   panelOpen = true;
   imgBgAct_.setActive(true);
   myText.setActive(true);
@@ -69,12 +69,12 @@ void BtnIntro::showPanel() {
 
 void BtnIntro::hidePanel() {
   app.explain.showIntro();
-  if (titleHidden_) app.explain.txtTitle.setActive(true);
+  if (titleHidden_) app.explain.title().setActive(true);
   titleHidden_ = false;
   imgBgAct_.setActive(false);
   myText.setActive(false);
   app.btnIntroDescrClose.hide();
-  app.explain.myNoteSource.stop();
+  app.explain.voicePlayer().stop();
   panelOpen = false;
 }
 

@@ -189,7 +189,7 @@ void BtnRoutine::pushButton() {
   }
   // Nothing runs.
   app.vectorChange.firstUpdate = false;
-  if (app.explain.sayingIntro) app.explain.stopIntro();
+  if (app.explain.introShowing()) app.explain.stopIntro();
   app.explain.stopSound();
   app.explain.showText("");
 }
@@ -276,16 +276,16 @@ void BtnRoutine::fadeForSleep() {
 
 void BtnRoutine::startSleepEnding() {
   Explain& explain = app.explain;
-  explain.myNoteSource.stop();
-  explain.myEnvSource.stop();
+  explain.voicePlayer().stop();
+  explain.ambientPlayer().stop();
   sleepEnding = true;
   sleepEndWaited = 0;
-  if (explain.myBell) explain.myLaughSource.playOneShot(explain.myBell, kSleepBowlScale);
+  explain.ringBell(kSleepBowlScale);
 }
 
 void BtnRoutine::endSleepWhenTheBowlIsDone() {
   sleepEndWaited += app.platform.time.unscaledDeltaTime();
-  if (app.explain.myLaughSource.isPlaying() && sleepEndWaited < kSleepBowlMaxSeconds) return;
+  if (app.explain.musicPlayer().isPlaying() && sleepEndWaited < kSleepBowlMaxSeconds) return;
   sleepEnding = false;
   app.platform.services.quit();
 }
@@ -314,7 +314,7 @@ void BtnRoutine::stopRoutine(int pauseBeforeNext) {
   }
   if (showingOptions) hideOptions();
   doingRoutine = doingFlow = doingTimer = false;
-  app.explain.myNoteSource.stop();
+  app.explain.voicePlayer().stop();
   app.explain.showText("");
   setLabel("Start Routine");
   app.chakra.stopRandomMode(pauseBeforeNext);
@@ -327,7 +327,7 @@ void BtnRoutine::stopRoutineDontSit() {
   // The posture and the view are left as they are.
   if (showingOptions) hideOptions();
   doingRoutine = doingFlow = doingTimer = false;
-  app.explain.myNoteSource.stop();
+  app.explain.voicePlayer().stop();
   app.explain.showText("");
   setLabel("Start Routine");
   app.chakra.stopRandomMode(4);

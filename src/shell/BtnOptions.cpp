@@ -28,7 +28,7 @@ void BtnOptions::start() {
 }
 
 bool BtnOptions::practiceRuns() const {
-  return app.btnStart.started && !app.explain.sayingIntro && !app.btnPause.isPaused &&
+  return app.btnStart.started && !app.explain.introShowing() && !app.btnPause.isPaused &&
          !app.exitResumeCode.exitResumePanelOn;
 }
 
@@ -93,9 +93,9 @@ void BtnOptions::pushButton() {
 
 void BtnOptions::openPanel() {
   optionsChanged = true;
-  if (app.explain.sayingIntro) {
+  if (app.explain.introShowing()) {
     // The introduction ends at a random centre, without the walk through the information panel.
-    app.explain.showPanels = false;
+    app.explain.setPanelWalkAfterIntro(false);
     if (!app.isOculus.isOculus) app.btnNext.hide();
     app.btnC0.pushButton();
   }

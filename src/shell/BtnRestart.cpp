@@ -23,9 +23,9 @@ void BtnRestart::pushButton() {
   app.btnPause.resume();
 
   Explain& explain = app.explain;
-  explain.showPanels = false;
+  explain.setPanelWalkAfterIntro(false);
   explain.stopIntro();
-  explain.showPanels = true;
+  explain.setPanelWalkAfterIntro(true);
 
   chakra.leaveTour();
   chakra.holdAwareness(Awareness::reset);

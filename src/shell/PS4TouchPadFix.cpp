@@ -25,7 +25,7 @@ void PS4TouchPadFix::update() {
     fallback = app.btnYoga.myButton;
   else if (app.btnIntro.panelOpen)
     fallback = app.btnIntroDescrClose.myButton;
-  else if (app.explain.sayingIntro)
+  else if (app.explain.introShowing())
     fallback = app.btnQuickCalm.myButton;
   else
     fallback = app.btnRestart.myButton;

@@ -37,7 +37,7 @@ void PracticeJournal::start() {
 void PracticeJournal::update() {
   // The introduction's choice of a centre shows (its centre buttons are up); its walk through the
   // information panel that follows is part of the practice.
-  const bool inIntro = app.explain.myBtnC1.activeSelf();
+  const bool inIntro = app.explain.introButtonsShown();
   switch (state_) {
     case State::BeforeStart:
       if (app.btnStart.started) open();

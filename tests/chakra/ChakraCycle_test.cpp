@@ -97,7 +97,7 @@ TEST_F(ChakraCycle, FollowModeDrawsOnlyDirectionsZeroToNine) {
 }
 
 TEST_F(ChakraCycle, ExpiryComesOnTheFirstFrameStrictlyBelowZero) {
-  t->explain.sayingIntro = false;
+  t->explain.setIntroShowing(false);
   c.leaveTour();
   c.stopTransition();
   c.setMode(CycleMode::Follow, 3);
@@ -122,16 +122,20 @@ TEST_F(ChakraCycle, PauseStopsTimerAndSwingClockWhileHoldsStopOnlyTheTimer) {
   EXPECT_EQ(c.swingSeconds(), 1.0f);
   t->btnPause.isPaused = false;
 
+  auto holdAll = [&](bool intro, bool activity, bool description) {
+    t->explain.setIntroShowing(intro);
+    t->btnAct.panelOpen = activity;
+    t->btnIntro.panelOpen = description;
+  };
   struct Hold {
     const char* what;
-    bool* flag;
-  } holds[] = {{"introduction", &t->explain.sayingIntro},
-               {"activity panel", &t->btnAct.panelOpen},
-               {"description panel", &t->btnIntro.panelOpen}};
+    bool intro, activity, description;
+  } holds[] = {{"introduction", true, false, false},
+               {"activity panel", false, true, false},
+               {"description panel", false, false, true}};
   for (const Hold& h : holds) {
     SCOPED_TRACE(h.what);
-    t->explain.sayingIntro = t->btnAct.panelOpen = t->btnIntro.panelOpen = false;
-    *h.flag = true;
+    holdAll(h.intro, h.activity, h.description);
     const float before = c.swingSeconds();
     cycleFrame(0.1f);
     EXPECT_EQ(c.secondsLeft(), 6.0f);
@@ -140,7 +144,7 @@ TEST_F(ChakraCycle, PauseStopsTimerAndSwingClockWhileHoldsStopOnlyTheTimer) {
 }
 
 TEST_F(ChakraCycle, TransitionsCountFramesAndTheLastStepFrameDoesNothingMore) {
-  t->explain.sayingIntro = false;
+  t->explain.setIntroShowing(false);
   c.startTransition(2);
   c.restartTimer(6);
   cycleFrame(0.1f);  // a step: the timer runs
@@ -151,7 +155,7 @@ TEST_F(ChakraCycle, TransitionsCountFramesAndTheLastStepFrameDoesNothingMore) {
 }
 
 TEST_F(ChakraCycle, SettingSwayWithTwoLeftAndTimerZeroStartsIntroductionOnNextFrame) {
-  t->explain.sayingIntro = false;
+  t->explain.setIntroShowing(false);
   c.stopTransition();
   c.leaveTour();
   c.setMode(CycleMode::Sway, 2);
@@ -164,7 +168,7 @@ TEST_F(ChakraCycle, SettingSwayWithTwoLeftAndTimerZeroStartsIntroductionOnNextFr
 }
 
 TEST_F(ChakraCycle, PercentAfterShorteningTheDelay) {
-  t->explain.sayingIntro = false;
+  t->explain.setIntroShowing(false);
   c.stopTransition();
   c.shortenDelayTime();
   EXPECT_EQ(c.referenceSeconds(), 0.5f);

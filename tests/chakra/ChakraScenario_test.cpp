@@ -112,7 +112,7 @@ TEST(ChakraScenario, UpwardTourEndsInTheRestart) {
   t.frames(1, kFrame);
   EXPECT_FALSE(t->btnRestart.restartPressed);
   EXPECT_EQ(t->chakra.periodsLeftInMode(), 1);
-  EXPECT_TRUE(t->explain.sayingIntro);
+  EXPECT_TRUE(t->explain.introShowing());
 }
 
 // Through the program itself: a script presses "btnC3" while the introduction shows.

@@ -52,7 +52,7 @@ TEST(FigureChoice, FigureButtonStepsThroughAllFourEntries) {
   EXPECT_TRUE(app.default0bChange.genderMale);
   EXPECT_TRUE(app.default0bChange.meshRenderMale.visible());
   EXPECT_FALSE(app.default0bChange.meshRender.visible());
-  EXPECT_FALSE(app.explain.useFemaleVoiceThisTime);
+  EXPECT_FALSE(app.explain.isUsingFemaleVoice());
 }
 
 TEST(FigureChoice, GenderButtonStepsThroughTheFirstThreeAndClosesThePanel) {

@@ -97,16 +97,13 @@ TEST(NarrationClips, EveryCatalogueClipHasAGeneratedFileThatLoads) {
   // And the narration's start-up finds every one of them by name.
   TestApp t;
   const Explain& e = t->explain;
-  for (const auto* list :
-       {&e.myQuestions, &e.myCenter, &e.myFollow, &e.myMove, &e.myQuestionsF, &e.myCenterF, &e.myFollowF,
-        &e.myMoveF, &e.myEnvSound, &e.myChakras, &e.myChakrasM, &e.myTopIdeas, &e.myTopIdeasM,
-        &e.myBottomIdeas, &e.myBottomIdeasM, &e.myPose, &e.myPoseM, &e.myRoutineInstr, &e.myRoutineInstrM})
+  for (const auto* list : e.clipLists())
     for (const AudioClip& c : *list) EXPECT_TRUE(c);
-  EXPECT_TRUE(e.myBell && e.myInstr && e.myIntroAct && e.myIntroActM);
-  EXPECT_EQ(e.myCenterF[3]->name, "centerHeart");
-  EXPECT_EQ(e.myQuestionsF[0]->name, "awareUpOrDownF");
-  EXPECT_EQ(e.myRoutineInstr[11]->name, "exIntro");
-  EXPECT_EQ(e.myEnvSound[6]->name, "jg07");
+  EXPECT_TRUE(e.bell() && e.instructions() && e.activityIntro(false) && e.activityIntro(true));
+  EXPECT_EQ(e.centreClips(false)[3]->name, "centerHeart");
+  EXPECT_EQ(e.questionClips(false)[0]->name, "awareUpOrDownF");
+  EXPECT_EQ(e.routineClips(false)[11]->name, "exIntro");
+  EXPECT_EQ(e.ambientClips()[6]->name, "jg07");
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ TEST_F(ExerciseNarration, ExplainExerciseByTable) {
   };
   for (const ExerciseCase& k : kCases) {
     SCOPED_TRACE(k.exNum);
-    ex().useFemaleVoiceThisTime = true;
+    ex().setFemaleVoiceNext(true);
     ex().showText("before");
     ex().explainExercise(k.exNum);
     EXPECT_EQ(lastSpoken(), k.clip);
@@ -42,24 +42,24 @@ TEST_F(ExerciseNarration, SoundOffShowsTheLineOnly) {
   ex().explainExercise(3);
   EXPECT_EQ(caption(), "Continue with Tai Chi.");
   EXPECT_TRUE(spoken().empty());
-  EXPECT_TRUE(ex().useFemaleVoiceThisTime);
+  EXPECT_TRUE(ex().isUsingFemaleVoice());
 }
 
 TEST_F(ExerciseNarration, TaiChiPoseNamingEndsWithTheEleventhPose) {
   t->ddownPosture.value = Act::taiChi;
-  ex().stillSayingPoseNames = true;
-  ex().numTimesPoseSaid = 0;
+  ex().setSayingPoseNames(true);
+  ex().restartPoseCount();
   ex().sayPose(0);
   EXPECT_EQ(caption(), "Move the chi up, back, down, and front right.");
   EXPECT_EQ(lastSpoken(), "poseTaiChi1R");
-  EXPECT_TRUE(ex().poseSaid);
+  EXPECT_TRUE(ex().poseAnnounced());
   for (int i = 2; i <= 10; ++i) ex().sayPose(i % 2);
-  EXPECT_EQ(ex().numTimesPoseSaid, 10);
-  EXPECT_TRUE(ex().stillSayingPoseNames);
+  EXPECT_EQ(ex().posesSaid(), 10);
+  EXPECT_TRUE(ex().sayingPoseNames());
   ex().sayPose(1);
-  EXPECT_FALSE(ex().stillSayingPoseNames);
+  EXPECT_FALSE(ex().sayingPoseNames());
   ex().sayPose(1);  // later poses are still announced
-  EXPECT_EQ(ex().numTimesPoseSaid, 12);
+  EXPECT_EQ(ex().posesSaid(), 12);
   EXPECT_EQ(lastSpoken().substr(0, 12), "poseTaiChi1L");
 }
 
@@ -90,7 +90,7 @@ TEST_F(ExerciseNarration, RoutineIntroAndInstructions) {
   EXPECT_EQ(spoken().front(), "ex9");
   ex().sayInstructions();  // one recording for both voices; the voice still switches
   EXPECT_EQ(lastSpoken(), "instr");
-  EXPECT_TRUE(ex().useFemaleVoiceThisTime);
+  EXPECT_TRUE(ex().isUsingFemaleVoice());
 }
 
 }  // namespace

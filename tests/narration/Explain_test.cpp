@@ -22,7 +22,7 @@ TEST_F(ExplainPlayback, FirstClipsAlternateVoicesWhateverAsksAndCaptionFollowsTh
   ex().sayCenter(4);
   EXPECT_EQ(lastSpoken(), "centerHeartM");
   EXPECT_EQ(caption(), "Return to the center of your heart. Feel your feelings.");
-  EXPECT_EQ(ex().myTextShadow.text(), caption());
+  EXPECT_EQ(ex().captionShadow().text(), caption());
   ex().askAware(2);
   EXPECT_EQ(lastSpoken(), "awareLeftOrRightF");
   EXPECT_EQ(caption(), "Is your energy more on the Left or Right?");
@@ -43,16 +43,16 @@ TEST_F(ExplainPlayback, EachClipCutsOffTheOneBefore) {
 }
 
 TEST_F(ExplainPlayback, MissingClipPlaysNothingButStillSwitchesTheVoice) {
-  ex().myCenterF[3] = nullptr;
+  ex().loadCatalogue([](const std::string& name) { return name == "centerHeart" ? AudioClip{} : fakeClip(name); });
   ex().sayCenter(4);
   EXPECT_TRUE(spoken().empty());
-  EXPECT_FALSE(ex().useFemaleVoiceThisTime);
+  EXPECT_FALSE(ex().isUsingFemaleVoice());
 }
 
 TEST_F(ExplainPlayback, FigureChoiceOfTwoFiguresMakesTheNextClipMale) {
   Dropdown figures = t->ddownAvatar.myDropdown;
   if (!figures) GTEST_SKIP() << "this build has no figure choice";
-  ASSERT_TRUE(ex().useFemaleVoiceThisTime);
+  ASSERT_TRUE(ex().isUsingFemaleVoice());
   figures.setValue(2);  // a woman and a man side by side
   ex().sayFollow(0);
   EXPECT_EQ(lastSpoken(), "followUp");
@@ -70,12 +70,12 @@ TEST_F(ExplainPlayback, CaptionBlankWhileDirectionButtonsShowOrSleepTimerRuns) {
   t->btnRoutine.doingTimer = true;
   ex().showText("the Belly");
   EXPECT_EQ(caption(), "");
-  EXPECT_EQ(ex().myTextShadow.text(), "");
+  EXPECT_EQ(ex().captionShadow().text(), "");
 }
 
 TEST_F(ExplainPlayback, TourFadesAmbientOverTheLastFourSecondsOfAStep) {
   Chakra& c = t->chakra;
-  AudioSource env = ex().myEnvSource;
+  AudioSource env = ex().ambientPlayer();
   c.setTourMode(TourMode::Random);
   c.startTour();
   c.restartTimer(5);
@@ -110,9 +110,9 @@ TEST_F(ExplainPlayback, TourFadesAmbientOverTheLastFourSecondsOfAStep) {
 TEST_F(ExplainPlayback, GrandTourKeepsTheAmbientLevel) {
   t->chakra.startTourL();
   t->chakra.restartTimer(1);
-  ex().myEnvSource.setVolume(0.1f);
+  ex().ambientPlayer().setVolume(0.1f);
   ex().update();
-  EXPECT_FLOAT_EQ(ex().myEnvSource.volume(), 0.1f);
+  EXPECT_FLOAT_EQ(ex().ambientPlayer().volume(), 0.1f);
 }
 
 TEST_F(ExplainPlayback, StopSoundCutsTheVoiceOnlyAndTheSoundButtonStopsTheMusic) {
@@ -121,16 +121,16 @@ TEST_F(ExplainPlayback, StopSoundCutsTheVoiceOnlyAndTheSoundButtonStopsTheMusic)
   ex().sayCenter(2);
   ex().playLaugh();
   ex().stopSound();
-  EXPECT_FALSE(ex().myNoteSource.isPlaying());
-  EXPECT_TRUE(ex().myEnvSource.isPlaying()) << "the centre's soundscape plays on under a user's change";
-  EXPECT_TRUE(ex().myLaughSource.isPlaying());
+  EXPECT_FALSE(ex().voicePlayer().isPlaying());
+  EXPECT_TRUE(ex().ambientPlayer().isPlaying()) << "the centre's soundscape plays on under a user's change";
+  EXPECT_TRUE(ex().musicPlayer().isPlaying());
   t->btnSound.show();  // one of the options
   ASSERT_TRUE(t.press("BtnSound"));
   EXPECT_FALSE(t->btnSound.soundOn);
-  EXPECT_FALSE(ex().myLaughSource.isPlaying());
+  EXPECT_FALSE(ex().musicPlayer().isPlaying());
   ASSERT_TRUE(t.press("BtnSound"));
   EXPECT_TRUE(t->btnSound.soundOn);
-  EXPECT_FALSE(ex().myLaughSource.isPlaying());
+  EXPECT_FALSE(ex().musicPlayer().isPlaying());
 }
 
 // ---- centres and awareness ----
@@ -142,9 +142,9 @@ TEST_F(AwarenessNarration, QuestionsCoverAllFiveAndRememberTheLastAsked) {
   for (int i = 0; i < 200; ++i) {
     const bool female = ex().isUsingFemaleVoice();
     ex().chooseQuestion();
-    asked.insert(ex().questNum);
-    EXPECT_EQ(caption(), narration::kQuestionLines[ex().questNum].forVoice(female));
-    const std::string clip = std::string(narration::kQuestionClips[ex().questNum]);
+    asked.insert(ex().lastQuestion());
+    EXPECT_EQ(caption(), narration::kQuestionLines[ex().lastQuestion()].forVoice(female));
+    const std::string clip = std::string(narration::kQuestionClips[ex().lastQuestion()]);
     EXPECT_EQ(lastSpoken(), female ? clip + "F" : clip);
   }
   EXPECT_EQ(asked, (std::set<int>{0, 1, 2, 3, 4}));
@@ -260,7 +260,7 @@ TEST_P(ChakraTextIfAppropriate, SaysWhatFits) {
   t->chakra.setHeading(1);
   t->chakra.setDroppedDown(true);  // bottom idea 0, so the line is known
   t->ddownPosture.value = k.posture;
-  ex().stillSayingPoseNames = k.stillSayingPoseNames;
+  ex().setSayingPoseNames(k.stillSayingPoseNames);
   ex().chakraTextIfAppropriate();
   const auto clips = spoken();
   EXPECT_EQ(caption(), k.caption);

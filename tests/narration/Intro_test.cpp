@@ -14,7 +14,7 @@ class IntroTest : public NarrationTest {
  protected:
   explicit IntroTest(const AppConfig& config = testConfig()) : NarrationTest(config) {
     t.frames(5);
-    if (!ex().sayingIntro) ex().startIntro();
+    if (!ex().introShowing()) ex().startIntro();
   }
   bool active(const char* name) { return t.platform().scene.find(name).activeInHierarchy(); }
   int periodEnds() { return static_cast<int>(t.events("log", "Chakra Update()").size()); }
@@ -27,7 +27,7 @@ TEST_F(IntroTest, StartShowsTheTitleScreenAndHoldsTheCycle) {
   EXPECT_TRUE(active("BtnInstructions"));
   for (const char* b : {"btnC1", "btnC4", "btnC7", "btnCTour", "btnCTourL"}) EXPECT_TRUE(active(b)) << b;
   EXPECT_FALSE(active("BtnNext"));
-  EXPECT_TRUE(ex().myNoteSource.valid());
+  EXPECT_TRUE(ex().voicePlayer().valid());
   EXPECT_TRUE(t->imgHide.myImage.enabled());
   EXPECT_EQ(t.platform().scene.find("ImgHide").localScale().x, 10000.0f);
   const int before = periodEnds();
@@ -47,7 +47,7 @@ TEST_F(IntroTest, CloseNamesTheCentreThenWalksThePanelsAndResumesAfterSixSeconds
   // The centre line is spoken; its caption is cleared at once by the first panel step.
   const std::string centre = lastSpoken();
   EXPECT_EQ(centre.rfind("center", 0), 0u) << centre;
-  EXPECT_TRUE(ex().myNoteSource.isPlaying());
+  EXPECT_TRUE(ex().voicePlayer().isPlaying());
   bool lineShown = false;
   for (const auto& l : t.events("text", "\"node\":\"Text\"")) {
     const std::string v = field(l, "value");
@@ -55,8 +55,8 @@ TEST_F(IntroTest, CloseNamesTheCentreThenWalksThePanelsAndResumesAfterSixSeconds
   }
   EXPECT_TRUE(lineShown);
   EXPECT_EQ(caption(), "");
-  EXPECT_TRUE(ex().sayingIntro);
-  EXPECT_EQ(ex().panelNum, 1);
+  EXPECT_TRUE(ex().introShowing());
+  EXPECT_EQ(ex().panelStep(), 1);
   EXPECT_TRUE(active("BtnNext"));
   EXPECT_EQ(t.platform().scene.selected(), t.platform().scene.find("BtnNext"));
 
@@ -64,11 +64,11 @@ TEST_F(IntroTest, CloseNamesTheCentreThenWalksThePanelsAndResumesAfterSixSeconds
   t.run(20);  // the walk waits for the user
   EXPECT_EQ(periodEnds(), before);
   ASSERT_TRUE(t.press("BtnNext"));
-  EXPECT_EQ(ex().panelNum, 2);
-  EXPECT_TRUE(ex().sayingIntro);
+  EXPECT_EQ(ex().panelStep(), 2);
+  EXPECT_TRUE(ex().introShowing());
   const int leftBefore = t->chakra.periodsLeftInMode();
   ASSERT_TRUE(t.press("BtnNext"));
-  EXPECT_FALSE(ex().sayingIntro);
+  EXPECT_FALSE(ex().introShowing());
   EXPECT_FALSE(active("BtnNext"));
   EXPECT_FALSE(active("imgBgIntro"));
   EXPECT_FALSE(t->imgHide.myImage.enabled());
@@ -81,14 +81,14 @@ TEST_F(IntroTest, CloseNamesTheCentreThenWalksThePanelsAndResumesAfterSixSeconds
 }
 
 TEST_F(IntroTest, EndingWithoutPanelsResumesAtOnceWithATwelveSecondPeriod) {
-  ex().showPanels = false;  // as a tour or a restart ends it
+  ex().setPanelWalkAfterIntro(false);  // as a tour or a restart ends it
   ex().stopIntro();
-  EXPECT_FALSE(ex().sayingIntro);
-  EXPECT_TRUE(ex().showPanels);
+  EXPECT_FALSE(ex().introShowing());
+  EXPECT_TRUE(ex().panelWalkAfterIntro());
   EXPECT_FALSE(active("imgBgIntro"));
   EXPECT_FALSE(active("BtnNext"));
   EXPECT_FLOAT_EQ(t->chakra.secondsLeft(), 12);
-  EXPECT_EQ(ex().panelNum, 0);
+  EXPECT_EQ(ex().panelStep(), 0);
 }
 
 TEST_F(IntroTest, DescriptionPanelOpensOverTheIntroductionAndCloses) {
@@ -99,8 +99,8 @@ TEST_F(IntroTest, DescriptionPanelOpensOverTheIntroductionAndCloses) {
   EXPECT_FALSE(active("btnC1"));
   EXPECT_FALSE(active("BtnInstructions"));
   EXPECT_EQ(t.platform().scene.selected(), t.platform().scene.find("BtnIntroDescrClose"));
-  EXPECT_FALSE(ex().myNoteSource.isPlaying());
-  EXPECT_TRUE(ex().myEnvSource.isPlaying());  // the room's sound stays under the panel
+  EXPECT_FALSE(ex().voicePlayer().isPlaying());
+  EXPECT_TRUE(ex().ambientPlayer().isPlaying());  // the room's sound stays under the panel
   EXPECT_FALSE(t->btnIntro.scrollRect.data() == nullptr);
 
   // The viewport is pinned to its parent's top and right edges, 28 in from the right.
@@ -125,7 +125,7 @@ TEST_F(IntroTest, DescriptionPanelOpensOverTheIntroductionAndCloses) {
   EXPECT_FALSE(active("BtnIntroDescrClose"));
   EXPECT_TRUE(active("btnC1"));
   EXPECT_TRUE(active("BtnInstructions"));
-  EXPECT_TRUE(ex().sayingIntro);
+  EXPECT_TRUE(ex().introShowing());
 }
 
 TEST_F(IntroTest, InstructionsButtonSpeaksTheInstructions) {
@@ -160,7 +160,7 @@ TEST_P(PhoneTimeOut, PanelWalkCountsAsIntroductionTime) {
   const bool phone = GetParam() == PlatformId::Android || GetParam() == PlatformId::IPhone;
   t.run(200);
   ASSERT_TRUE(t.press("BtnIntroClose"));
-  ASSERT_TRUE(ex().sayingIntro);
+  ASSERT_TRUE(ex().introShowing());
   t.run(41);
   EXPECT_EQ(t.platform().services.quitRequested(), phone);
 }

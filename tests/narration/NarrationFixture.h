@@ -30,7 +30,7 @@ class NarrationTest : public ::testing::Test {
   }
 
   Explain& ex() { return t->explain; }
-  std::string caption() { return ex().myText.text(); }
+  std::string caption() { return ex().caption().text(); }
 
   // The clips the voice player started since the last call, in order.
   std::vector<std::string> spoken() {

@@ -58,7 +58,8 @@ TEST_F(Routines, TheSleepTimerCountsRealTimeThroughAPauseThenRingsTheBowlAndQuit
   bowl->rate = 1000;
   bowl->channels = 1;
   bowl->samples.assign(4000, 0);  // rings for four seconds
-  t->explain.myBell = bowl;
+  t->explain.loadCatalogue(
+      [&](const std::string& name) { return name == "bowl1" ? AudioClip(bowl) : t.platform().resources.clip(name); });
   startSleepTimer(0, 0);
   t.run(100);
   t->btnPause.pushButton();  // paused, and the user falls asleep
@@ -72,8 +73,8 @@ TEST_F(Routines, TheSleepTimerCountsRealTimeThroughAPauseThenRingsTheBowlAndQuit
   EXPECT_EQ(label(), "Start Routine");
   EXPECT_FALSE(t.platform().services.quitRequested());
   ASSERT_EQ(t.events("play", "\"clip\":\"bowl1\"").size(), 1u);
-  EXPECT_LT(t->explain.myLaughSource.data()->scale, 0.5f);
-  EXPECT_TRUE(t->explain.myLaughSource.isPlaying());
+  EXPECT_LT(t->explain.musicPlayer().data()->scale, 0.5f);
+  EXPECT_TRUE(t->explain.musicPlayer().isPlaying());
   // The program closes when it has rung out.
   t.run(3.5);
   EXPECT_FALSE(t.platform().services.quitRequested());
@@ -164,11 +165,11 @@ TEST_F(Routines, TheRoutineButtonWithTheTimerPanelShownGivesUpTheTimerAndLeavesT
   EXPECT_FALSE(r.doingTimer);
   EXPECT_TRUE(r.showingOptions);
   EXPECT_TRUE(node("BtnBackground").activeSelf());
-  EXPECT_EQ(t->explain.myText.text(), "");
+  EXPECT_EQ(t->explain.caption().text(), "");
 }
 
 TEST_F(Routines, TheRoutineButtonWhileNothingRunsEndsTheIntroduction) {
-  ASSERT_TRUE(t->explain.sayingIntro);
+  ASSERT_TRUE(t->explain.introShowing());
   r.pushButton();
   EXPECT_FALSE(node("txtTitle").activeSelf());  // on to the walk through the information panel
   EXPECT_FALSE(t->vectorChange.firstUpdate);

@@ -46,7 +46,7 @@ class RoutineRun : public test::ShellTest {
       if (w.exercises.empty() || w.exercises.back() != t->btnRoutine.routineExercise)
         w.exercises.push_back(t->btnRoutine.routineExercise);
       w.postures.insert(t->ddownPosture.value);
-      w.introduction |= t->explain.sayingIntro;
+      w.introduction |= t->explain.introShowing();
     }
     w.seconds = t.platform().time.unscaledTime() - start;
     const double end = t.platform().time.unscaledTime();

@@ -14,9 +14,9 @@ namespace {
 using Options = test::ShellTest;
 
 TEST_F(Options, DuringTheIntroductionTheyEndItAtARandomCentreWithoutThePanelWalk) {
-  ASSERT_TRUE(t->explain.sayingIntro);
+  ASSERT_TRUE(t->explain.introShowing());
   ASSERT_TRUE(t.press("BtnOptions"));
-  EXPECT_FALSE(t->explain.sayingIntro);
+  EXPECT_FALSE(t->explain.introShowing());
   EXPECT_FALSE(node("BtnNext").activeSelf());
   EXPECT_GE(t->chakra.centre(), 1);
   EXPECT_LE(t->chakra.centre(), 7);
@@ -37,7 +37,7 @@ TEST_F(Options, AfterTheIntroductionTheyOnlyOpenAndCloseTheMenu) {
   EXPECT_EQ(t->chakra.centre(), centre);
   EXPECT_EQ(t->chakra.mode(), mode);
   EXPECT_EQ(t->chakra.periodsLeftInMode(), left);
-  EXPECT_FALSE(t->explain.sayingIntro);
+  EXPECT_FALSE(t->explain.introShowing());
 
   ASSERT_TRUE(t.press("BtnOptions"));
   EXPECT_FALSE(t->btnOptions.panelOpen);

@@ -47,7 +47,7 @@ TEST_F(PauseAndExit, RestartWhilePausedResumesFirstThenOpensTheIntroduction) {
   EXPECT_EQ(t->chakra.periodsLeftInMode(), 2);
   EXPECT_EQ(t->chakra.secondsLeft(), 0.0f);
   t.frames(1);
-  EXPECT_TRUE(t->explain.sayingIntro);
+  EXPECT_TRUE(t->explain.introShowing());
   EXPECT_FALSE(t->btnRestart.restartPressed);
 }
 

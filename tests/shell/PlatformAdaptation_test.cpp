@@ -118,7 +118,7 @@ class TvSelection : public test::ShellTest {
 
 TEST_F(TvSelection, ALostSelectionFallsBackToTheControlOfTheState) {
   Node gone = node("BtnYes");  // inactive from the start
-  ASSERT_TRUE(t->explain.sayingIntro);
+  ASSERT_TRUE(t->explain.introShowing());
   EXPECT_EQ(selectedAfterLosing(gone), "BtnQuickCalm");
   EXPECT_EQ(selectedAfterLosing({}), "BtnQuickCalm");  // nothing selected counts as lost
 

@@ -51,7 +51,7 @@ TEST_F(Remembering, TheLastRunsFiguresAndActivityComeBackWhenThePracticeBegins) 
   ASSERT_TRUE(t.press("BtnPerson"));
   const int figures = t->ddownAvatar.myDropdown.value();
   t->explain.startIntro();
-  t->explain.showPanels = false;
+  t->explain.setPanelWalkAfterIntro(false);
   t->explain.stopIntro();
   EXPECT_EQ(t->ddownAvatar.myDropdown.value(), figures);
 }

@@ -17,7 +17,7 @@ class ShellTest : public ::testing::Test {
   void endIntroduction() {
     ASSERT_TRUE(t.press("BtnOptions"));
     ASSERT_TRUE(t.press("BtnOptions"));
-    ASSERT_FALSE(t->explain.sayingIntro);
+    ASSERT_FALSE(t->explain.introShowing());
   }
   void keyFrame(Key k) {
     t.platform().input.pressKey(k);

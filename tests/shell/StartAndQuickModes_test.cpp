@@ -45,18 +45,18 @@ TEST(StartButtons, ShowingThemAgainClearsTheirFlags) {
 using QuickModes = ShellTest;
 
 TEST_F(QuickModes, QuickStartThenABackToTheIntroductionLeavesFigureAAloneSeated) {
-  ASSERT_TRUE(t->explain.sayingIntro);
+  ASSERT_TRUE(t->explain.introShowing());
   ASSERT_TRUE(t.press("BtnQuickstart"));
   EXPECT_TRUE(t->btnQuickstart.panelOpen);
   EXPECT_EQ(t->ddownAvatar.myDropdown.value(), 2);  // a woman and a man side by side
   EXPECT_TRUE(t->ddownPosture.randomPosture);
   EXPECT_TRUE(t->chakra.touring());
   EXPECT_EQ(t->chakra.tour(), TourMode::Upward);
-  EXPECT_FALSE(t->explain.sayingIntro);
+  EXPECT_FALSE(t->explain.introShowing());
 
   ASSERT_TRUE(t.press("BtnRestart"));
   t.frames(2);
-  ASSERT_TRUE(t->explain.sayingIntro);
+  ASSERT_TRUE(t->explain.introShowing());
   EXPECT_FALSE(t->btnQuickstart.panelOpen);
   EXPECT_EQ(t->ddownAvatar.myDropdown.value(), 0);  // figure A alone as a man
   EXPECT_EQ(t->ddownPosture.value, 8);              // seated
@@ -68,7 +68,7 @@ TEST_F(QuickModes, QuickCalmSeatsTheFiguresAndToursDownwards) {
   EXPECT_EQ(t->ddownPosture.value, 8);
   EXPECT_EQ(t->chakra.tour(), TourMode::Downward);
   EXPECT_TRUE(t->chakra.touring());
-  EXPECT_FALSE(t->explain.sayingIntro);
+  EXPECT_FALSE(t->explain.introShowing());
 }
 
 }  // namespace
