@@ -100,7 +100,7 @@ void Chakra::start() {
 }
 
 void Chakra::update() {
-  if (app.btnPause.isPaused) return;
+  if (app.btnPause.paused()) return;
   const float dt = app.platform.time.deltaTime();
   myTime += dt;
 
@@ -412,7 +412,7 @@ void Chakra::hideButtons() { hideMoveButtons(); }
 
 // The posture dropdown is selected last, so it holds the keyboard and controller selection.
 void Chakra::showOptionButtons() {
-  app.btnOptions.myCard.setActive(true);
+  app.btnOptions.showCard(true);
   app.ddownPosture.show();
   app.btnSkybox.show();
   app.btnSound.showState();
@@ -426,7 +426,7 @@ void Chakra::hideOptionButtons() {
   app.ddownPosture.hide();
   app.btnSkybox.hide();
   app.btnSound.hide();
-  app.btnOptions.myCard.setActive(false);
+  app.btnOptions.showCard(false);
 }
 
 // ---------------------------------------------------------------------------------------------

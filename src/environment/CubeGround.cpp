@@ -60,7 +60,7 @@ void CubeGround::start() {
 }
 
 void CubeGround::update() {
-  if (app.btnPause.isPaused) return;
+  if (app.btnPause.paused()) return;
   rotateDown();
   // The light follows the cycle timer: 0 at 12, 6 and 0 seconds left, 0.5 at 9 and 3.
   const float t = app.chakra.secondsLeft();

@@ -83,7 +83,7 @@ void DdownPosture::valueChanged(int) {
   }
 
   if (value == 1) {
-    if (!app.btnOptions.optionsChanged || app.btnRestart.restartPressed) {
+    if (!app.btnOptions.everOpened() || app.btnRestart.restartPressed) {
       exercise = Act::intro;
       setFigures(app, kPostures[1].qCode, kPostures[1].sit);
       app.ddownAvatar.startMale();

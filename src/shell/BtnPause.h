@@ -17,8 +17,12 @@ class BtnPause : public ButtonComponent {
   void show() { activateSelf(); }
   void hide() { deactivateSelf(); }
 
-  Text myText;            // the label: the text of the button's first child
-  bool isPaused = false;  // read by the chakra cycle and the room cube every frame
+  bool paused() const { return isPaused; }  // read by the chakra cycle and the room cube every frame
+  Text label() const { return myText; }    // the text of the button's first child
+
+ private:
+  Text myText;
+  bool isPaused = false;
 };
 
 }  // namespace cr

@@ -30,7 +30,7 @@ void exitResumeCode::update() {
 
 // The options card, which the same key calls up, would lie under the panel: it closes.
 void exitResumeCode::closeOptions() {
-  if (app.btnOptions.myCard.activeSelf()) app.btnOptions.closePanel();
+  if (app.btnOptions.cardShown()) app.btnOptions.closePanel();
 }
 
 void exitResumeCode::show() {

@@ -116,11 +116,12 @@ TEST_F(ChakraCycle, PauseStopsTimerAndSwingClockWhileHoldsStopOnlyTheTimer) {
   c.stopTransition();
   c.restartTimer(6);
   c.setSwingSeconds(1);
-  t->btnPause.isPaused = true;
+  t->btnPause.pushButton();
+  t.platform().time.setTimeScale(1);  // the pause flag alone holds the cycle
   cycleFrame(0.1f);
   EXPECT_EQ(c.secondsLeft(), 6.0f);
   EXPECT_EQ(c.swingSeconds(), 1.0f);
-  t->btnPause.isPaused = false;
+  t->btnPause.pushButton();
 
   auto holdAll = [&](bool intro, bool activity, bool description) {
     t->explain.setIntroShowing(intro);

@@ -72,7 +72,7 @@ TEST(CentreGlyphs, DoNotFollowBeforeTheirFirstChangeAndFollowEvenWhenPaused) {
   app.chakraGlyphb.changeChakra();
   EXPECT_TRUE(app.chakraGlyphb.started);
   app.chakraGlyphb.myObject.setPosition(parked);
-  app.btnPause.isPaused = true;
+  app.btnPause.pushButton();
   app.chakraGlyphb.update();
   Vector3 expected = app.default0bChange.myChakraPos(3, 0);
   expected.z += 1.0f;

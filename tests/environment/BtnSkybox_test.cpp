@@ -98,8 +98,7 @@ TEST_F(BtnSkyboxTest, TheFadeRunsFromBlackWithAlphaZeroUntilAFullTintIsSet) {
 
 TEST_F(BtnSkyboxTest, TheSkyKeepsFadingWhilePaused) {
   t.frames(240);  // past the first frames and the camera's first easing
-  t->btnPause.isPaused = true;
-  t.platform().time.setTimeScale(0);
+  t->btnPause.pushButton();  // the time scale goes to 0 with it
   sky.resetSkyboxColor();
   sky.changeTint({0, 0, 0, 1});
   t.frames(100);

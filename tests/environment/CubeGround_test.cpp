@@ -162,7 +162,7 @@ TEST_F(CubeGroundTest, WhilePausedNothingTurnsPulsesOrFadesAndTheFadeResumes) {
   t->chakra.restartTimer(9);
   for (int i = 0; i < 10; ++i) g.update();
 
-  t->btnPause.isPaused = true;
+  t->btnPause.pushButton();
   const Quaternion turn = roomF().rotation();
   const Colour colour = g.myRoomFRenderer[1].colour();
   const int stepsLeft = g.transStepsLeft;
@@ -173,7 +173,7 @@ TEST_F(CubeGroundTest, WhilePausedNothingTurnsPulsesOrFadesAndTheFadeResumes) {
   EXPECT_EQ(g.myRoomFRenderer[1].colour(), colour);
   EXPECT_EQ(g.transStepsLeft, stepsLeft);
 
-  t->btnPause.isPaused = false;
+  t->btnPause.pushButton();
   g.update();
   EXPECT_EQ(g.transStepsLeft, stepsLeft - 1);
   EXPECT_EQ(g.myRoomFRenderer[1].colour(), g.colorStep(colour, g.colorGoalRoomOther));

@@ -74,7 +74,10 @@ TEST(DdownPosture, IntroductionPostureAlwaysResetsTheCycleButTheFiguresOnlyWitho
     test::TestApp t;
     DdownPosture& d = t->ddownPosture;
     d.myDropdown.setValue(1);  // yoga
-    t->btnOptions.optionsChanged = c.optionsChanged;
+    if (c.optionsChanged) {  // opened and closed again before the change
+      t->btnOptions.openPanel();
+      t->btnOptions.closePanel();
+    }
     t->btnRestart.restartPressed = c.restartPressed;
     t->chakra.setMode(CycleMode::Follow);
     t->chakra.restartTimer(7);

@@ -63,7 +63,7 @@ TEST_F(Routines, TheSleepTimerCountsRealTimeThroughAPauseThenRingsTheBowlAndQuit
   startSleepTimer(0, 0);
   t.run(100);
   t->btnPause.pushButton();  // paused, and the user falls asleep
-  ASSERT_TRUE(t->btnPause.isPaused);
+  ASSERT_TRUE(t->btnPause.paused());
   t.run(199.5);
   EXPECT_FALSE(t.platform().services.quitRequested());
   t.run(1);

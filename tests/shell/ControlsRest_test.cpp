@@ -122,27 +122,27 @@ TEST_F(ControlsRest, TheFirstPressOnAFadedControlOnlyWakesThemButTheDirectionBut
   const Vector2 pause = middle("BtnPause");
   tap(pause);
   live(kStep);
-  EXPECT_FALSE(t->btnPause.isPaused) << "a faded control was pressed unseen";
+  EXPECT_FALSE(t->btnPause.paused()) << "a faded control was pressed unseen";
   EXPECT_EQ(drawn("BtnPause"), 1.0f);
   tap(pause);  // now it shows: the press is a press
   live(kStep);
-  EXPECT_TRUE(t->btnPause.isPaused);
+  EXPECT_TRUE(t->btnPause.paused());
   tap(pause);
   live(kStep);
-  ASSERT_FALSE(t->btnPause.isPaused);
+  ASSERT_FALSE(t->btnPause.paused());
 
   // Enter on a selected control that has faded wakes it first, too.
   p().scene.select(node("BtnPause"));
   quiet();
   ui().key(UiKey::Enter);
   live(kStep);
-  EXPECT_FALSE(t->btnPause.isPaused);
+  EXPECT_FALSE(t->btnPause.paused());
   ui().key(UiKey::Enter);
   live(kStep);
-  EXPECT_TRUE(t->btnPause.isPaused);
+  EXPECT_TRUE(t->btnPause.paused());
   tap(pause);
   live(kStep);
-  ASSERT_FALSE(t->btnPause.isPaused);
+  ASSERT_FALSE(t->btnPause.paused());
 
   // The direction buttons are part of the practice while offered: they stay, and take the press.
   for (BtnDirection* b : {static_cast<BtnDirection*>(&t->btnUp), static_cast<BtnDirection*>(&t->btnOther)})

@@ -20,8 +20,8 @@ TEST_F(Options, DuringTheIntroductionTheyEndItAtARandomCentreWithoutThePanelWalk
   EXPECT_FALSE(node("BtnNext").activeSelf());
   EXPECT_GE(t->chakra.centre(), 1);
   EXPECT_LE(t->chakra.centre(), 7);
-  EXPECT_TRUE(t->btnOptions.optionsChanged);
-  EXPECT_TRUE(t->btnOptions.panelOpen);
+  EXPECT_TRUE(t->btnOptions.everOpened());
+  EXPECT_TRUE(t->btnOptions.menuOpen());
   for (const char* entry : {"BtnSleepTimer", "BtnStartFlow", "BtnGuidedRoutine"})
     EXPECT_TRUE(node(entry).reachable()) << entry;
   EXPECT_EQ(t.platform().scene.selected().name(), "DdownPosture");
@@ -33,22 +33,22 @@ TEST_F(Options, AfterTheIntroductionTheyOnlyOpenAndCloseTheMenu) {
   const CycleMode mode = t->chakra.mode();
   const int left = t->chakra.periodsLeftInMode();
   ASSERT_TRUE(t.press("BtnOptions"));
-  EXPECT_TRUE(t->btnOptions.panelOpen);
+  EXPECT_TRUE(t->btnOptions.menuOpen());
   EXPECT_EQ(t->chakra.centre(), centre);
   EXPECT_EQ(t->chakra.mode(), mode);
   EXPECT_EQ(t->chakra.periodsLeftInMode(), left);
   EXPECT_FALSE(t->explain.introShowing());
 
   ASSERT_TRUE(t.press("BtnOptions"));
-  EXPECT_FALSE(t->btnOptions.panelOpen);
-  EXPECT_TRUE(t->btnOptions.optionsChanged);  // never cleared
+  EXPECT_FALSE(t->btnOptions.menuOpen());
+  EXPECT_TRUE(t->btnOptions.everOpened());  // never cleared
   EXPECT_FALSE(node("OptionsMenu").activeSelf());
 }
 
 TEST_F(Options, ChoosingAnEntryClosesTheMenu) {
   ASSERT_TRUE(t.press("BtnOptions"));
   ASSERT_TRUE(t.press("BtnSleepTimer"));
-  EXPECT_FALSE(t->btnOptions.panelOpen);
+  EXPECT_FALSE(t->btnOptions.menuOpen());
   EXPECT_FALSE(node("OptionsMenu").activeSelf());
   EXPECT_TRUE(t->btnRoutine.showingOptions);
 }

@@ -15,12 +15,12 @@ using test::ShellTest;
 class PauseAndExit : public ShellTest {
  protected:
   void SetUp() override { endIntroduction(); }
-  std::string pauseLabel() { return t->btnPause.myText.text(); }
+  std::string pauseLabel() { return t->btnPause.label().text(); }
 };
 
 TEST_F(PauseAndExit, PauseFreezesTheCycleUntilPressedAgain) {
   ASSERT_TRUE(t.press("BtnPause"));
-  EXPECT_TRUE(t->btnPause.isPaused);
+  EXPECT_TRUE(t->btnPause.paused());
   EXPECT_EQ(timeScale(), 0.0f);
   EXPECT_EQ(pauseLabel(), "Resume");
   const float timeLeft = t->chakra.secondsLeft(), swing = t->chakra.swingSeconds();
@@ -29,7 +29,7 @@ TEST_F(PauseAndExit, PauseFreezesTheCycleUntilPressedAgain) {
   EXPECT_EQ(t->chakra.swingSeconds(), swing);
 
   ASSERT_TRUE(t.press("BtnPause"));
-  EXPECT_FALSE(t->btnPause.isPaused);
+  EXPECT_FALSE(t->btnPause.paused());
   EXPECT_EQ(timeScale(), 1.0f);
   EXPECT_EQ(pauseLabel(), "Pause");
   t.run(1);
@@ -39,7 +39,7 @@ TEST_F(PauseAndExit, PauseFreezesTheCycleUntilPressedAgain) {
 TEST_F(PauseAndExit, RestartWhilePausedResumesFirstThenOpensTheIntroduction) {
   ASSERT_TRUE(t.press("BtnPause"));
   ASSERT_TRUE(t.press("BtnRestart"));
-  EXPECT_FALSE(t->btnPause.isPaused);
+  EXPECT_FALSE(t->btnPause.paused());
   EXPECT_EQ(timeScale(), 1.0f);
   EXPECT_EQ(pauseLabel(), "Pause");
   EXPECT_TRUE(t->btnRestart.restartPressed);
@@ -97,7 +97,7 @@ TEST_F(PauseAndExit, ClosingThePanelWhilePausedRunsTimeButTheCycleStaysPaused) {
   EXPECT_FALSE(t->exitResumeCode.exitResumePanelOn);
   EXPECT_FALSE(node("btnExit").activeSelf());
   EXPECT_EQ(timeScale(), 1.0f);
-  EXPECT_TRUE(t->btnPause.isPaused);
+  EXPECT_TRUE(t->btnPause.paused());
   EXPECT_EQ(pauseLabel(), "Resume");
   const float timeLeft = t->chakra.secondsLeft();
   t.run(15);

@@ -174,11 +174,11 @@ TEST_F(Shortcuts, SpacePausesAndResumesHOpensHelpAndNeitherPressesTheSelection) 
   t.platform().scene.select(node("BtnRestart"));
   t.clearTrace();
   EXPECT_TRUE(key("Space"));
-  EXPECT_TRUE(t->btnPause.isPaused);
+  EXPECT_TRUE(t->btnPause.paused());
   EXPECT_EQ(timeScale(), 0.0f);
   EXPECT_EQ(node("BtnPauseLabel").text().text(), "Resume");
   EXPECT_TRUE(key("Space"));
-  EXPECT_FALSE(t->btnPause.isPaused);
+  EXPECT_FALSE(t->btnPause.paused());
   EXPECT_EQ(timeScale(), 1.0f);
   EXPECT_FALSE(t->btnRestart.restartPressed);
   EXPECT_EQ(selected(), "BtnRestart");
@@ -193,7 +193,7 @@ TEST_F(Shortcuts, SpacePausesAndResumesHOpensHelpAndNeitherPressesTheSelection) 
   keyFrame(Key::Escape);
   ASSERT_TRUE(t->exitResumeCode.exitResumePanelOn);
   EXPECT_FALSE(key("Space"));
-  EXPECT_FALSE(t->btnPause.isPaused);
+  EXPECT_FALSE(t->btnPause.paused());
 }
 
 TEST_F(Shortcuts, QuestionMarkShowsTheKeysOnACardThatKeepsTheFocusAndClosesThreeWays) {
@@ -203,7 +203,7 @@ TEST_F(Shortcuts, QuestionMarkShowsTheKeysOnACardThatKeepsTheFocusAndClosesThree
   t.frames(2);
   ASSERT_TRUE(clickOn("BtnPause")) << "the pointer reaches it while no card is open";
   ASSERT_TRUE(clickOn("BtnPause"));
-  ASSERT_FALSE(t->btnPause.isPaused);
+  ASSERT_FALSE(t->btnPause.paused());
   t.frames(2);
   t.platform().scene.select(node("BtnRestart"));
   const struct {
@@ -235,7 +235,7 @@ TEST_F(Shortcuts, QuestionMarkShowsTheKeysOnACardThatKeepsTheFocusAndClosesThree
     }
     // Nor does the pointer: the card's veil takes a click on the pause button behind it.
     EXPECT_FALSE(clickOn("BtnPause"));
-    EXPECT_FALSE(t->btnPause.isPaused);
+    EXPECT_FALSE(t->btnPause.paused());
     w.close();
     t.frames(1);
     EXPECT_FALSE(shown(t, "ShortcutsCard"));

@@ -158,7 +158,7 @@ TEST(UiPages, TabReachesOnlyWhatEachPageShowsAndAnOpenPanelKeepsIt) {
       }
     }
     // Nothing behind was pressed.
-    EXPECT_FALSE(t->btnPause.isPaused);
+    EXPECT_FALSE(t->btnPause.paused());
     EXPECT_FALSE(t->btnRestart.restartPressed);
   }
 }
@@ -172,7 +172,7 @@ TEST_F(UiInput, BehindTheExitPanelNeitherKeysNorEnterReachThePractice) {
     const std::string at = t.platform().scene.selected().name();
     EXPECT_TRUE(at == "btnExit" || at == "btnResume") << k << " -> " << at;
   }
-  EXPECT_FALSE(t->btnPause.isPaused);
+  EXPECT_FALSE(t->btnPause.paused());
   EXPECT_FALSE(t->btnRestart.restartPressed);
 }
 
