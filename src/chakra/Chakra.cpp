@@ -144,11 +144,11 @@ std::string Chakra::periodLine() const {
   const BtnRoutine& r = app.btnRoutine;
   const DdownPosture& d = app.ddownPosture;
   std::string line = "Chakra Update() BtnRoutine.doingRoutineIntro=";
-  line += truth(r.doingRoutineIntro);
+  line += truth(r.runningRoutineIntro());
   line += " .doingRoutine=";
-  line += truth(r.doingRoutine);
+  line += truth(r.runningRoutine());
   line += " .doingFlow=";
-  line += truth(r.doingFlow);
+  line += truth(r.runningFlow());
   line += " Explain.poseSaid=";
   line += truth(app.explain.poseAnnounced());
   line += " DdownPosture.postureChangedtoTaiChiYogaUpBodyLowBody=";

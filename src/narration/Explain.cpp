@@ -145,7 +145,7 @@ void Explain::pleaseSay(const AudioClip& myAudioFile, const AudioClip& myAudioFi
 }
 
 void Explain::showText(std::string_view thisText) {
-  if (btnUpObject_.activeSelf() || app.btnRoutine.doingTimer) thisText = {};
+  if (btnUpObject_.activeSelf() || app.btnRoutine.timerMode()) thisText = {};
   myText.setText(thisText);
   myTextShadow.setText(thisText);
 }
@@ -227,12 +227,12 @@ bool Explain::ideasPass() const {
 
 void Explain::chakraTextIfAppropriate() {
   const float n = app.chakra.awareness().number;
-  if (app.btnRoutine.doingFlow) {
+  if (app.btnRoutine.runningFlow()) {
     // In a flow routine only the first cycle of an exercise announces it.
     if (app.chakra.routinePeriods() == 1) explainExerciseDuringRoutine();
     return;
   }
-  if (app.btnRoutine.doingRoutine && (n < -1.0f || n == 9.0f)) {
+  if (app.btnRoutine.runningRoutine() && (n < -1.0f || n == 9.0f)) {
     explainExerciseDuringRoutine();
     return;
   }
@@ -297,7 +297,7 @@ void Explain::explainExercise(int exNum) {
 void Explain::explainExerciseDuringRoutine() {
   // The neutral posture announces itself; the routine's exercise then cuts it off and replaces it.
   app.ddownPosture.neutralPosture();
-  explainExercise(app.btnRoutine.routineExercise);
+  explainExercise(app.btnRoutine.exercise());
 }
 
 void Explain::sayPose(int poseNum) {

@@ -11,7 +11,7 @@ void BtnStartRoutine::start() {
 }
 
 void BtnStartRoutine::pushButton() {
-  if (app.btnRoutine.doingTimer)
+  if (app.btnRoutine.timerMode())
     app.btnRoutine.startTimer();
   else
     app.btnRoutine.startVideo();

@@ -8,12 +8,12 @@ namespace cr {
 void DdownRoutine::start() {
   myDropdown = gameObject().dropdown();
   myDropdown.onValueChanged([this](int v) { valueChanged(v); });
-  app.btnRoutine.routineExercise = 0;
+  app.btnRoutine.setExercise(0);
 }
 
 void DdownRoutine::valueChanged(int v) {
   RoutineDropdown::valueChanged(v);
-  app.btnRoutine.routineExercise = value;
+  app.btnRoutine.setExercise(value);
 }
 
 }  // namespace cr

@@ -16,7 +16,7 @@ void RoutineCycleCounter::update() {
   // below zero and the step did run (it restarts the timer; a paused or held step leaves it).
   const bool periodEnded =
       timeLeftBefore_ - app.platform.time.deltaTime() < 0.0f && chakra.secondsLeft() != timeLeftBefore_;
-  if (!periodEnded || !app.btnRoutine.doingRoutine) return;
+  if (!periodEnded || !app.btnRoutine.runningRoutine()) return;
 
   // The cycle keeps its rhythm around the routine, less the two things that would interrupt it.
   // Sway mode's second period would open the introduction and hold the routine until the user
@@ -31,7 +31,7 @@ void RoutineCycleCounter::update() {
   // Prayer (and the introduction's posture, should it be chosen) has no count limit of its own,
   // so the routine would stay there for good.
   const int exercise = app.ddownPosture.exercise;
-  if (app.btnRoutine.doingRoutine && (exercise == Act::pray || exercise == Act::intro) &&
+  if (app.btnRoutine.runningRoutine() && (exercise == Act::pray || exercise == Act::intro) &&
       chakra.routinePeriods() >= kPeriodsWithoutOwnLimit) {
     chakra.setRoutinePeriods(0);
     app.btnRoutine.doNextExercise();

@@ -20,9 +20,9 @@ std::string tourName(const Chakra& c) {
 
 // The routine that runs now, as the journal names it; empty when none does.
 std::string_view routineName(const BtnRoutine& r) {
-  if (r.doingVideo) return "video";
-  if (r.doingRoutine) return r.doingFlow ? "flow" : "guided";
-  if (r.doingTimer && !r.showingOptions) return "sleep-timer";
+  if (r.videoMode()) return "video";
+  if (r.runningRoutine()) return r.runningFlow() ? "flow" : "guided";
+  if (r.timerMode() && !r.optionsShown()) return "sleep-timer";
   return {};
 }
 
@@ -65,7 +65,7 @@ void PracticeJournal::update() {
   if (const std::string_view routine = routineName(app.btnRoutine);
       !routine.empty() && (entry_.routines.empty() || entry_.routines.back() != routine))
     entry_.routines.emplace_back(routine);
-  sleepEnding_ = sleepEnding_ || app.btnRoutine.sleepEnding;
+  sleepEnding_ = sleepEnding_ || app.btnRoutine.sleepEnds();
 }
 
 void PracticeJournal::open() {

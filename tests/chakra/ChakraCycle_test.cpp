@@ -202,7 +202,7 @@ TEST_F(ChakraCycle, TourExpiryLeavesModesAlone) {
 }
 
 TEST_F(ChakraCycle, PeriodLineReadsTheRoutineAndPostureState) {
-  t->btnRoutine.doingFlow = true;
+  t->btnRoutine.setRunning(t->btnRoutine.runningRoutine(), true);
   t->ddownPosture.value = 8;
   EXPECT_EQ(c.periodLine(),
             "Chakra Update() BtnRoutine.doingRoutineIntro=False .doingRoutine=False .doingFlow=True "

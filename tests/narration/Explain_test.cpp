@@ -67,7 +67,7 @@ TEST_F(ExplainPlayback, CaptionBlankWhileDirectionButtonsShowOrSleepTimerRuns) {
   up.setActive(false);
   ex().showText("the Heart");
   EXPECT_EQ(caption(), "the Heart");
-  t->btnRoutine.doingTimer = true;
+  t->btnRoutine.setTimerMode(true);
   ex().showText("the Belly");
   EXPECT_EQ(caption(), "");
   EXPECT_EQ(ex().captionShadow().text(), "");
@@ -252,9 +252,8 @@ class ChakraTextIfAppropriate : public NarrationTest, public ::testing::WithPara
 
 TEST_P(ChakraTextIfAppropriate, SaysWhatFits) {
   const TextCase& k = GetParam();
-  t->btnRoutine.doingFlow = k.flow;
-  t->btnRoutine.doingRoutine = k.routine;
-  t->btnRoutine.routineExercise = 0;
+  t->btnRoutine.setRunning(k.routine, k.flow);
+  t->btnRoutine.setExercise(0);
   t->chakra.setRoutinePeriods(k.cycleCount);
   t->chakra.setAwareness(Awareness{k.chakraNum});
   t->chakra.setHeading(1);

@@ -19,8 +19,8 @@ namespace {
 class Routines : public test::ShellTest {
  protected:
   BtnRoutine& r = t->btnRoutine;
-  std::string label() { return r.myText.text(); }
-  bool buttonShown() { return r.myImage.enabled() && r.myLabel.activeSelf() && r.myButton.interactable(); }
+  std::string label() { return r.label().text(); }
+  bool buttonShown() { return r.image().enabled() && r.labelNode().activeSelf() && r.myButton.interactable(); }
   void startSleepTimer(int hours, int minutesOption) {
     r.showOptionsTimer();
     t->ddownHours.myDropdown.setValue(hours);
@@ -39,14 +39,14 @@ TEST_F(Routines, SleepTimerLengthsAndTheirLabelsAfterOneSecond) {
   for (const auto& k : kCases) {
     SCOPED_TRACE(k.label);
     startSleepTimer(k.hours, k.minutesOption);
-    EXPECT_EQ(r.secsLeft, k.seconds);
+    EXPECT_EQ(r.secondsLeft(), k.seconds);
     EXPECT_EQ(t.events("log", "\"secsLeft=" + std::to_string(static_cast<int>(k.seconds)) + "\"").size(), 1u);
-    EXPECT_TRUE(r.doingTimer);
+    EXPECT_TRUE(r.timerMode());
     EXPECT_TRUE(buttonShown());  // its count-down shows, and a press cancels
     t.frames(4, 0.25f);
     EXPECT_EQ(label(), k.label);
     ASSERT_TRUE(t.press("BtnRoutine"));
-    EXPECT_FALSE(r.doingTimer);
+    EXPECT_FALSE(r.timerMode());
     EXPECT_EQ(label(), "Start Routine");
     EXPECT_FALSE(buttonShown());
   }
@@ -68,8 +68,8 @@ TEST_F(Routines, TheSleepTimerCountsRealTimeThroughAPauseThenRingsTheBowlAndQuit
   EXPECT_FALSE(t.platform().services.quitRequested());
   t.run(1);
   // The routine state is cleared first, then the bowl rings once, softly.
-  EXPECT_FALSE(r.doingTimer);
-  EXPECT_FALSE(r.doingRoutine);
+  EXPECT_FALSE(r.timerMode());
+  EXPECT_FALSE(r.runningRoutine());
   EXPECT_EQ(label(), "Start Routine");
   EXPECT_FALSE(t.platform().services.quitRequested());
   ASSERT_EQ(t.events("play", "\"clip\":\"bowl1\"").size(), 1u);
@@ -91,9 +91,9 @@ TEST_F(Routines, RoutineLabelsRoundDownAndStopAtZero) {
                 {0.4f, "Routine 0:00"},
                 {-0.5f, "Routine 0:00"},
                 {-75, "Routine 0:00"}};
-  r.doingRoutine = true;
+  r.setRunning(true, r.runningFlow());
   for (const auto& k : kCases) {
-    r.secsLeft = k.secsLeft;
+    r.setSecondsLeft(k.secsLeft);
     r.writeRoutineLabel();
     EXPECT_EQ(label(), k.label) << k.secsLeft;
   }
@@ -103,37 +103,37 @@ TEST_F(Routines, RoutineLabelsRoundDownAndStopAtZero) {
 // guided one), whatever the routine dropdown says; the whole runs are in RoutineRun_test.cpp.
 TEST_F(Routines, ARoutinesLengthIsWhatItsExercisesTakeWhateverTheRoutineDropdownSays) {
   t->ddownRoutine.myDropdown.setValue(5);
-  EXPECT_EQ(r.routineExercise, 5);
+  EXPECT_EQ(r.exercise(), 5);
   r.startFlow();
-  EXPECT_EQ(r.routineExercise, 0);
-  EXPECT_NEAR(r.routineLength, 746.0f, 1.0f);
-  EXPECT_EQ(r.secsLeft, r.routineLength);
-  EXPECT_TRUE(r.doingFlow);
+  EXPECT_EQ(r.exercise(), 0);
+  EXPECT_NEAR(r.lengthSeconds(), 746.0f, 1.0f);
+  EXPECT_EQ(r.secondsLeft(), r.lengthSeconds());
+  EXPECT_TRUE(r.runningFlow());
   EXPECT_EQ(t->chakra.secondsLeft(), 1.0f);  // the first period ends after one second
   EXPECT_TRUE(buttonShown());
   t.frames(30);
   EXPECT_EQ(label(), "Routine 12:26");
   ASSERT_TRUE(t.press("BtnRoutine"));  // a press cancels
-  EXPECT_FALSE(r.doingRoutine);
+  EXPECT_FALSE(r.runningRoutine());
   EXPECT_FALSE(buttonShown());
 
   r.startRoutine();
-  EXPECT_NEAR(r.routineLength, 757.0f, 1.0f);
-  EXPECT_FALSE(r.doingFlow);
-  EXPECT_TRUE(r.doingRoutine);
+  EXPECT_NEAR(r.lengthSeconds(), 757.0f, 1.0f);
+  EXPECT_FALSE(r.runningFlow());
+  EXPECT_TRUE(r.runningRoutine());
 }
 
 TEST_F(Routines, TheStepAfterExerciseNineCompletesAndTheNextStopsWithATwelveSecondPause) {
   r.startRoutine();
-  r.routineExercise = 9;
+  r.setExercise(9);
   t.clearTrace();
   r.doNextExercise();
   EXPECT_EQ(t.events("log", "changeValueProgrammatically(9)").size(), 1u);
-  EXPECT_EQ(r.routineExercise, 10);
-  EXPECT_TRUE(r.doingRoutine);
+  EXPECT_EQ(r.exercise(), 10);
+  EXPECT_TRUE(r.runningRoutine());
 
   r.doNextExercise();
-  EXPECT_FALSE(r.doingRoutine);
+  EXPECT_FALSE(r.runningRoutine());
   EXPECT_EQ(t->chakra.secondsLeft(), 12.0f);
   EXPECT_EQ(t->ddownPosture.value, 9);  // Act.sit as a dropdown entry: praying
   EXPECT_EQ(t->btnFrontBack.face, 0);
@@ -149,7 +149,7 @@ TEST_F(Routines, StoppingTheSleepTimerKeepsThePostureAndViewStoppingARoutineSits
   r.stopRoutine(4);
   EXPECT_EQ(t->ddownPosture.value, 6);
   EXPECT_EQ(t->btnFrontBack.face, 2);
-  EXPECT_FALSE(r.doingTimer);
+  EXPECT_FALSE(r.timerMode());
 
   r.startFlow();
   r.stopRoutine(4);
@@ -162,8 +162,8 @@ TEST_F(Routines, TheRoutineButtonWithTheTimerPanelShownGivesUpTheTimerAndLeavesT
   r.showOptionsTimer();
   EXPECT_FALSE(buttonShown());  // nothing runs yet
   r.pushButton();
-  EXPECT_FALSE(r.doingTimer);
-  EXPECT_TRUE(r.showingOptions);
+  EXPECT_FALSE(r.timerMode());
+  EXPECT_TRUE(r.optionsShown());
   EXPECT_TRUE(node("BtnBackground").activeSelf());
   EXPECT_EQ(t->explain.caption().text(), "");
 }

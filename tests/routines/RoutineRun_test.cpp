@@ -39,12 +39,12 @@ class RoutineRun : public test::ShellTest {
     Walk w;
     const double start = t.platform().time.unscaledTime();
     std::vector<std::pair<double, int>> shown;  // (time, seconds on the label)
-    while (t->btnRoutine.doingRoutine && t.platform().time.unscaledTime() - start < limitSeconds) {
+    while (t->btnRoutine.runningRoutine() && t.platform().time.unscaledTime() - start < limitSeconds) {
       t.frames(1, 1.0f / 30);
-      if (t->btnRoutine.doingRoutine)
-        shown.emplace_back(t.platform().time.unscaledTime(), shownSeconds(t->btnRoutine.myText.text()));
-      if (w.exercises.empty() || w.exercises.back() != t->btnRoutine.routineExercise)
-        w.exercises.push_back(t->btnRoutine.routineExercise);
+      if (t->btnRoutine.runningRoutine())
+        shown.emplace_back(t.platform().time.unscaledTime(), shownSeconds(t->btnRoutine.label().text()));
+      if (w.exercises.empty() || w.exercises.back() != t->btnRoutine.exercise())
+        w.exercises.push_back(t->btnRoutine.exercise());
       w.postures.insert(t->ddownPosture.value);
       w.introduction |= t->explain.introShowing();
     }
@@ -59,11 +59,11 @@ class RoutineRun : public test::ShellTest {
 TEST_F(RoutineRun, AFlowRoutineFromTheOptionsMenuRunsThroughItsExercisesToTheEnd) {
   ASSERT_TRUE(t.press("BtnOptions"));
   ASSERT_TRUE(t.press("BtnStartFlow"));
-  ASSERT_TRUE(t->btnRoutine.doingFlow);
+  ASSERT_TRUE(t->btnRoutine.runningFlow());
   t.clearTrace();
   const Walk w = walk(1200);
 
-  EXPECT_FALSE(t->btnRoutine.doingRoutine) << "still at exercise " << t->btnRoutine.routineExercise;
+  EXPECT_FALSE(t->btnRoutine.runningRoutine()) << "still at exercise " << t->btnRoutine.exercise();
   EXPECT_EQ(w.exercises, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
   for (int posture = 2; posture <= 9; ++posture) EXPECT_TRUE(w.postures.count(posture)) << posture;
   EXPECT_FALSE(w.postures.count(1)) << "the introduction's posture";
@@ -72,16 +72,16 @@ TEST_F(RoutineRun, AFlowRoutineFromTheOptionsMenuRunsThroughItsExercisesToTheEnd
   // The count-down shows the time the routine has left and reaches zero as it ends.
   EXPECT_LT(w.worstGap, 1.5);
   EXPECT_EQ(w.lastShown, 0);
-  EXPECT_EQ(t->btnRoutine.myText.text(), "Start Routine");
+  EXPECT_EQ(t->btnRoutine.label().text(), "Start Routine");
 }
 
 TEST_F(RoutineRun, AGuidedRoutineFromTheOptionsMenuAlsoEndsByItself) {
   ASSERT_TRUE(t.press("BtnOptions"));
   ASSERT_TRUE(t.press("BtnGuidedRoutine"));
-  ASSERT_TRUE(t->btnRoutine.doingRoutine);
-  ASSERT_FALSE(t->btnRoutine.doingFlow);
+  ASSERT_TRUE(t->btnRoutine.runningRoutine());
+  ASSERT_FALSE(t->btnRoutine.runningFlow());
   const Walk w = walk(2100);
-  EXPECT_FALSE(t->btnRoutine.doingRoutine);
+  EXPECT_FALSE(t->btnRoutine.runningRoutine());
   EXPECT_EQ(w.exercises.back(), 10);
   EXPECT_LT(w.worstGap, 1.5);
   EXPECT_EQ(w.lastShown, 0);

@@ -50,7 +50,7 @@ TEST_F(Options, ChoosingAnEntryClosesTheMenu) {
   ASSERT_TRUE(t.press("BtnSleepTimer"));
   EXPECT_FALSE(t->btnOptions.menuOpen());
   EXPECT_FALSE(node("OptionsMenu").activeSelf());
-  EXPECT_TRUE(t->btnRoutine.showingOptions);
+  EXPECT_TRUE(t->btnRoutine.optionsShown());
 }
 
 // The sky button, the posture dropdown and the sound button come and go with the menu, and each
