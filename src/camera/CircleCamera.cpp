@@ -24,7 +24,7 @@ void CircleCamera::start() {
   Services& services = app.platform.services;
   services.targetFrameRate = 60;
   services.vSyncCount = 3;
-  heightDelta = 0.0025f * app.default0Change.scale;
+  heightDelta = 0.0025f * app.default0Change.sizeFactor();
   moveCamera(180);
   currentAngle = 180;
   goalAngle = 180;
@@ -119,7 +119,7 @@ void CircleCamera::lieParams() {
   // A screen with no width (a minimised window) keeps the distance it had.
   if (w > 0) {
     const int k = w > h ? 8 : 4;
-    distance = static_cast<float>((k * h) / w) * app.default0Change.scale;
+    distance = static_cast<float>((k * h) / w) * app.default0Change.sizeFactor();
   }
   tilt = 35;
   isGrassView = true;

@@ -373,7 +373,7 @@ void Chakra::setGlyph() {
     dirColor = row.colour;
     dirColorL = row.lighter;
   }
-  myLbDisplacement = myLbDisplacement * app.default0Change.scale;
+  myLbDisplacement = myLbDisplacement * app.default0Change.sizeFactor();
 
   turnDisplacement(static_cast<float>(app.circleCamera.currentAngle) * kDegToRad);
 
@@ -589,7 +589,7 @@ void Chakra::showBounds(Node obj, Drawable renderer, bool isSideA, int isLeft) {
   if (wholeRoom)
     for (RoomPiece* piece : otherRooms()) piece->node.setPosition(piece->origPos + roomSwing);
 
-  const float s = app.default0Change.scale;
+  const float s = app.default0Change.sizeFactor();
   const Vector3 markerScale = Vector3{0.07f, 0.07f, 0.07f} * s;
   obj.setLocalScale(markerScale);
 

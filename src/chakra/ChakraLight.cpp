@@ -28,7 +28,7 @@ void ChakraLight::update() {
 void ChakraLight::changeChakra() {
   const Chakra& c = app.chakra;
   const int qCode = app.vectorChange.thisQCode;
-  Vector3 p = app.default0Change.myHipsPos;
+  Vector3 p = app.default0Change.hipsPosition();
 
   if (c.awareness() == Awareness::reset || c.awareness() == Awareness::direction(9)) {
     myLight.setIntensity(0);

@@ -47,12 +47,12 @@ void DdownAvatar::valueChanged(int) {
       app.chakraGlyph.show();
     }
     const Choice& c = kChoices[value];
-    a.genderMale = c.aMale;
+    a.setMale(c.aMale);
     femaleVoice = c.femaleVoice;
     app.chakra.setFigureMale(c.oneIfMale == 1);
     app.chakrab.oneIfMale = c.oneIfMaleB;
     if (value == 2) {
-      b.genderMale = true;
+      b.setMale(true);
       b.changeGenderRender();
       b.show();
       app.chakraGlyphb.show();

@@ -39,7 +39,7 @@ constexpr Posture kPostures[10] = {
 
 // Figure A first, "qCode" before "sit" on each.
 void setFigures(App& app, int qCode, bool sit) {
-  for (Animator* a : {app.default0Change.anim, app.default0bChange.anim})
+  for (Animator* a : {app.default0Change.animator(), app.default0bChange.animator()})
     if (a) {
       a->setInteger("qCode", qCode);
       a->setBool("sit", sit);
@@ -70,7 +70,7 @@ void DdownPosture::valueChanged(int) {
   app.platform.log(line);
 
   if (startedOnce)
-    for (Animator* a : {app.default0Change.anim, app.default0bChange.anim})
+    for (Animator* a : {app.default0Change.animator(), app.default0bChange.animator()})
       if (a) a->setInteger("sCode", 0);
 
   Explain& explain = app.explain;

@@ -6,15 +6,16 @@
 namespace cr {
 
 void Default0Change::shift() {
-  Vector3 p = myObject.position();
+  Vector3 p = gameObject().position();
   p.x = app.ddownAvatar.value >= 2 ? 0.4f : 0.0f;
-  myObject.setPosition(p);
+  gameObject().setPosition(p);
 }
 
 void Default0Change::changeSkinColor() {
-  Colour c = meshRender.colour();
+  const Drawable body = meshes().female;
+  Colour c = body.colour();
   c.a = 0.5f;
-  meshRender.setColour(c);
+  body.setColour(c);
 }
 
 void Default0Change::finalAdjustment(Vector3& p) const {

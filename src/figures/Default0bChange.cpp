@@ -12,18 +12,18 @@ void Default0bChange::start() {
 }
 
 void Default0bChange::show() {
-  Vector3 p = myObject.position();
+  Vector3 p = gameObject().position();
   p.x = -0.4f;
-  myObject.setPosition(p);
+  gameObject().setPosition(p);
 }
 
 void Default0bChange::hide() {
-  Vector3 p = myObject.position();
+  Vector3 p = gameObject().position();
   p.x = 10000.0f;
-  myObject.setPosition(p);
+  gameObject().setPosition(p);
 }
 
-float Default0bChange::figureScale() const { return app.default0Change.scale; }
+float Default0bChange::figureScale() const { return app.default0Change.sizeFactor(); }
 
 void Default0bChange::finalAdjustment(Vector3& p) const {
   if (!app.btnPerson.personOn) p.x = 0;

@@ -90,7 +90,7 @@ void FigureDriver::update() {
 }
 
 Vector3 FigureDriver::myChakraPos(float whichChakra, int left) {
-  const float s = app.default0Change.scale;
+  const float s = app.default0Change.sizeFactor();
   const Vector3 m = (myLLegPos + myRLegPos) / 2.0f;
   Vector3 r = result;
   if (whichChakra == 8) {

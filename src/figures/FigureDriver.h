@@ -32,6 +32,61 @@ class FigureDriver : public Component {
   // The head's turn since start-up (a rotation in world space).
   Quaternion headTurn() const;
 
+  // ---- what the others set ----
+  void setMale(bool male) { genderMale = male; }
+  void setMarkerCentre(int centre) { chakra = centre; }  // the centre the built-in marker shows
+  // Where the hips stand until the next frame samples the bones again.
+  void setHipsPosition(Vector3 p) { myHipsPos = p; }
+
+  // ---- what the others read ----
+  Animator* animator() const { return anim; }  // on the figure's own object
+  bool male() const { return genderMale; }
+  int markerCentre() const { return chakra; }
+  bool markerVisible() const { return chakraVisible; }
+  Node marker() const { return myChakra; }  // the built-in marker: first child of the hips
+  Drawable markerDrawable() const { return chakraRender; }
+  // The bones' world positions as sampled this frame.
+  Vector3 hipsPosition() const { return myHipsPos; }
+  Vector3 headPosition() const { return myHeadPos; }
+  Vector3 rightKneePosition() const { return myRKneePos; }
+  int blinkFrames() const { return blinkOn; }  // 50 when a blink starts, counting down; 0 eyes open
+  Node leftEye() const { return myLEye; }
+  Drawable leftEyeDrawable() const { return lEyeRender; }
+  Drawable rightEyeDrawable() const { return rEyeRender; }
+  Colour lidColour() const { return myLidColor; }  // the eyes' colour while closed
+  Colour eyeColour() const { return myEyeColor; }
+  Vector3 spine1Position() const { return mySpine1Pos; }
+  // The body's drawn parts, the female and male versions of each where there are two: their
+  // objects and their drawables.
+  template <class Part>
+  struct BodyParts {
+    Part female, male, shirt, shirtMale, shoes, pants, pantsMale, scalp, hair;
+  };
+  BodyParts<Drawable> meshes() const {
+    return {meshRender,      meshRenderMale,      meshRenderShirt, meshRenderShirtMale, meshRenderShoes,
+            meshRenderPants, meshRenderPantsMale, meshRenderScalp, meshRenderHair};
+  }
+  BodyParts<Node> meshNodes() const {
+    return {myMesh,      myMeshMale,      myMeshShirt, myMeshShirtMale, myMeshShoes,
+            myMeshPants, myMeshPantsMale, myMeshScalp, myMeshHair};
+  }
+  // The rig's bones the driver samples or turns.
+  struct Bones {
+    Node hips, leftLeg, rightLeg, spine, spine1, spine2, head, leftToe, rightToe, leftKnee, rightKnee, leftEye,
+        rightEye;
+  };
+  Bones bones() const {
+    return {myHipsRoot, myLLeg,  myRLeg,  mySpine, mySpine1, mySpine2, myHead,
+            myLFBall,   myRFBall, myLKnee, myRKnee, myLEye,   myREye};
+  }
+
+ protected:
+  FigureDriver(App& app, std::string_view className) : Component(app, className) {}
+  virtual float figureScale() const = 0;
+  // The last step of myChakraPos, on the answer before it is kept.
+  virtual void finalAdjustment(Vector3& p) const = 0;
+
+ private:
   // ---- state, in declared order (figure A's scale sits in Default0Change) ----
   Animator* anim = nullptr;  // on the figure's own object
   Node myObject;
@@ -78,11 +133,6 @@ class FigureDriver : public Component {
   bool genderMale = true;
   Vector3 result{};  // the last answer of myChakraPos, kept between calls
 
- protected:
-  FigureDriver(App& app, std::string_view className) : Component(app, className) {}
-  virtual float figureScale() const = 0;
-  // The last step of myChakraPos, on the answer before it is kept.
-  virtual void finalAdjustment(Vector3& p) const = 0;
 };
 
 }  // namespace cr

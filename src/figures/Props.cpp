@@ -13,7 +13,7 @@ namespace {
 constexpr float kOutOfSight = 10000.0f;
 
 bool figureASits(App& app) {
-  const Animator* a = app.default0Change.anim;
+  const Animator* a = app.default0Change.animator();
   return a && a->getBool("sit");
 }
 
@@ -46,13 +46,13 @@ void follow(Node n, bool sits, float x, float z, float y) {
 void Seat::start() {
   Node n = gameObject();
   setWorldY(n, 0);
-  n.setLocalScale(n.localScale() * app.default0Change.scale);
+  n.setLocalScale(n.localScale() * app.default0Change.sizeFactor());
 }
 
 void Seat::update() {
   const Default0Change& a = app.default0Change;
-  follow(gameObject(), figureASits(app) && app.btnPerson.personOn, a.myHipsPos.x, a.myHipsPos.z + 0.0f,
-         a.myHipsPos.y + a.scale * -0.91f);
+  follow(gameObject(), figureASits(app) && app.btnPerson.personOn, a.hipsPosition().x, a.hipsPosition().z + 0.0f,
+         a.hipsPosition().y + a.sizeFactor() * -0.91f);
 }
 
 void Seatb::start() { setWorldY(gameObject(), 0); }
@@ -60,7 +60,7 @@ void Seatb::start() { setWorldY(gameObject(), 0); }
 void Seatb::update() {
   const Default0Change& a = app.default0Change;
   const Default0bChange& b = app.default0bChange;
-  follow(gameObject(), figureASits(app), b.myHipsPos.x, a.myHipsPos.z + 0.07f, b.myHipsPos.y - 0.92f);
+  follow(gameObject(), figureASits(app), b.hipsPosition().x, a.hipsPosition().z + 0.07f, b.hipsPosition().y - 0.92f);
 }
 
 void Box::start() { render = gameObject().drawable(); }

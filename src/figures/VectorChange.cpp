@@ -112,7 +112,7 @@ void VectorChange::update() {
     app.ddownPosture.valueChanged();  // the posture of the dropdown's entry: normally the introduction
     app.chakra.hideMoveButtons();
   }
-  if (const Animator* a = app.default0Change.anim) {
+  if (const Animator* a = app.default0Change.animator()) {
     thisSCode = a->getInteger("sCode");
     thisQCode = a->getInteger("qCode");
   }
@@ -210,7 +210,7 @@ void VectorChange::getThisUserSCode() {
 }
 
 void VectorChange::gotThisUserSCode() {
-  Animator* a = app.default0Change.anim;
+  Animator* a = app.default0Change.animator();
   if (!a) return;
   const bool pending = thisUserSCode != 111 && thisUserSCode != -1;
   if (a->getBool("neutralState") && !pending) a->setInteger("sCode", thisUserSCode);

@@ -15,7 +15,7 @@ void BtnStart::start() {
 
 void BtnStart::pushButton() {
   // Figure A leaves its start pose: the activity code of the start and a short hold.
-  if (Animator* anim = app.default0Change.anim) {
+  if (Animator* anim = app.default0Change.animator()) {
     anim->setInteger("qCode", 101);
     anim->setFloat("holdTimeLeft", 0.1f);
   }

@@ -75,12 +75,12 @@ TEST(Markers, RestAtTheAnchorInGreyAndReachTheColourAtTheFarEnd) {
   expectNear(app.chakra.gameObject().position(), anchor);
   expectColour(app.chakra.glyphDrawable().colour(), {0.5f, 0.5f, 0.5f, 1});
   expectNear(app.chakra.roomPiece("roomF").node.position(), app.chakra.roomPiece("roomF").origPos);
-  expectNear(app.chakra.gameObject().localScale(), Vector3{0.07f, 0.07f, 0.07f} * app.default0Change.scale);
+  expectNear(app.chakra.gameObject().localScale(), Vector3{0.07f, 0.07f, 0.07f} * app.default0Change.sizeFactor());
 
   app.chakra.setSwingSeconds(kSwingPeakSeconds);
   app.chakra.changeChakra();
   const Vector3 d = app.chakra.turnedDisplacement();  // Front seen from angle 180: towards -z
-  EXPECT_NEAR(d.z, -5 * app.default0Change.scale, 1e-4);
+  EXPECT_NEAR(d.z, -5 * app.default0Change.sizeFactor(), 1e-4);
   expectNear(app.chakra.gameObject().position(), anchor + d * 0.225f);
   expectNear(app.chakra.roomPiece("roomF").node.position(), app.chakra.roomPiece("roomF").origPos + d * 33.75f, 1e-3f);
   expectColour(app.chakra.glyphDrawable().colour(), Colors::ColorFront);
@@ -114,7 +114,7 @@ TEST(Markers, CenterPulsesWithoutMovingAndShrinksTheFrontPiece) {
   app.chakra.setAwareness(Awareness::direction(6));
   app.chakra.setGlyph();
   app.chakra.changeChakra();
-  const float base = 0.07f * app.default0Change.scale;
+  const float base = 0.07f * app.default0Change.sizeFactor();
   expectNear(app.chakra.gameObject().localScale(), {2 * base, 2 * base, 2 * base});
   expectNear(app.chakra.roomPiece("roomF").node.localScale(), {2, 2, 2});
 

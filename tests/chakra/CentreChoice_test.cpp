@@ -204,7 +204,7 @@ TEST(SetGlyph, FrontIsTurnedByTheCameraAngleAndScaledByTheFigure) {
   TestApp t;
   App& app = t.app();
   app.circleCamera.currentAngle = 90;
-  app.default0Change.scale = 1.5f;
+  app.default0Change.setSizeFactor(1.5f);
   app.chakra.setAwareness(Awareness::direction(2));
   app.chakra.setGlyph();
   expectNear(app.chakra.displacement(), {0, 0, 7.5f});
@@ -217,7 +217,7 @@ TEST(SetGlyph, SelfUsesGlyphMAndDirectionsHaveTheirLengths) {
   TestApp t;
   App& app = t.app();
   app.circleCamera.currentAngle = 0;
-  app.default0Change.scale = 1;
+  app.default0Change.setSizeFactor(1);
   const struct {
     float num;
     int glyph;

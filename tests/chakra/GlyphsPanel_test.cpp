@@ -166,7 +166,7 @@ TEST(ChakraLight, StartsWarmAndCirclesTheOrigin) {
 TEST(ChakraLight, ChangeChakraRisesToTheBodyPlace) {
   TestApp t;
   App& app = t.app();
-  app.default0Change.myHipsPos = {0.1f, 1.0f, 0.2f};
+  app.default0Change.setHipsPosition({0.1f, 1.0f, 0.2f});
   app.chakra.setPeriodPhase(0.5f);
   const struct {
     float num;

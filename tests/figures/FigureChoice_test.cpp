@@ -16,8 +16,8 @@ namespace {
 
 bool figureAShown(App& app) {
   const Default0Change& a = app.default0Change;
-  return a.lEyeRender.visible() && a.meshRenderShoes.visible() &&
-         (a.meshRenderMale.visible() || a.meshRender.visible());
+  return a.leftEyeDrawable().visible() && a.meshes().shoes.visible() &&
+         (a.meshes().male.visible() || a.meshes().female.visible());
 }
 
 TEST(FigureChoice, FigureButtonStepsThroughAllFourEntries) {
@@ -39,19 +39,19 @@ TEST(FigureChoice, FigureButtonStepsThroughAllFourEntries) {
     app.btnPerson.pushButton();
     EXPECT_EQ(app.ddownAvatar.value, s.entry);
     EXPECT_EQ(app.btnPerson.personOn, s.personOn) << s.entry;
-    EXPECT_EQ(app.default0Change.genderMale, s.aMale) << s.entry;
-    EXPECT_EQ(app.default0Change.meshRenderMale.visible(), s.aMale && s.aShown) << s.entry;
+    EXPECT_EQ(app.default0Change.male(), s.aMale) << s.entry;
+    EXPECT_EQ(app.default0Change.meshes().male.visible(), s.aMale && s.aShown) << s.entry;
     EXPECT_EQ(figureAShown(app), s.aShown) << s.entry;
-    EXPECT_NEAR(app.default0Change.myObject.position().x, s.aX, 1e-5) << s.entry;
-    EXPECT_NEAR(app.default0bChange.myObject.position().x, s.bX, 1e-5) << s.entry;
+    EXPECT_NEAR(app.default0Change.gameObject().position().x, s.aX, 1e-5) << s.entry;
+    EXPECT_NEAR(app.default0bChange.gameObject().position().x, s.bX, 1e-5) << s.entry;
     EXPECT_EQ(app.ddownAvatar.femaleVoice, s.femaleVoice) << s.entry;
   }
   // Figure B shown beside figure A with the male body.
   app.btnPerson.pushButton();
   app.btnPerson.pushButton();
-  EXPECT_TRUE(app.default0bChange.genderMale);
-  EXPECT_TRUE(app.default0bChange.meshRenderMale.visible());
-  EXPECT_FALSE(app.default0bChange.meshRender.visible());
+  EXPECT_TRUE(app.default0bChange.male());
+  EXPECT_TRUE(app.default0bChange.meshes().male.visible());
+  EXPECT_FALSE(app.default0bChange.meshes().female.visible());
   EXPECT_FALSE(app.explain.isUsingFemaleVoice());
 }
 
@@ -77,9 +77,9 @@ TEST(FigureChoice, ABodyChosenWhileNoFigureIsShownStaysHidden) {
   app.ddownAvatar.myDropdown.setValue(3);
   app.ddownAvatar.myDropdown.setValue(1);
   EXPECT_FALSE(app.btnPerson.personOn);
-  EXPECT_FALSE(app.default0Change.genderMale);
+  EXPECT_FALSE(app.default0Change.male());
   EXPECT_FALSE(figureAShown(app));
-  EXPECT_FALSE(app.default0Change.meshRender.visible());
+  EXPECT_FALSE(app.default0Change.meshes().female.visible());
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ TEST(DdownPosture, EachEntryAppliesItsRowOnBothFigures) {
     d.myDropdown.setValue(r.entry);
     EXPECT_EQ(d.value, r.entry + 1);
     EXPECT_EQ(d.exercise, r.exercise);
-    for (Animator* a : {t->default0Change.anim, t->default0bChange.anim}) {
+    for (Animator* a : {t->default0Change.animator(), t->default0bChange.animator()}) {
       EXPECT_EQ(qCode(a), r.qCode) << "entry " << r.entry;
       EXPECT_EQ(a->getBool("sit"), r.sit) << "entry " << r.entry;
     }
@@ -42,7 +42,7 @@ TEST(DdownPosture, EachEntryAppliesItsRowOnBothFigures) {
   // An entry beyond the list keeps the figures' activity.
   d.myDropdown.setValue(12);
   EXPECT_EQ(d.value, 13);
-  EXPECT_EQ(qCode(t->default0Change.anim), 21);
+  EXPECT_EQ(qCode(t->default0Change.animator()), 21);
   EXPECT_EQ(d.exercise, Act::pray);
 }
 
@@ -83,8 +83,8 @@ TEST(DdownPosture, IntroductionPostureAlwaysResetsTheCycleButTheFiguresOnlyWitho
     t->chakra.restartTimer(7);
     t->chakra.startTour();
     d.myDropdown.setValue(0);
-    EXPECT_EQ(qCode(t->default0Change.anim), c.figuresReset ? 8 : 14);
-    EXPECT_EQ(qCode(t->default0bChange.anim), c.figuresReset ? 8 : 14);
+    EXPECT_EQ(qCode(t->default0Change.animator()), c.figuresReset ? 8 : 14);
+    EXPECT_EQ(qCode(t->default0bChange.animator()), c.figuresReset ? 8 : 14);
     EXPECT_EQ(d.exercise, c.figuresReset ? Act::intro : Act::yoga);
     EXPECT_FALSE(t->btnRestart.restartPressed);
     EXPECT_EQ(t->chakra.mode(), CycleMode::Sway);
@@ -99,16 +99,16 @@ TEST(DdownPosture, IntroductionPostureAlwaysResetsTheCycleButTheFiguresOnlyWitho
 TEST(DdownPosture, StepCodeIsResetOnlyOnceTheIntroductionPostureWasApplied) {
   test::TestApp t;
   DdownPosture& d = t->ddownPosture;
-  Animator* a = t->default0Change.anim;
+  Animator* a = t->default0Change.animator();
   a->setInteger("sCode", 5);
   d.myDropdown.setValue(2);
   EXPECT_EQ(a->getInteger("sCode"), 5);
   d.myDropdown.setValue(0);
   a->setInteger("sCode", 5);
-  t->default0bChange.anim->setInteger("sCode", 5);
+  t->default0bChange.animator()->setInteger("sCode", 5);
   d.myDropdown.setValue(3);
   EXPECT_EQ(a->getInteger("sCode"), 0);
-  EXPECT_EQ(t->default0bChange.anim->getInteger("sCode"), 0);
+  EXPECT_EQ(t->default0bChange.animator()->getInteger("sCode"), 0);
 }
 
 TEST(DdownPosture, ProgrammaticChangeAppliesThePostureTwiceWhenTheEntryChanges) {
@@ -123,7 +123,7 @@ TEST(DdownPosture, ProgrammaticChangeAppliesThePostureTwiceWhenTheEntryChanges) 
   EXPECT_EQ(d.value, 8);
   d.changeValueProgrammatically(Act::sit);  // entry 8: praying
   EXPECT_EQ(d.value, 9);
-  EXPECT_EQ(qCode(t->default0Change.anim), 21);
+  EXPECT_EQ(qCode(t->default0Change.animator()), 21);
 }
 
 TEST(ActivityButtons, PrayKeepsRandomModeAndStepsTwiceOthersEndIt) {
@@ -162,7 +162,7 @@ TEST(BtnAct, BringsAFigureBackThenOpensThePanelAndAPostureClosesIt) {
   ASSERT_TRUE(t.press("BtnQiGong"));
   EXPECT_FALSE(t->btnAct.panelOpen);
   EXPECT_FALSE(t->platform.scene.find("BtnYoga").activeSelf());
-  EXPECT_EQ(qCode(t->default0Change.anim), 12);
+  EXPECT_EQ(qCode(t->default0Change.animator()), 12);
 }
 
 }  // namespace

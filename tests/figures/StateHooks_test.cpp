@@ -162,9 +162,9 @@ TEST(Props, SeatNeedsAFigureShownSeatbDoesNotAndTheBoxFollowsSitting) {
   App& app = t.app();
   t.frames(4);                             // past the first posture, which chooses figure A alone
   app.ddownAvatar.myDropdown.setValue(2);  // both figures
-  app.default0Change.anim->setBool("sit", true);
+  app.default0Change.animator()->setBool("sit", true);
   t.frames(2);
-  const Vector3 hipsA = app.default0Change.myHipsPos, hipsB = app.default0bChange.myHipsPos;
+  const Vector3 hipsA = app.default0Change.hipsPosition(), hipsB = app.default0bChange.hipsPosition();
   const Node seat = app.platform.scene.find("Seat"), seatb = app.platform.scene.find("Seatb");
   EXPECT_NEAR(seat.position().x, hipsA.x, 1e-4);
   EXPECT_NEAR(seat.position().y, hipsA.y - 0.91f, 0.02f);
@@ -174,9 +174,9 @@ TEST(Props, SeatNeedsAFigureShownSeatbDoesNotAndTheBoxFollowsSitting) {
   app.btnPerson.personOn = false;
   t.frames(1);
   EXPECT_EQ(seat.position().x, 10000);
-  EXPECT_NEAR(seatb.position().x, app.default0bChange.myHipsPos.x, 1e-4);
+  EXPECT_NEAR(seatb.position().x, app.default0bChange.hipsPosition().x, 1e-4);
 
-  app.default0Change.anim->setBool("sit", false);
+  app.default0Change.animator()->setBool("sit", false);
   t.frames(1);
   EXPECT_EQ(seatb.position().x, 10000);
   EXPECT_FALSE(app.box.render.visible());

@@ -13,7 +13,7 @@ namespace {
 TEST(VectorChange, FirstFramesBlockRunsOnceInTheThirdFrameAndTheMirrorFromThen) {
   test::TestApp t;
   VectorChange& v = t->vectorChange;
-  t->default0Change.anim->setInteger("sCode", 4);
+  t->default0Change.animator()->setInteger("sCode", 4);
   t.frames(2);
   EXPECT_TRUE(v.firstUpdate);
   EXPECT_EQ(v.thisQCode, 0);
@@ -27,7 +27,7 @@ TEST(VectorChange, FirstFramesBlockRunsOnceInTheThirdFrameAndTheMirrorFromThen) 
   EXPECT_EQ(t->chakra.secondsLeft(), 0);  // the introduction opens on the cycle's next frame
   t.frames(30);
   EXPECT_EQ(t.events("log", "\"line\":\"DdownPosture.value=").size(), 1u);
-  t->default0Change.anim->setInteger("qCode", 11);
+  t->default0Change.animator()->setInteger("qCode", 11);
   t.frames(1);
   EXPECT_EQ(v.thisQCode, 11);
 }
@@ -139,7 +139,7 @@ TEST(VectorChange, AxesCountASmallLeftAtOnceButOnlyAFullRight) {
 TEST(VectorChange, APendingCodeIsHandedOverOnce) {
   test::TestApp t;
   VectorChange& v = t->vectorChange;
-  Animator* a = t->default0Change.anim;
+  Animator* a = t->default0Change.animator();
   a->setBool("neutralState", false);
   v.thisUserSCode = 211;
   v.gotThisUserSCode();
@@ -162,7 +162,7 @@ TEST(VectorChange, ChakraStepButtonMovesTheCycleOrStopsTheWalk) {
   v.btnZ = -1;
   t->chakra.setHeading(1);
   v.gotThisUserSCode();
-  EXPECT_EQ(t->default0Change.anim->getInteger("qCode"), 10);
+  EXPECT_EQ(t->default0Change.animator()->getInteger("qCode"), 10);
   EXPECT_EQ(t->chakra.heading(), 0);
   EXPECT_EQ(v.btnZ, 0);
   v.thisQCode = 8;  // seated: up, at most +1

@@ -124,10 +124,10 @@ TEST(FiguresScenario, FigureAsHipsAreLowerSeatedThanStanding) {
   t.run(1);
   pick(t, "BtnActSit");
   t.run(2);
-  const float seated = t->default0Change.myHipsPos.y;
+  const float seated = t->default0Change.hipsPosition().y;
   pick(t, "BtnStand");
   t.run(2);
-  const float standing = t->default0Change.myHipsPos.y;
+  const float standing = t->default0Change.hipsPosition().y;
   EXPECT_GT(standing - seated, 0.25f) << "seated " << seated << ", standing " << standing;
   EXPECT_NEAR(standing, 0.95f, 0.05f);
 }

@@ -25,7 +25,7 @@ TEST(StartButtons, BothLeadToTheSameStartAndOnlyTheGuidedFlagDiffers) {
     EXPECT_TRUE(s.find("BtnRestart").activeSelf());
     EXPECT_TRUE(t->btnStart.started);
     EXPECT_EQ(t->btnStartGuided.guided, std::string(pressed) == "BtnStartGuided");
-    Animator* anim = t->default0Change.anim;
+    Animator* anim = t->default0Change.animator();
     ASSERT_NE(anim, nullptr);
     EXPECT_EQ(anim->getInteger("qCode"), 101);
     EXPECT_FLOAT_EQ(anim->getFloat("holdTimeLeft"), 0.1f);
