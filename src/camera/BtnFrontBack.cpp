@@ -10,24 +10,27 @@ namespace cr {
 
 void BtnFrontBack::start() {
   takeParts(gameObject(), [this] { pushButton(); });
-  face = 2;
+  face = ViewFace::Back;
   hide();
 }
 
 void BtnFrontBack::pushButton() {
   wasPressed = true;
-  face += 1;
-  if (face > 3) face = 0;
+  turnFace(1);
+}
+
+void BtnFrontBack::turnFace(int steps) {
+  face = static_cast<ViewFace>((static_cast<int>(face) + steps + 4) % 4);
   adjustParams();
 }
 
-void BtnFrontBack::goToFace(int newFace) {
+void BtnFrontBack::goToFace(ViewFace newFace) {
   face = newFace;
   adjustParams();
 }
 
 void BtnFrontBack::adjustParams() {
-  app.chakra.seeFromBack(face == 2);
+  app.chakra.seeFromBack(face == ViewFace::Back);
   app.circleCamera.frontBack();
 }
 
@@ -35,10 +38,10 @@ void BtnFrontBack::randomizeIt() {
   Random& random = app.platform.random;
   if (app.ddownAvatar.myDropdown.value() > 1) {
     // Both figures, or none: front or back only.
-    face = 2 * random.range(0, 2);
+    face = static_cast<ViewFace>(2 * random.range(0, 2));
   } else {
-    face = random.range(0, 4);
-    if (face == 2) face = 0;
+    const int f = random.range(0, 4);
+    face = f == 2 ? ViewFace::Front : static_cast<ViewFace>(f);
   }
   adjustParams();
   if (!app.ddownPosture.startedOnce) {

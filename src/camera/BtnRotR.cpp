@@ -12,10 +12,7 @@ void BtnRotR::start() {
 }
 
 void BtnRotR::pushButton() {
-  BtnFrontBack& view = app.btnFrontBack;
-  view.face -= 1;
-  if (view.face < 0) view.face = 3;
-  view.adjustParams();
+  app.btnFrontBack.turnFace(-1);
 }
 
 }  // namespace cr

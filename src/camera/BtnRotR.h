@@ -16,7 +16,9 @@ class BtnRotR : public Component, public LabelledButton {
   void pushButton();
   // show() and hide() come from LabelledButton.
 
-  int face = 2;  // set at start-up; the face that counts is BtnFrontBack::face
+
+ private:
+  int face = 2;  // set at start-up; the face that counts is BtnFrontBack's
 };
 
 }  // namespace cr

@@ -34,7 +34,7 @@ void CircleCamera::update() {
   setNewCameraGoalHeight();
 
   if (std::fabs(static_cast<float>(currentAngle) - goalAngle) > EPSILON) {
-    if (app.btnFrontBack.wasPressed) {
+    if (app.btnFrontBack.pressed()) {
       currentAngle -= angleDelta;
       if (currentAngle < 0) currentAngle = 360;
     } else {
@@ -43,7 +43,7 @@ void CircleCamera::update() {
     }
     moveCamera(static_cast<float>(currentAngle));
   } else {
-    app.btnFrontBack.wasPressed = false;
+    app.btnFrontBack.clearPress();
   }
 
   if (std::fabs(height - goalHeight) > heightDelta) {
@@ -137,11 +137,11 @@ void CircleCamera::checkParams() {
 }
 
 void CircleCamera::rotateNowFrontOrBack() {
-  if (goalAngle != 180 && goalAngle != 0) app.btnFrontBack.goToFace(goalAngle == 90 ? 2 : 0);
+  if (goalAngle != 180 && goalAngle != 0) app.btnFrontBack.goToFace(goalAngle == 90 ? ViewFace::Back : ViewFace::Front);
 }
 
 void CircleCamera::rotateNowLeftOrRight() {
-  if (goalAngle != 90 && goalAngle != 270) app.btnFrontBack.goToFace(goalAngle == 180 ? 1 : 3);
+  if (goalAngle != 90 && goalAngle != 270) app.btnFrontBack.goToFace(goalAngle == 180 ? ViewFace::Side : ViewFace::OtherSide);
 }
 
 void CircleCamera::yogaParams() {

@@ -538,7 +538,7 @@ void Chakra::loadTourState() {
 bool Chakra::showChakraQuery(bool isLeft, bool isB) {
   if (isB && app.ddownAvatar.myDropdown.value() <= 1) return false;
   if (chakraNum.number < -1 || chakraNum.number > 9) return false;
-  if (isB && (app.btnFrontBack.face == 1 || app.btnFrontBack.face == 3)) {
+  if (isB && (app.btnFrontBack.viewFace() == ViewFace::Side || app.btnFrontBack.viewFace() == ViewFace::OtherSide)) {
     // Seen from the side, figure B stands behind figure A: only the lying view shows its markers.
     if (!app.circleCamera.isGrassView) return false;
     if (!isLeft) return true;

@@ -319,7 +319,7 @@ void BtnRoutine::stopRoutine(int pauseBeforeNext) {
   setLabel("Start Routine");
   app.chakra.stopRandomMode(pauseBeforeNext);
   app.ddownPosture.changeValueProgrammatically(Act::sit);
-  app.btnFrontBack.goToFace(0);
+  app.btnFrontBack.goToFace(ViewFace::Front);
   showWhileRunning();
 }
 

@@ -89,16 +89,16 @@ TEST_F(CircleCameraTest, TheOrbitStepsThreeDegreesAFrameAndWrapsAtTheEnds) {
   // Backwards after a press of the face button, from 0 round to 360; the flag clears at the goal.
   cam.currentAngle = 3;
   cam.goalAngle = 357;
-  t->btnFrontBack.wasPressed = true;
+  t->btnFrontBack.pushButton();  // turns the face and raises the press flag
   cam.update();
   EXPECT_EQ(cam.currentAngle, 0);
   cam.update();
   EXPECT_EQ(cam.currentAngle, 360);
   cam.update();
   EXPECT_EQ(cam.currentAngle, 357);
-  EXPECT_TRUE(t->btnFrontBack.wasPressed);
+  EXPECT_TRUE(t->btnFrontBack.pressed());
   cam.update();
-  EXPECT_FALSE(t->btnFrontBack.wasPressed);
+  EXPECT_FALSE(t->btnFrontBack.pressed());
 }
 
 TEST_F(CircleCameraTest, TheLyingDistanceComesFromTheScreenInWholeNumbers) {
@@ -140,12 +140,12 @@ TEST_F(CircleCameraTest, FaceTurnsDependOnTheGoalAngle) {
   } kCases[] = {{180, 2, 1}, {0, 2, 3}, {90, 2, 2}, {270, 0, 2}, {45, 0, 3}};
   for (auto c : kCases) {
     cam.goalAngle = c.goal;
-    t->btnFrontBack.face = 2;
+    t->btnFrontBack.goToFace(ViewFace::Back);
     cam.rotateNowFrontOrBack();
-    EXPECT_EQ(t->btnFrontBack.face, c.frontOrBack) << c.goal;
-    t->btnFrontBack.face = 2;
+    EXPECT_EQ(static_cast<int>(t->btnFrontBack.viewFace()), c.frontOrBack) << c.goal;
+    t->btnFrontBack.goToFace(ViewFace::Back);
     cam.rotateNowLeftOrRight();
-    EXPECT_EQ(t->btnFrontBack.face, c.leftOrRight) << c.goal;
+    EXPECT_EQ(static_cast<int>(t->btnFrontBack.viewFace()), c.leftOrRight) << c.goal;
   }
 }
 

@@ -20,31 +20,31 @@ class ViewControlsTest : public ::testing::Test {
 };
 
 TEST_F(ViewControlsTest, TheFaceButtonsStartHiddenOnFaceTwo) {
-  EXPECT_EQ(view.face, 2);
+  EXPECT_EQ(view.viewFace(), ViewFace::Back);
   EXPECT_FALSE(t.press("BtnFrontBack"));
   EXPECT_FALSE(t.press("BtnRotR"));
   EXPECT_FALSE(view.myImage.enabled());
 }
 
 TEST_F(ViewControlsTest, TheTwoButtonsStepTheFaceOppositeWays) {
-  view.face = 0;
+  view.goToFace(ViewFace::Front);
   const int forward[] = {1, 2, 3, 0, 1};
   for (int f : forward) {
-    view.wasPressed = false;
+    view.clearPress();
     view.pushButton();
-    EXPECT_EQ(view.face, f);
-    EXPECT_TRUE(view.wasPressed);
+    EXPECT_EQ(static_cast<int>(view.viewFace()), f);
+    EXPECT_TRUE(view.pressed());
     EXPECT_EQ(t->chakra.oneIfSeenFromBack(), f == 2 ? 1 : 0);
   }
-  view.face = 0;
+  view.goToFace(ViewFace::Front);
   const int backward[] = {3, 2, 1, 0, 3};
   for (int f : backward) {
     t->btnRotR.pushButton();
-    EXPECT_EQ(view.face, f);
+    EXPECT_EQ(static_cast<int>(view.viewFace()), f);
     EXPECT_EQ(t->chakra.oneIfSeenFromBack(), f == 2 ? 1 : 0);
   }
   for (int f = 0; f < 4; ++f) {
-    view.goToFace(f);
+    view.goToFace(static_cast<ViewFace>(f));
     EXPECT_EQ(t->chakra.oneIfSeenFromBack(), f == 2 ? 1 : 0);
   }
 }
@@ -53,9 +53,9 @@ TEST_F(ViewControlsTest, ARandomFaceWithOneFigureIsTheFrontHalfTheTime) {
   int seen[4] = {0, 0, 0, 0};
   for (int i = 0; i < 400; ++i) {
     view.randomizeIt();
-    ASSERT_GE(view.face, 0);
-    ASSERT_LE(view.face, 3);
-    ++seen[view.face];
+    ASSERT_GE(static_cast<int>(view.viewFace()), 0);
+    ASSERT_LE(static_cast<int>(view.viewFace()), 3);
+    ++seen[static_cast<int>(view.viewFace())];
   }
   EXPECT_EQ(seen[2], 0);
   EXPECT_GT(seen[0], seen[1]);

@@ -51,7 +51,7 @@ TEST(Markers, VisibilityFollowsDirectionFiguresAndView) {
                                     << r.face);
     app.chakra.setAwareness(Awareness{r.chakraNum});
     figureChoice(app, r.figures);
-    app.btnFrontBack.face = r.face;
+    app.btnFrontBack.goToFace(static_cast<ViewFace>(r.face));
     app.circleCamera.isGrassView = r.grass;
     for (int pass = 0; pass < 2; ++pass) {  // the same answer from a shown and from a hidden marker
       placeMarkers(app);

@@ -65,12 +65,12 @@ TEST_F(ExerciseNarration, TaiChiPoseNamingEndsWithTheEleventhPose) {
 
 TEST_F(ExerciseNarration, YogaPoseTurnsTheCameraBeforeItsLine) {
   t->ddownPosture.value = Act::yoga;
-  const int faceBefore = t->btnFrontBack.face;
+  const int faceBefore = static_cast<int>(t->btnFrontBack.viewFace());
   ex().sayPose(1);  // the rig already faces front: no turn
-  EXPECT_EQ(t->btnFrontBack.face, faceBefore);
+  EXPECT_EQ(static_cast<int>(t->btnFrontBack.viewFace()), faceBefore);
   EXPECT_EQ(caption(), "Tree Pose Left.");
   ex().sayPose(3);
-  EXPECT_EQ(t->btnFrontBack.face, 1);  // a side view for the warrior
+  EXPECT_EQ(t->btnFrontBack.viewFace(), ViewFace::Side);  // a side view for the warrior
   EXPECT_EQ(caption(), "Warrior Pose Left.");
   EXPECT_EQ(lastSpoken(), "poseWarriorLeftM");
 }

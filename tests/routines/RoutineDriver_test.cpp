@@ -136,7 +136,7 @@ TEST_F(Routines, TheStepAfterExerciseNineCompletesAndTheNextStopsWithATwelveSeco
   EXPECT_FALSE(r.runningRoutine());
   EXPECT_EQ(t->chakra.secondsLeft(), 12.0f);
   EXPECT_EQ(t->ddownPosture.value, 9);  // Act.sit as a dropdown entry: praying
-  EXPECT_EQ(t->btnFrontBack.face, 0);
+  EXPECT_EQ(t->btnFrontBack.viewFace(), ViewFace::Front);
   EXPECT_EQ(label(), "Start Routine");
   EXPECT_FALSE(buttonShown());
 }
@@ -144,17 +144,17 @@ TEST_F(Routines, TheStepAfterExerciseNineCompletesAndTheNextStopsWithATwelveSeco
 TEST_F(Routines, StoppingTheSleepTimerKeepsThePostureAndViewStoppingARoutineSitsAndFacesFront) {
   endIntroduction();
   t->ddownPosture.changeValueProgrammatically(5);  // walking
-  t->btnFrontBack.goToFace(2);
+  t->btnFrontBack.goToFace(ViewFace::Back);
   startSleepTimer(0, 0);
   r.stopRoutine(4);
   EXPECT_EQ(t->ddownPosture.value, 6);
-  EXPECT_EQ(t->btnFrontBack.face, 2);
+  EXPECT_EQ(t->btnFrontBack.viewFace(), ViewFace::Back);
   EXPECT_FALSE(r.timerMode());
 
   r.startFlow();
   r.stopRoutine(4);
   EXPECT_EQ(t->ddownPosture.value, 9);
-  EXPECT_EQ(t->btnFrontBack.face, 0);
+  EXPECT_EQ(t->btnFrontBack.viewFace(), ViewFace::Front);
   EXPECT_EQ(t->chakra.secondsLeft(), 4.0f);
 }
 
