@@ -44,7 +44,7 @@ void BtnFrontBack::randomizeIt() {
     face = f == 2 ? ViewFace::Front : static_cast<ViewFace>(f);
   }
   adjustParams();
-  if (!app.ddownPosture.startedOnce) {
+  if (!app.ddownPosture.introPostureApplied()) {
     CircleCamera& camera = app.circleCamera;
     camera.currentAngle = static_cast<int>(camera.goalAngle);
     camera.moveCamera(static_cast<float>(camera.currentAngle));

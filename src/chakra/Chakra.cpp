@@ -126,7 +126,7 @@ void Chakra::update() {
   if (!checkedMidTime && timeLeft < delayTime * 0.5f) {
     checkedMidTime = true;
     int coin = app.platform.random.range(0, 2);
-    if (coin == 1 && app.ddownPosture.randomPosture) app.ddownPosture.valueChanged(0);
+    if (coin == 1 && app.ddownPosture.randomPostures()) app.ddownPosture.valueChanged(0);
   }
 
   if (timeLeft < 0.0f) {
@@ -152,9 +152,9 @@ std::string Chakra::periodLine() const {
   line += " Explain.poseSaid=";
   line += truth(app.explain.poseAnnounced());
   line += " DdownPosture.postureChangedtoTaiChiYogaUpBodyLowBody=";
-  line += truth(d.postureChangedtoTaiChiYogaUpBodyLowBody);
+  line += truth(d.changedToExercisePosture());
   line += " DdownPosture.value=";
-  line += std::to_string(d.value);
+  line += std::to_string(d.posture());
   return line;
 }
 
@@ -255,7 +255,7 @@ void Chakra::countChakraCyclesFlow() {
     app.btnRoutine.doRoutineExercise();
     return;
   }
-  const int ex = app.ddownPosture.exercise;
+  const int ex = app.ddownPosture.activity();
   const int limit = flowCountLimit(ex);
   if (limit == 0) return;
   if (ex == Act::qiGong || ex == Act::walkBack || ex == Act::walk || ex == Act::stand || ex == Act::sit)

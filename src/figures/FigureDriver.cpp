@@ -74,7 +74,7 @@ void FigureDriver::start() {
 void FigureDriver::update() {
   if (blinkOn > 1) --blinkOn;
   if (blinkOn == 1) doBlinkOff();
-  if (app.ddownPosture.exercise != Act::yoga && app.platform.random.range(0, 500) == 10) doBlinkOn();
+  if (app.ddownPosture.activity() != Act::yoga && app.platform.random.range(0, 500) == 10) doBlinkOn();
 
   myHipsPos = myHipsRoot.position();
   myLLegPos = myLLeg.position();

@@ -108,7 +108,7 @@ void VectorChange::update() {
     app.cubeGround.changeRoom();
     app.circleCamera.Focus();
     app.chakra.setHeading(0);
-    app.ddownPosture.value = 0;
+    app.ddownPosture.setPosture(0);
     app.ddownPosture.valueChanged();  // the posture of the dropdown's entry: normally the introduction
     app.chakra.hideMoveButtons();
   }

@@ -221,7 +221,7 @@ void Explain::saySway() {
 }
 
 bool Explain::ideasPass() const {
-  const int posture = app.ddownPosture.value;
+  const int posture = app.ddownPosture.posture();
   return !stillSayingPoseNames || (posture >= Act::qiGong && posture <= Act::pray);
 }
 
@@ -317,7 +317,7 @@ void Explain::sayPose(int poseNum) {
       {0, "Downward Dog Pose.", 7},
       {0, "Stand Up.", 8},
   };
-  const int posture = app.ddownPosture.value;
+  const int posture = app.ddownPosture.posture();
   std::string_view line;
   int i = 0;
   if (posture == Act::taiChi) {

@@ -117,10 +117,10 @@ float BtnRoutine::routineTimeLeft() const {
   // What a hand-over to the posture dropdown makes the activity; in random-posture mode the
   // dropdown picks its own and the activity is taken to stay.
   auto handOver = [&](int entry, int activity) {
-    return posture.randomPosture ? activity : DdownPosture::exerciseOfEntry(entry, activity);
+    return posture.randomPostures() ? activity : DdownPosture::exerciseOfEntry(entry, activity);
   };
   // The count as the coming period ends will run it, one period end a step.
-  int exercise = routineExercise, count = chakra.routinePeriods(), activity = posture.exercise;
+  int exercise = routineExercise, count = chakra.routinePeriods(), activity = posture.activity();
   for (int ends = 1; ends <= kMaxRoutinePeriods; ++ends) {
     ++count;
     bool next = false;

@@ -30,7 +30,7 @@ void RoutineCycleCounter::update() {
 
   // Prayer (and the introduction's posture, should it be chosen) has no count limit of its own,
   // so the routine would stay there for good.
-  const int exercise = app.ddownPosture.exercise;
+  const int exercise = app.ddownPosture.activity();
   if (app.btnRoutine.runningRoutine() && (exercise == Act::pray || exercise == Act::intro) &&
       chakra.routinePeriods() >= kPeriodsWithoutOwnLimit) {
     chakra.setRoutinePeriods(0);

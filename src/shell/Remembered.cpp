@@ -65,8 +65,8 @@ Preferences rememberedNow(const App& app, Preferences base) {
 
 std::string_view activityNow(const App& app) {
   const DdownPosture& posture = app.ddownPosture;
-  if (posture.randomPosture) return kActivities[8];
-  if (posture.value >= 2 && posture.value <= 9) return kActivities[posture.value - 2];
+  if (posture.randomPostures()) return kActivities[8];
+  if (posture.posture() >= 2 && posture.posture() <= 9) return kActivities[posture.posture() - 2];
   return {};
 }
 

@@ -203,7 +203,7 @@ TEST_F(ChakraCycle, TourExpiryLeavesModesAlone) {
 
 TEST_F(ChakraCycle, PeriodLineReadsTheRoutineAndPostureState) {
   t->btnRoutine.setRunning(t->btnRoutine.runningRoutine(), true);
-  t->ddownPosture.value = 8;
+  t->ddownPosture.setPosture(8);
   EXPECT_EQ(c.periodLine(),
             "Chakra Update() BtnRoutine.doingRoutineIntro=False .doingRoutine=False .doingFlow=True "
             "Explain.poseSaid=False DdownPosture.postureChangedtoTaiChiYogaUpBodyLowBody=False "
@@ -237,7 +237,7 @@ TEST_F(ChakraCycle, FlowCountLimitsFollowTheExercise) {
   } cases[] = {{Act::lowerBody, 5}, {Act::yoga, 11}, {Act::taiChi, 7}, {Act::sit, 5}, {Act::qiGong, 5}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.exercise);
-    t->ddownPosture.exercise = k.exercise;
+    t->ddownPosture.setActivity(k.exercise);
     c.setRoutinePeriods(2);
     int counted = 0;
     while (c.routinePeriods() != 0 && counted < 20) {
@@ -247,7 +247,7 @@ TEST_F(ChakraCycle, FlowCountLimitsFollowTheExercise) {
     EXPECT_EQ(counted, k.limit - 2);
   }
   // Prayer has no limit: the count only grows.
-  t->ddownPosture.exercise = Act::pray;
+  t->ddownPosture.setActivity(Act::pray);
   c.setRoutinePeriods(2);
   for (int i = 0; i < 20; ++i) c.countChakraCyclesFlow();
   EXPECT_EQ(c.routinePeriods(), 22);

@@ -47,7 +47,7 @@ TEST(FigureDriver, BindsEveryPartOfBothFiguresByChildIndex) {
 TEST(FigureDriver, BlinkKeepsTheEyesClosedFor49FramesAndARestartCountsFrom50) {
   test::TestApp t;
   Default0Change& a = t->default0Change;
-  t->ddownPosture.exercise = Act::yoga;  // no blink starts by itself
+  t->ddownPosture.setActivity(Act::yoga);  // no blink starts by itself
   const Quaternion open = a.leftEye().rotation();
   auto closed = [&] {
     return a.leftEyeDrawable().colour() == a.lidColour() && a.rightEyeDrawable().colour() == a.lidColour();
@@ -75,7 +75,7 @@ TEST(FigureDriver, BlinkKeepsTheEyesClosedFor49FramesAndARestartCountsFrom50) {
 TEST(FigureDriver, NoBlinkStartsDuringYogaButOneRunningStillEnds) {
   test::TestApp t;
   Default0Change& a = t->default0Change;
-  t->ddownPosture.exercise = Act::yoga;
+  t->ddownPosture.setActivity(Act::yoga);
   a.doBlinkOn();
   for (int i = 0; i < 3000; ++i) {
     a.update();
@@ -83,7 +83,7 @@ TEST(FigureDriver, NoBlinkStartsDuringYogaButOneRunningStillEnds) {
       ASSERT_EQ(a.blinkFrames(), 0) << "frame " << i;
     }
   }
-  t->ddownPosture.exercise = Act::stand;
+  t->ddownPosture.setActivity(Act::stand);
   int blinks = 0;
   for (int i = 0; i < 5000; ++i) {
     a.update();

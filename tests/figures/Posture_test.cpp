@@ -31,36 +31,36 @@ TEST(DdownPosture, EachEntryAppliesItsRowOnBothFigures) {
   test::TestApp t;
   DdownPosture& d = t->ddownPosture;
   for (const Row& r : kRows) {
-    d.myDropdown.setValue(r.entry);
-    EXPECT_EQ(d.value, r.entry + 1);
-    EXPECT_EQ(d.exercise, r.exercise);
+    d.dropdown().setValue(r.entry);
+    EXPECT_EQ(d.posture(), r.entry + 1);
+    EXPECT_EQ(d.activity(), r.exercise);
     for (Animator* a : {t->default0Change.animator(), t->default0bChange.animator()}) {
       EXPECT_EQ(qCode(a), r.qCode) << "entry " << r.entry;
       EXPECT_EQ(a->getBool("sit"), r.sit) << "entry " << r.entry;
     }
   }
   // An entry beyond the list keeps the figures' activity.
-  d.myDropdown.setValue(12);
-  EXPECT_EQ(d.value, 13);
+  d.dropdown().setValue(12);
+  EXPECT_EQ(d.posture(), 13);
   EXPECT_EQ(qCode(t->default0Change.animator()), 21);
-  EXPECT_EQ(d.exercise, Act::pray);
+  EXPECT_EQ(d.activity(), Act::pray);
 }
 
 TEST(DdownPosture, RandomStepsMoveOneToThreeAndNeverComeBackToTheIntroduction) {
   test::TestApp t;
   DdownPosture& d = t->ddownPosture;
-  d.randomPosture = true;
+  d.setRandomPostures(true);
   d.valueChanged();
-  EXPECT_GE(d.value, 1);  // from the start value 0
-  EXPECT_LE(d.value, 3);
+  EXPECT_GE(d.posture(), 1);  // from the start value 0
+  EXPECT_LE(d.posture(), 3);
   bool wrapped = false;
   for (int i = 0; i < 300; ++i) {
-    const int before = d.value;
+    const int before = d.posture();
     d.valueChanged();
-    const int step = d.value > before ? d.value - before : d.value + 8 - before;
-    ASSERT_TRUE(step >= 1 && step <= 3) << before << " -> " << d.value;
-    ASSERT_GE(d.value, 2);
-    ASSERT_LE(d.value, 9);
+    const int step = d.posture() > before ? d.posture() - before : d.posture() + 8 - before;
+    ASSERT_TRUE(step >= 1 && step <= 3) << before << " -> " << d.posture();
+    ASSERT_GE(d.posture(), 2);
+    ASSERT_LE(d.posture(), 9);
     wrapped |= before == 9;
   }
   EXPECT_TRUE(wrapped);
@@ -73,7 +73,7 @@ TEST(DdownPosture, IntroductionPostureAlwaysResetsTheCycleButTheFiguresOnlyWitho
   for (const Case& c : {Case{false, false, true}, Case{true, false, false}, Case{true, true, true}}) {
     test::TestApp t;
     DdownPosture& d = t->ddownPosture;
-    d.myDropdown.setValue(1);  // yoga
+    d.dropdown().setValue(1);  // yoga
     if (c.optionsChanged) {  // opened and closed again before the change
       t->btnOptions.openPanel();
       t->btnOptions.closePanel();
@@ -82,17 +82,17 @@ TEST(DdownPosture, IntroductionPostureAlwaysResetsTheCycleButTheFiguresOnlyWitho
     t->chakra.setMode(CycleMode::Follow);
     t->chakra.restartTimer(7);
     t->chakra.startTour();
-    d.myDropdown.setValue(0);
+    d.dropdown().setValue(0);
     EXPECT_EQ(qCode(t->default0Change.animator()), c.figuresReset ? 8 : 14);
     EXPECT_EQ(qCode(t->default0bChange.animator()), c.figuresReset ? 8 : 14);
-    EXPECT_EQ(d.exercise, c.figuresReset ? Act::intro : Act::yoga);
+    EXPECT_EQ(d.activity(), c.figuresReset ? Act::intro : Act::yoga);
     EXPECT_FALSE(t->btnRestart.restartPressed);
     EXPECT_EQ(t->chakra.mode(), CycleMode::Sway);
     EXPECT_EQ(t->chakra.periodsLeftInMode(), 2);
     EXPECT_EQ(t->chakra.secondsLeft(), 0);
     EXPECT_EQ(t->chakra.awareness().number, -2);
     EXPECT_FALSE(t->chakra.touring());
-    EXPECT_TRUE(d.startedOnce);
+    EXPECT_TRUE(d.introPostureApplied());
   }
 }
 
@@ -101,12 +101,12 @@ TEST(DdownPosture, StepCodeIsResetOnlyOnceTheIntroductionPostureWasApplied) {
   DdownPosture& d = t->ddownPosture;
   Animator* a = t->default0Change.animator();
   a->setInteger("sCode", 5);
-  d.myDropdown.setValue(2);
+  d.dropdown().setValue(2);
   EXPECT_EQ(a->getInteger("sCode"), 5);
-  d.myDropdown.setValue(0);
+  d.dropdown().setValue(0);
   a->setInteger("sCode", 5);
   t->default0bChange.animator()->setInteger("sCode", 5);
-  d.myDropdown.setValue(3);
+  d.dropdown().setValue(3);
   EXPECT_EQ(a->getInteger("sCode"), 0);
   EXPECT_EQ(t->default0bChange.animator()->getInteger("sCode"), 0);
 }
@@ -120,29 +120,29 @@ TEST(DdownPosture, ProgrammaticChangeAppliesThePostureTwiceWhenTheEntryChanges) 
   EXPECT_EQ(t.events("log", "\"line\":\"DdownPosture.value=8").size(), 2u);
   d.neutralPosture();  // the same entry: once
   EXPECT_EQ(t.events("log", "\"line\":\"DdownPosture.value=8").size(), 3u);
-  EXPECT_EQ(d.value, 8);
+  EXPECT_EQ(d.posture(), 8);
   d.changeValueProgrammatically(Act::sit);  // entry 8: praying
-  EXPECT_EQ(d.value, 9);
+  EXPECT_EQ(d.posture(), 9);
   EXPECT_EQ(qCode(t->default0Change.animator()), 21);
 }
 
 TEST(ActivityButtons, PrayKeepsRandomModeAndStepsTwiceOthersEndIt) {
   test::TestApp t;
   DdownPosture& d = t->ddownPosture;
-  d.myDropdown.setValue(3);  // qi gong, posture 4
-  d.randomPosture = true;
+  d.dropdown().setValue(3);  // qi gong, posture 4
+  d.setRandomPostures(true);
   t.clearTrace();
   t->btnPray.pushButton();
-  EXPECT_EQ(d.myDropdown.value(), 8);
-  EXPECT_TRUE(d.randomPosture);
+  EXPECT_EQ(d.dropdown().value(), 8);
+  EXPECT_TRUE(d.randomPostures());
   EXPECT_EQ(t.events("log", "\"line\":\"DdownPosture.value=").size(), 2u);  // two random steps from 4
 
   t->btnYoga.pushButton();
-  EXPECT_FALSE(d.randomPosture);
-  EXPECT_EQ(d.value, 2);
+  EXPECT_FALSE(d.randomPostures());
+  EXPECT_EQ(d.posture(), 2);
   t->btnActRand.pushButton();
-  EXPECT_TRUE(d.randomPosture);
-  EXPECT_EQ(d.myDropdown.value(), 1);  // random leaves the entry alone
+  EXPECT_TRUE(d.randomPostures());
+  EXPECT_EQ(d.dropdown().value(), 1);  // random leaves the entry alone
 }
 
 TEST(BtnAct, BringsAFigureBackThenOpensThePanelAndAPostureClosesIt) {

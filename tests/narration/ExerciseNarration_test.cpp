@@ -46,7 +46,7 @@ TEST_F(ExerciseNarration, SoundOffShowsTheLineOnly) {
 }
 
 TEST_F(ExerciseNarration, TaiChiPoseNamingEndsWithTheEleventhPose) {
-  t->ddownPosture.value = Act::taiChi;
+  t->ddownPosture.setPosture(Act::taiChi);
   ex().setSayingPoseNames(true);
   ex().restartPoseCount();
   ex().sayPose(0);
@@ -64,7 +64,7 @@ TEST_F(ExerciseNarration, TaiChiPoseNamingEndsWithTheEleventhPose) {
 }
 
 TEST_F(ExerciseNarration, YogaPoseTurnsTheCameraBeforeItsLine) {
-  t->ddownPosture.value = Act::yoga;
+  t->ddownPosture.setPosture(Act::yoga);
   const int faceBefore = static_cast<int>(t->btnFrontBack.viewFace());
   ex().sayPose(1);  // the rig already faces front: no turn
   EXPECT_EQ(static_cast<int>(t->btnFrontBack.viewFace()), faceBefore);
@@ -76,7 +76,7 @@ TEST_F(ExerciseNarration, YogaPoseTurnsTheCameraBeforeItsLine) {
 }
 
 TEST_F(ExerciseNarration, PoseOutsideYogaAndTaiChiClearsTheCaption) {
-  t->ddownPosture.value = Act::sit;
+  t->ddownPosture.setPosture(Act::sit);
   ex().showText("before");
   ex().sayPose(3);
   EXPECT_EQ(caption(), "");

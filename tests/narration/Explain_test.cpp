@@ -258,7 +258,7 @@ TEST_P(ChakraTextIfAppropriate, SaysWhatFits) {
   t->chakra.setAwareness(Awareness{k.chakraNum});
   t->chakra.setHeading(1);
   t->chakra.setDroppedDown(true);  // bottom idea 0, so the line is known
-  t->ddownPosture.value = k.posture;
+  t->ddownPosture.setPosture(k.posture);
   ex().setSayingPoseNames(k.stillSayingPoseNames);
   ex().chakraTextIfAppropriate();
   const auto clips = spoken();

@@ -135,7 +135,7 @@ TEST_F(Routines, TheStepAfterExerciseNineCompletesAndTheNextStopsWithATwelveSeco
   r.doNextExercise();
   EXPECT_FALSE(r.runningRoutine());
   EXPECT_EQ(t->chakra.secondsLeft(), 12.0f);
-  EXPECT_EQ(t->ddownPosture.value, 9);  // Act.sit as a dropdown entry: praying
+  EXPECT_EQ(t->ddownPosture.posture(), 9);  // Act.sit as a dropdown entry: praying
   EXPECT_EQ(t->btnFrontBack.viewFace(), ViewFace::Front);
   EXPECT_EQ(label(), "Start Routine");
   EXPECT_FALSE(buttonShown());
@@ -147,13 +147,13 @@ TEST_F(Routines, StoppingTheSleepTimerKeepsThePostureAndViewStoppingARoutineSits
   t->btnFrontBack.goToFace(ViewFace::Back);
   startSleepTimer(0, 0);
   r.stopRoutine(4);
-  EXPECT_EQ(t->ddownPosture.value, 6);
+  EXPECT_EQ(t->ddownPosture.posture(), 6);
   EXPECT_EQ(t->btnFrontBack.viewFace(), ViewFace::Back);
   EXPECT_FALSE(r.timerMode());
 
   r.startFlow();
   r.stopRoutine(4);
-  EXPECT_EQ(t->ddownPosture.value, 9);
+  EXPECT_EQ(t->ddownPosture.posture(), 9);
   EXPECT_EQ(t->btnFrontBack.viewFace(), ViewFace::Front);
   EXPECT_EQ(t->chakra.secondsLeft(), 4.0f);
 }

@@ -45,7 +45,7 @@ class RoutineRun : public test::ShellTest {
         shown.emplace_back(t.platform().time.unscaledTime(), shownSeconds(t->btnRoutine.label().text()));
       if (w.exercises.empty() || w.exercises.back() != t->btnRoutine.exercise())
         w.exercises.push_back(t->btnRoutine.exercise());
-      w.postures.insert(t->ddownPosture.value);
+      w.postures.insert(t->ddownPosture.posture());
       w.introduction |= t->explain.introShowing();
     }
     w.seconds = t.platform().time.unscaledTime() - start;

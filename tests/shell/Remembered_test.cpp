@@ -44,8 +44,8 @@ TEST_F(Remembering, TheLastRunsFiguresAndActivityComeBackWhenThePracticeBegins) 
   ASSERT_TRUE(t.press("BtnNext"));
   ASSERT_TRUE(t.press("BtnNext"));
   EXPECT_EQ(t->ddownAvatar.myDropdown.value(), 2);
-  EXPECT_EQ(t->ddownPosture.value, 2);  // yoga
-  EXPECT_FALSE(t->ddownPosture.randomPosture);
+  EXPECT_EQ(t->ddownPosture.posture(), 2);  // yoga
+  EXPECT_FALSE(t->ddownPosture.randomPostures());
 
   // Once a run: a later introduction leaves the figures as the user has them.
   ASSERT_TRUE(t.press("BtnPerson"));

@@ -49,7 +49,7 @@ TEST_F(QuickModes, QuickStartThenABackToTheIntroductionLeavesFigureAAloneSeated)
   ASSERT_TRUE(t.press("BtnQuickstart"));
   EXPECT_TRUE(t->btnQuickstart.panelOpen);
   EXPECT_EQ(t->ddownAvatar.myDropdown.value(), 2);  // a woman and a man side by side
-  EXPECT_TRUE(t->ddownPosture.randomPosture);
+  EXPECT_TRUE(t->ddownPosture.randomPostures());
   EXPECT_TRUE(t->chakra.touring());
   EXPECT_EQ(t->chakra.tour(), TourMode::Upward);
   EXPECT_FALSE(t->explain.introShowing());
@@ -59,13 +59,13 @@ TEST_F(QuickModes, QuickStartThenABackToTheIntroductionLeavesFigureAAloneSeated)
   ASSERT_TRUE(t->explain.introShowing());
   EXPECT_FALSE(t->btnQuickstart.panelOpen);
   EXPECT_EQ(t->ddownAvatar.myDropdown.value(), 0);  // figure A alone as a man
-  EXPECT_EQ(t->ddownPosture.value, 8);              // seated
-  EXPECT_FALSE(t->ddownPosture.randomPosture);
+  EXPECT_EQ(t->ddownPosture.posture(), 8);              // seated
+  EXPECT_FALSE(t->ddownPosture.randomPostures());
 }
 
 TEST_F(QuickModes, QuickCalmSeatsTheFiguresAndToursDownwards) {
   ASSERT_TRUE(t.press("BtnQuickCalm"));
-  EXPECT_EQ(t->ddownPosture.value, 8);
+  EXPECT_EQ(t->ddownPosture.posture(), 8);
   EXPECT_EQ(t->chakra.tour(), TourMode::Downward);
   EXPECT_TRUE(t->chakra.touring());
   EXPECT_FALSE(t->explain.introShowing());
