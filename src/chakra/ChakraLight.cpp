@@ -27,7 +27,7 @@ void ChakraLight::update() {
 
 void ChakraLight::changeChakra() {
   const Chakra& c = app.chakra;
-  const int qCode = app.vectorChange.thisQCode;
+  const int qCode = app.vectorChange.mirroredQCode();
   Vector3 p = app.default0Change.hipsPosition();
 
   if (c.awareness() == Awareness::reset || c.awareness() == Awareness::direction(9)) {

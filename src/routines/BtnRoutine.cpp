@@ -188,7 +188,7 @@ void BtnRoutine::pushButton() {
     return;
   }
   // Nothing runs.
-  app.vectorChange.firstUpdate = false;
+  app.vectorChange.skipFirstFrames();
   if (app.explain.introShowing()) app.explain.stopIntro();
   app.explain.stopSound();
   app.explain.showText("");

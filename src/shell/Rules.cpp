@@ -64,7 +64,7 @@ void Rules::start() {
   myPlatform = platformKind(app.platform.services.platform, myPlatform);
   myPath = pictureName(myPlatform);
   myPlatformIsMobile = false;  // tilt input is off on every platform, phones included
-  app.vectorChange.isAccelInput = myPlatformIsMobile;
+  app.vectorChange.useTilt(myPlatformIsMobile);
 
   mySprite = bottomLeftSquare(app.platform.resources.sprite(myPath), kPictureSide);
   myImage = gameObject().image();

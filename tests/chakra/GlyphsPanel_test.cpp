@@ -181,7 +181,7 @@ TEST(ChakraLight, ChangeChakraRisesToTheBodyPlace) {
   };
   for (const auto& c : cases) {
     app.chakra.setAwareness(Awareness{c.num});
-    app.vectorChange.thisQCode = c.qCode;
+    app.vectorChange.setMirroredQCode(c.qCode);
     app.chakraLight.changeChakra();
     expectNear(app.chakraLight.gameObject().position(), c.at, 1e-5f);
     EXPECT_NEAR(app.chakraLight.myLight.intensity(), c.intensity, 1e-6) << c.num;

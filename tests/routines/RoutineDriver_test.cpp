@@ -172,7 +172,7 @@ TEST_F(Routines, TheRoutineButtonWhileNothingRunsEndsTheIntroduction) {
   ASSERT_TRUE(t->explain.introShowing());
   r.pushButton();
   EXPECT_FALSE(node("txtTitle").activeSelf());  // on to the walk through the information panel
-  EXPECT_FALSE(t->vectorChange.firstUpdate);
+  EXPECT_FALSE(t->vectorChange.startingFrames());
 }
 
 }  // namespace

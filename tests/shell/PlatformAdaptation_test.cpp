@@ -43,7 +43,7 @@ TEST(Rules, EachPlatformShowsItsPictureAndTiltInputIsOffEverywhere) {
     EXPECT_EQ(r.myPlatform, k.kind);
     EXPECT_EQ(r.myPath, k.picture);
     EXPECT_FALSE(r.myPlatformIsMobile);
-    EXPECT_FALSE(t->vectorChange.isAccelInput);
+    EXPECT_FALSE(t->vectorChange.tiltInput());
     EXPECT_EQ(t.platform().scene.find("Rules").image().sprite(), r.mySprite);
     // With the generated pictures present, the picture is the 800 x 800 square.
     if (Sprite full = t.platform().resources.sprite(k.picture)) {
