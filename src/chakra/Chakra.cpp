@@ -115,7 +115,7 @@ void Chakra::update() {
   }
 
   // Held while the introduction speaks or a panel is open: the timer stands, no marker is placed.
-  if (app.explain.introShowing() || app.btnAct.panelOpen || app.btnIntro.panelOpen) return;
+  if (app.explain.introShowing() || app.btnAct.panelShown() || app.btnIntro.panelShown()) return;
 
   percent = (delayTime - timeLeft) * 2.0f / delayTime;
   if (percent > 1.0f) percent = 2.0f - percent;
@@ -163,7 +163,7 @@ void Chakra::nextChakraNum() {
     nextTourStep();
     return;
   }
-  app.btnAct.activityChanged = false;
+  app.btnAct.clearActivityChosen();
 
   chakrasLeftThisMode -= 1;
   if (chakrasLeftThisMode < 1) {
@@ -198,7 +198,7 @@ void Chakra::nextChakraNum() {
       chakraNum = Awareness::none;
       resetEnvironmentColors();
       if (chakrasLeftThisMode == 1) {
-        app.btnRestart.restartPressed = false;
+        app.btnRestart.consumeRestart();
         app.explain.startIntro();
       } else {
         app.explain.saySway();
@@ -389,9 +389,9 @@ void Chakra::turnDisplacement(float radians) {
 
 void Chakra::showGlyphOnMarkers(const Sprite& glyph) const {
   myRenderer.setSprite(glyph);
-  app.chakrab.myRenderer.setSprite(glyph);
-  app.chakraSpriteL.myRenderer.setSprite(glyph);
-  app.chakraSpriteLb.myRenderer.setSprite(glyph);
+  app.chakrab.glyphDrawable().setSprite(glyph);
+  app.chakraSpriteL.glyphDrawable().setSprite(glyph);
+  app.chakraSpriteLb.glyphDrawable().setSprite(glyph);
 }
 
 // The order in which the direction buttons are shown and hidden: Left before Right.
@@ -576,7 +576,7 @@ void Chakra::showBounds(Node obj, Drawable renderer, bool isSideA, int isLeft) {
   chakraCameraPos.z += 1.5f;
   if (app.ddownAvatar.myDropdown.value() == 2)
     chakraCameraPos.x -= chakraCameraPos.z * xzFactor * signOf(chakraCameraPos.x);
-  if (!app.btnPerson.personOn) chakraCameraPos.x = 0;
+  if (!app.btnPerson.figureShown()) chakraCameraPos.x = 0;
 
   const float angle = static_cast<float>(app.circleCamera.currentAngle);
   obj.setPosition(chakraCameraPos + myLbDisplacementRotated * 0.01f * swing);

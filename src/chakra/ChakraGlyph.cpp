@@ -34,7 +34,7 @@ void CentreGlyph::changeChakra() {
 }
 
 void CentreGlyph::show() {
-  if (app.btnPerson.personOn) myRenderer.setVisible(true);
+  if (app.btnPerson.figureShown()) myRenderer.setVisible(true);
 }
 
 void CentreGlyph::hide() { myRenderer.setVisible(false); }

@@ -17,11 +17,13 @@ class ChakraMarker : public Component {
   void update() { changeChakra(); }
   virtual void changeChakra() = 0;
 
-  Node myObject;        // the marker: the scene object carrying the component
-  Drawable myRenderer;  // shows the glyph (the same sprite as figure A's main marker)
-  Drawable myLight;     // the marker's material, coloured each frame while it is shown
+  Drawable glyphDrawable() const { return myRenderer; }  // shows the glyph (the same sprite as figure A's main marker)
 
  protected:
+  Node myObject;        // the marker: the scene object carrying the component
+  Drawable myRenderer;
+  Drawable myLight;     // the marker's material, coloured each frame while it is shown
+
   ChakraMarker(App& app, std::string_view className) : Component(app, className) {}
 };
 

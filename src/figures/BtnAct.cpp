@@ -25,7 +25,7 @@ void BtnAct::start() {
 }
 
 void BtnAct::pushButton() {
-  if (!app.btnPerson.personOn) app.btnPerson.pushButton();
+  if (!app.btnPerson.figureShown()) app.btnPerson.pushButton();
   if (panelOpen) {
     hidePanel();
   } else {

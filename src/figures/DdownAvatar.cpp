@@ -42,7 +42,7 @@ void DdownAvatar::valueChanged(int) {
   Default0bChange& b = app.default0bChange;
   if (value >= 0 && value <= 3) {
     if (value == 0) {  // only this entry brings a figure back
-      app.btnPerson.personOn = true;
+      app.btnPerson.setFigureShown(true);
       app.cubeGround.personOn();
       app.chakraGlyph.show();
     }
@@ -50,7 +50,7 @@ void DdownAvatar::valueChanged(int) {
     a.setMale(c.aMale);
     femaleVoice = c.femaleVoice;
     app.chakra.setFigureMale(c.oneIfMale == 1);
-    app.chakrab.oneIfMale = c.oneIfMaleB;
+    app.chakrab.setFigureMale(c.oneIfMaleB == 1);
     if (value == 2) {
       b.setMale(true);
       b.changeGenderRender();
@@ -63,14 +63,14 @@ void DdownAvatar::valueChanged(int) {
       app.chakrab.hide();
     }
     if (value == 3) {
-      app.btnPerson.personOn = false;
+      app.btnPerson.setFigureShown(false);
       a.personOn();  // hides all of figure A's meshes
       app.chakraGlyph.hide();
       app.cubeGround.personOn();
     }
   }
   a.shift();
-  if (app.btnPerson.personOn) a.changeGenderRender();
+  if (app.btnPerson.figureShown()) a.changeGenderRender();
   app.circleCamera.checkParams();
 }
 

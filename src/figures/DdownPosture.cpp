@@ -83,11 +83,11 @@ void DdownPosture::valueChanged(int) {
   }
 
   if (value == 1) {
-    if (!app.btnOptions.everOpened() || app.btnRestart.restartPressed) {
+    if (!app.btnOptions.everOpened() || app.btnRestart.restarted()) {
       exercise = Act::intro;
       setFigures(app, kPostures[1].qCode, kPostures[1].sit);
       app.ddownAvatar.startMale();
-      app.btnRestart.restartPressed = false;
+      app.btnRestart.consumeRestart();
     }
     explain.setPanelWalkAfterIntro(true);
     chakra.leaveTour();
@@ -107,7 +107,7 @@ void DdownPosture::valueChanged(int) {
   // Postures outside 1..9 (a dropdown entry beyond the list) keep the figures' activity, and have
   // no announcement to make.
   if (value >= 2 && value <= 9) explain.explainExercise(value);
-  if (app.btnAct.panelOpen) app.btnAct.hidePanel();
+  if (app.btnAct.panelShown()) app.btnAct.hidePanel();
 }
 
 void DdownPosture::changeValueProgrammatically(int newValue) {

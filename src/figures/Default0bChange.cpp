@@ -26,7 +26,7 @@ void Default0bChange::hide() {
 float Default0bChange::figureScale() const { return app.default0Change.sizeFactor(); }
 
 void Default0bChange::finalAdjustment(Vector3& p) const {
-  if (!app.btnPerson.personOn) p.x = 0;
+  if (!app.btnPerson.figureShown()) p.x = 0;
 }
 
 }  // namespace cr

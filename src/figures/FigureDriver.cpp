@@ -121,7 +121,7 @@ Vector3 FigureDriver::myChakraPos(float whichChakra, int left) {
   return result;
 }
 
-void FigureDriver::personOn() { changeGenderRenderPersonOnOff(app.btnPerson.personOn); }
+void FigureDriver::personOn() { changeGenderRenderPersonOnOff(app.btnPerson.figureShown()); }
 
 void FigureDriver::changeGender() {
   genderMale = !genderMale;

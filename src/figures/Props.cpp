@@ -51,7 +51,7 @@ void Seat::start() {
 
 void Seat::update() {
   const Default0Change& a = app.default0Change;
-  follow(gameObject(), figureASits(app) && app.btnPerson.personOn, a.hipsPosition().x, a.hipsPosition().z + 0.0f,
+  follow(gameObject(), figureASits(app) && app.btnPerson.figureShown(), a.hipsPosition().x, a.hipsPosition().z + 0.0f,
          a.hipsPosition().y + a.sizeFactor() * -0.91f);
 }
 

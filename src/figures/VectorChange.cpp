@@ -97,7 +97,7 @@ void VectorChange::start() {
   origY = 1;
   origZ = -0.5f;
   // On, unless the user turned the optional clips off in the last run that remembered it.
-  app.btnSound.soundOn = !app.config.remembered || app.config.remembered->extraGuidance;
+  app.btnSound.setGuidance(!app.config.remembered || app.config.remembered->extraGuidance);
 }
 
 void VectorChange::update() {

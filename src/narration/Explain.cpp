@@ -268,19 +268,19 @@ void Explain::chakraBottomIdea() {
     app.chakra.startRandomMode();
     i = 0;
   }
-  if (app.btnSound.soundOn) pleaseSay(entry(myBottomIdeas, i), entry(myBottomIdeasM, i));
+  if (app.btnSound.guidanceOn()) pleaseSay(entry(myBottomIdeas, i), entry(myBottomIdeasM, i));
   // The last bottom idea has no line: its clip plays over the caption already shown.
   if (i < static_cast<int>(narration::kBottomIdeaLines.size())) showText(narration::kBottomIdeaLines[i]);
 }
 
 void Explain::chakraTopIdea() {
   const int i = app.platform.random.range(1, 5);
-  if (app.btnSound.soundOn) pleaseSay(entry(myTopIdeas, i), entry(myTopIdeasM, i));
+  if (app.btnSound.guidanceOn()) pleaseSay(entry(myTopIdeas, i), entry(myTopIdeasM, i));
   showText(narration::kTopIdeaLines[i]);
 }
 
 void Explain::returnToSequence() {
-  if (app.btnSound.soundOn) pleaseSay(entry(myTopIdeas, 0), entry(myTopIdeasM, 0));
+  if (app.btnSound.guidanceOn()) pleaseSay(entry(myTopIdeas, 0), entry(myTopIdeasM, 0));
   showText(narration::kTopIdeaLines[0]);
 }
 
@@ -289,7 +289,7 @@ void Explain::returnToSequence() {
 // ---------------------------------------------------------------------------------------------
 
 void Explain::explainExercise(int exNum) {
-  if (app.btnSound.soundOn) pleaseSay(entry(myRoutineInstr, 10 - exNum), entry(myRoutineInstrM, 10 - exNum));
+  if (app.btnSound.guidanceOn()) pleaseSay(entry(myRoutineInstr, 10 - exNum), entry(myRoutineInstrM, 10 - exNum));
   const std::string_view line = narration::exerciseLine(exNum);
   if (!line.empty()) showText(line);
 }
@@ -347,7 +347,7 @@ void Explain::sayPose(int poseNum) {
 }
 
 void Explain::routineIntro() {
-  if (app.btnSound.soundOn) pleaseSay(entry(myRoutineInstr, 10), entry(myRoutineInstrM, 10));
+  if (app.btnSound.guidanceOn()) pleaseSay(entry(myRoutineInstr, 10), entry(myRoutineInstrM, 10));
   showText(narration::kRoutineIntroLine);
   app.ddownPosture.neutralPosture();
 }

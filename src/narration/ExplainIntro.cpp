@@ -98,7 +98,7 @@ void Explain::endIntroWithoutPanels() {
 
 void Explain::showOrDoNext() {
   panelNum += 1;
-  app.btnAct.activityChanged = false;
+  app.btnAct.clearActivityChosen();
   showText("");
   if (panelNum == 1) {
     app.chakra.showLSideInfo();

@@ -28,7 +28,7 @@ void BtnOptions::start() {
 }
 
 bool BtnOptions::practiceRuns() const {
-  return app.btnStart.started && !app.explain.introShowing() && !app.btnPause.paused() &&
+  return app.btnStart.pressedOnce() && !app.explain.introShowing() && !app.btnPause.paused() &&
          !app.exitResumeCode.exitResumePanelOn;
 }
 

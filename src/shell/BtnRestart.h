@@ -17,6 +17,10 @@ class BtnRestart : public ButtonComponent {
   void hide() { deactivateSelf(); }
 
   // Set by a restart until consumed by the first posture or the introduction's start.
+  bool restarted() const { return restartPressed; }
+  void consumeRestart() { restartPressed = false; }
+
+ private:
   bool restartPressed = false;
 };
 

@@ -21,9 +21,9 @@ void PS4TouchPadFix::update() {
     if (p.x <= static_cast<float>(svc.screenWidth) && p.y <= static_cast<float>(svc.screenHeight)) return;
   }
   Button fallback;
-  if (app.btnAct.panelOpen)
+  if (app.btnAct.panelShown())
     fallback = app.btnYoga.myButton;
-  else if (app.btnIntro.panelOpen)
+  else if (app.btnIntro.panelShown())
     fallback = app.btnIntroDescrClose.myButton;
   else if (app.explain.introShowing())
     fallback = app.btnQuickCalm.myButton;

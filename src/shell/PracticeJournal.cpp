@@ -40,7 +40,7 @@ void PracticeJournal::update() {
   const bool inIntro = app.explain.introButtonsShown();
   switch (state_) {
     case State::BeforeStart:
-      if (app.btnStart.started) open();
+      if (app.btnStart.pressedOnce()) open();
       break;
     case State::AfterRestart:
       if (inIntro) state_ = State::InIntroduction;

@@ -29,8 +29,8 @@ ActivityButton* activityButton(App& app, std::string_view word) {
 }  // namespace
 
 void takeUpRemembered(App& app) {
-  if (!app.config.remembered || app.btnStart.rememberedTaken) return;
-  app.btnStart.rememberedTaken = true;
+  if (!app.config.remembered || app.btnStart.rememberedTakenUp()) return;
+  app.btnStart.markRememberedTakenUp();
   const Preferences& r = *app.config.remembered;
   if (r.figures != app.ddownAvatar.myDropdown.value()) {
     app.ddownAvatar.myDropdown.setValue(r.figures);
@@ -43,11 +43,11 @@ void takeUpRemembered(App& app) {
 Preferences rememberedNow(const App& app, Preferences base) {
   // Until the practice has begun the figures and the activity are the remembered ones still (the
   // practice takes them up when it begins): a run that ends before keeps them as they were.
-  if (app.btnStart.rememberedTaken) {
+  if (app.btnStart.rememberedTakenUp()) {
     base.figures = std::clamp(app.ddownAvatar.myDropdown.value(), 0, 3);
     if (const std::string_view activity = activityNow(app); !activity.empty()) base.activity = activity;
   }
-  base.extraGuidance = app.btnSound.soundOn;
+  base.extraGuidance = app.btnSound.guidanceOn();
   const Scene& scene = app.platform.scene;
   const SoundLevels& levels = scene.soundLevels();
   base.voiceVolume = levels.percent(SoundKind::Voice);

@@ -56,9 +56,9 @@ TEST(Markers, VisibilityFollowsDirectionFiguresAndView) {
     for (int pass = 0; pass < 2; ++pass) {  // the same answer from a shown and from a hidden marker
       placeMarkers(app);
       EXPECT_EQ(app.chakra.glyphDrawable().visible(), r.aMain);
-      EXPECT_EQ(app.chakraSpriteL.myRenderer.visible(), r.aSecond);
-      EXPECT_EQ(app.chakrab.myRenderer.visible(), r.bMain);
-      EXPECT_EQ(app.chakraSpriteLb.myRenderer.visible(), r.bSecond);
+      EXPECT_EQ(app.chakraSpriteL.glyphDrawable().visible(), r.aSecond);
+      EXPECT_EQ(app.chakrab.glyphDrawable().visible(), r.bMain);
+      EXPECT_EQ(app.chakraSpriteLb.glyphDrawable().visible(), r.bSecond);
     }
   }
 }
@@ -94,14 +94,14 @@ TEST(Markers, WithoutAPersonTheyStandAtXZeroAndSideBySideTheyMoveInwards) {
   App& app = t.app();
   app.chakra.setAwareness(Awareness::direction(0));
   app.chakra.setGlyph();
-  app.btnPerson.personOn = false;
+  app.btnPerson.setFigureShown(false);
   figureChoice(app, 2);
   placeMarkers(app);
   EXPECT_EQ(app.chakra.gameObject().position().x, 0.0f);
-  EXPECT_EQ(app.chakrab.myObject.position().x, 0.0f);
+  EXPECT_EQ(app.chakrab.gameObject().position().x, 0.0f);
 
   // Side by side: pulled towards the middle by z x 0.09 (a marker at x >= 0 counts as right).
-  app.btnPerson.personOn = true;
+  app.btnPerson.setFigureShown(true);
   placeMarkers(app);
   const Vector3 a = markerAnchor(app);
   EXPECT_NEAR(app.chakra.gameObject().position().x, a.x - a.z * 0.09f * (a.x >= 0 ? 1 : -1), 1e-5);

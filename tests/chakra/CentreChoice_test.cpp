@@ -186,8 +186,8 @@ TEST(SetGlyph, OtherShowsGlyphOInItsColourWithoutSwinging) {
 
   EXPECT_EQ(app.chakra.awareness().number, 9.0f);
   EXPECT_EQ(app.chakra.glyphIndex(), 14);
-  for (const Drawable& d : {app.chakra.glyphDrawable(), app.chakrab.myRenderer, app.chakraSpriteL.myRenderer,
-                            app.chakraSpriteLb.myRenderer})
+  for (const Drawable& d : {app.chakra.glyphDrawable(), app.chakrab.glyphDrawable(), app.chakraSpriteL.glyphDrawable(),
+                            app.chakraSpriteLb.glyphDrawable()})
     EXPECT_EQ(spriteName(d.sprite()), "glyphO");
   EXPECT_EQ(app.chakra.directionColour(), Colors::ColorOthers);
   EXPECT_EQ(app.chakra.turnedDisplacement(), (Vector3{}));

@@ -125,8 +125,8 @@ TEST_F(ChakraCycle, PauseStopsTimerAndSwingClockWhileHoldsStopOnlyTheTimer) {
 
   auto holdAll = [&](bool intro, bool activity, bool description) {
     t->explain.setIntroShowing(intro);
-    t->btnAct.panelOpen = activity;
-    t->btnIntro.panelOpen = description;
+    activity ? t->btnAct.showPanel() : t->btnAct.hidePanel();
+    description ? t->btnIntro.showPanel() : t->btnIntro.hidePanel();
   };
   struct Hold {
     const char* what;
@@ -161,11 +161,11 @@ TEST_F(ChakraCycle, SettingSwayWithTwoLeftAndTimerZeroStartsIntroductionOnNextFr
   c.leaveTour();
   c.setMode(CycleMode::Sway, 2);
   c.restartTimer(0);
-  t->btnRestart.restartPressed = true;
+  t->btnRestart.pushButton();  // leaves the cycle as set above, with the restart flag raised
   cycleFrame();
   EXPECT_EQ(c.mode(), CycleMode::Sway);
   EXPECT_EQ(c.periodsLeftInMode(), 1);
-  EXPECT_FALSE(t->btnRestart.restartPressed);  // consumed by the start of the introduction
+  EXPECT_FALSE(t->btnRestart.restarted());  // consumed by the start of the introduction
 }
 
 TEST_F(ChakraCycle, PercentAfterShorteningTheDelay) {

@@ -104,13 +104,13 @@ TEST(ChakraScenario, UpwardTourEndsInTheRestart) {
   EXPECT_EQ(t->chakra.tourCentre(), 0);
 
   // The restart puts the cycle into its last sway period with the timer run out ...
-  if (!t->btnRestart.restartPressed) GTEST_SKIP() << "the restart button is not built yet";
+  if (!t->btnRestart.restarted()) GTEST_SKIP() << "the restart button is not built yet";
   EXPECT_EQ(t->chakra.mode(), CycleMode::Sway);
   EXPECT_EQ(t->chakra.periodsLeftInMode(), 2);
   EXPECT_EQ(t->chakra.secondsLeft(), 0.0f);
   // ... so the introduction opens on the next frame.
   t.frames(1, kFrame);
-  EXPECT_FALSE(t->btnRestart.restartPressed);
+  EXPECT_FALSE(t->btnRestart.restarted());
   EXPECT_EQ(t->chakra.periodsLeftInMode(), 1);
   EXPECT_TRUE(t->explain.introShowing());
 }

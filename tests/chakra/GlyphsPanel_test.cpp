@@ -44,7 +44,7 @@ TEST(CentreGlyphs, WithoutAPersonTheGlyphMovesAndChangesButStaysInvisible) {
   App& app = t.app();
   nameGlyphs(app);
   app.chakraGlyph.hide();
-  app.btnPerson.personOn = false;
+  app.btnPerson.setFigureShown(false);
   app.chakraGlyph.myObject.setPosition({9, 9, 9});
   app.chakra.setCentre(5);
   app.chakraGlyph.changeChakra();

@@ -131,7 +131,7 @@ TEST(Tours, RestartDuringATourSavesItFirst) {
   app.chakra.startTour();
   stepTour(app, 2);  // centre 5
   app.btnRestart.pushButton();
-  if (!app.btnRestart.restartPressed) GTEST_SKIP() << "the restart button is not built yet";
+  if (!app.btnRestart.restarted()) GTEST_SKIP() << "the restart button is not built yet";
   EXPECT_FALSE(app.chakra.touring());
   EXPECT_TRUE(app.chakra.savedTour().doingTour);
   EXPECT_FALSE(app.chakra.savedTour().grandTour);

@@ -38,7 +38,7 @@ TEST(FigureChoice, FigureButtonStepsThroughAllFourEntries) {
   for (const Step& s : kSteps) {
     app.btnPerson.pushButton();
     EXPECT_EQ(app.ddownAvatar.value, s.entry);
-    EXPECT_EQ(app.btnPerson.personOn, s.personOn) << s.entry;
+    EXPECT_EQ(app.btnPerson.figureShown(), s.personOn) << s.entry;
     EXPECT_EQ(app.default0Change.male(), s.aMale) << s.entry;
     EXPECT_EQ(app.default0Change.meshes().male.visible(), s.aMale && s.aShown) << s.entry;
     EXPECT_EQ(figureAShown(app), s.aShown) << s.entry;
@@ -62,12 +62,12 @@ TEST(FigureChoice, GenderButtonStepsThroughTheFirstThreeAndClosesThePanel) {
     app.btnAct.showPanel();
     app.btnGender.pushButton();
     EXPECT_EQ(app.ddownAvatar.value, expected);
-    EXPECT_FALSE(app.btnAct.panelOpen);
+    EXPECT_FALSE(app.btnAct.panelShown());
   }
   app.ddownAvatar.myDropdown.setValue(3);
   app.btnGender.pushButton();
   EXPECT_EQ(app.ddownAvatar.value, 0);
-  EXPECT_TRUE(app.btnPerson.personOn);
+  EXPECT_TRUE(app.btnPerson.figureShown());
   EXPECT_TRUE(figureAShown(app));
 }
 
@@ -76,7 +76,7 @@ TEST(FigureChoice, ABodyChosenWhileNoFigureIsShownStaysHidden) {
   App& app = t.app();
   app.ddownAvatar.myDropdown.setValue(3);
   app.ddownAvatar.myDropdown.setValue(1);
-  EXPECT_FALSE(app.btnPerson.personOn);
+  EXPECT_FALSE(app.btnPerson.figureShown());
   EXPECT_FALSE(app.default0Change.male());
   EXPECT_FALSE(figureAShown(app));
   EXPECT_FALSE(app.default0Change.meshes().female.visible());

@@ -117,7 +117,7 @@ TEST(FigureDriver, CentrePositionsTakeTheFinalAdjustmentOfEachFigure) {
   EXPECT_EQ(b.myChakraPos(5, 0), (b.headPosition() + Vector3{0, -0.05f, 0}));
 
   // No figure: figure B's positions stand at x = 0.
-  t->btnPerson.personOn = false;
+  t->btnPerson.setFigureShown(false);
   EXPECT_EQ(b.myChakraPos(4, 0).x, 0);
 }
 

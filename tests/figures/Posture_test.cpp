@@ -78,7 +78,7 @@ TEST(DdownPosture, IntroductionPostureAlwaysResetsTheCycleButTheFiguresOnlyWitho
       t->btnOptions.openPanel();
       t->btnOptions.closePanel();
     }
-    t->btnRestart.restartPressed = c.restartPressed;
+    if (c.restartPressed) t->btnRestart.pushButton();
     t->chakra.setMode(CycleMode::Follow);
     t->chakra.restartTimer(7);
     t->chakra.startTour();
@@ -86,7 +86,7 @@ TEST(DdownPosture, IntroductionPostureAlwaysResetsTheCycleButTheFiguresOnlyWitho
     EXPECT_EQ(qCode(t->default0Change.animator()), c.figuresReset ? 8 : 14);
     EXPECT_EQ(qCode(t->default0bChange.animator()), c.figuresReset ? 8 : 14);
     EXPECT_EQ(d.activity(), c.figuresReset ? Act::intro : Act::yoga);
-    EXPECT_FALSE(t->btnRestart.restartPressed);
+    EXPECT_FALSE(t->btnRestart.restarted());
     EXPECT_EQ(t->chakra.mode(), CycleMode::Sway);
     EXPECT_EQ(t->chakra.periodsLeftInMode(), 2);
     EXPECT_EQ(t->chakra.secondsLeft(), 0);
@@ -148,19 +148,19 @@ TEST(ActivityButtons, PrayKeepsRandomModeAndStepsTwiceOthersEndIt) {
 TEST(BtnAct, BringsAFigureBackThenOpensThePanelAndAPostureClosesIt) {
   test::TestApp t;
   t->ddownAvatar.myDropdown.setValue(3);
-  ASSERT_FALSE(t->btnPerson.personOn);
+  ASSERT_FALSE(t->btnPerson.figureShown());
   t->btnAct.pushButton();
   EXPECT_EQ(t->ddownAvatar.myDropdown.value(), 0);
-  EXPECT_TRUE(t->btnPerson.personOn);
-  EXPECT_TRUE(t->btnAct.panelOpen);
-  EXPECT_TRUE(t->btnAct.activityChanged);
+  EXPECT_TRUE(t->btnPerson.figureShown());
+  EXPECT_TRUE(t->btnAct.panelShown());
+  EXPECT_TRUE(t->btnAct.activityChosen());
   for (const char* n : {"imgBgAct", "txtAct", "BtnYoga", "BtnTaiChi", "BtnQiGong", "BtnWalkBk", "BtnWalk",
                         "BtnStand", "BtnPray", "BtnActSit", "BtnActRand"})
     EXPECT_TRUE(t->platform.scene.find(n).activeSelf()) << n;
   EXPECT_FALSE(t->platform.scene.find("BtnLie").activeSelf());
 
   ASSERT_TRUE(t.press("BtnQiGong"));
-  EXPECT_FALSE(t->btnAct.panelOpen);
+  EXPECT_FALSE(t->btnAct.panelShown());
   EXPECT_FALSE(t->platform.scene.find("BtnYoga").activeSelf());
   EXPECT_EQ(qCode(t->default0Change.animator()), 12);
 }

@@ -171,7 +171,7 @@ TEST(Props, SeatNeedsAFigureShownSeatbDoesNotAndTheBoxFollowsSitting) {
   EXPECT_NEAR(seatb.position().x, hipsB.x, 1e-4);
   EXPECT_TRUE(app.box.render.visible());
 
-  app.btnPerson.personOn = false;
+  app.btnPerson.setFigureShown(false);
   t.frames(1);
   EXPECT_EQ(seat.position().x, 10000);
   EXPECT_NEAR(seatb.position().x, app.default0bChange.hipsPosition().x, 1e-4);

@@ -38,7 +38,7 @@ TEST_F(ExerciseNarration, ExplainExerciseByTable) {
 }
 
 TEST_F(ExerciseNarration, SoundOffShowsTheLineOnly) {
-  t->btnSound.soundOn = false;
+  t->btnSound.setGuidance(false);
   ex().explainExercise(3);
   EXPECT_EQ(caption(), "Continue with Tai Chi.");
   EXPECT_TRUE(spoken().empty());

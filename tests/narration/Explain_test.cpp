@@ -126,10 +126,10 @@ TEST_F(ExplainPlayback, StopSoundCutsTheVoiceOnlyAndTheSoundButtonStopsTheMusic)
   EXPECT_TRUE(ex().musicPlayer().isPlaying());
   t->btnSound.show();  // one of the options
   ASSERT_TRUE(t.press("BtnSound"));
-  EXPECT_FALSE(t->btnSound.soundOn);
+  EXPECT_FALSE(t->btnSound.guidanceOn());
   EXPECT_FALSE(ex().musicPlayer().isPlaying());
   ASSERT_TRUE(t.press("BtnSound"));
-  EXPECT_TRUE(t->btnSound.soundOn);
+  EXPECT_TRUE(t->btnSound.guidanceOn());
   EXPECT_FALSE(ex().musicPlayer().isPlaying());
 }
 
@@ -225,7 +225,7 @@ TEST_F(AwarenessNarration, LastBottomIdeaKeepsTheCaption) {
 }
 
 TEST_F(AwarenessNarration, SilentIdeasShowTheirLineAndKeepTheVoice) {
-  t->btnSound.soundOn = false;
+  t->btnSound.setGuidance(false);
   ex().chakraTopIdea();
   EXPECT_TRUE(spoken().empty());
   EXPECT_FALSE(caption().empty());

@@ -93,7 +93,7 @@ TEST_F(IntroTest, EndingWithoutPanelsResumesAtOnceWithATwelveSecondPeriod) {
 
 TEST_F(IntroTest, DescriptionPanelOpensOverTheIntroductionAndCloses) {
   ASSERT_TRUE(t.press("btnIntroDescr"));
-  EXPECT_TRUE(t->btnIntro.panelOpen);
+  EXPECT_TRUE(t->btnIntro.panelShown());
   EXPECT_TRUE(active("txtIntroDescr"));
   EXPECT_TRUE(active("imgBgAct"));
   EXPECT_FALSE(active("btnC1"));
@@ -101,10 +101,10 @@ TEST_F(IntroTest, DescriptionPanelOpensOverTheIntroductionAndCloses) {
   EXPECT_EQ(t.platform().scene.selected(), t.platform().scene.find("BtnIntroDescrClose"));
   EXPECT_FALSE(ex().voicePlayer().isPlaying());
   EXPECT_TRUE(ex().ambientPlayer().isPlaying());  // the room's sound stays under the panel
-  EXPECT_FALSE(t->btnIntro.scrollRect.data() == nullptr);
+  EXPECT_FALSE(t->btnIntro.scrollView().data() == nullptr);
 
   // The viewport is pinned to its parent's top and right edges, 28 in from the right.
-  const RectData vp = t->btnIntro.rectTransform.get();
+  const RectData vp = t->btnIntro.viewport().get();
   EXPECT_EQ(vp.anchorMin.x, 1.0f);
   EXPECT_EQ(vp.anchorMin.y, 1.0f);
   EXPECT_EQ(vp.sizeDelta.x, 238.0f);
@@ -112,15 +112,15 @@ TEST_F(IntroTest, DescriptionPanelOpensOverTheIntroductionAndCloses) {
   EXPECT_EQ(vp.anchoredPosition.x, -28.0f - 238.0f * (1 - vp.pivot.x));
   EXPECT_EQ(vp.anchoredPosition.y, -190.0f * (1 - vp.pivot.y));
   // The text block keeps to the left edge, 10 in, while the panel is open.
-  t->btnIntro.rectTransform2.data()->anchoredPosition.x = 500;
+  t->btnIntro.textBlock().data()->anchoredPosition.x = 500;
   t.frames(1);
-  const RectData text = t->btnIntro.rectTransform2.get();
+  const RectData text = t->btnIntro.textBlock().get();
   EXPECT_EQ(text.anchorMin.x, 0.0f);
   EXPECT_EQ(text.sizeDelta.x, 228.0f);
   EXPECT_EQ(text.anchoredPosition.x, 10.0f + 228.0f * text.pivot.x);
 
   ASSERT_TRUE(t.press("BtnIntroDescrClose"));
-  EXPECT_FALSE(t->btnIntro.panelOpen);
+  EXPECT_FALSE(t->btnIntro.panelShown());
   EXPECT_FALSE(active("txtIntroDescr"));
   EXPECT_FALSE(active("BtnIntroDescrClose"));
   EXPECT_TRUE(active("btnC1"));

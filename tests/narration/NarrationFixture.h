@@ -25,7 +25,7 @@ class NarrationTest : public ::testing::Test {
  protected:
   explicit NarrationTest(const AppConfig& config = testConfig()) : t(config) {
     ex().loadCatalogue(fakeClip);
-    t->btnSound.soundOn = true;  // as the direction input leaves it after start-up
+    t->btnSound.setGuidance(true);  // as the direction input leaves it after start-up
     t.clearTrace();
   }
 

@@ -112,11 +112,11 @@ TEST(FiguresScenario, ScriptedRunPicksEveryActivityFromThePanelOnBothFigures) {
 // Opens the activity panel and picks an activity, as a user would.
 void pick(test::TestApp& t, const std::string& button) {
   t->btnAct.show();  // the introduction hides the activity button until it ends
-  if (t->btnAct.panelOpen) t->btnAct.hidePanel();
+  if (t->btnAct.panelShown()) t->btnAct.hidePanel();
   ASSERT_TRUE(t.press("BtnAct"));
-  ASSERT_TRUE(t->btnAct.panelOpen);
+  ASSERT_TRUE(t->btnAct.panelShown());
   ASSERT_TRUE(t.press(button)) << button;
-  EXPECT_FALSE(t->btnAct.panelOpen);
+  EXPECT_FALSE(t->btnAct.panelShown());
 }
 
 TEST(FiguresScenario, FigureAsHipsAreLowerSeatedThanStanding) {

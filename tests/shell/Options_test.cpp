@@ -75,10 +75,10 @@ TEST_F(Options, TheirOtherControlsGoWithTheMenuAndEachDoesWhatItSays) {
   EXPECT_EQ(t.platform().scene.skyMaterial(), sky.mats[shown < 7 ? shown + 1 : 1]);
   EXPECT_TRUE(sky.isTransitioning);  // fading in from black, as every new sky does
 
-  ASSERT_TRUE(t->btnSound.soundOn);
+  ASSERT_TRUE(t->btnSound.guidanceOn());
   EXPECT_EQ(t->btnSound.myText.text(), "Extra Guidance: On");
   ASSERT_TRUE(t.press("BtnSound"));
-  EXPECT_FALSE(t->btnSound.soundOn);
+  EXPECT_FALSE(t->btnSound.guidanceOn());
   EXPECT_EQ(t->btnSound.myText.text(), "Extra Guidance: Off");
 
   ASSERT_TRUE(t.press("BtnOptions"));

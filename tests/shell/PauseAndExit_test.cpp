@@ -42,13 +42,13 @@ TEST_F(PauseAndExit, RestartWhilePausedResumesFirstThenOpensTheIntroduction) {
   EXPECT_FALSE(t->btnPause.paused());
   EXPECT_EQ(timeScale(), 1.0f);
   EXPECT_EQ(pauseLabel(), "Pause");
-  EXPECT_TRUE(t->btnRestart.restartPressed);
+  EXPECT_TRUE(t->btnRestart.restarted());
   EXPECT_EQ(t->chakra.mode(), CycleMode::Sway);
   EXPECT_EQ(t->chakra.periodsLeftInMode(), 2);
   EXPECT_EQ(t->chakra.secondsLeft(), 0.0f);
   t.frames(1);
   EXPECT_TRUE(t->explain.introShowing());
-  EXPECT_FALSE(t->btnRestart.restartPressed);
+  EXPECT_FALSE(t->btnRestart.restarted());
 }
 
 TEST_F(PauseAndExit, EscapeCallsUpThePanelWhichStopsTimeAndKeepsTheSelection) {

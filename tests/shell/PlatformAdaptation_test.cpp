@@ -122,12 +122,13 @@ TEST_F(TvSelection, ALostSelectionFallsBackToTheControlOfTheState) {
   EXPECT_EQ(selectedAfterLosing(gone), "BtnQuickCalm");
   EXPECT_EQ(selectedAfterLosing({}), "BtnQuickCalm");  // nothing selected counts as lost
 
-  t->btnIntro.panelOpen = true;
+  t->btnIntro.showPanel();
   EXPECT_EQ(selectedAfterLosing(gone), "BtnIntroDescrClose");
-  t->btnAct.panelOpen = true;
+  t->btnAct.showPanel();
   EXPECT_EQ(selectedAfterLosing(gone), "BtnYoga");
 
-  t->btnAct.panelOpen = t->btnIntro.panelOpen = false;
+  t->btnAct.hidePanel();
+  t->btnIntro.hidePanel();
   endIntroduction();
   EXPECT_EQ(selectedAfterLosing(gone), "BtnRestart");
 }

@@ -36,7 +36,7 @@ class Remembering : public test::ShellTest {
 };
 
 TEST_F(Remembering, TheLastRunsFiguresAndActivityComeBackWhenThePracticeBegins) {
-  EXPECT_FALSE(t->btnSound.soundOn);  // the optional clips stay off
+  EXPECT_FALSE(t->btnSound.guidanceOn());  // the optional clips stay off
   EXPECT_EQ(node("DdownCaptionSize").dropdown().value(), 0);
   EXPECT_TRUE(node("TogReducedMotion").toggle().isOn());
   EXPECT_NE(t->ddownAvatar.myDropdown.value(), 2);  // not during the introduction

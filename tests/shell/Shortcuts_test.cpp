@@ -180,7 +180,7 @@ TEST_F(Shortcuts, SpacePausesAndResumesHOpensHelpAndNeitherPressesTheSelection) 
   EXPECT_TRUE(key("Space"));
   EXPECT_FALSE(t->btnPause.paused());
   EXPECT_EQ(timeScale(), 1.0f);
-  EXPECT_FALSE(t->btnRestart.restartPressed);
+  EXPECT_FALSE(t->btnRestart.restarted());
   EXPECT_EQ(selected(), "BtnRestart");
   // ...and the trace says the pause and the resume as presses of the button say them.
   EXPECT_EQ(t.events("text", "BtnPauseLabel").size(), 2u);

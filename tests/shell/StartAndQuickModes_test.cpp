@@ -23,7 +23,7 @@ TEST(StartButtons, BothLeadToTheSameStartAndOnlyTheGuidedFlagDiffers) {
     for (const char* gone : {"BtnStart", "BtnStartGuided", "TxtIntro", "WhiteBG", "Rules"})
       EXPECT_FALSE(s.find(gone).activeInHierarchy()) << gone;
     EXPECT_TRUE(s.find("BtnRestart").activeSelf());
-    EXPECT_TRUE(t->btnStart.started);
+    EXPECT_TRUE(t->btnStart.pressedOnce());
     EXPECT_EQ(t->btnStartGuided.guided, std::string(pressed) == "BtnStartGuided");
     Animator* anim = t->default0Change.animator();
     ASSERT_NE(anim, nullptr);
@@ -37,7 +37,7 @@ TEST(StartButtons, ShowingThemAgainClearsTheirFlags) {
   t.press("BtnStartGuided");
   t->btnStart.show();
   t->btnStartGuided.show();
-  EXPECT_FALSE(t->btnStart.started);
+  EXPECT_FALSE(t->btnStart.pressedOnce());
   EXPECT_FALSE(t->btnStartGuided.guided);
   EXPECT_TRUE(t.platform().scene.find("BtnStart").activeSelf());
 }

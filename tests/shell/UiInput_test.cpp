@@ -159,7 +159,7 @@ TEST(UiPages, TabReachesOnlyWhatEachPageShowsAndAnOpenPanelKeepsIt) {
     }
     // Nothing behind was pressed.
     EXPECT_FALSE(t->btnPause.paused());
-    EXPECT_FALSE(t->btnRestart.restartPressed);
+    EXPECT_FALSE(t->btnRestart.restarted());
   }
 }
 
@@ -173,7 +173,7 @@ TEST_F(UiInput, BehindTheExitPanelNeitherKeysNorEnterReachThePractice) {
     EXPECT_TRUE(at == "btnExit" || at == "btnResume") << k << " -> " << at;
   }
   EXPECT_FALSE(t->btnPause.paused());
-  EXPECT_FALSE(t->btnRestart.restartPressed);
+  EXPECT_FALSE(t->btnRestart.restarted());
 }
 
 TEST_F(UiInput, TheTimerDropdownsAreUsedByKeysAlone) {
@@ -240,14 +240,14 @@ TEST_F(UiInput, AClickOnTheActivityButtonClosesTheOpenActivityPanel) {
   u.practice();
   std::string reached;
   ASSERT_TRUE(u.clickOn("BtnAct", &reached));
-  ASSERT_TRUE(t->btnAct.panelOpen);
+  ASSERT_TRUE(t->btnAct.panelShown());
   // The panel is open and the buttons beside it still work: Figures, then Activity again.
   ASSERT_TRUE(u.clickOn("BtnPerson", &reached));
   EXPECT_EQ(reached, "BtnPerson");
-  ASSERT_TRUE(t->btnAct.panelOpen);
+  ASSERT_TRUE(t->btnAct.panelShown());
   ASSERT_TRUE(u.clickOn("BtnAct", &reached));
   EXPECT_EQ(reached, "BtnAct");
-  EXPECT_FALSE(t->btnAct.panelOpen);
+  EXPECT_FALSE(t->btnAct.panelShown());
   EXPECT_FALSE(node("imgBgAct").activeSelf());
 }
 
