@@ -45,9 +45,7 @@ void BtnFrontBack::randomizeIt() {
   }
   adjustParams();
   if (!app.ddownPosture.introPostureApplied()) {
-    CircleCamera& camera = app.circleCamera;
-    camera.currentAngle = static_cast<int>(camera.goalAngle);
-    camera.moveCamera(static_cast<float>(camera.currentAngle));
+    app.circleCamera.jumpToGoal();
   }
 }
 

@@ -375,7 +375,7 @@ void Chakra::setGlyph() {
   }
   myLbDisplacement = myLbDisplacement * app.default0Change.sizeFactor();
 
-  turnDisplacement(static_cast<float>(app.circleCamera.currentAngle) * kDegToRad);
+  turnDisplacement(static_cast<float>(app.circleCamera.angle()) * kDegToRad);
 
   showGlyphOnMarkers(glyphSprite[glyphIx]);
   myTime = 0;  // the swing starts again from its rest position
@@ -540,7 +540,7 @@ bool Chakra::showChakraQuery(bool isLeft, bool isB) {
   if (chakraNum.number < -1 || chakraNum.number > 9) return false;
   if (isB && (app.btnFrontBack.viewFace() == ViewFace::Side || app.btnFrontBack.viewFace() == ViewFace::OtherSide)) {
     // Seen from the side, figure B stands behind figure A: only the lying view shows its markers.
-    if (!app.circleCamera.isGrassView) return false;
+    if (!app.circleCamera.lyingView()) return false;
     if (!isLeft) return true;
   } else if (!isLeft) {
     return true;
@@ -578,7 +578,7 @@ void Chakra::showBounds(Node obj, Drawable renderer, bool isSideA, int isLeft) {
     chakraCameraPos.x -= chakraCameraPos.z * xzFactor * signOf(chakraCameraPos.x);
   if (!app.btnPerson.figureShown()) chakraCameraPos.x = 0;
 
-  const float angle = static_cast<float>(app.circleCamera.currentAngle);
+  const float angle = static_cast<float>(app.circleCamera.angle());
   obj.setPosition(chakraCameraPos + myLbDisplacementRotated * 0.01f * swing);
   obj.setRotation(Quaternion::euler(0, angle, 0));
 
@@ -613,7 +613,7 @@ void Chakra::showBounds(Node obj, Drawable renderer, bool isSideA, int isLeft) {
     // Drawn at rest, facing the view as it is drawn: at the centre, at the size of no swing.
     const float rest = pulseAt(0).marker;
     app.platform.scene.holdDrawn(obj, chakraCameraPos, rest != 0 ? markerScale * rest : markerScale,
-                                 Quaternion::euler(0, app.circleCamera.goalAngle, 0));
+                                 Quaternion::euler(0, app.circleCamera.targetAngle(), 0));
   }
 
   renderer.setColour(changingColor);

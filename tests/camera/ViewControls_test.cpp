@@ -97,9 +97,7 @@ TEST(BtnSit, TheSitButtonFollowsItsTable) {
     const Quaternion marker = Quaternion::euler(0, 33, 0);
     t->chakra.gameObject().setRotation(marker);
     CircleCamera& cam = t->circleCamera;
-    cam.distance = 9;
-    cam.height = 9;
-    cam.tilt = 9;
+    cam.setView(9, 9, 9);
     t.clearTrace();
     t->btnSit.pushButton();
     EXPECT_EQ(t.events("log", "BtnSit.pushButton()").size(), 1u);
@@ -114,20 +112,20 @@ TEST(BtnSit, TheSitButtonFollowsItsTable) {
     }
     switch (row.cam) {
       case Same:
-        EXPECT_EQ(cam.height, 9) << row.code;
-        EXPECT_EQ(cam.distance, 9);
+        EXPECT_EQ(cam.rigHeight(), 9) << row.code;
+        EXPECT_EQ(cam.radius(), 9);
         break;
       case Seated:
-        EXPECT_EQ(cam.height, 1);
-        EXPECT_EQ(cam.distance, 4);
+        EXPECT_EQ(cam.rigHeight(), 1);
+        EXPECT_EQ(cam.radius(), 4);
         break;
       case Default:
-        EXPECT_EQ(cam.height, 0.6f);
-        EXPECT_EQ(cam.distance, 4);
+        EXPECT_EQ(cam.rigHeight(), 0.6f);
+        EXPECT_EQ(cam.radius(), 4);
         break;
       case Lying:
-        EXPECT_EQ(cam.tilt, 35);
-        EXPECT_TRUE(cam.isGrassView);
+        EXPECT_EQ(cam.pitch(), 35);
+        EXPECT_TRUE(cam.lyingView());
         break;
     }
   }

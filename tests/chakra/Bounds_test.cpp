@@ -52,7 +52,7 @@ TEST(Markers, VisibilityFollowsDirectionFiguresAndView) {
     app.chakra.setAwareness(Awareness{r.chakraNum});
     figureChoice(app, r.figures);
     app.btnFrontBack.goToFace(static_cast<ViewFace>(r.face));
-    app.circleCamera.isGrassView = r.grass;
+    r.grass ? app.circleCamera.lieParams() : app.circleCamera.defaultParams();
     for (int pass = 0; pass < 2; ++pass) {  // the same answer from a shown and from a hidden marker
       placeMarkers(app);
       EXPECT_EQ(app.chakra.glyphDrawable().visible(), r.aMain);
@@ -66,7 +66,7 @@ TEST(Markers, VisibilityFollowsDirectionFiguresAndView) {
 TEST(Markers, RestAtTheAnchorInGreyAndReachTheColourAtTheFarEnd) {
   TestApp t;
   App& app = t.app();
-  app.circleCamera.currentAngle = 180;
+  app.circleCamera.setAngle(180);
   app.chakra.setCentre(4);
   app.chakra.setAwareness(Awareness::direction(2));  // Front
   app.chakra.setGlyph();

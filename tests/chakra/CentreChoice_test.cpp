@@ -203,7 +203,7 @@ TEST(SetGlyph, OtherShowsGlyphOInItsColourWithoutSwinging) {
 TEST(SetGlyph, FrontIsTurnedByTheCameraAngleAndScaledByTheFigure) {
   TestApp t;
   App& app = t.app();
-  app.circleCamera.currentAngle = 90;
+  app.circleCamera.setAngle(90);
   app.default0Change.setSizeFactor(1.5f);
   app.chakra.setAwareness(Awareness::direction(2));
   app.chakra.setGlyph();
@@ -216,7 +216,7 @@ TEST(SetGlyph, FrontIsTurnedByTheCameraAngleAndScaledByTheFigure) {
 TEST(SetGlyph, SelfUsesGlyphMAndDirectionsHaveTheirLengths) {
   TestApp t;
   App& app = t.app();
-  app.circleCamera.currentAngle = 0;
+  app.circleCamera.setAngle(0);
   app.default0Change.setSizeFactor(1);
   const struct {
     float num;

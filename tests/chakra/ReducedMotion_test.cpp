@@ -38,7 +38,7 @@ struct Practice {
     t.frames(2);
     t.clearTrace();
     t->btnUp.pushButton();
-    t->circleCamera.goalAngle = 90;  // as a turn of the view asks
+    t->circleCamera.turnTo(90);  // as a turn of the view asks
   }
   static AppConfig config(bool reduced) {
     AppConfig c = testConfig();
@@ -70,13 +70,13 @@ TEST(ReducedMotion, TheViewTheRoomAndTheMarkersHoldStillOnScreenWhileTheirValues
     ASSERT_LT(distance(drawnAt(s, room), chakra.roomPiece("roomF").origPos), 1e-4f);
     // The view is drawn from where the turn is going, at once.
     ASSERT_LT(distance(drawnAt(s, rig), camera.rigPosition(90)), 1e-4f);
-    ASSERT_LT(angleBetween(s.worldTransform(s.mainCamera).rotation, Quaternion::euler(camera.tilt, 90, 0)),
+    ASSERT_LT(angleBetween(s.worldTransform(s.mainCamera).rotation, Quaternion::euler(camera.pitch(), 90, 0)),
               0.1f);
   }
   EXPECT_GT(markerSwing, 0.05f);
   EXPECT_GT(roomMoved, 1.0f);
   EXPECT_GT(rigMoved, 1.0f);  // it glided there
-  EXPECT_NE(camera.currentAngle, 180);
+  EXPECT_NE(camera.angle(), 180);
 
   // Without it, what is drawn is where things are.
   Practice moving(false);
