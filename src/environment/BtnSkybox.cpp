@@ -67,7 +67,7 @@ void BtnSkybox::fadeIn() {
 void BtnSkybox::changeTint(Colour myTint) { setTint(myTint); }
 
 void BtnSkybox::changeTintPartial(Colour myTint) {
-  const float k = app.cubeGround.colorScale;
+  const float k = app.cubeGround.tintFactor();
   setTint(
       {0.5f - (0.5f - myTint.r) * k, 0.5f - (0.5f - myTint.g) * k, 0.5f - (0.5f - myTint.b) * k, myTint.a});
 }

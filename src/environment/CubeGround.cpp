@@ -39,6 +39,21 @@ std::array<CubeGround::Piece, 13> CubeGround::otherPieces() {
            {"roomBRD", &myRoomBRDObject, &myRoomBRDRenderer}}};
 }
 
+Node CubeGround::pieceObject(std::string_view name) const {
+  if (name == "roomF") return myRoomFObject;
+  for (const Piece& p : const_cast<CubeGround*>(this)->otherPieces())
+    if (name == p.name) return *p.object;
+  return {};
+}
+
+const std::array<Drawable, 7>& CubeGround::pieceMeshes(std::string_view name) const {
+  if (name == "roomF") return myRoomFRenderer;
+  for (const Piece& p : const_cast<CubeGround*>(this)->otherPieces())
+    if (name == p.name) return *p.renderer;
+  static const std::array<Drawable, 7> kNone{};
+  return kNone;
+}
+
 bool CubeGround::hasOthers() const { return app.isOculus.numOthers >= 2; }
 
 void CubeGround::start() {

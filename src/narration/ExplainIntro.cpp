@@ -37,7 +37,7 @@ void Explain::startIntro() {
   sayingIntro = true;
   app.imgHide.show();
   app.btnAct.hidePanel();
-  app.cubeGround.groundLevel = true;
+  app.cubeGround.setIntroLevel(true);
   app.cubeGround.changeRoom();
   imgBgIntro.setActive(true);
   txtTitle.setActive(true);
@@ -56,7 +56,7 @@ void Explain::startIntro() {
 }
 
 void Explain::stopIntro() {
-  app.cubeGround.groundLevel = false;
+  app.cubeGround.setIntroLevel(false);
   app.platform.log("stopIntro() reached");
   txtTitle.setActive(false);
   myBtnIntroDescr.setActive(false);

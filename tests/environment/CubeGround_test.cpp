@@ -28,17 +28,17 @@ class CubeGroundTest : public ::testing::Test {
 };
 
 TEST_F(CubeGroundTest, OutsideTheHeadsetOnlyTheFrontPieceMeshOfTheCentreShows) {
-  for (const Drawable& d : g.myRoomRenderer) EXPECT_FALSE(d.visible());
+  for (const Drawable& d : g.roomMeshes()) EXPECT_FALSE(d.visible());
   for (int centre = 1; centre <= 7; ++centre) {
     t->chakra.setCentre(centre);
     g.changeRoom();
-    for (int i = 0; i < 7; ++i) EXPECT_EQ(g.myRoomFRenderer[i].visible(), i == centre - 1) << centre;
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(g.frontMeshes()[i].visible(), i == centre - 1) << centre;
   }
   // A centre outside 1..7 leaves the meshes as they are.
   for (int centre : {0, 8}) {
     t->chakra.setCentre(centre);
     g.changeRoom();
-    EXPECT_TRUE(g.myRoomFRenderer[6].visible());
+    EXPECT_TRUE(g.frontMeshes()[6].visible());
   }
 }
 
@@ -78,14 +78,14 @@ TEST_F(CubeGroundTest, CentresThreeAndSevenTurnAboutZFromTheirOwnStart) {
       g.chooseRotation();
       // The logged index is the random draw, made before centres 3 and 7 fix the axis.
       ASSERT_EQ(t.events("log", "Axis Index = ").size(), 1u);
-      ratesSeen.insert(g.rotRate);
+      ratesSeen.insert(g.turnRate());
       if (centre == 3 || centre == 7) {
-        EXPECT_EQ(g.axisIx, 2);
+        EXPECT_EQ(g.turnAxis(), 2);
         expectSameTurn(roomF().rotation(), zStart);
         g.rotateDown();  // about the piece's own z axis
-        expectSameTurn(roomF().rotation(), zStart * Quaternion::angleAxis(g.rotRate, {0, 0, 1}));
+        expectSameTurn(roomF().rotation(), zStart * Quaternion::angleAxis(g.turnRate(), {0, 0, 1}));
       } else {
-        axesSeen.insert(g.axisIx);
+        axesSeen.insert(g.turnAxis());
         expectSameTurn(roomF().rotation(), Quaternion::identity());
       }
     }
@@ -99,8 +99,7 @@ TEST(CubeGroundTurn, TheTurnCountsFramesNotSeconds) {
   const float frameTimes[2] = {1.0f / 60.0f, 1.0f / 10.0f};
   for (int i = 0; i < 2; ++i) {
     test::TestApp t;
-    t->cubeGround.axisIx = 1;
-    t->cubeGround.rotRate = 0.39f;
+    t->cubeGround.setTurn(1, 0.39f);
     t.platform().scene.find("roomF").setRotation(Quaternion::identity());
     t.frames(10, frameTimes[i]);
     turned[i] = t.platform().scene.find("roomF").rotation();
@@ -112,12 +111,12 @@ TEST(CubeGroundTurn, TheTurnCountsFramesNotSeconds) {
 TEST_F(CubeGroundTest, AFadeMakesNinetyNineStepsAndLeavesAlpha035) {
   t->chakra.setCentre(5);
   t->chakra.setCentreColour({0.2f, 0.4f, 1.0f, 1});
-  g.groundLevel = false;
-  const Drawable ground = g.myRenderer, front = g.myRoomFRenderer[4];
+  g.setIntroLevel(false);
+  const Drawable ground = g.groundDrawable(), front = g.frontMeshes()[4];
   const Colour groundStart = ground.colour(), frontStart = front.colour();
   g.changeChakra();
   for (int i = 0; i < 150; ++i) g.update();
-  EXPECT_FALSE(g.isTransitioning);
+  EXPECT_FALSE(g.fading());
   const float left = std::pow(0.95f, 99.0f);  // share of the distance still to go
   EXPECT_NEAR(ground.colour().r, 0.1f + (groundStart.r - 0.1f) * left, 1e-4f);
   EXPECT_NEAR(ground.colour().b, 0.5f + (groundStart.b - 0.5f) * left, 1e-4f);
@@ -131,15 +130,15 @@ TEST_F(CubeGroundTest, ChangeChakraDuringAFadeRestartsItWithTheLatestGoals) {
   t->chakra.setCentreColour({1, 0, 0, 1});
   g.changeChakra();
   for (int i = 0; i < 40; ++i) g.update();
-  EXPECT_EQ(g.transStepsLeft, 60);
+  EXPECT_EQ(g.fadeFramesLeft(), 60);
   t->chakra.setCentreColour({0, 1, 0, 1});
   g.changeChakra();
-  EXPECT_EQ(g.transStepsLeft, 100);
-  EXPECT_EQ(g.colorGoalRoomOther, (Colour{0, 1, 0, 1}));
-  EXPECT_EQ(g.colorGoalRoom, (Colour{1, 0, 1, 1}));
-  const Colour before = g.myRoomFRenderer[0].colour();
+  EXPECT_EQ(g.fadeFramesLeft(), 100);
+  EXPECT_EQ(g.piecesGoal(), (Colour{0, 1, 0, 1}));
+  EXPECT_EQ(g.roomGoal(), (Colour{1, 0, 1, 1}));
+  const Colour before = g.frontMeshes()[0].colour();
   g.update();
-  EXPECT_GT(g.myRoomFRenderer[0].colour().g, before.g);
+  EXPECT_GT(g.frontMeshes()[0].colour().g, before.g);
 }
 
 TEST_F(CubeGroundTest, TheCentreLightPulsesWithTheCycleTimer) {
@@ -149,34 +148,33 @@ TEST_F(CubeGroundTest, TheCentreLightPulsesWithTheCycleTimer) {
   for (auto c : kCases) {
     t->chakra.restartTimer(c.timeLeft);
     g.update();
-    EXPECT_NEAR(g.centerLight.intensity(), c.intensity, 1e-5f) << c.timeLeft;
+    EXPECT_NEAR(g.light().intensity(), c.intensity, 1e-5f) << c.timeLeft;
   }
 }
 
 TEST_F(CubeGroundTest, WhilePausedNothingTurnsPulsesOrFadesAndTheFadeResumes) {
   t->chakra.setCentre(2);
   t->chakra.setCentreColour({0.1f, 0.8f, 0.3f, 1});
-  g.axisIx = 0;
-  g.rotRate = 0.26f;
+  g.setTurn(0, 0.26f);
   g.changeChakra();
   t->chakra.restartTimer(9);
   for (int i = 0; i < 10; ++i) g.update();
 
   t->btnPause.pushButton();
   const Quaternion turn = roomF().rotation();
-  const Colour colour = g.myRoomFRenderer[1].colour();
-  const int stepsLeft = g.transStepsLeft;
+  const Colour colour = g.frontMeshes()[1].colour();
+  const int stepsLeft = g.fadeFramesLeft();
   t->chakra.restartTimer(6);  // would put the light out
   for (int i = 0; i < 30; ++i) g.update();
   EXPECT_EQ(roomF().rotation(), turn);
-  EXPECT_NEAR(g.centerLight.intensity(), 0.5f, 1e-5f);
-  EXPECT_EQ(g.myRoomFRenderer[1].colour(), colour);
-  EXPECT_EQ(g.transStepsLeft, stepsLeft);
+  EXPECT_NEAR(g.light().intensity(), 0.5f, 1e-5f);
+  EXPECT_EQ(g.frontMeshes()[1].colour(), colour);
+  EXPECT_EQ(g.fadeFramesLeft(), stepsLeft);
 
   t->btnPause.pushButton();
   g.update();
-  EXPECT_EQ(g.transStepsLeft, stepsLeft - 1);
-  EXPECT_EQ(g.myRoomFRenderer[1].colour(), g.colorStep(colour, g.colorGoalRoomOther));
+  EXPECT_EQ(g.fadeFramesLeft(), stepsLeft - 1);
+  EXPECT_EQ(g.frontMeshes()[1].colour(), g.colorStep(colour, g.piecesGoal()));
   EXPECT_NE(roomF().rotation(), turn);
 }
 
@@ -198,32 +196,32 @@ class CubeGroundHmdTest : public ::testing::Test {
 TEST_F(CubeGroundHmdTest, AtGroundLevelOnlyRoomMeshSevenShowsAndFades) {
   (*t)->chakra.setCentre(4);
   (*t)->chakra.setCentreColour({0.2f, 0.6f, 0.2f, 1});
-  g().groundLevel = true;
+  g().setIntroLevel(true);
   g().changeRoom();
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(g().myRoomRenderer[i].visible(), i == 7) << i;
-  for (int i = 0; i < 7; ++i) EXPECT_EQ(g().myRoomBRDRenderer[i].visible(), i == 3) << i;
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(g().roomMeshes()[i].visible(), i == 7) << i;
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(g().pieceMeshes("roomBRD")[i].visible(), i == 3) << i;
 
-  const Colour meshThree = g().myRoomRenderer[3].colour();
+  const Colour meshThree = g().roomMeshes()[3].colour();
   g().changeChakra();
   for (int i = 0; i < 100; ++i) g().update();
-  EXPECT_NEAR(g().myRoomRenderer[7].colour().r, 0.8f, 0.01f);  // the opposite of the chakra colour
-  EXPECT_EQ(g().myRoomRenderer[7].colour().a, 0.35f);
-  EXPECT_EQ(g().myRoomRenderer[3].colour(), meshThree);
+  EXPECT_NEAR(g().roomMeshes()[7].colour().r, 0.8f, 0.01f);  // the opposite of the chakra colour
+  EXPECT_EQ(g().roomMeshes()[7].colour().a, 0.35f);
+  EXPECT_EQ(g().roomMeshes()[3].colour(), meshThree);
   // Every other piece wears the front piece's colour.
-  EXPECT_EQ(g().myRoomURenderer[3].colour(), g().myRoomFRenderer[3].colour());
+  EXPECT_EQ(g().pieceMeshes("roomU")[3].colour(), g().pieceMeshes("roomF")[3].colour());
 
-  g().groundLevel = false;
+  g().setIntroLevel(false);
   g().changeRoom();
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(g().myRoomRenderer[i].visible(), i == 3) << i;
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(g().roomMeshes()[i].visible(), i == 3) << i;
 }
 
 TEST_F(CubeGroundHmdTest, EveryPieceTurnsWithTheFrontPiece) {
   (*t)->chakra.setCentre(3);
   g().chooseRotation();
-  expectSameTurn(g().myRoomBRDObject.rotation(), Quaternion::euler(-90, 0, 0));
+  expectSameTurn(g().pieceObject("roomBRD").rotation(), Quaternion::euler(-90, 0, 0));
   for (int i = 0; i < 5; ++i) g().update();
-  for (Node n : {g().myRoomBObject, g().myRoomDObject, g().myRoomFLUObject, g().myRoomBRDObject})
-    expectSameTurn(n.rotation(), g().myRoomFObject.rotation());
+  for (Node n : {g().pieceObject("roomB"), g().pieceObject("roomD"), g().pieceObject("roomFLU"), g().pieceObject("roomBRD")})
+    expectSameTurn(n.rotation(), g().pieceObject("roomF").rotation());
 }
 
 }  // namespace
