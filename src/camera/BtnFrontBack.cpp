@@ -36,7 +36,7 @@ void BtnFrontBack::adjustParams() {
 
 void BtnFrontBack::randomizeIt() {
   Random& random = app.platform.random;
-  if (app.ddownAvatar.myDropdown.value() > 1) {
+  if (app.ddownAvatar.dropdown().value() > 1) {
     // Both figures, or none: front or back only.
     face = static_cast<ViewFace>(2 * random.range(0, 2));
   } else {

@@ -70,7 +70,7 @@ void Chakra::start() {
     piece.origScale = piece.node.localScale();
   };
   lookUp(myRoomF, "roomF");
-  if (app.isOculus.numOthers > 1) {
+  if (app.isOculus.roomPieceCount() > 1) {
     lookUp(myRoomB, "roomB");
     lookUp(myRoomL, "roomL");
     lookUp(myRoomR, "roomR");
@@ -350,7 +350,7 @@ void Chakra::chooseCenter() {
 
   // On the head-mounted display both columns show at once; elsewhere the introduction's panel
   // walk shows them one side at a time.
-  if (app.isOculus.isOculus) {
+  if (app.isOculus.headMounted()) {
     showLSideInfo();
     showRSideInfo();
   } else {
@@ -536,7 +536,7 @@ void Chakra::loadTourState() {
 // ---------------------------------------------------------------------------------------------
 
 bool Chakra::showChakraQuery(bool isLeft, bool isB) {
-  if (isB && app.ddownAvatar.myDropdown.value() <= 1) return false;
+  if (isB && app.ddownAvatar.dropdown().value() <= 1) return false;
   if (chakraNum.number < -1 || chakraNum.number > 9) return false;
   if (isB && (app.btnFrontBack.viewFace() == ViewFace::Side || app.btnFrontBack.viewFace() == ViewFace::OtherSide)) {
     // Seen from the side, figure B stands behind figure A: only the lying view shows its markers.
@@ -574,7 +574,7 @@ void Chakra::showBounds(Node obj, Drawable renderer, bool isSideA, int isLeft) {
   chakraCameraPos =
       isSideA ? app.default0Change.myChakraPos(centre, 0) : app.default0bChange.myChakraPos(centre, 0);
   chakraCameraPos.z += 1.5f;
-  if (app.ddownAvatar.myDropdown.value() == 2)
+  if (app.ddownAvatar.dropdown().value() == 2)
     chakraCameraPos.x -= chakraCameraPos.z * xzFactor * signOf(chakraCameraPos.x);
   if (!app.btnPerson.figureShown()) chakraCameraPos.x = 0;
 
@@ -583,7 +583,7 @@ void Chakra::showBounds(Node obj, Drawable renderer, bool isSideA, int isLeft) {
   obj.setRotation(Quaternion::euler(0, angle, 0));
 
   // The room swings with the marker, 150 times as far.
-  const bool wholeRoom = app.isOculus.numOthers >= 2;
+  const bool wholeRoom = app.isOculus.roomPieceCount() >= 2;
   const Vector3 roomSwing = myLbDisplacementRotated * 1.5f * swing;
   myRoomF.node.setPosition(myRoomF.origPos + roomSwing);
   if (wholeRoom)
@@ -645,7 +645,7 @@ const RoomPiece& Chakra::roomPiece(std::string_view name) const {
 void Chakra::holdRoomStill() {
   Scene& scene = app.platform.scene;
   scene.holdDrawn(myRoomF.node, myRoomF.origPos, myRoomF.origScale);
-  if (app.isOculus.numOthers >= 2)
+  if (app.isOculus.roomPieceCount() >= 2)
     for (RoomPiece* piece : otherRooms()) scene.holdDrawn(piece->node, piece->origPos, piece->origScale);
 }
 
@@ -671,7 +671,7 @@ Vector3 Chakra::posStep(Vector3 oldPos, Vector3 posGoal) const {
 // the first corner's.
 void Chakra::transitionScaleOthers() {
   myRoomF.node.setLocalScale(scaleStep(myRoomF.node.localScale(), myRoomF.origScale));
-  if (app.isOculus.numOthers < 2) return;
+  if (app.isOculus.roomPieceCount() < 2) return;
   const Vector3 front = myRoomF.node.localScale();
   for (RoomPiece* face : {&myRoomB, &myRoomL, &myRoomR, &myRoomU, &myRoomD, &myRoomFLU})
     face->node.setLocalScale(front);
@@ -683,7 +683,7 @@ void Chakra::transitionScaleOthers() {
 
 void Chakra::transitionPositionOthers() {
   myRoomF.node.setPosition(posStep(myRoomF.node.position(), myRoomF.origPos));
-  if (app.isOculus.numOthers < 2) return;
+  if (app.isOculus.roomPieceCount() < 2) return;
   for (RoomPiece* piece : otherRooms())
     piece->node.setPosition(posStep(piece->node.position(), piece->origPos));
 }

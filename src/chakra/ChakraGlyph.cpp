@@ -45,7 +45,7 @@ void CentreGlyph::place() {
   const float centre = static_cast<float>(app.chakra.centre());
   Vector3 p = isB_ ? app.default0bChange.myChakraPos(centre, 0) : app.default0Change.myChakraPos(centre, 0);
   p.z += 1.0f;
-  if (app.ddownAvatar.myDropdown.value() == 2) p.x -= p.z * app.chakra.xzFactor * (p.x >= 0 ? 1.0f : -1.0f);
+  if (app.ddownAvatar.dropdown().value() == 2) p.x -= p.z * app.chakra.xzFactor * (p.x >= 0 ? 1.0f : -1.0f);
   chakraCameraPos = p;
   myObject.setPosition(p);
 }

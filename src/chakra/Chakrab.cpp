@@ -7,7 +7,7 @@
 namespace cr {
 
 void Chakrab::changeChakra() {
-  if (app.ddownAvatar.myDropdown.value() != 2) {
+  if (app.ddownAvatar.dropdown().value() != 2) {
     myRenderer.setVisible(false);
     return;
   }

@@ -54,7 +54,7 @@ const std::array<Drawable, 7>& CubeGround::pieceMeshes(std::string_view name) co
   return kNone;
 }
 
-bool CubeGround::hasOthers() const { return app.isOculus.numOthers >= 2; }
+bool CubeGround::hasOthers() const { return app.isOculus.roomPieceCount() >= 2; }
 
 void CubeGround::start() {
   Scene& scene = app.platform.scene;
@@ -67,7 +67,7 @@ void CubeGround::start() {
   centerLightObj = scene.find("Directional Light");
   centerLight = centerLightObj.light();
   // Outside the head-mounted display only the ground and "roomF" are ever seen.
-  if (!app.isOculus.isOculus) {
+  if (!app.isOculus.headMounted()) {
     showOnlyMesh(myRoomRenderer, 7);
     myRoomRenderer[7].setVisible(false);
   }
@@ -99,7 +99,7 @@ void CubeGround::changeRoom() {
   ix = app.chakra.centre() - 1;
   // The rooms hold meshes for centres 1..7 only; any other centre leaves them as they are.
   if (ix < 0 || ix > 6) return;
-  const bool oculus = app.isOculus.isOculus;
+  const bool oculus = app.isOculus.headMounted();
   if (oculus) {
     if (groundLevel) {
       showOnlyMesh(myRoomRenderer, 7);
@@ -132,7 +132,7 @@ void CubeGround::chooseRotation() {
     myRotation = origRotation;
   }
   myRoomFObject.setEulerAngles(myRotation);
-  if (app.isOculus.isOculus)
+  if (app.isOculus.headMounted())
     for (Piece p : otherPieces()) p.object->setEulerAngles(myRotation);
 }
 

@@ -13,7 +13,7 @@ void BtnGender::start() {
 void BtnGender::pushButton() {
   app.btnAct.hidePanel();
   genderChanged = true;
-  Dropdown d = app.ddownAvatar.myDropdown;
+  Dropdown d = app.ddownAvatar.dropdown();
   const int v = d.value();
   d.setValue(v >= 2 || v < 0 ? 0 : v + 1);
   app.ddownAvatar.valueChanged();

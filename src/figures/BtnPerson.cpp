@@ -11,7 +11,7 @@ void BtnPerson::start() {
 
 void BtnPerson::pushButton() {
   valueChanged = true;
-  Dropdown d = app.ddownAvatar.myDropdown;
+  Dropdown d = app.ddownAvatar.dropdown();
   const int v = d.value();
   d.setValue(v >= 3 || v < 0 ? 0 : v + 1);  // an entry outside the list starts the cycle again
   app.ddownAvatar.valueChanged();

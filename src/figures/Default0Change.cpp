@@ -7,7 +7,7 @@ namespace cr {
 
 void Default0Change::shift() {
   Vector3 p = gameObject().position();
-  p.x = app.ddownAvatar.value >= 2 ? 0.4f : 0.0f;
+  p.x = app.ddownAvatar.appliedEntry() >= 2 ? 0.4f : 0.0f;
   gameObject().setPosition(p);
 }
 
@@ -19,7 +19,7 @@ void Default0Change::changeSkinColor() {
 }
 
 void Default0Change::finalAdjustment(Vector3& p) const {
-  if (app.ddownAvatar.myDropdown.value() <= 1) p.x /= 1.3f;
+  if (app.ddownAvatar.dropdown().value() <= 1) p.x /= 1.3f;
 }
 
 }  // namespace cr

@@ -43,7 +43,7 @@ void Explain::startIntro() {
   txtTitle.setActive(true);
   myBtnIntroDescr.setActive(true);
   setIntroButtonsActive(true);
-  if (!app.isOculus.isOculus) app.btnNext.hide();
+  if (!app.isOculus.headMounted()) app.btnNext.hide();
   app.btnInstructions.show();
   app.btnQuickstart.show();
   app.btnQuickCalm.show();
@@ -73,7 +73,7 @@ void Explain::stopIntro() {
   app.chakraGlyph.changeChakra();
   app.chakraGlyphb.changeChakra();
 
-  if (!app.isOculus.isOculus && showPanels) {
+  if (!app.isOculus.headMounted() && showPanels) {
     // The introduction stays on through the panel walk; the next button leads it.
     app.btnNext.show();
     app.platform.scene.select(Node(app.btnNext.myButton.node()));
@@ -111,7 +111,7 @@ void Explain::showOrDoNext() {
     app.imgHide.hide();
     sayingIntro = false;
     app.chakra.resumeAfterIntroduction(6);
-    if (!app.isOculus.isOculus) {
+    if (!app.isOculus.headMounted()) {
       app.btnNext.hide();
       app.btnPause.show();
       app.btnAct.show();

@@ -7,19 +7,19 @@
 namespace cr {
 
 void ImgHide::start() {
-  if (app.isOculus.isOculus) return;
+  if (app.isOculus.headMounted()) return;
   myImage = gameObject().image();
   show();
 }
 
 void ImgHide::show() {
-  if (app.isOculus.isOculus) return;
+  if (app.isOculus.headMounted()) return;
   myImage.setEnabled(true);
   gameObject().setLocalScale({10000, 10000, 0});
 }
 
 void ImgHide::hide() {
-  if (app.isOculus.isOculus) return;
+  if (app.isOculus.headMounted()) return;
   myImage.setEnabled(false);
   gameObject().setLocalScale({1, 1, 0});
   app.btnSkybox.fadeIn();

@@ -96,7 +96,7 @@ void BtnOptions::openPanel() {
   if (app.explain.introShowing()) {
     // The introduction ends at a random centre, without the walk through the information panel.
     app.explain.setPanelWalkAfterIntro(false);
-    if (!app.isOculus.isOculus) app.btnNext.hide();
+    if (!app.isOculus.headMounted()) app.btnNext.hide();
     app.btnC0.pushButton();
   }
   panelOpen = true;

@@ -20,7 +20,7 @@ void BtnQuickstart::start() {
 void BtnQuickstart::chooseFigures(int entry) {
   // The dropdown tells its listener itself when the entry changes; the figure choice is then
   // applied once more, as for every programmatic choice.
-  app.ddownAvatar.myDropdown.setValue(entry);
+  app.ddownAvatar.dropdown().setValue(entry);
   app.ddownAvatar.valueChanged(entry);
 }
 

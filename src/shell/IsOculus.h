@@ -12,8 +12,14 @@ class IsOculus : public Component {
   // start-up or per-frame work.
   explicit IsOculus(App& app);
 
-  int numOthers = 1;      // 2 or more: the thirteen further room pieces exist and move
-  bool isOculus = false;  // the head-mounted-display configuration (always with numOthers >= 2)
+  // 2 or more: the thirteen further room pieces exist and move.
+  int roomPieceCount() const { return numOthers; }
+  // The head-mounted-display configuration (always with roomPieceCount() >= 2).
+  bool headMounted() const { return isOculus; }
+
+ private:
+  int numOthers = 1;
+  bool isOculus = false;
 };
 
 }  // namespace cr

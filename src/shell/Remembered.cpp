@@ -32,8 +32,8 @@ void takeUpRemembered(App& app) {
   if (!app.config.remembered || app.btnStart.rememberedTakenUp()) return;
   app.btnStart.markRememberedTakenUp();
   const Preferences& r = *app.config.remembered;
-  if (r.figures != app.ddownAvatar.myDropdown.value()) {
-    app.ddownAvatar.myDropdown.setValue(r.figures);
+  if (r.figures != app.ddownAvatar.dropdown().value()) {
+    app.ddownAvatar.dropdown().setValue(r.figures);
     app.ddownAvatar.valueChanged();
   }
   // As if its button were pressed: the figures take it up and the voice names it.
@@ -44,7 +44,7 @@ Preferences rememberedNow(const App& app, Preferences base) {
   // Until the practice has begun the figures and the activity are the remembered ones still (the
   // practice takes them up when it begins): a run that ends before keeps them as they were.
   if (app.btnStart.rememberedTakenUp()) {
-    base.figures = std::clamp(app.ddownAvatar.myDropdown.value(), 0, 3);
+    base.figures = std::clamp(app.ddownAvatar.dropdown().value(), 0, 3);
     if (const std::string_view activity = activityNow(app); !activity.empty()) base.activity = activity;
   }
   base.extraGuidance = app.btnSound.guidanceOn();

@@ -198,7 +198,7 @@ TEST(Glide, StartingAgainRestartsTheCount) {
 TEST(RoomSwing, OnlyTheFrontPieceMovesWithOneRoomPiece) {
   TestApp t;
   App& app = t.app();
-  ASSERT_LE(app.isOculus.numOthers, 1);
+  ASSERT_LE(app.isOculus.roomPieceCount(), 1);
   Node back = app.platform.scene.find("roomB");
   const Vector3 backBefore = back.position();
   app.chakra.setAwareness(Awareness::direction(0));
@@ -215,7 +215,7 @@ TEST(RoomSwing, TheWholeRoomSwingsAndGlidesOnTheHeadMountedDisplay) {
   c.hmd = true;
   TestApp t(c);
   App& app = t.app();
-  if (app.isOculus.numOthers < 2) GTEST_SKIP() << "the head-mounted-display configuration is not built yet";
+  if (app.isOculus.roomPieceCount() < 2) GTEST_SKIP() << "the head-mounted-display configuration is not built yet";
   ASSERT_TRUE(app.chakra.roomPiece("roomBRD").node.valid());
   app.chakra.setAwareness(Awareness::direction(7));  // Scatter: no displacement, the room grows
   app.chakra.setGlyph();

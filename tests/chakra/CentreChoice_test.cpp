@@ -79,7 +79,7 @@ TEST(ChooseCenter, HeadMountedDisplayShowsBothColumnsAtOnce) {
   c.hmd = true;
   TestApp t(c);
   App& app = t.app();
-  if (!app.isOculus.isOculus) GTEST_SKIP() << "the head-mounted-display configuration is not built yet";
+  if (!app.isOculus.headMounted()) GTEST_SKIP() << "the head-mounted-display configuration is not built yet";
   app.chakra.chooseCenter();
   for (ChakraPanelPart* part :
        std::initializer_list<ChakraPanelPart*>{&app.textChakraL, &app.textChakraLShadow, &app.spriteCrystal,

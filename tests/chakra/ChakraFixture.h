@@ -39,7 +39,7 @@ inline void figureChoice(App& app, int entry) {
     app.platform.scene.addDropdown(n, {"man", "woman", "both", "none"});
   }
   n.dropdown().setValueWithoutNotify(entry);
-  app.ddownAvatar.myDropdown = n.dropdown();
+  app.ddownAvatar.useDropdown(n.dropdown());
 }
 
 // Where a marker of figure A (or B) rests with one figure shown: 1.5 in front of the centre.

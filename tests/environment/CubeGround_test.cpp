@@ -185,8 +185,8 @@ class CubeGroundHmdTest : public ::testing::Test {
     AppConfig c = test::testConfig();
     c.hmd = true;
     t = std::make_unique<test::TestApp>(c);
-    (*t)->isOculus.isOculus = true;
-    (*t)->isOculus.numOthers = 2;
+    ASSERT_TRUE((*t)->isOculus.headMounted());
+    ASSERT_GE((*t)->isOculus.roomPieceCount(), 2);
     g().start();  // take the pieces with the configuration in force
   }
   CubeGround& g() { return (*t)->cubeGround; }

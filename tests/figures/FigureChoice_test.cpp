@@ -37,14 +37,14 @@ TEST(FigureChoice, FigureButtonStepsThroughAllFourEntries) {
   App& app = t.app();
   for (const Step& s : kSteps) {
     app.btnPerson.pushButton();
-    EXPECT_EQ(app.ddownAvatar.value, s.entry);
+    EXPECT_EQ(app.ddownAvatar.appliedEntry(), s.entry);
     EXPECT_EQ(app.btnPerson.figureShown(), s.personOn) << s.entry;
     EXPECT_EQ(app.default0Change.male(), s.aMale) << s.entry;
     EXPECT_EQ(app.default0Change.meshes().male.visible(), s.aMale && s.aShown) << s.entry;
     EXPECT_EQ(figureAShown(app), s.aShown) << s.entry;
     EXPECT_NEAR(app.default0Change.gameObject().position().x, s.aX, 1e-5) << s.entry;
     EXPECT_NEAR(app.default0bChange.gameObject().position().x, s.bX, 1e-5) << s.entry;
-    EXPECT_EQ(app.ddownAvatar.femaleVoice, s.femaleVoice) << s.entry;
+    EXPECT_EQ(app.ddownAvatar.voiceChoice(), s.femaleVoice) << s.entry;
   }
   // Figure B shown beside figure A with the male body.
   app.btnPerson.pushButton();
@@ -61,12 +61,12 @@ TEST(FigureChoice, GenderButtonStepsThroughTheFirstThreeAndClosesThePanel) {
   for (int expected : {1, 2, 0}) {
     app.btnAct.showPanel();
     app.btnGender.pushButton();
-    EXPECT_EQ(app.ddownAvatar.value, expected);
+    EXPECT_EQ(app.ddownAvatar.appliedEntry(), expected);
     EXPECT_FALSE(app.btnAct.panelShown());
   }
-  app.ddownAvatar.myDropdown.setValue(3);
+  app.ddownAvatar.dropdown().setValue(3);
   app.btnGender.pushButton();
-  EXPECT_EQ(app.ddownAvatar.value, 0);
+  EXPECT_EQ(app.ddownAvatar.appliedEntry(), 0);
   EXPECT_TRUE(app.btnPerson.figureShown());
   EXPECT_TRUE(figureAShown(app));
 }
@@ -74,8 +74,8 @@ TEST(FigureChoice, GenderButtonStepsThroughTheFirstThreeAndClosesThePanel) {
 TEST(FigureChoice, ABodyChosenWhileNoFigureIsShownStaysHidden) {
   test::TestApp t;
   App& app = t.app();
-  app.ddownAvatar.myDropdown.setValue(3);
-  app.ddownAvatar.myDropdown.setValue(1);
+  app.ddownAvatar.dropdown().setValue(3);
+  app.ddownAvatar.dropdown().setValue(1);
   EXPECT_FALSE(app.btnPerson.figureShown());
   EXPECT_FALSE(app.default0Change.male());
   EXPECT_FALSE(figureAShown(app));

@@ -99,7 +99,7 @@ TEST(FigureDriver, CentrePositionsTakeTheFinalAdjustmentOfEachFigure) {
   Default0bChange& b = t->default0bChange;
 
   // One figure chosen: x divided by 1.3, and again on an answer kept from before.
-  ASSERT_EQ(t->ddownAvatar.myDropdown.value(), 0);
+  ASSERT_EQ(t->ddownAvatar.dropdown().value(), 0);
   const Vector3 knee = a.myChakraPos(0, 0);
   EXPECT_FLOAT_EQ(knee.x, a.rightKneePosition().x / 1.3f);
   EXPECT_FLOAT_EQ(knee.y, a.rightKneePosition().y);
@@ -109,7 +109,7 @@ TEST(FigureDriver, CentrePositionsTakeTheFinalAdjustmentOfEachFigure) {
   EXPECT_FLOAT_EQ(a.myChakraPos(0, 7).y, knee.y);  // a `left` that is neither 0 nor 1: the last answer
 
   // Both figures: the plain body positions.
-  t->ddownAvatar.myDropdown.setValue(2);
+  t->ddownAvatar.dropdown().setValue(2);
   t.frames(2);
   const Vector3 heart = a.myChakraPos(4, 0);
   EXPECT_EQ(heart, (a.spine1Position() + Vector3{0, 0.12f, 0}));

@@ -147,10 +147,10 @@ TEST(ActivityButtons, PrayKeepsRandomModeAndStepsTwiceOthersEndIt) {
 
 TEST(BtnAct, BringsAFigureBackThenOpensThePanelAndAPostureClosesIt) {
   test::TestApp t;
-  t->ddownAvatar.myDropdown.setValue(3);
+  t->ddownAvatar.dropdown().setValue(3);
   ASSERT_FALSE(t->btnPerson.figureShown());
   t->btnAct.pushButton();
-  EXPECT_EQ(t->ddownAvatar.myDropdown.value(), 0);
+  EXPECT_EQ(t->ddownAvatar.dropdown().value(), 0);
   EXPECT_TRUE(t->btnPerson.figureShown());
   EXPECT_TRUE(t->btnAct.panelShown());
   EXPECT_TRUE(t->btnAct.activityChosen());

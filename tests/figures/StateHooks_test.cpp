@@ -161,7 +161,7 @@ TEST(Props, SeatNeedsAFigureShownSeatbDoesNotAndTheBoxFollowsSitting) {
   test::TestApp t;
   App& app = t.app();
   t.frames(4);                             // past the first posture, which chooses figure A alone
-  app.ddownAvatar.myDropdown.setValue(2);  // both figures
+  app.ddownAvatar.dropdown().setValue(2);  // both figures
   app.default0Change.animator()->setBool("sit", true);
   t.frames(2);
   const Vector3 hipsA = app.default0Change.hipsPosition(), hipsB = app.default0bChange.hipsPosition();

@@ -50,7 +50,7 @@ TEST_F(ExplainPlayback, MissingClipPlaysNothingButStillSwitchesTheVoice) {
 }
 
 TEST_F(ExplainPlayback, FigureChoiceOfTwoFiguresMakesTheNextClipMale) {
-  Dropdown figures = t->ddownAvatar.myDropdown;
+  Dropdown figures = t->ddownAvatar.dropdown();
   if (!figures) GTEST_SKIP() << "this build has no figure choice";
   ASSERT_TRUE(ex().isUsingFemaleVoice());
   figures.setValue(2);  // a woman and a man side by side

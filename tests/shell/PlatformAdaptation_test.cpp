@@ -56,13 +56,13 @@ TEST(Rules, EachPlatformShowsItsPictureAndTiltInputIsOffEverywhere) {
 
 TEST(IsOculus, ThePhoneAndDesktopBuildHasOneRoomPieceTheHeadsetBuildFourteen) {
   test::TestApp phone;
-  EXPECT_EQ(phone->isOculus.numOthers, 1);
-  EXPECT_FALSE(phone->isOculus.isOculus);
+  EXPECT_EQ(phone->isOculus.roomPieceCount(), 1);
+  EXPECT_FALSE(phone->isOculus.headMounted());
   AppConfig c = test::testConfig();
   c.hmd = true;
   test::TestApp hmd(c, /*start=*/false);  // set before any start-up reads it
-  EXPECT_EQ(hmd->isOculus.numOthers, 14);
-  EXPECT_TRUE(hmd->isOculus.isOculus);
+  EXPECT_EQ(hmd->isOculus.roomPieceCount(), 14);
+  EXPECT_TRUE(hmd->isOculus.headMounted());
 }
 
 class SafeAreaTest : public test::ShellTest {

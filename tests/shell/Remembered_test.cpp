@@ -39,21 +39,21 @@ TEST_F(Remembering, TheLastRunsFiguresAndActivityComeBackWhenThePracticeBegins) 
   EXPECT_FALSE(t->btnSound.guidanceOn());  // the optional clips stay off
   EXPECT_EQ(node("DdownCaptionSize").dropdown().value(), 0);
   EXPECT_TRUE(node("TogReducedMotion").toggle().isOn());
-  EXPECT_NE(t->ddownAvatar.myDropdown.value(), 2);  // not during the introduction
+  EXPECT_NE(t->ddownAvatar.dropdown().value(), 2);  // not during the introduction
   ASSERT_TRUE(t.press("btnC3"));
   ASSERT_TRUE(t.press("BtnNext"));
   ASSERT_TRUE(t.press("BtnNext"));
-  EXPECT_EQ(t->ddownAvatar.myDropdown.value(), 2);
+  EXPECT_EQ(t->ddownAvatar.dropdown().value(), 2);
   EXPECT_EQ(t->ddownPosture.posture(), 2);  // yoga
   EXPECT_FALSE(t->ddownPosture.randomPostures());
 
   // Once a run: a later introduction leaves the figures as the user has them.
   ASSERT_TRUE(t.press("BtnPerson"));
-  const int figures = t->ddownAvatar.myDropdown.value();
+  const int figures = t->ddownAvatar.dropdown().value();
   t->explain.startIntro();
   t->explain.setPanelWalkAfterIntro(false);
   t->explain.stopIntro();
-  EXPECT_EQ(t->ddownAvatar.myDropdown.value(), figures);
+  EXPECT_EQ(t->ddownAvatar.dropdown().value(), figures);
 }
 
 TEST_F(Remembering, WhatIsRememberedIsWhatTheUserChoseInThisRun) {
@@ -67,7 +67,7 @@ TEST_F(Remembering, WhatIsRememberedIsWhatTheUserChoseInThisRun) {
   node("TogAlwaysShowControls").toggle().setIsOn(true);
   const Preferences now = rememberedNow(t.app(), *t->config.remembered);
   EXPECT_EQ(now.activity, "tai-chi");
-  EXPECT_EQ(now.figures, t->ddownAvatar.myDropdown.value());
+  EXPECT_EQ(now.figures, t->ddownAvatar.dropdown().value());
   EXPECT_TRUE(now.extraGuidance);  // it was off, and was turned on
   EXPECT_EQ(now.captionSize, CaptionSize::Large);
   EXPECT_TRUE(now.alwaysShowControls);

@@ -48,7 +48,7 @@ TEST_F(QuickModes, QuickStartThenABackToTheIntroductionLeavesFigureAAloneSeated)
   ASSERT_TRUE(t->explain.introShowing());
   ASSERT_TRUE(t.press("BtnQuickstart"));
   EXPECT_TRUE(t->btnQuickstart.panelOpen);
-  EXPECT_EQ(t->ddownAvatar.myDropdown.value(), 2);  // a woman and a man side by side
+  EXPECT_EQ(t->ddownAvatar.dropdown().value(), 2);  // a woman and a man side by side
   EXPECT_TRUE(t->ddownPosture.randomPostures());
   EXPECT_TRUE(t->chakra.touring());
   EXPECT_EQ(t->chakra.tour(), TourMode::Upward);
@@ -58,7 +58,7 @@ TEST_F(QuickModes, QuickStartThenABackToTheIntroductionLeavesFigureAAloneSeated)
   t.frames(2);
   ASSERT_TRUE(t->explain.introShowing());
   EXPECT_FALSE(t->btnQuickstart.panelOpen);
-  EXPECT_EQ(t->ddownAvatar.myDropdown.value(), 0);  // figure A alone as a man
+  EXPECT_EQ(t->ddownAvatar.dropdown().value(), 0);  // figure A alone as a man
   EXPECT_EQ(t->ddownPosture.posture(), 8);              // seated
   EXPECT_FALSE(t->ddownPosture.randomPostures());
 }
