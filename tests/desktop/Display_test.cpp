@@ -620,8 +620,7 @@ TEST_F(Display, TheCaptionReadsOnEverySky) {
   BtnSkybox& sky = app.btnSkybox;
   for (int place = 1; place <= 7; ++place) {
     SCOPED_TRACE("sky " + std::to_string(place + 1));
-    sky.myPlace = place;
-    sky.adjustParams();
+    sky.showSky(place);
     advance(120);  // the fade in
     app.explain.showText("Is your focus more Up or Down?");
     session_->render();  // a first frame may bake the caption's font size
@@ -651,8 +650,7 @@ TEST_F(Display, EverySkyShowsTheSameColoursLiveAsAtFullSize) {
   BtnSkybox& box = app.btnSkybox;
   for (int place = 0; place < 8; ++place) {
     SCOPED_TRACE("sky " + std::to_string(place + 1));
-    box.myPlace = place;
-    box.adjustParams();
+    box.showSky(place);
     advanceFrames(app, 120);  // the fade in
     session_->render(false, true);
     const Colour live = test::meanColour(grab(), sky);

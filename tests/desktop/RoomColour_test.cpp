@@ -164,8 +164,7 @@ TEST_F(RoomColour, EachCentreColoursTheRoomAndTheFiguresReadOnNightAndDaySkies) 
       SCOPED_TRACE((sky.night ? "night sky, centre " : "day sky, centre ") + std::to_string(centre));
       app.chakra.setCentre(centre);
       app.chakra.chooseCenter();
-      app.btnSkybox.myPlace = sky.place;
-      app.btnSkybox.adjustParams();
+      app.btnSkybox.showSky(sky.place);
       advance(app, 2.4f);  // the room's fade (100 frames), all fourteen within follow mode
       // The room alone: the program's controls and the caption step aside.
       Node canvas = uiRoot(app.platform);

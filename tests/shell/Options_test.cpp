@@ -69,11 +69,11 @@ TEST_F(Options, TheirOtherControlsGoWithTheMenuAndEachDoesWhatItSays) {
   BtnSkybox& sky = t->btnSkybox;
   int shown = -1;
   for (int i = 0; i < 8; ++i)
-    if (sky.mats[i] == t.platform().scene.skyMaterial()) shown = i;
+    if (sky.material(i) == t.platform().scene.skyMaterial()) shown = i;
   ASSERT_GE(shown, 1);
   ASSERT_TRUE(t.press("BtnSkybox"));
-  EXPECT_EQ(t.platform().scene.skyMaterial(), sky.mats[shown < 7 ? shown + 1 : 1]);
-  EXPECT_TRUE(sky.isTransitioning);  // fading in from black, as every new sky does
+  EXPECT_EQ(t.platform().scene.skyMaterial(), sky.material(shown < 7 ? shown + 1 : 1));
+  EXPECT_TRUE(sky.fading());  // fading in from black, as every new sky does
 
   ASSERT_TRUE(t->btnSound.guidanceOn());
   EXPECT_EQ(t->btnSound.myText.text(), "Extra Guidance: On");
