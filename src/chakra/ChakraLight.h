@@ -18,6 +18,9 @@ class ChakraLight : public Component {
   // the position in the period. The scene may bind it; nothing in the program calls it.
   void changeChakra();
 
+  Light light() const { return myLight; }
+
+ private:
   Light myLight;
   float timeScaleForAngle = 1;                  // radians per second of game time
   float rotDir = 1;                             // 1 or -1

@@ -150,7 +150,7 @@ TEST(InformationPanel, EachHalfFillsTheCardAndBothSitSideBySideWhereTheyShowToge
 TEST(ChakraLight, StartsWarmAndCirclesTheOrigin) {
   TestApp t;
   App& app = t.app();
-  const Light light = app.chakraLight.myLight;
+  const Light light = app.chakraLight.light();
   ASSERT_TRUE(light.valid());
   EXPECT_FLOAT_EQ(light.intensity(), 1.2f);
   EXPECT_FLOAT_EQ(light.range(), 0.45f);
@@ -184,7 +184,7 @@ TEST(ChakraLight, ChangeChakraRisesToTheBodyPlace) {
     app.vectorChange.setMirroredQCode(c.qCode);
     app.chakraLight.changeChakra();
     expectNear(app.chakraLight.gameObject().position(), c.at, 1e-5f);
-    EXPECT_NEAR(app.chakraLight.myLight.intensity(), c.intensity, 1e-6) << c.num;
+    EXPECT_NEAR(app.chakraLight.light().intensity(), c.intensity, 1e-6) << c.num;
   }
 }
 
