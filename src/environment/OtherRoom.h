@@ -21,6 +21,10 @@ class OtherRoom : public Component {
 
   Colour modifyChakraColor();  // c / 3
 
+  Drawable drawable() const { return myRenderer; }
+  Drawable roomDrawable() const { return myRoomRenderer; }  // the mesh of "room" itself
+
+ private:
   Node myObject;
   Drawable myRenderer;
   Node myRoomObject;        // "room"

@@ -29,7 +29,7 @@ void BtnOptions::start() {
 
 bool BtnOptions::practiceRuns() const {
   return app.btnStart.pressedOnce() && !app.explain.introShowing() && !app.btnPause.paused() &&
-         !app.exitResumeCode.exitResumePanelOn;
+         !app.exitResumeCode.panelShown();
 }
 
 void BtnOptions::update() {

@@ -46,7 +46,7 @@ void JournalPage::update() {
 }
 
 void JournalPage::show() {
-  if (open_ || app.exitResumeCode.exitResumePanelOn) return;
+  if (open_ || app.exitResumeCode.panelShown()) return;
   open_ = true;
   Scene& scene = app.platform.scene;
   before_ = scene.selected();

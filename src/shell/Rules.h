@@ -21,6 +21,12 @@ class Rules : public Component {
   // The rules picture resource of a kind 0..4 (touch for anything else).
   static std::string_view pictureName(int kind);
 
+  int platformGroup() const { return myPlatform; }  // 0 phone, 1 television box, 2 console, 3 Windows/Linux, 4 macOS
+  const std::string& picturePath() const { return myPath; }  // resource name of the rules picture
+  Sprite picture() const { return mySprite; }
+  bool mobile() const { return myPlatformIsMobile; }  // the tilt-input setting handed to the direction input
+
+ private:
   Image myImage;                    // the image control on this object
   std::string myPath;               // resource name of the rules picture
   Sprite mySprite;                  // the picture shown

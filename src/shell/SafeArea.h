@@ -18,6 +18,14 @@ class SafeArea : public Component {
   Rect GetSafeArea() const;  // in screen pixels, y up from the bottom edge
   void ApplySafeArea(Rect r);
 
+  Rect lastApplied() const { return LastSafeArea; }
+  // Where the caption, its shadow, the routine button and the quit button were put last, world units.
+  Vector3 textPlace() const { return myNewTextPosn; }
+  Vector3 textShadowPlace() const { return myNewTextShadowPosn; }
+  Vector3 routineButtonPlace() const { return myNewBtnRoutinePosn; }
+  Vector3 quitButtonPlace() const { return myNewBtnQuitPosn; }
+
+ private:
   // Per panel
   RectLayout Panel;     // this object's layout rectangle
   Rect LastSafeArea{};  // the safe area last applied; all 0 until the first

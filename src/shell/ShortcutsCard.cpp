@@ -25,7 +25,7 @@ void ShortcutsCard::update() {
 }
 
 void ShortcutsCard::show() {
-  if (open || app.exitResumeCode.exitResumePanelOn) return;
+  if (open || app.exitResumeCode.panelShown()) return;
   open = true;
   Scene& scene = app.platform.scene;
   before = scene.selected();

@@ -109,13 +109,13 @@ TEST_F(BtnSkyboxTest, TheSkyKeepsFadingWhilePaused) {
 TEST(OtherRoom, TakesAThirdOfTheChakraColourAtOnce) {
   test::TestApp t;
   OtherRoom& o = t->otherRoom;
-  ASSERT_TRUE(o.myRenderer.valid());
-  ASSERT_TRUE(o.myRoomRenderer.valid());
+  ASSERT_TRUE(o.drawable().valid());
+  ASSERT_TRUE(o.roomDrawable().valid());
   t->chakra.setCentreColour({0.90f, 0.60f, 0.30f, 0.5f});
   o.changeChakra();
   const Colour expected{0.90f / 3, 0.60f / 3, 0.30f / 3, 1};
-  EXPECT_EQ(o.myRenderer.colour(), expected);
-  EXPECT_EQ(o.myRoomRenderer.colour(), expected);
+  EXPECT_EQ(o.drawable().colour(), expected);
+  EXPECT_EQ(o.roomDrawable().colour(), expected);
 }
 
 }  // namespace

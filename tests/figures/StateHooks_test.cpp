@@ -185,13 +185,13 @@ TEST(Props, SeatNeedsAFigureShownSeatbDoesNotAndTheBoxFollowsSitting) {
 TEST(SreToggle, ChangeQCodeTwiceComesBack) {
   test::TestApp t;
   SreToggle& s = t->sreToggle;
-  s.reorg = true;
+  s.setReorganising(true);
   s.changeQCode();
-  EXPECT_EQ(s.qCode, 2);
-  EXPECT_FALSE(s.reorg);
+  EXPECT_EQ(s.code(), 2);
+  EXPECT_FALSE(s.reorganising());
   s.changeQCode();
-  EXPECT_EQ(s.qCode, 0);
-  EXPECT_EQ(s.myAvatar.name(), "default_0");
+  EXPECT_EQ(s.code(), 0);
+  EXPECT_EQ(s.figure().name(), "default_0");
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ TEST_F(PauseAndExit, RestartWhilePausedResumesFirstThenOpensTheIntroduction) {
 
 TEST_F(PauseAndExit, EscapeCallsUpThePanelWhichStopsTimeAndKeepsTheSelection) {
   keyFrame(Key::Escape);
-  ASSERT_TRUE(t->exitResumeCode.exitResumePanelOn);
+  ASSERT_TRUE(t->exitResumeCode.panelShown());
   EXPECT_EQ(timeScale(), 0.0f);
   for (const char* n : {"ImgBgExitResume", "txtExitResume", "btnExit", "btnResume"})
     EXPECT_TRUE(node(n).activeSelf()) << n;
@@ -69,7 +69,7 @@ TEST_F(PauseAndExit, EscapeCallsUpThePanelWhichStopsTimeAndKeepsTheSelection) {
   EXPECT_EQ(s.selected().name(), "btnResume");
 
   keyFrame(Key::Escape);  // does not close the panel; the menu toggles off
-  EXPECT_TRUE(t->exitResumeCode.exitResumePanelOn);
+  EXPECT_TRUE(t->exitResumeCode.panelShown());
   EXPECT_FALSE(t->contextMenuCode.menuOn);
 }
 
@@ -79,7 +79,7 @@ TEST_F(PauseAndExit, ThePanelClosesTheOptionsCardWhateverOpenedIt) {
   ASSERT_TRUE(t.press("BtnOptions"));
   ASSERT_TRUE(card.activeInHierarchy());
   keyFrame(Key::Escape);
-  ASSERT_TRUE(t->exitResumeCode.exitResumePanelOn);
+  ASSERT_TRUE(t->exitResumeCode.panelShown());
   EXPECT_FALSE(card.activeInHierarchy());
   EXPECT_FALSE(node("OptionsMenu").activeInHierarchy());
   for (int i = 0; i < 3; ++i) {  // the key goes on toggling the menu's flag behind the panel
@@ -94,7 +94,7 @@ TEST_F(PauseAndExit, ClosingThePanelWhilePausedRunsTimeButTheCycleStaysPaused) {
   ASSERT_TRUE(t.press("BtnPause"));
   keyFrame(Key::Escape);
   ASSERT_TRUE(t.press("btnResume"));
-  EXPECT_FALSE(t->exitResumeCode.exitResumePanelOn);
+  EXPECT_FALSE(t->exitResumeCode.panelShown());
   EXPECT_FALSE(node("btnExit").activeSelf());
   EXPECT_EQ(timeScale(), 1.0f);
   EXPECT_TRUE(t->btnPause.paused());
@@ -108,7 +108,7 @@ TEST_F(PauseAndExit, TheExitButtonClosesThePanelAndQuits) {
   keyFrame(Key::Escape);
   ASSERT_TRUE(t.press("btnExit"));
   EXPECT_TRUE(t.platform().services.quitRequested());
-  EXPECT_FALSE(t->exitResumeCode.exitResumePanelOn);
+  EXPECT_FALSE(t->exitResumeCode.panelShown());
 }
 
 TEST_F(PauseAndExit, TheDesktopQuitButtonQuits) {
@@ -125,7 +125,7 @@ TEST(MenuKey, BackCallsUpThePanelOnPhonesOnly) {
     test::TestApp t(c);
     t.platform().input.pressKey(Key::Back);
     t.frames(1);
-    EXPECT_EQ(t->exitResumeCode.exitResumePanelOn, shown);
+    EXPECT_EQ(t->exitResumeCode.panelShown(), shown);
     EXPECT_EQ(t->contextMenuCode.menuOn, shown);
     // Phones and the television box have no quit button of their own.
     EXPECT_EQ(t.platform().scene.find("BtnMacQuit").valid(), platform == PlatformId::Linux);

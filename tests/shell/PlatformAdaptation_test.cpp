@@ -40,16 +40,16 @@ TEST(Rules, EachPlatformShowsItsPictureAndTiltInputIsOffEverywhere) {
     SCOPED_TRACE(platformName(k.platform));
     test::TestApp t(on(k.platform));
     const Rules& r = t->rules;
-    EXPECT_EQ(r.myPlatform, k.kind);
-    EXPECT_EQ(r.myPath, k.picture);
-    EXPECT_FALSE(r.myPlatformIsMobile);
+    EXPECT_EQ(r.platformGroup(), k.kind);
+    EXPECT_EQ(r.picturePath(), k.picture);
+    EXPECT_FALSE(r.mobile());
     EXPECT_FALSE(t->vectorChange.tiltInput());
-    EXPECT_EQ(t.platform().scene.find("Rules").image().sprite(), r.mySprite);
+    EXPECT_EQ(t.platform().scene.find("Rules").image().sprite(), r.picture());
     // With the generated pictures present, the picture is the 800 x 800 square.
     if (Sprite full = t.platform().resources.sprite(k.picture)) {
-      ASSERT_TRUE(r.mySprite);
-      EXPECT_EQ(r.mySprite->width, 800);
-      EXPECT_EQ(r.mySprite->height, 800);
+      ASSERT_TRUE(r.picture());
+      EXPECT_EQ(r.picture()->width, 800);
+      EXPECT_EQ(r.picture()->height, 800);
     }
   }
 }
@@ -80,10 +80,10 @@ TEST_F(SafeAreaTest, TheWholeScreenKeepsThePanelWholeAndHangsTheCaptionFromTheTo
   const SafeArea& a = t->safeArea;
   const float h = captionHeight();
   ASSERT_GT(h, 0.0f);
-  EXPECT_FLOAT_EQ(a.myNewTextPosn.y, 1080 - 2.5f * h);
-  EXPECT_FLOAT_EQ(a.myNewTextShadowPosn.y, 1080 - 2.5f * h - 1);
-  EXPECT_FLOAT_EQ(a.myNewBtnRoutinePosn.y, 1080 - 9.5f * h);
-  EXPECT_FLOAT_EQ(a.myNewBtnQuitPosn.y, 0);
+  EXPECT_FLOAT_EQ(a.textPlace().y, 1080 - 2.5f * h);
+  EXPECT_FLOAT_EQ(a.textShadowPlace().y, 1080 - 2.5f * h - 1);
+  EXPECT_FLOAT_EQ(a.routineButtonPlace().y, 1080 - 9.5f * h);
+  EXPECT_FLOAT_EQ(a.quitButtonPlace().y, 0);
   EXPECT_FLOAT_EQ(y("BtnRoutine") - y("Text"), -7 * h);
   EXPECT_EQ(t.events("log",
                      "New safe area applied to SafeArea: x=0, y=0, w=1920, h=1080 on full extents "
@@ -100,10 +100,10 @@ TEST_F(SafeAreaTest, ANewSafeAreaIsAppliedOnTheNextFrame) {
   EXPECT_FLOAT_EQ(panel.anchorMin.y, 0.05f);
   EXPECT_FLOAT_EQ(panel.anchorMax.x, 0.95f);
   EXPECT_FLOAT_EQ(panel.anchorMax.y, 0.95f);
-  EXPECT_EQ(t->safeArea.LastSafeArea, (Rect{96, 54, 1728, 972}));
-  EXPECT_FLOAT_EQ(t->safeArea.myNewTextPosn.y, (1080 - 0.05f) - 2.5f * captionHeight());
-  EXPECT_FLOAT_EQ(t->safeArea.myNewBtnQuitPosn.y, 0.05f);
-  EXPECT_FLOAT_EQ(y("BtnMacQuit"), 0.05f + (y("Text") - t->safeArea.myNewTextPosn.y));
+  EXPECT_EQ(t->safeArea.lastApplied(), (Rect{96, 54, 1728, 972}));
+  EXPECT_FLOAT_EQ(t->safeArea.textPlace().y, (1080 - 0.05f) - 2.5f * captionHeight());
+  EXPECT_FLOAT_EQ(t->safeArea.quitButtonPlace().y, 0.05f);
+  EXPECT_FLOAT_EQ(y("BtnMacQuit"), 0.05f + (y("Text") - t->safeArea.textPlace().y));
 }
 
 class TvSelection : public test::ShellTest {
@@ -177,11 +177,11 @@ struct ScrollList {
 TEST(ScrollRectAutoScroll, TheListScrollsToTheSelectedControlOnTheTelevisionBox) {
   test::TestApp t(on(PlatformId::TvOS));
   ScrollList five(t, 5);
-  EXPECT_EQ(five.scroller->elementCount, 5);
+  EXPECT_EQ(five.scroller->count(), 5);
   EXPECT_FLOAT_EQ(five.after(t, 2), 0.5f);  // the third of five: the middle
   EXPECT_FLOAT_EQ(five.after(t, 0), 1.0f);
   EXPECT_FLOAT_EQ(five.after(t, 4), 0.0f);
-  EXPECT_EQ(five.scroller->selectedIndex, 4);
+  EXPECT_EQ(five.scroller->selected(), 4);
 }
 
 TEST(ScrollRectAutoScroll, AListOfOneStaysAtTheTopAndOtherPlatformsDoNotScroll) {

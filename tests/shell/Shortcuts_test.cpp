@@ -191,7 +191,7 @@ TEST_F(Shortcuts, SpacePausesAndResumesHOpensHelpAndNeitherPressesTheSelection) 
 
   // Behind the exit-or-resume panel Space does nothing: the panel keeps the keys.
   keyFrame(Key::Escape);
-  ASSERT_TRUE(t->exitResumeCode.exitResumePanelOn);
+  ASSERT_TRUE(t->exitResumeCode.panelShown());
   EXPECT_FALSE(key("Space"));
   EXPECT_FALSE(t->btnPause.paused());
 }
@@ -226,7 +226,7 @@ TEST_F(Shortcuts, QuestionMarkShowsTheKeysOnACardThatKeepsTheFocusAndClosesThree
     w.open();
     t.frames(1);
     ASSERT_TRUE(shown(t, "ShortcutsCard"));
-    ASSERT_TRUE(t->shortcutsCard.open);
+    ASSERT_TRUE(t->shortcutsCard.shown());
     EXPECT_EQ(selected(), "BtnShortcutsClose");
     // The keys stay on the card: Tab, the arrows and Space reach nothing behind it.
     for (const char* k : {"Tab", "Left", "Up", "Shift+Tab", "Space", "Down"}) {
@@ -239,14 +239,14 @@ TEST_F(Shortcuts, QuestionMarkShowsTheKeysOnACardThatKeepsTheFocusAndClosesThree
     w.close();
     t.frames(1);
     EXPECT_FALSE(shown(t, "ShortcutsCard"));
-    EXPECT_FALSE(t->shortcutsCard.open);
+    EXPECT_FALSE(t->shortcutsCard.shown());
     // Nothing else answered the key that closed it, and the selection is back where it was.
-    EXPECT_FALSE(t->exitResumeCode.exitResumePanelOn);
+    EXPECT_FALSE(t->exitResumeCode.panelShown());
     EXPECT_EQ(selected(), w.how == ways[3].how ? "BtnShortcuts" : before);
   }
   // Over the exit-or-resume panel, which holds the selection on its buttons, the card stays shut.
   keyFrame(Key::Escape);
-  ASSERT_TRUE(t->exitResumeCode.exitResumePanelOn);
+  ASSERT_TRUE(t->exitResumeCode.panelShown());
   key("?");
   EXPECT_FALSE(shown(t, "ShortcutsCard"));
 }

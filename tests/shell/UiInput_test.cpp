@@ -166,7 +166,7 @@ TEST(UiPages, TabReachesOnlyWhatEachPageShowsAndAnOpenPanelKeepsIt) {
 TEST_F(UiInput, BehindTheExitPanelNeitherKeysNorEnterReachThePractice) {
   u.practice();
   u.escape();
-  ASSERT_TRUE(t->exitResumeCode.exitResumePanelOn);
+  ASSERT_TRUE(t->exitResumeCode.panelShown());
   for (const char* k : {"Tab", "Tab", "Left", "Up", "Shift+Tab", "Down", "Tab"}) {
     u.key(k);
     const std::string at = t.platform().scene.selected().name();
@@ -196,7 +196,7 @@ TEST_F(UiInput, TheTimerDropdownsAreUsedByKeysAlone) {
   ASSERT_TRUE(u.key("Enter"));
   ASSERT_TRUE(u.key("Escape"));
   EXPECT_EQ(t.platform().ui.openList(), nullptr);
-  EXPECT_FALSE(t->exitResumeCode.exitResumePanelOn);
+  EXPECT_FALSE(t->exitResumeCode.panelShown());
   EXPECT_EQ(mins.value(), before + 2);
   // The arrows follow the panel's layout: nothing lies right of the minutes, the start button
   // lies under them.
