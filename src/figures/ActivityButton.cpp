@@ -1,7 +1,7 @@
 #include "figures/ActivityButton.h"
 
 #include "app/App.h"
-#include "figures/DdownPosture.h"
+#include "figures/PostureChoice.h"
 
 namespace cr {
 
@@ -10,7 +10,7 @@ void ActivityButton::start() {
 }
 
 void ActivityButton::pushButton() {
-  DdownPosture& posture = app.ddownPosture;
+  PostureChoice& posture = app.postureChoice;
   // Setting a new entry applies a posture through the dropdown before random mode is set here.
   if (entry_ >= 0) posture.dropdown().setValue(entry_);
   if (random_ == Random::SetFalse) posture.setRandomPostures(false);

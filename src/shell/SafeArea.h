@@ -20,21 +20,21 @@ class SafeArea : public Component {
 
   Rect lastApplied() const { return LastSafeArea; }
   // Where the caption, its shadow, the routine button and the quit button were put last, world units.
-  Vector3 textPlace() const { return myNewTextPosn; }
-  Vector3 textShadowPlace() const { return myNewTextShadowPosn; }
-  Vector3 routineButtonPlace() const { return myNewBtnRoutinePosn; }
-  Vector3 quitButtonPlace() const { return myNewBtnQuitPosn; }
+  Vector3 textPlace() const { return newTextPosn_; }
+  Vector3 textShadowPlace() const { return newTextShadowPosn_; }
+  Vector3 routineButtonPlace() const { return newBtnRoutinePosn_; }
+  Vector3 quitButtonPlace() const { return newBtnQuitPosn_; }
 
  private:
   // Per panel
   RectLayout Panel;     // this object's layout rectangle
   Rect LastSafeArea{};  // the safe area last applied; all 0 until the first
 
-  Node myText, myTextShadow, myBtnRoutine, myBtnQuit;  // "Text", "TextShadow", "BtnRoutine", "BtnMacQuit"
-  RectLayout myTextRectTransform;
-  Vector2 myTextRectSizeDelta{};
+  Node text_, textShadow_, btnRoutine_, btnQuit_;  // "Text", "TextShadow", "RoutineRunner", "QuitButton"
+  RectLayout textRectTransform_;
+  Vector2 textRectSizeDelta_{};
   // Where the four objects were put, world positions read as screen pixels.
-  Vector3 myNewTextPosn{}, myNewTextShadowPosn{}, myNewBtnRoutinePosn{}, myNewBtnQuitPosn{};
+  Vector3 newTextPosn_{}, newTextShadowPosn_{}, newBtnRoutinePosn_{}, newBtnQuitPosn_{};
 };
 
 }  // namespace cr

@@ -4,10 +4,10 @@
 
 #include <cmath>
 
-#include "camera/BtnFrontBack.h"
-#include "camera/CircleCamera.h"
-#include "chakra/Chakra.h"
-#include "figures/Default0Change.h"
+#include "camera/ViewingFaceButton.h"
+#include "camera/OrbitCamera.h"
+#include "chakra/CentreCycle.h"
+#include "figures/MainFigureDriver.h"
 #include "support/TestApp.h"
 
 namespace cr {
@@ -22,7 +22,7 @@ void expectNear(Vector3 a, Vector3 b, float tol = 1e-4f) {
 class CircleCameraTest : public ::testing::Test {
  protected:
   test::TestApp t;
-  CircleCamera& cam = t->circleCamera;
+  OrbitCamera& cam = t->camera;
   Node rig() { return t.platform().scene.find("holdCamera"); }
 };
 
@@ -34,7 +34,7 @@ TEST_F(CircleCameraTest, StartsAtHeight06OnThePlusZSideAndAsksForTheFrameRate) {
   ASSERT_TRUE(rig().valid());
   // Start-up placed the rig at angle 180 with the default set; the first centre only set the goal.
   test::TestApp fresh(test::testConfig(), false);
-  fresh->circleCamera.start();
+  fresh->camera.start();
   Node r = fresh.platform().scene.find("holdCamera");
   expectNear(r.position(), {0, 0.6f, 4});
   const Vector3 ahead = r.rotation() * Vector3{0, 0, 1};
@@ -43,10 +43,10 @@ TEST_F(CircleCameraTest, StartsAtHeight06OnThePlusZSideAndAsksForTheFrameRate) {
 }
 
 TEST_F(CircleCameraTest, EasesATenthOfTheWayEachFrameAndStopsWithinTolerance) {
-  t->chakra.setCentre(6);
-  const float goal = t->default0Change.myChakraPos(6, 0).y;
+  t->cycle.setCentre(6);
+  const float goal = t->mainFigure.chakraPos_(6, 0).y;
   cam.setHeight(goal + 1.0f);  // as a new parameter set would leave it
-  Chakra& chakra = t->chakra;
+  CentreCycle& chakra = t->cycle;
   chakra.setDisplacement({0, 0, 5}, chakra.turnedDisplacement());
   int moves = 0;
   for (int frame = 0; frame < 200; ++frame) {
@@ -88,16 +88,16 @@ TEST_F(CircleCameraTest, TheOrbitStepsThreeDegreesAFrameAndWrapsAtTheEnds) {
   // Backwards after a press of the face button, from 0 round to 360; the flag clears at the goal.
   cam.setAngle(3);
   cam.turnTo(357);
-  t->btnFrontBack.pushButton();  // turns the face and raises the press flag
+  t->viewingFace.pushButton();  // turns the face and raises the press flag
   cam.update();
   EXPECT_EQ(cam.angle(), 0);
   cam.update();
   EXPECT_EQ(cam.angle(), 360);
   cam.update();
   EXPECT_EQ(cam.angle(), 357);
-  EXPECT_TRUE(t->btnFrontBack.pressed());
+  EXPECT_TRUE(t->viewingFace.pressed());
   cam.update();
-  EXPECT_FALSE(t->btnFrontBack.pressed());
+  EXPECT_FALSE(t->viewingFace.pressed());
 }
 
 TEST_F(CircleCameraTest, TheLyingDistanceComesFromTheScreenInWholeNumbers) {
@@ -139,12 +139,12 @@ TEST_F(CircleCameraTest, FaceTurnsDependOnTheGoalAngle) {
   } kCases[] = {{180, 2, 1}, {0, 2, 3}, {90, 2, 2}, {270, 0, 2}, {45, 0, 3}};
   for (auto c : kCases) {
     cam.turnTo(c.goal);
-    t->btnFrontBack.goToFace(ViewFace::Back);
+    t->viewingFace.goToFace(ViewFace::Back);
     cam.rotateNowFrontOrBack();
-    EXPECT_EQ(static_cast<int>(t->btnFrontBack.viewFace()), c.frontOrBack) << c.goal;
-    t->btnFrontBack.goToFace(ViewFace::Back);
+    EXPECT_EQ(static_cast<int>(t->viewingFace.viewFace()), c.frontOrBack) << c.goal;
+    t->viewingFace.goToFace(ViewFace::Back);
     cam.rotateNowLeftOrRight();
-    EXPECT_EQ(static_cast<int>(t->btnFrontBack.viewFace()), c.leftOrRight) << c.goal;
+    EXPECT_EQ(static_cast<int>(t->viewingFace.viewFace()), c.leftOrRight) << c.goal;
   }
 }
 

@@ -2,16 +2,16 @@
 // mid-period check. The cycle's own step is driven directly so other components cannot interfere.
 #include <gtest/gtest.h>
 
-#include "chakra/Chakra.h"
-#include "figures/Act.h"
-#include "figures/BtnAct.h"
-#include "figures/DdownPosture.h"
-#include "narration/BtnIntro.h"
-#include "narration/Explain.h"
+#include "chakra/CentreCycle.h"
+#include "figures/ActivityCodes.h"
+#include "figures/ActivityPanelButton.h"
+#include "figures/PostureChoice.h"
+#include "narration/IntroDescription.h"
+#include "narration/Narrator.h"
 #include "platform/ChakraCatalogue.h"
-#include "routines/BtnRoutine.h"
-#include "shell/BtnPause.h"
-#include "shell/BtnRestart.h"
+#include "routines/RoutineRunner.h"
+#include "shell/PauseButton.h"
+#include "shell/RestartButton.h"
 #include "support/TestApp.h"
 
 namespace cr {
@@ -20,7 +20,7 @@ namespace {
 class ChakraCycle : public ::testing::Test {
  protected:
   test::TestApp t;
-  Chakra& c = t->chakra;
+  CentreCycle& c = t->cycle;
 
   // One frame of `dt` seconds in which only the cycle's step runs.
   void cycleFrame(float dt = 1.0f / 60.0f) {
@@ -31,7 +31,7 @@ class ChakraCycle : public ::testing::Test {
 
 TEST_F(ChakraCycle, StartValuesBeforeStartUp) {
   test::TestApp fresh(test::testConfig(), /*start=*/false);
-  const Chakra& k = fresh->chakra;
+  const CentreCycle& k = fresh->cycle;
   EXPECT_EQ(k.secondsLeft(), 12.0f);
   EXPECT_EQ(k.referenceSeconds(), 12.0f);
   EXPECT_EQ(k.periodSeconds(), 12.0f);
@@ -52,8 +52,8 @@ TEST_F(ChakraCycle, StartUpPicksACentreAndEntersFollowMode) {
   // The cycle's own start-up gives the marker its small scale; the camera's start-up, which comes
   // later, re-places the markers at their working size.
   test::TestApp fresh(test::testConfig(), /*start=*/false);
-  fresh->chakra.start();
-  EXPECT_EQ(fresh->chakra.gameObject().localScale(), (Vector3{0.02f, 0.02f, 0.02f}));
+  fresh->cycle.start();
+  EXPECT_EQ(fresh->cycle.gameObject().localScale(), (Vector3{0.02f, 0.02f, 0.02f}));
 }
 
 TEST_F(ChakraCycle, RhythmIsThreeQuestionThreeFollowThreeMoveOneSwayThenIntroduction) {
@@ -97,7 +97,7 @@ TEST_F(ChakraCycle, FollowModeDrawsOnlyDirectionsZeroToNine) {
 }
 
 TEST_F(ChakraCycle, ExpiryComesOnTheFirstFrameStrictlyBelowZero) {
-  t->explain.setIntroShowing(false);
+  t->narrator.setIntroShowing(false);
   c.leaveTour();
   c.stopTransition();
   c.setMode(CycleMode::Follow, 3);
@@ -116,17 +116,17 @@ TEST_F(ChakraCycle, PauseStopsTimerAndSwingClockWhileHoldsStopOnlyTheTimer) {
   c.stopTransition();
   c.restartTimer(6);
   c.setSwingSeconds(1);
-  t->btnPause.pushButton();
+  t->pause.pushButton();
   t.platform().time.setTimeScale(1);  // the pause flag alone holds the cycle
   cycleFrame(0.1f);
   EXPECT_EQ(c.secondsLeft(), 6.0f);
   EXPECT_EQ(c.swingSeconds(), 1.0f);
-  t->btnPause.pushButton();
+  t->pause.pushButton();
 
   auto holdAll = [&](bool intro, bool activity, bool description) {
-    t->explain.setIntroShowing(intro);
-    activity ? t->btnAct.showPanel() : t->btnAct.hidePanel();
-    description ? t->btnIntro.showPanel() : t->btnIntro.hidePanel();
+    t->narrator.setIntroShowing(intro);
+    activity ? t->activityButton.showPanel() : t->activityButton.hidePanel();
+    description ? t->introDescription.showPanel() : t->introDescription.hidePanel();
   };
   struct Hold {
     const char* what;
@@ -145,7 +145,7 @@ TEST_F(ChakraCycle, PauseStopsTimerAndSwingClockWhileHoldsStopOnlyTheTimer) {
 }
 
 TEST_F(ChakraCycle, TransitionsCountFramesAndTheLastStepFrameDoesNothingMore) {
-  t->explain.setIntroShowing(false);
+  t->narrator.setIntroShowing(false);
   c.startTransition(2);
   c.restartTimer(6);
   cycleFrame(0.1f);  // a step: the timer runs
@@ -156,20 +156,20 @@ TEST_F(ChakraCycle, TransitionsCountFramesAndTheLastStepFrameDoesNothingMore) {
 }
 
 TEST_F(ChakraCycle, SettingSwayWithTwoLeftAndTimerZeroStartsIntroductionOnNextFrame) {
-  t->explain.setIntroShowing(false);
+  t->narrator.setIntroShowing(false);
   c.stopTransition();
   c.leaveTour();
   c.setMode(CycleMode::Sway, 2);
   c.restartTimer(0);
-  t->btnRestart.pushButton();  // leaves the cycle as set above, with the restart flag raised
+  t->restartButton.pushButton();  // leaves the cycle as set above, with the restart flag raised
   cycleFrame();
   EXPECT_EQ(c.mode(), CycleMode::Sway);
   EXPECT_EQ(c.periodsLeftInMode(), 1);
-  EXPECT_FALSE(t->btnRestart.restarted());  // consumed by the start of the introduction
+  EXPECT_FALSE(t->restartButton.restarted());  // consumed by the start of the introduction
 }
 
 TEST_F(ChakraCycle, PercentAfterShorteningTheDelay) {
-  t->explain.setIntroShowing(false);
+  t->narrator.setIntroShowing(false);
   c.stopTransition();
   c.shortenDelayTime();
   EXPECT_EQ(c.referenceSeconds(), 0.5f);
@@ -202,8 +202,8 @@ TEST_F(ChakraCycle, TourExpiryLeavesModesAlone) {
 }
 
 TEST_F(ChakraCycle, PeriodLineReadsTheRoutineAndPostureState) {
-  t->btnRoutine.setRunning(t->btnRoutine.runningRoutine(), true);
-  t->ddownPosture.setPosture(8);
+  t->routines.setRunning(t->routines.runningRoutine(), true);
+  t->postureChoice.setPosture(8);
   EXPECT_EQ(c.periodLine(),
             "Chakra Update() BtnRoutine.doingRoutineIntro=False .doingRoutine=False .doingFlow=True "
             "Explain.poseSaid=False DdownPosture.postureChangedtoTaiChiYogaUpBodyLowBody=False "
@@ -234,10 +234,10 @@ TEST_F(ChakraCycle, StopRandomModeAndTheUncalledStarters) {
 TEST_F(ChakraCycle, FlowCountLimitsFollowTheExercise) {
   struct Case {
     int exercise, limit;
-  } cases[] = {{Act::lowerBody, 5}, {Act::yoga, 11}, {Act::taiChi, 7}, {Act::sit, 5}, {Act::qiGong, 5}};
+  } cases[] = {{ActivityCodes::lowerBody, 5}, {ActivityCodes::yoga, 11}, {ActivityCodes::taiChi, 7}, {ActivityCodes::sit, 5}, {ActivityCodes::qiGong, 5}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.exercise);
-    t->ddownPosture.setActivity(k.exercise);
+    t->postureChoice.setActivity(k.exercise);
     c.setRoutinePeriods(2);
     int counted = 0;
     while (c.routinePeriods() != 0 && counted < 20) {
@@ -247,7 +247,7 @@ TEST_F(ChakraCycle, FlowCountLimitsFollowTheExercise) {
     EXPECT_EQ(counted, k.limit - 2);
   }
   // Prayer has no limit: the count only grows.
-  t->ddownPosture.setActivity(Act::pray);
+  t->postureChoice.setActivity(ActivityCodes::pray);
   c.setRoutinePeriods(2);
   for (int i = 0; i < 20; ++i) c.countChakraCyclesFlow();
   EXPECT_EQ(c.routinePeriods(), 22);

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "chakra/Chakra.h"
+#include "chakra/CentreCycle.h"
 #include "chakra/ChakraFixture.h"
 
 namespace cr::test {
@@ -12,7 +12,7 @@ namespace {
 
 std::vector<std::string> spriteNames() {
   std::vector<std::string> names;
-  for (int i = 0; i < 42; ++i) names.push_back(Chakra::glyphName(i));
+  for (int i = 0; i < 42; ++i) names.push_back(CentreCycle::glyphName(i));
   for (int c = 1; c <= 7; ++c) {
     names.push_back("c" + std::to_string(c));
     names.push_back("c" + std::to_string(c) + "symbol");
@@ -42,9 +42,9 @@ TEST(ChakraSprites, EveryGlyphAndPictureLoads) {
 
   // The cycle takes them all into its catalogues at start-up.
   TestApp t;
-  for (int i = 0; i < Chakra::kGlyphCount; ++i) EXPECT_TRUE(t->chakra.glyphSpriteAt(i)) << i;
-  for (int i = 0; i < 7; ++i) EXPECT_TRUE(t->chakra.hasCentreSprites(i + 1)) << i + 1;
-  EXPECT_EQ(spriteName(t->chakra.glyphSpriteAt(33)), "glyph7");
+  for (int i = 0; i < CentreCycle::kGlyphCount; ++i) EXPECT_TRUE(t->cycle.glyphSpriteAt(i)) << i;
+  for (int i = 0; i < 7; ++i) EXPECT_TRUE(t->cycle.hasCentreSprites(i + 1)) << i + 1;
+  EXPECT_EQ(spriteName(t->cycle.glyphSpriteAt(33)), "glyph7");
 }
 
 }  // namespace

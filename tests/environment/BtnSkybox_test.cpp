@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "chakra/Chakra.h"
-#include "environment/BtnSkybox.h"
-#include "environment/OtherRoom.h"
+#include "chakra/CentreCycle.h"
+#include "environment/SkyController.h"
+#include "environment/SecondRoomSurface.h"
 #include "platform/Colors.h"
-#include "shell/BtnPause.h"
+#include "shell/PauseButton.h"
 #include "support/TestApp.h"
 
 namespace cr {
@@ -16,7 +16,7 @@ namespace {
 class BtnSkyboxTest : public ::testing::Test {
  protected:
   test::TestApp t;
-  BtnSkybox& sky = t->btnSkybox;
+  SkyController& sky = t->sky;
   Scene& scene() { return t.platform().scene; }
 };
 
@@ -98,7 +98,7 @@ TEST_F(BtnSkyboxTest, TheFadeRunsFromBlackWithAlphaZeroUntilAFullTintIsSet) {
 
 TEST_F(BtnSkyboxTest, TheSkyKeepsFadingWhilePaused) {
   t.frames(240);  // past the first frames and the camera's first easing
-  t->btnPause.pushButton();  // the time scale goes to 0 with it
+  t->pause.pushButton();  // the time scale goes to 0 with it
   sky.resetSkyboxColor();
   sky.changeTint({0, 0, 0, 1});
   t.frames(100);
@@ -106,12 +106,12 @@ TEST_F(BtnSkyboxTest, TheSkyKeepsFadingWhilePaused) {
   EXPECT_NEAR(sky.tint({}).g, 0.5f * (1 - std::pow(0.95f, 99.0f)), 1e-4f);
 }
 
-TEST(OtherRoom, TakesAThirdOfTheChakraColourAtOnce) {
+TEST(SecondRoomSurface, TakesAThirdOfTheChakraColourAtOnce) {
   test::TestApp t;
-  OtherRoom& o = t->otherRoom;
+  SecondRoomSurface& o = t->secondRoom;
   ASSERT_TRUE(o.drawable().valid());
   ASSERT_TRUE(o.roomDrawable().valid());
-  t->chakra.setCentreColour({0.90f, 0.60f, 0.30f, 0.5f});
+  t->cycle.setCentreColour({0.90f, 0.60f, 0.30f, 0.5f});
   o.changeChakra();
   const Colour expected{0.90f / 3, 0.60f / 3, 0.30f / 3, 1};
   EXPECT_EQ(o.drawable().colour(), expected);

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <set>
 
-#include "chakra/Chakra.h"
-#include "environment/CubeGround.h"
-#include "shell/BtnPause.h"
-#include "shell/IsOculus.h"
+#include "chakra/CentreCycle.h"
+#include "environment/RoomCube.h"
+#include "shell/PauseButton.h"
+#include "shell/HeadsetConfig.h"
 #include "support/TestApp.h"
 
 namespace cr {
@@ -23,20 +23,20 @@ void expectSameTurn(Quaternion a, Quaternion b) {
 class CubeGroundTest : public ::testing::Test {
  protected:
   test::TestApp t;
-  CubeGround& g = t->cubeGround;
+  RoomCube& g = t->roomCube;
   Node roomF() { return t.platform().scene.find("roomF"); }
 };
 
 TEST_F(CubeGroundTest, OutsideTheHeadsetOnlyTheFrontPieceMeshOfTheCentreShows) {
   for (const Drawable& d : g.roomMeshes()) EXPECT_FALSE(d.visible());
   for (int centre = 1; centre <= 7; ++centre) {
-    t->chakra.setCentre(centre);
+    t->cycle.setCentre(centre);
     g.changeRoom();
     for (int i = 0; i < 7; ++i) EXPECT_EQ(g.frontMeshes()[i].visible(), i == centre - 1) << centre;
   }
   // A centre outside 1..7 leaves the meshes as they are.
   for (int centre : {0, 8}) {
-    t->chakra.setCentre(centre);
+    t->cycle.setCentre(centre);
     g.changeRoom();
     EXPECT_TRUE(g.frontMeshes()[6].visible());
   }
@@ -56,14 +56,14 @@ TEST(CubeGroundMeshes, ShowOnlyMeshLeavesTheEighthMeshUnlessAskedForIt) {
       if (meshes[i].visible()) out.insert(i);
     return out;
   };
-  CubeGround::showOnlyMesh(meshes, 2);
+  RoomCube::showOnlyMesh(meshes, 2);
   EXPECT_EQ(shown(), (std::set<int>{2, 7}));
-  CubeGround::showOnlyMesh(meshes, 7);
+  RoomCube::showOnlyMesh(meshes, 7);
   EXPECT_EQ(shown(), (std::set<int>{7}));
   meshes[7].setVisible(false);
-  CubeGround::showOnlyMesh(meshes, 4);
+  RoomCube::showOnlyMesh(meshes, 4);
   EXPECT_EQ(shown(), (std::set<int>{4}));
-  CubeGround::showOnlyMesh(meshes, 9);
+  RoomCube::showOnlyMesh(meshes, 9);
   EXPECT_EQ(shown(), (std::set<int>{}));
 }
 
@@ -73,7 +73,7 @@ TEST_F(CubeGroundTest, CentresThreeAndSevenTurnAboutZFromTheirOwnStart) {
   std::set<float> ratesSeen;
   for (int centre = 1; centre <= 7; ++centre)
     for (int draw = 0; draw < 30; ++draw) {
-      t->chakra.setCentre(centre);
+      t->cycle.setCentre(centre);
       t.clearTrace();
       g.chooseRotation();
       // The logged index is the random draw, made before centres 3 and 7 fix the axis.
@@ -99,7 +99,7 @@ TEST(CubeGroundTurn, TheTurnCountsFramesNotSeconds) {
   const float frameTimes[2] = {1.0f / 60.0f, 1.0f / 10.0f};
   for (int i = 0; i < 2; ++i) {
     test::TestApp t;
-    t->cubeGround.setTurn(1, 0.39f);
+    t->roomCube.setTurn(1, 0.39f);
     t.platform().scene.find("roomF").setRotation(Quaternion::identity());
     t.frames(10, frameTimes[i]);
     turned[i] = t.platform().scene.find("roomF").rotation();
@@ -109,8 +109,8 @@ TEST(CubeGroundTurn, TheTurnCountsFramesNotSeconds) {
 }
 
 TEST_F(CubeGroundTest, AFadeMakesNinetyNineStepsAndLeavesAlpha035) {
-  t->chakra.setCentre(5);
-  t->chakra.setCentreColour({0.2f, 0.4f, 1.0f, 1});
+  t->cycle.setCentre(5);
+  t->cycle.setCentreColour({0.2f, 0.4f, 1.0f, 1});
   g.setIntroLevel(false);
   const Drawable ground = g.groundDrawable(), front = g.frontMeshes()[4];
   const Colour groundStart = ground.colour(), frontStart = front.colour();
@@ -126,12 +126,12 @@ TEST_F(CubeGroundTest, AFadeMakesNinetyNineStepsAndLeavesAlpha035) {
 }
 
 TEST_F(CubeGroundTest, ChangeChakraDuringAFadeRestartsItWithTheLatestGoals) {
-  t->chakra.setCentre(1);
-  t->chakra.setCentreColour({1, 0, 0, 1});
+  t->cycle.setCentre(1);
+  t->cycle.setCentreColour({1, 0, 0, 1});
   g.changeChakra();
   for (int i = 0; i < 40; ++i) g.update();
   EXPECT_EQ(g.fadeFramesLeft(), 60);
-  t->chakra.setCentreColour({0, 1, 0, 1});
+  t->cycle.setCentreColour({0, 1, 0, 1});
   g.changeChakra();
   EXPECT_EQ(g.fadeFramesLeft(), 100);
   EXPECT_EQ(g.piecesGoal(), (Colour{0, 1, 0, 1}));
@@ -146,32 +146,32 @@ TEST_F(CubeGroundTest, TheCentreLightPulsesWithTheCycleTimer) {
     float timeLeft, intensity;
   } kCases[] = {{12, 0}, {10.5f, 0.25f}, {9, 0.5f}, {6, 0}, {3, 0.5f}, {0, 0}};
   for (auto c : kCases) {
-    t->chakra.restartTimer(c.timeLeft);
+    t->cycle.restartTimer(c.timeLeft);
     g.update();
     EXPECT_NEAR(g.light().intensity(), c.intensity, 1e-5f) << c.timeLeft;
   }
 }
 
 TEST_F(CubeGroundTest, WhilePausedNothingTurnsPulsesOrFadesAndTheFadeResumes) {
-  t->chakra.setCentre(2);
-  t->chakra.setCentreColour({0.1f, 0.8f, 0.3f, 1});
+  t->cycle.setCentre(2);
+  t->cycle.setCentreColour({0.1f, 0.8f, 0.3f, 1});
   g.setTurn(0, 0.26f);
   g.changeChakra();
-  t->chakra.restartTimer(9);
+  t->cycle.restartTimer(9);
   for (int i = 0; i < 10; ++i) g.update();
 
-  t->btnPause.pushButton();
+  t->pause.pushButton();
   const Quaternion turn = roomF().rotation();
   const Colour colour = g.frontMeshes()[1].colour();
   const int stepsLeft = g.fadeFramesLeft();
-  t->chakra.restartTimer(6);  // would put the light out
+  t->cycle.restartTimer(6);  // would put the light out
   for (int i = 0; i < 30; ++i) g.update();
   EXPECT_EQ(roomF().rotation(), turn);
   EXPECT_NEAR(g.light().intensity(), 0.5f, 1e-5f);
   EXPECT_EQ(g.frontMeshes()[1].colour(), colour);
   EXPECT_EQ(g.fadeFramesLeft(), stepsLeft);
 
-  t->btnPause.pushButton();
+  t->pause.pushButton();
   g.update();
   EXPECT_EQ(g.fadeFramesLeft(), stepsLeft - 1);
   EXPECT_EQ(g.frontMeshes()[1].colour(), g.colorStep(colour, g.piecesGoal()));
@@ -185,17 +185,17 @@ class CubeGroundHmdTest : public ::testing::Test {
     AppConfig c = test::testConfig();
     c.hmd = true;
     t = std::make_unique<test::TestApp>(c);
-    ASSERT_TRUE((*t)->isOculus.headMounted());
-    ASSERT_GE((*t)->isOculus.roomPieceCount(), 2);
+    ASSERT_TRUE((*t)->headset.headMounted());
+    ASSERT_GE((*t)->headset.roomPieceCount(), 2);
     g().start();  // take the pieces with the configuration in force
   }
-  CubeGround& g() { return (*t)->cubeGround; }
+  RoomCube& g() { return (*t)->roomCube; }
   std::unique_ptr<test::TestApp> t;
 };
 
 TEST_F(CubeGroundHmdTest, AtGroundLevelOnlyRoomMeshSevenShowsAndFades) {
-  (*t)->chakra.setCentre(4);
-  (*t)->chakra.setCentreColour({0.2f, 0.6f, 0.2f, 1});
+  (*t)->cycle.setCentre(4);
+  (*t)->cycle.setCentreColour({0.2f, 0.6f, 0.2f, 1});
   g().setIntroLevel(true);
   g().changeRoom();
   for (int i = 0; i < 8; ++i) EXPECT_EQ(g().roomMeshes()[i].visible(), i == 7) << i;
@@ -216,7 +216,7 @@ TEST_F(CubeGroundHmdTest, AtGroundLevelOnlyRoomMeshSevenShowsAndFades) {
 }
 
 TEST_F(CubeGroundHmdTest, EveryPieceTurnsWithTheFrontPiece) {
-  (*t)->chakra.setCentre(3);
+  (*t)->cycle.setCentre(3);
   g().chooseRotation();
   expectSameTurn(g().pieceObject("roomBRD").rotation(), Quaternion::euler(-90, 0, 0));
   for (int i = 0; i < 5; ++i) g().update();

@@ -2,20 +2,20 @@
 // body chosen while no figure is shown.
 #include <gtest/gtest.h>
 
-#include "figures/BtnAct.h"
-#include "figures/BtnGender.h"
-#include "figures/BtnPerson.h"
-#include "figures/DdownAvatar.h"
-#include "figures/Default0Change.h"
-#include "figures/Default0bChange.h"
-#include "narration/Explain.h"
+#include "figures/ActivityPanelButton.h"
+#include "figures/GenderButton.h"
+#include "figures/FigureChoiceButton.h"
+#include "figures/FigureChoice.h"
+#include "figures/MainFigureDriver.h"
+#include "figures/PartnerFigureDriver.h"
+#include "narration/Narrator.h"
 #include "support/TestApp.h"
 
 namespace cr {
 namespace {
 
 bool figureAShown(App& app) {
-  const Default0Change& a = app.default0Change;
+  const MainFigureDriver& a = app.mainFigure;
   return a.leftEyeDrawable().visible() && a.meshes().shoes.visible() &&
          (a.meshes().male.visible() || a.meshes().female.visible());
 }
@@ -36,50 +36,50 @@ TEST(FigureChoice, FigureButtonStepsThroughAllFourEntries) {
   test::TestApp t;
   App& app = t.app();
   for (const Step& s : kSteps) {
-    app.btnPerson.pushButton();
-    EXPECT_EQ(app.ddownAvatar.appliedEntry(), s.entry);
-    EXPECT_EQ(app.btnPerson.figureShown(), s.personOn) << s.entry;
-    EXPECT_EQ(app.default0Change.male(), s.aMale) << s.entry;
-    EXPECT_EQ(app.default0Change.meshes().male.visible(), s.aMale && s.aShown) << s.entry;
+    app.figureButton.pushButton();
+    EXPECT_EQ(app.figureChoice.appliedEntry(), s.entry);
+    EXPECT_EQ(app.figureButton.figureShown(), s.personOn) << s.entry;
+    EXPECT_EQ(app.mainFigure.male(), s.aMale) << s.entry;
+    EXPECT_EQ(app.mainFigure.meshes().male.visible(), s.aMale && s.aShown) << s.entry;
     EXPECT_EQ(figureAShown(app), s.aShown) << s.entry;
-    EXPECT_NEAR(app.default0Change.gameObject().position().x, s.aX, 1e-5) << s.entry;
-    EXPECT_NEAR(app.default0bChange.gameObject().position().x, s.bX, 1e-5) << s.entry;
-    EXPECT_EQ(app.ddownAvatar.voiceChoice(), s.femaleVoice) << s.entry;
+    EXPECT_NEAR(app.mainFigure.gameObject().position().x, s.aX, 1e-5) << s.entry;
+    EXPECT_NEAR(app.partnerFigure.gameObject().position().x, s.bX, 1e-5) << s.entry;
+    EXPECT_EQ(app.figureChoice.voiceChoice(), s.femaleVoice) << s.entry;
   }
   // Figure B shown beside figure A with the male body.
-  app.btnPerson.pushButton();
-  app.btnPerson.pushButton();
-  EXPECT_TRUE(app.default0bChange.male());
-  EXPECT_TRUE(app.default0bChange.meshes().male.visible());
-  EXPECT_FALSE(app.default0bChange.meshes().female.visible());
-  EXPECT_FALSE(app.explain.isUsingFemaleVoice());
+  app.figureButton.pushButton();
+  app.figureButton.pushButton();
+  EXPECT_TRUE(app.partnerFigure.male());
+  EXPECT_TRUE(app.partnerFigure.meshes().male.visible());
+  EXPECT_FALSE(app.partnerFigure.meshes().female.visible());
+  EXPECT_FALSE(app.narrator.isUsingFemaleVoice());
 }
 
 TEST(FigureChoice, GenderButtonStepsThroughTheFirstThreeAndClosesThePanel) {
   test::TestApp t;
   App& app = t.app();
   for (int expected : {1, 2, 0}) {
-    app.btnAct.showPanel();
-    app.btnGender.pushButton();
-    EXPECT_EQ(app.ddownAvatar.appliedEntry(), expected);
-    EXPECT_FALSE(app.btnAct.panelShown());
+    app.activityButton.showPanel();
+    app.genderButton.pushButton();
+    EXPECT_EQ(app.figureChoice.appliedEntry(), expected);
+    EXPECT_FALSE(app.activityButton.panelShown());
   }
-  app.ddownAvatar.dropdown().setValue(3);
-  app.btnGender.pushButton();
-  EXPECT_EQ(app.ddownAvatar.appliedEntry(), 0);
-  EXPECT_TRUE(app.btnPerson.figureShown());
+  app.figureChoice.dropdown().setValue(3);
+  app.genderButton.pushButton();
+  EXPECT_EQ(app.figureChoice.appliedEntry(), 0);
+  EXPECT_TRUE(app.figureButton.figureShown());
   EXPECT_TRUE(figureAShown(app));
 }
 
 TEST(FigureChoice, ABodyChosenWhileNoFigureIsShownStaysHidden) {
   test::TestApp t;
   App& app = t.app();
-  app.ddownAvatar.dropdown().setValue(3);
-  app.ddownAvatar.dropdown().setValue(1);
-  EXPECT_FALSE(app.btnPerson.figureShown());
-  EXPECT_FALSE(app.default0Change.male());
+  app.figureChoice.dropdown().setValue(3);
+  app.figureChoice.dropdown().setValue(1);
+  EXPECT_FALSE(app.figureButton.figureShown());
+  EXPECT_FALSE(app.mainFigure.male());
   EXPECT_FALSE(figureAShown(app));
-  EXPECT_FALSE(app.default0Change.meshes().female.visible());
+  EXPECT_FALSE(app.mainFigure.meshes().female.visible());
 }
 
 }  // namespace

@@ -2,12 +2,12 @@
 // lie, and the body switching.
 #include <gtest/gtest.h>
 
-#include "figures/Act.h"
-#include "figures/BtnPerson.h"
-#include "figures/DdownAvatar.h"
-#include "figures/DdownPosture.h"
-#include "figures/Default0Change.h"
-#include "figures/Default0bChange.h"
+#include "figures/ActivityCodes.h"
+#include "figures/FigureChoiceButton.h"
+#include "figures/FigureChoice.h"
+#include "figures/PostureChoice.h"
+#include "figures/MainFigureDriver.h"
+#include "figures/PartnerFigureDriver.h"
 #include "support/TestApp.h"
 
 namespace cr {
@@ -15,7 +15,7 @@ namespace {
 
 TEST(FigureDriver, BindsEveryPartOfBothFiguresByChildIndex) {
   test::TestApp t;
-  for (FigureDriver* f : std::initializer_list<FigureDriver*>{&t->default0Change, &t->default0bChange}) {
+  for (FigureDriver* f : std::initializer_list<FigureDriver*>{&t->mainFigure, &t->partnerFigure}) {
     ASSERT_NE(f->animator(), nullptr);
     const FigureDriver::Bones bones = f->bones();
     const FigureDriver::BodyParts<Node> meshes = f->meshNodes();
@@ -38,16 +38,16 @@ TEST(FigureDriver, BindsEveryPartOfBothFiguresByChildIndex) {
     EXPECT_TRUE(f->leftEyeDrawable() && f->meshes().shirt && f->markerDrawable());
   }
   // The rest pose is a standing 1.8-unit figure: hips near 0.95, the crown centre near 2.0.
-  t->default0Change.update();
-  EXPECT_NEAR(t->default0Change.hipsPosition().y, 0.95f, 0.01f);
-  EXPECT_NEAR(t->default0Change.myChakraPos(7, 0).y, 2.0f, 0.06f);
-  EXPECT_EQ(t->default0bChange.gameObject().position().x, 10000);  // figure B starts parked
+  t->mainFigure.update();
+  EXPECT_NEAR(t->mainFigure.hipsPosition().y, 0.95f, 0.01f);
+  EXPECT_NEAR(t->mainFigure.chakraPos_(7, 0).y, 2.0f, 0.06f);
+  EXPECT_EQ(t->partnerFigure.gameObject().position().x, 10000);  // figure B starts parked
 }
 
 TEST(FigureDriver, BlinkKeepsTheEyesClosedFor49FramesAndARestartCountsFrom50) {
   test::TestApp t;
-  Default0Change& a = t->default0Change;
-  t->ddownPosture.setActivity(Act::yoga);  // no blink starts by itself
+  MainFigureDriver& a = t->mainFigure;
+  t->postureChoice.setActivity(ActivityCodes::yoga);  // no blink starts by itself
   const Quaternion open = a.leftEye().rotation();
   auto closed = [&] {
     return a.leftEyeDrawable().colour() == a.lidColour() && a.rightEyeDrawable().colour() == a.lidColour();
@@ -74,8 +74,8 @@ TEST(FigureDriver, BlinkKeepsTheEyesClosedFor49FramesAndARestartCountsFrom50) {
 
 TEST(FigureDriver, NoBlinkStartsDuringYogaButOneRunningStillEnds) {
   test::TestApp t;
-  Default0Change& a = t->default0Change;
-  t->ddownPosture.setActivity(Act::yoga);
+  MainFigureDriver& a = t->mainFigure;
+  t->postureChoice.setActivity(ActivityCodes::yoga);
   a.doBlinkOn();
   for (int i = 0; i < 3000; ++i) {
     a.update();
@@ -83,7 +83,7 @@ TEST(FigureDriver, NoBlinkStartsDuringYogaButOneRunningStillEnds) {
       ASSERT_EQ(a.blinkFrames(), 0) << "frame " << i;
     }
   }
-  t->ddownPosture.setActivity(Act::stand);
+  t->postureChoice.setActivity(ActivityCodes::stand);
   int blinks = 0;
   for (int i = 0; i < 5000; ++i) {
     a.update();
@@ -95,35 +95,35 @@ TEST(FigureDriver, NoBlinkStartsDuringYogaButOneRunningStillEnds) {
 TEST(FigureDriver, CentrePositionsTakeTheFinalAdjustmentOfEachFigure) {
   test::TestApp t;
   t.frames(5);
-  Default0Change& a = t->default0Change;
-  Default0bChange& b = t->default0bChange;
+  MainFigureDriver& a = t->mainFigure;
+  PartnerFigureDriver& b = t->partnerFigure;
 
   // One figure chosen: x divided by 1.3, and again on an answer kept from before.
-  ASSERT_EQ(t->ddownAvatar.dropdown().value(), 0);
-  const Vector3 knee = a.myChakraPos(0, 0);
+  ASSERT_EQ(t->figureChoice.dropdown().value(), 0);
+  const Vector3 knee = a.chakraPos_(0, 0);
   EXPECT_FLOAT_EQ(knee.x, a.rightKneePosition().x / 1.3f);
   EXPECT_FLOAT_EQ(knee.y, a.rightKneePosition().y);
-  const Vector3 kept = a.myChakraPos(2.5f, 0);
+  const Vector3 kept = a.chakraPos_(2.5f, 0);
   EXPECT_FLOAT_EQ(kept.x, knee.x / 1.3f);
   EXPECT_FLOAT_EQ(kept.z, knee.z);
-  EXPECT_FLOAT_EQ(a.myChakraPos(0, 7).y, knee.y);  // a `left` that is neither 0 nor 1: the last answer
+  EXPECT_FLOAT_EQ(a.chakraPos_(0, 7).y, knee.y);  // a `left` that is neither 0 nor 1: the last answer
 
   // Both figures: the plain body positions.
-  t->ddownAvatar.dropdown().setValue(2);
+  t->figureChoice.dropdown().setValue(2);
   t.frames(2);
-  const Vector3 heart = a.myChakraPos(4, 0);
+  const Vector3 heart = a.chakraPos_(4, 0);
   EXPECT_EQ(heart, (a.spine1Position() + Vector3{0, 0.12f, 0}));
   EXPECT_GT(heart.x, 0.3f);  // figure A moved to 0.4
-  EXPECT_EQ(b.myChakraPos(5, 0), (b.headPosition() + Vector3{0, -0.05f, 0}));
+  EXPECT_EQ(b.chakraPos_(5, 0), (b.headPosition() + Vector3{0, -0.05f, 0}));
 
   // No figure: figure B's positions stand at x = 0.
-  t->btnPerson.setFigureShown(false);
-  EXPECT_EQ(b.myChakraPos(4, 0).x, 0);
+  t->figureButton.setFigureShown(false);
+  EXPECT_EQ(b.chakraPos_(4, 0).x, 0);
 }
 
 TEST(FigureDriver, HidingAFigureHidesEyesAndShoesAndShowingBringsThemBack) {
   test::TestApp t;
-  Default0Change& a = t->default0Change;
+  MainFigureDriver& a = t->mainFigure;
   a.changeGenderRenderPersonOnOff(false);
   for (const Drawable& d :
        {a.meshes().male, a.meshes().female, a.leftEyeDrawable(), a.rightEyeDrawable(), a.meshes().shoes, a.meshes().hair})
@@ -139,7 +139,7 @@ TEST(FigureDriver, HidingAFigureHidesEyesAndShoesAndShowingBringsThemBack) {
 
 TEST(FigureDriver, BuiltInMarkerTakesThePlaceAndColourOfItsCentre) {
   test::TestApp t;
-  Default0Change& a = t->default0Change;
+  MainFigureDriver& a = t->mainFigure;
   a.setMarkerCentre(7);
   a.showChakra();
   EXPECT_TRUE(a.markerDrawable().visible());

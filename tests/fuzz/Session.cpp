@@ -8,7 +8,7 @@
 
 #include "app/App.h"
 #include "app/Script.h"
-#include "chakra/Chakra.h"
+#include "chakra/CentreCycle.h"
 
 namespace cr::fuzz {
 
@@ -28,7 +28,7 @@ bool finite(Colour c) {
 }
 
 void checkInvariants(App& app) {
-  const Chakra& c = app.chakra;
+  const CentreCycle& c = app.cycle;
   if (c.centre() < 1 || c.centre() > 7) broken("Chakra.centerNum in 1..7", c.centre());
   const float n = c.awareness().number;
   if (!(n >= -3 && n <= 9) || n != std::floor(n)) broken("Chakra.chakraNum a whole number in -3..9", n);

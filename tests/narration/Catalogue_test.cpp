@@ -4,7 +4,7 @@
 #include <map>
 #include <sstream>
 
-#include "narration/Explain.h"
+#include "narration/Narrator.h"
 #include "narration/NarrationCatalogue.h"
 #include "narration/NarrationFixture.h"
 
@@ -96,7 +96,7 @@ TEST(NarrationClips, EveryCatalogueClipHasAGeneratedFileThatLoads) {
 
   // And the narration's start-up finds every one of them by name.
   TestApp t;
-  const Explain& e = t->explain;
+  const Narrator& e = t->narrator;
   for (const auto* list : e.clipLists())
     for (const AudioClip& c : *list) EXPECT_TRUE(c);
   EXPECT_TRUE(e.bell() && e.instructions() && e.activityIntro(false) && e.activityIntro(true));

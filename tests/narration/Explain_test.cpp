@@ -1,14 +1,14 @@
 // Playback, the caption, the ambient sound and the lines of the cycle.
 #include <set>
 
-#include "chakra/Chakra.h"
-#include "figures/DdownAvatar.h"
-#include "figures/DdownPosture.h"
-#include "narration/BtnSound.h"
-#include "narration/Explain.h"
+#include "chakra/CentreCycle.h"
+#include "figures/FigureChoice.h"
+#include "figures/PostureChoice.h"
+#include "narration/SoundButton.h"
+#include "narration/Narrator.h"
 #include "narration/NarrationCatalogue.h"
 #include "narration/NarrationFixture.h"
-#include "routines/BtnRoutine.h"
+#include "routines/RoutineRunner.h"
 
 namespace cr::test {
 namespace {
@@ -50,7 +50,7 @@ TEST_F(ExplainPlayback, MissingClipPlaysNothingButStillSwitchesTheVoice) {
 }
 
 TEST_F(ExplainPlayback, FigureChoiceOfTwoFiguresMakesTheNextClipMale) {
-  Dropdown figures = t->ddownAvatar.dropdown();
+  Dropdown figures = t->figureChoice.dropdown();
   if (!figures) GTEST_SKIP() << "this build has no figure choice";
   ASSERT_TRUE(ex().isUsingFemaleVoice());
   figures.setValue(2);  // a woman and a man side by side
@@ -67,14 +67,14 @@ TEST_F(ExplainPlayback, CaptionBlankWhileDirectionButtonsShowOrSleepTimerRuns) {
   up.setActive(false);
   ex().showText("the Heart");
   EXPECT_EQ(caption(), "the Heart");
-  t->btnRoutine.setTimerMode(true);
+  t->routines.setTimerMode(true);
   ex().showText("the Belly");
   EXPECT_EQ(caption(), "");
   EXPECT_EQ(ex().captionShadow().text(), "");
 }
 
 TEST_F(ExplainPlayback, TourFadesAmbientOverTheLastFourSecondsOfAStep) {
-  Chakra& c = t->chakra;
+  CentreCycle& c = t->cycle;
   AudioSource env = ex().ambientPlayer();
   c.setTourMode(TourMode::Random);
   c.startTour();
@@ -108,15 +108,15 @@ TEST_F(ExplainPlayback, TourFadesAmbientOverTheLastFourSecondsOfAStep) {
 }
 
 TEST_F(ExplainPlayback, GrandTourKeepsTheAmbientLevel) {
-  t->chakra.startTourL();
-  t->chakra.restartTimer(1);
+  t->cycle.startTourL();
+  t->cycle.restartTimer(1);
   ex().ambientPlayer().setVolume(0.1f);
   ex().update();
   EXPECT_FLOAT_EQ(ex().ambientPlayer().volume(), 0.1f);
 }
 
 TEST_F(ExplainPlayback, StopSoundCutsTheVoiceOnlyAndTheSoundButtonStopsTheMusic) {
-  t->chakra.setCentre(2);
+  t->cycle.setCentre(2);
   ex().playEnvSound();
   ex().sayCenter(2);
   ex().playLaugh();
@@ -124,12 +124,12 @@ TEST_F(ExplainPlayback, StopSoundCutsTheVoiceOnlyAndTheSoundButtonStopsTheMusic)
   EXPECT_FALSE(ex().voicePlayer().isPlaying());
   EXPECT_TRUE(ex().ambientPlayer().isPlaying()) << "the centre's soundscape plays on under a user's change";
   EXPECT_TRUE(ex().musicPlayer().isPlaying());
-  t->btnSound.show();  // one of the options
+  t->soundButton.show();  // one of the options
   ASSERT_TRUE(t.press("BtnSound"));
-  EXPECT_FALSE(t->btnSound.guidanceOn());
+  EXPECT_FALSE(t->soundButton.guidanceOn());
   EXPECT_FALSE(ex().musicPlayer().isPlaying());
   ASSERT_TRUE(t.press("BtnSound"));
-  EXPECT_TRUE(t->btnSound.guidanceOn());
+  EXPECT_TRUE(t->soundButton.guidanceOn());
   EXPECT_FALSE(ex().musicPlayer().isPlaying());
 }
 
@@ -151,7 +151,7 @@ TEST_F(AwarenessNarration, QuestionsCoverAllFiveAndRememberTheLastAsked) {
 }
 
 TEST_F(AwarenessNarration, FollowSelfInBothVoicesAndOnlyClipOutsideFollowMode) {
-  t->chakra.setMode(CycleMode::Follow);
+  t->cycle.setMode(CycleMode::Follow);
   ex().sayFollow(8);
   EXPECT_EQ(caption(), "Follow your energy within Yourself.");
   EXPECT_EQ(lastSpoken(), "followSelfF");
@@ -159,7 +159,7 @@ TEST_F(AwarenessNarration, FollowSelfInBothVoicesAndOnlyClipOutsideFollowMode) {
   EXPECT_EQ(caption(), "What is this like for you?");
   EXPECT_EQ(lastSpoken(), "followSelf");
 
-  t->chakra.setMode(CycleMode::Move);  // a direction button pressed while moving
+  t->cycle.setMode(CycleMode::Move);  // a direction button pressed while moving
   ex().showText("To relax, sway gently.");
   ex().sayFollow(3);
   EXPECT_EQ(caption(), "To relax, sway gently.");
@@ -167,7 +167,7 @@ TEST_F(AwarenessNarration, FollowSelfInBothVoicesAndOnlyClipOutsideFollowMode) {
 }
 
 TEST_F(AwarenessNarration, BodyPlacesMatchExactFloats) {
-  Chakra& c = t->chakra;
+  CentreCycle& c = t->cycle;
   c.setHeading(1);
   c.setAwareness(Awareness{4.2f});
   ex().chakraText();
@@ -204,11 +204,11 @@ TEST_F(AwarenessNarration, IdeasPickOnlyTheirAllowedIndices) {
   EXPECT_EQ(bottom, (std::set<std::string>{"bottom1", "bottom2", "bottom3", "bottom4", "bottom5", "bottom1M",
                                            "bottom2M", "bottom3M", "bottom4M", "bottom5M"}));
 
-  t->chakra.setDroppedDown(true);
+  t->cycle.setDroppedDown(true);
   ex().chakraBottomIdea();
   EXPECT_EQ(lastSpoken().substr(0, 7), "bottom0");
   EXPECT_EQ(caption(), "Let's Feel Things In Random Order.");
-  EXPECT_TRUE(t->chakra.inRandomMode());
+  EXPECT_TRUE(t->cycle.inRandomMode());
 }
 
 TEST_F(AwarenessNarration, LastBottomIdeaKeepsTheCaption) {
@@ -225,7 +225,7 @@ TEST_F(AwarenessNarration, LastBottomIdeaKeepsTheCaption) {
 }
 
 TEST_F(AwarenessNarration, SilentIdeasShowTheirLineAndKeepTheVoice) {
-  t->btnSound.setGuidance(false);
+  t->soundButton.setGuidance(false);
   ex().chakraTopIdea();
   EXPECT_TRUE(spoken().empty());
   EXPECT_FALSE(caption().empty());
@@ -252,13 +252,13 @@ class ChakraTextIfAppropriate : public NarrationTest, public ::testing::WithPara
 
 TEST_P(ChakraTextIfAppropriate, SaysWhatFits) {
   const TextCase& k = GetParam();
-  t->btnRoutine.setRunning(k.routine, k.flow);
-  t->btnRoutine.setExercise(0);
-  t->chakra.setRoutinePeriods(k.cycleCount);
-  t->chakra.setAwareness(Awareness{k.chakraNum});
-  t->chakra.setHeading(1);
-  t->chakra.setDroppedDown(true);  // bottom idea 0, so the line is known
-  t->ddownPosture.setPosture(k.posture);
+  t->routines.setRunning(k.routine, k.flow);
+  t->routines.setExercise(0);
+  t->cycle.setRoutinePeriods(k.cycleCount);
+  t->cycle.setAwareness(Awareness{k.chakraNum});
+  t->cycle.setHeading(1);
+  t->cycle.setDroppedDown(true);  // bottom idea 0, so the line is known
+  t->postureChoice.setPosture(k.posture);
   ex().setSayingPoseNames(k.stillSayingPoseNames);
   ex().chakraTextIfAppropriate();
   const auto clips = spoken();

@@ -11,7 +11,7 @@ using test::ShellTest;
 class SoundHeld : public ShellTest {
  protected:
   void SetUp() override { endIntroduction(); }
-  Explain& ex() { return t->explain; }
+  Narrator& ex() { return t->narrator; }
   bool roomSounds() { return ex().ambientPlayer().isPlaying() && ex().ambientPlayer().effectiveVolume() > 0; }
 };
 

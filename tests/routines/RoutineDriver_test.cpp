@@ -2,15 +2,15 @@
 // from exercise to exercise, the stops, and the routine button.
 #include <string>
 
-#include "camera/BtnFrontBack.h"
-#include "chakra/Chakra.h"
-#include "figures/DdownPosture.h"
-#include "figures/VectorChange.h"
-#include "narration/Explain.h"
-#include "routines/BtnRoutine.h"
-#include "routines/DdownRoutine.h"
+#include "camera/ViewingFaceButton.h"
+#include "chakra/CentreCycle.h"
+#include "figures/PostureChoice.h"
+#include "figures/DirectionInput.h"
+#include "narration/Narrator.h"
+#include "routines/RoutineRunner.h"
+#include "routines/ExerciseDropdown.h"
 #include "routines/RoutineDropdown.h"
-#include "shell/BtnPause.h"
+#include "shell/PauseButton.h"
 #include "shell/ShellFixture.h"
 
 namespace cr {
@@ -18,13 +18,13 @@ namespace {
 
 class Routines : public test::ShellTest {
  protected:
-  BtnRoutine& r = t->btnRoutine;
+  RoutineRunner& r = t->routines;
   std::string label() { return r.label().text(); }
-  bool buttonShown() { return r.image().enabled() && r.labelNode().activeSelf() && r.myButton.interactable(); }
+  bool buttonShown() { return r.image().enabled() && r.labelNode().activeSelf() && r.button_.interactable(); }
   void startSleepTimer(int hours, int minutesOption) {
     r.showOptionsTimer();
-    t->ddownHours.myDropdown.setValue(hours);
-    t->ddownMins.myDropdown.setValue(minutesOption);
+    t->timerHours.dropdown_.setValue(hours);
+    t->timerMinutes.dropdown_.setValue(minutesOption);
     ASSERT_TRUE(t.press("BtnStartRoutine"));
   }
 };
@@ -58,12 +58,12 @@ TEST_F(Routines, TheSleepTimerCountsRealTimeThroughAPauseThenRingsTheBowlAndQuit
   bowl->rate = 1000;
   bowl->channels = 1;
   bowl->samples.assign(4000, 0);  // rings for four seconds
-  t->explain.loadCatalogue(
+  t->narrator.loadCatalogue(
       [&](const std::string& name) { return name == "bowl1" ? AudioClip(bowl) : t.platform().resources.clip(name); });
   startSleepTimer(0, 0);
   t.run(100);
-  t->btnPause.pushButton();  // paused, and the user falls asleep
-  ASSERT_TRUE(t->btnPause.paused());
+  t->pause.pushButton();  // paused, and the user falls asleep
+  ASSERT_TRUE(t->pause.paused());
   t.run(199.5);
   EXPECT_FALSE(t.platform().services.quitRequested());
   t.run(1);
@@ -73,8 +73,8 @@ TEST_F(Routines, TheSleepTimerCountsRealTimeThroughAPauseThenRingsTheBowlAndQuit
   EXPECT_EQ(label(), "Start Routine");
   EXPECT_FALSE(t.platform().services.quitRequested());
   ASSERT_EQ(t.events("play", "\"clip\":\"bowl1\"").size(), 1u);
-  EXPECT_LT(t->explain.musicPlayer().data()->scale, 0.5f);
-  EXPECT_TRUE(t->explain.musicPlayer().isPlaying());
+  EXPECT_LT(t->narrator.musicPlayer().data()->scale, 0.5f);
+  EXPECT_TRUE(t->narrator.musicPlayer().isPlaying());
   // The program closes when it has rung out.
   t.run(3.5);
   EXPECT_FALSE(t.platform().services.quitRequested());
@@ -102,14 +102,14 @@ TEST_F(Routines, RoutineLabelsRoundDownAndStopAtZero) {
 // A routine's length is what its exercises take (about 746 s for the flow routine, 757 s for the
 // guided one), whatever the routine dropdown says; the whole runs are in RoutineRun_test.cpp.
 TEST_F(Routines, ARoutinesLengthIsWhatItsExercisesTakeWhateverTheRoutineDropdownSays) {
-  t->ddownRoutine.myDropdown.setValue(5);
+  t->exerciseDropdown.dropdown_.setValue(5);
   EXPECT_EQ(r.exercise(), 5);
   r.startFlow();
   EXPECT_EQ(r.exercise(), 0);
   EXPECT_NEAR(r.lengthSeconds(), 746.0f, 1.0f);
   EXPECT_EQ(r.secondsLeft(), r.lengthSeconds());
   EXPECT_TRUE(r.runningFlow());
-  EXPECT_EQ(t->chakra.secondsLeft(), 1.0f);  // the first period ends after one second
+  EXPECT_EQ(t->cycle.secondsLeft(), 1.0f);  // the first period ends after one second
   EXPECT_TRUE(buttonShown());
   t.frames(30);
   EXPECT_EQ(label(), "Routine 12:26");
@@ -134,28 +134,28 @@ TEST_F(Routines, TheStepAfterExerciseNineCompletesAndTheNextStopsWithATwelveSeco
 
   r.doNextExercise();
   EXPECT_FALSE(r.runningRoutine());
-  EXPECT_EQ(t->chakra.secondsLeft(), 12.0f);
-  EXPECT_EQ(t->ddownPosture.posture(), 9);  // Act.sit as a dropdown entry: praying
-  EXPECT_EQ(t->btnFrontBack.viewFace(), ViewFace::Front);
+  EXPECT_EQ(t->cycle.secondsLeft(), 12.0f);
+  EXPECT_EQ(t->postureChoice.posture(), 9);  // Act.sit as a dropdown entry: praying
+  EXPECT_EQ(t->viewingFace.viewFace(), ViewFace::Front);
   EXPECT_EQ(label(), "Start Routine");
   EXPECT_FALSE(buttonShown());
 }
 
 TEST_F(Routines, StoppingTheSleepTimerKeepsThePostureAndViewStoppingARoutineSitsAndFacesFront) {
   endIntroduction();
-  t->ddownPosture.changeValueProgrammatically(5);  // walking
-  t->btnFrontBack.goToFace(ViewFace::Back);
+  t->postureChoice.changeValueProgrammatically(5);  // walking
+  t->viewingFace.goToFace(ViewFace::Back);
   startSleepTimer(0, 0);
   r.stopRoutine(4);
-  EXPECT_EQ(t->ddownPosture.posture(), 6);
-  EXPECT_EQ(t->btnFrontBack.viewFace(), ViewFace::Back);
+  EXPECT_EQ(t->postureChoice.posture(), 6);
+  EXPECT_EQ(t->viewingFace.viewFace(), ViewFace::Back);
   EXPECT_FALSE(r.timerMode());
 
   r.startFlow();
   r.stopRoutine(4);
-  EXPECT_EQ(t->ddownPosture.posture(), 9);
-  EXPECT_EQ(t->btnFrontBack.viewFace(), ViewFace::Front);
-  EXPECT_EQ(t->chakra.secondsLeft(), 4.0f);
+  EXPECT_EQ(t->postureChoice.posture(), 9);
+  EXPECT_EQ(t->viewingFace.viewFace(), ViewFace::Front);
+  EXPECT_EQ(t->cycle.secondsLeft(), 4.0f);
 }
 
 TEST_F(Routines, TheRoutineButtonWithTheTimerPanelShownGivesUpTheTimerAndLeavesThePanelOpen) {
@@ -165,14 +165,14 @@ TEST_F(Routines, TheRoutineButtonWithTheTimerPanelShownGivesUpTheTimerAndLeavesT
   EXPECT_FALSE(r.timerMode());
   EXPECT_TRUE(r.optionsShown());
   EXPECT_TRUE(node("BtnBackground").activeSelf());
-  EXPECT_EQ(t->explain.caption().text(), "");
+  EXPECT_EQ(t->narrator.caption().text(), "");
 }
 
 TEST_F(Routines, TheRoutineButtonWhileNothingRunsEndsTheIntroduction) {
-  ASSERT_TRUE(t->explain.introShowing());
+  ASSERT_TRUE(t->narrator.introShowing());
   r.pushButton();
   EXPECT_FALSE(node("txtTitle").activeSelf());  // on to the walk through the information panel
-  EXPECT_FALSE(t->vectorChange.startingFrames());
+  EXPECT_FALSE(t->directionInput.startingFrames());
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 // The options button and its menu: during the introduction it ends the introduction at a random
 // centre; later it only opens the menu. Choosing an entry closes the menu.
-#include "chakra/Chakra.h"
-#include "environment/BtnSkybox.h"
-#include "narration/BtnSound.h"
-#include "narration/Explain.h"
-#include "routines/BtnRoutine.h"
-#include "shell/BtnOptions.h"
+#include "chakra/CentreCycle.h"
+#include "environment/SkyController.h"
+#include "narration/SoundButton.h"
+#include "narration/Narrator.h"
+#include "routines/RoutineRunner.h"
+#include "shell/OptionsButton.h"
 #include "shell/ShellFixture.h"
 
 namespace cr {
@@ -14,14 +14,14 @@ namespace {
 using Options = test::ShellTest;
 
 TEST_F(Options, DuringTheIntroductionTheyEndItAtARandomCentreWithoutThePanelWalk) {
-  ASSERT_TRUE(t->explain.introShowing());
+  ASSERT_TRUE(t->narrator.introShowing());
   ASSERT_TRUE(t.press("BtnOptions"));
-  EXPECT_FALSE(t->explain.introShowing());
+  EXPECT_FALSE(t->narrator.introShowing());
   EXPECT_FALSE(node("BtnNext").activeSelf());
-  EXPECT_GE(t->chakra.centre(), 1);
-  EXPECT_LE(t->chakra.centre(), 7);
-  EXPECT_TRUE(t->btnOptions.everOpened());
-  EXPECT_TRUE(t->btnOptions.menuOpen());
+  EXPECT_GE(t->cycle.centre(), 1);
+  EXPECT_LE(t->cycle.centre(), 7);
+  EXPECT_TRUE(t->options.everOpened());
+  EXPECT_TRUE(t->options.menuOpen());
   for (const char* entry : {"BtnSleepTimer", "BtnStartFlow", "BtnGuidedRoutine"})
     EXPECT_TRUE(node(entry).reachable()) << entry;
   EXPECT_EQ(t.platform().scene.selected().name(), "DdownPosture");
@@ -29,28 +29,28 @@ TEST_F(Options, DuringTheIntroductionTheyEndItAtARandomCentreWithoutThePanelWalk
 
 TEST_F(Options, AfterTheIntroductionTheyOnlyOpenAndCloseTheMenu) {
   endIntroduction();
-  const int centre = t->chakra.centre();
-  const CycleMode mode = t->chakra.mode();
-  const int left = t->chakra.periodsLeftInMode();
+  const int centre = t->cycle.centre();
+  const CycleMode mode = t->cycle.mode();
+  const int left = t->cycle.periodsLeftInMode();
   ASSERT_TRUE(t.press("BtnOptions"));
-  EXPECT_TRUE(t->btnOptions.menuOpen());
-  EXPECT_EQ(t->chakra.centre(), centre);
-  EXPECT_EQ(t->chakra.mode(), mode);
-  EXPECT_EQ(t->chakra.periodsLeftInMode(), left);
-  EXPECT_FALSE(t->explain.introShowing());
+  EXPECT_TRUE(t->options.menuOpen());
+  EXPECT_EQ(t->cycle.centre(), centre);
+  EXPECT_EQ(t->cycle.mode(), mode);
+  EXPECT_EQ(t->cycle.periodsLeftInMode(), left);
+  EXPECT_FALSE(t->narrator.introShowing());
 
   ASSERT_TRUE(t.press("BtnOptions"));
-  EXPECT_FALSE(t->btnOptions.menuOpen());
-  EXPECT_TRUE(t->btnOptions.everOpened());  // never cleared
+  EXPECT_FALSE(t->options.menuOpen());
+  EXPECT_TRUE(t->options.everOpened());  // never cleared
   EXPECT_FALSE(node("OptionsMenu").activeSelf());
 }
 
 TEST_F(Options, ChoosingAnEntryClosesTheMenu) {
   ASSERT_TRUE(t.press("BtnOptions"));
   ASSERT_TRUE(t.press("BtnSleepTimer"));
-  EXPECT_FALSE(t->btnOptions.menuOpen());
+  EXPECT_FALSE(t->options.menuOpen());
   EXPECT_FALSE(node("OptionsMenu").activeSelf());
-  EXPECT_TRUE(t->btnRoutine.optionsShown());
+  EXPECT_TRUE(t->routines.optionsShown());
 }
 
 // The sky button, the posture dropdown and the sound button come and go with the menu, and each
@@ -66,7 +66,7 @@ TEST_F(Options, TheirOtherControlsGoWithTheMenuAndEachDoesWhatItSays) {
   for (const char* control : {"DdownPosture", "BtnSkybox", "BtnSound"})
     EXPECT_TRUE(usable(control)) << control;
 
-  BtnSkybox& sky = t->btnSkybox;
+  SkyController& sky = t->sky;
   int shown = -1;
   for (int i = 0; i < 8; ++i)
     if (sky.material(i) == t.platform().scene.skyMaterial()) shown = i;
@@ -75,11 +75,11 @@ TEST_F(Options, TheirOtherControlsGoWithTheMenuAndEachDoesWhatItSays) {
   EXPECT_EQ(t.platform().scene.skyMaterial(), sky.material(shown < 7 ? shown + 1 : 1));
   EXPECT_TRUE(sky.fading());  // fading in from black, as every new sky does
 
-  ASSERT_TRUE(t->btnSound.guidanceOn());
-  EXPECT_EQ(t->btnSound.myText.text(), "Extra Guidance: On");
+  ASSERT_TRUE(t->soundButton.guidanceOn());
+  EXPECT_EQ(t->soundButton.text_.text(), "Extra Guidance: On");
   ASSERT_TRUE(t.press("BtnSound"));
-  EXPECT_FALSE(t->btnSound.guidanceOn());
-  EXPECT_EQ(t->btnSound.myText.text(), "Extra Guidance: Off");
+  EXPECT_FALSE(t->soundButton.guidanceOn());
+  EXPECT_EQ(t->soundButton.text_.text(), "Extra Guidance: Off");
 
   ASSERT_TRUE(t.press("BtnOptions"));
   for (const char* control : {"DdownPosture", "BtnSkybox", "BtnSound"})

@@ -1,11 +1,11 @@
 // Pause, restart, the exit-or-resume panel and the options menu's key.
-#include "chakra/Chakra.h"
-#include "narration/Explain.h"
-#include "shell/BtnPause.h"
-#include "shell/BtnRestart.h"
+#include "chakra/CentreCycle.h"
+#include "narration/Narrator.h"
+#include "shell/PauseButton.h"
+#include "shell/RestartButton.h"
 #include "shell/ShellFixture.h"
-#include "shell/contextMenuCode.h"
-#include "shell/exitResumeCode.h"
+#include "shell/OptionsMenuToggle.h"
+#include "shell/ExitPanel.h"
 
 namespace cr {
 namespace {
@@ -15,51 +15,51 @@ using test::ShellTest;
 class PauseAndExit : public ShellTest {
  protected:
   void SetUp() override { endIntroduction(); }
-  std::string pauseLabel() { return t->btnPause.label().text(); }
+  std::string pauseLabel() { return t->pause.label().text(); }
 };
 
 TEST_F(PauseAndExit, PauseFreezesTheCycleUntilPressedAgain) {
   ASSERT_TRUE(t.press("BtnPause"));
-  EXPECT_TRUE(t->btnPause.paused());
+  EXPECT_TRUE(t->pause.paused());
   EXPECT_EQ(timeScale(), 0.0f);
   EXPECT_EQ(pauseLabel(), "Resume");
-  const float timeLeft = t->chakra.secondsLeft(), swing = t->chakra.swingSeconds();
+  const float timeLeft = t->cycle.secondsLeft(), swing = t->cycle.swingSeconds();
   t.run(20);
-  EXPECT_EQ(t->chakra.secondsLeft(), timeLeft);
-  EXPECT_EQ(t->chakra.swingSeconds(), swing);
+  EXPECT_EQ(t->cycle.secondsLeft(), timeLeft);
+  EXPECT_EQ(t->cycle.swingSeconds(), swing);
 
   ASSERT_TRUE(t.press("BtnPause"));
-  EXPECT_FALSE(t->btnPause.paused());
+  EXPECT_FALSE(t->pause.paused());
   EXPECT_EQ(timeScale(), 1.0f);
   EXPECT_EQ(pauseLabel(), "Pause");
   t.run(1);
-  EXPECT_NE(t->chakra.secondsLeft(), timeLeft);
+  EXPECT_NE(t->cycle.secondsLeft(), timeLeft);
 }
 
 TEST_F(PauseAndExit, RestartWhilePausedResumesFirstThenOpensTheIntroduction) {
   ASSERT_TRUE(t.press("BtnPause"));
   ASSERT_TRUE(t.press("BtnRestart"));
-  EXPECT_FALSE(t->btnPause.paused());
+  EXPECT_FALSE(t->pause.paused());
   EXPECT_EQ(timeScale(), 1.0f);
   EXPECT_EQ(pauseLabel(), "Pause");
-  EXPECT_TRUE(t->btnRestart.restarted());
-  EXPECT_EQ(t->chakra.mode(), CycleMode::Sway);
-  EXPECT_EQ(t->chakra.periodsLeftInMode(), 2);
-  EXPECT_EQ(t->chakra.secondsLeft(), 0.0f);
+  EXPECT_TRUE(t->restartButton.restarted());
+  EXPECT_EQ(t->cycle.mode(), CycleMode::Sway);
+  EXPECT_EQ(t->cycle.periodsLeftInMode(), 2);
+  EXPECT_EQ(t->cycle.secondsLeft(), 0.0f);
   t.frames(1);
-  EXPECT_TRUE(t->explain.introShowing());
-  EXPECT_FALSE(t->btnRestart.restarted());
+  EXPECT_TRUE(t->narrator.introShowing());
+  EXPECT_FALSE(t->restartButton.restarted());
 }
 
 TEST_F(PauseAndExit, EscapeCallsUpThePanelWhichStopsTimeAndKeepsTheSelection) {
   keyFrame(Key::Escape);
-  ASSERT_TRUE(t->exitResumeCode.panelShown());
+  ASSERT_TRUE(t->exitPanel.panelShown());
   EXPECT_EQ(timeScale(), 0.0f);
   for (const char* n : {"ImgBgExitResume", "txtExitResume", "btnExit", "btnResume"})
     EXPECT_TRUE(node(n).activeSelf()) << n;
   Scene& s = t.platform().scene;
   EXPECT_EQ(s.selected().name(), "btnResume");  // Enter by habit keeps the practice going
-  EXPECT_TRUE(t->contextMenuCode.menuOn);       // the options menu answers the same key
+  EXPECT_TRUE(t->optionsMenuToggle.menuOn);       // the options menu answers the same key
 
   s.select(node("btnExit"));
   t.frames(1);
@@ -69,8 +69,8 @@ TEST_F(PauseAndExit, EscapeCallsUpThePanelWhichStopsTimeAndKeepsTheSelection) {
   EXPECT_EQ(s.selected().name(), "btnResume");
 
   keyFrame(Key::Escape);  // does not close the panel; the menu toggles off
-  EXPECT_TRUE(t->exitResumeCode.panelShown());
-  EXPECT_FALSE(t->contextMenuCode.menuOn);
+  EXPECT_TRUE(t->exitPanel.panelShown());
+  EXPECT_FALSE(t->optionsMenuToggle.menuOn);
 }
 
 // The options card, open or called up by the same key, never lies under the panel.
@@ -79,7 +79,7 @@ TEST_F(PauseAndExit, ThePanelClosesTheOptionsCardWhateverOpenedIt) {
   ASSERT_TRUE(t.press("BtnOptions"));
   ASSERT_TRUE(card.activeInHierarchy());
   keyFrame(Key::Escape);
-  ASSERT_TRUE(t->exitResumeCode.panelShown());
+  ASSERT_TRUE(t->exitPanel.panelShown());
   EXPECT_FALSE(card.activeInHierarchy());
   EXPECT_FALSE(node("OptionsMenu").activeInHierarchy());
   for (int i = 0; i < 3; ++i) {  // the key goes on toggling the menu's flag behind the panel
@@ -94,21 +94,21 @@ TEST_F(PauseAndExit, ClosingThePanelWhilePausedRunsTimeButTheCycleStaysPaused) {
   ASSERT_TRUE(t.press("BtnPause"));
   keyFrame(Key::Escape);
   ASSERT_TRUE(t.press("btnResume"));
-  EXPECT_FALSE(t->exitResumeCode.panelShown());
+  EXPECT_FALSE(t->exitPanel.panelShown());
   EXPECT_FALSE(node("btnExit").activeSelf());
   EXPECT_EQ(timeScale(), 1.0f);
-  EXPECT_TRUE(t->btnPause.paused());
+  EXPECT_TRUE(t->pause.paused());
   EXPECT_EQ(pauseLabel(), "Resume");
-  const float timeLeft = t->chakra.secondsLeft();
+  const float timeLeft = t->cycle.secondsLeft();
   t.run(15);
-  EXPECT_EQ(t->chakra.secondsLeft(), timeLeft);
+  EXPECT_EQ(t->cycle.secondsLeft(), timeLeft);
 }
 
 TEST_F(PauseAndExit, TheExitButtonClosesThePanelAndQuits) {
   keyFrame(Key::Escape);
   ASSERT_TRUE(t.press("btnExit"));
   EXPECT_TRUE(t.platform().services.quitRequested());
-  EXPECT_FALSE(t->exitResumeCode.panelShown());
+  EXPECT_FALSE(t->exitPanel.panelShown());
 }
 
 TEST_F(PauseAndExit, TheDesktopQuitButtonQuits) {
@@ -125,8 +125,8 @@ TEST(MenuKey, BackCallsUpThePanelOnPhonesOnly) {
     test::TestApp t(c);
     t.platform().input.pressKey(Key::Back);
     t.frames(1);
-    EXPECT_EQ(t->exitResumeCode.panelShown(), shown);
-    EXPECT_EQ(t->contextMenuCode.menuOn, shown);
+    EXPECT_EQ(t->exitPanel.panelShown(), shown);
+    EXPECT_EQ(t->optionsMenuToggle.menuOn, shown);
     // Phones and the television box have no quit button of their own.
     EXPECT_EQ(t.platform().scene.find("BtnMacQuit").valid(), platform == PlatformId::Linux);
   }

@@ -2,14 +2,14 @@
 // safe area, and on the television box the selection keeper and the scrolling list.
 #include <string>
 
-#include "figures/BtnAct.h"
-#include "figures/VectorChange.h"
-#include "narration/BtnIntro.h"
-#include "narration/Explain.h"
-#include "shell/IsOculus.h"
-#include "shell/Rules.h"
+#include "figures/ActivityPanelButton.h"
+#include "figures/DirectionInput.h"
+#include "narration/IntroDescription.h"
+#include "narration/Narrator.h"
+#include "shell/HeadsetConfig.h"
+#include "shell/ControlsGuide.h"
 #include "shell/SafeArea.h"
-#include "shell/ScrollRectAutoScroll.h"
+#include "shell/SelectionScroller.h"
 #include "shell/ShellFixture.h"
 
 namespace cr {
@@ -21,7 +21,7 @@ AppConfig on(PlatformId p) {
   return c;
 }
 
-TEST(Rules, EachPlatformShowsItsPictureAndTiltInputIsOffEverywhere) {
+TEST(ControlsGuide, EachPlatformShowsItsPictureAndTiltInputIsOffEverywhere) {
   const struct {
     PlatformId platform;
     int kind;
@@ -39,11 +39,11 @@ TEST(Rules, EachPlatformShowsItsPictureAndTiltInputIsOffEverywhere) {
   for (const auto& k : kCases) {
     SCOPED_TRACE(platformName(k.platform));
     test::TestApp t(on(k.platform));
-    const Rules& r = t->rules;
+    const ControlsGuide& r = t->controlsGuide;
     EXPECT_EQ(r.platformGroup(), k.kind);
     EXPECT_EQ(r.picturePath(), k.picture);
     EXPECT_FALSE(r.mobile());
-    EXPECT_FALSE(t->vectorChange.tiltInput());
+    EXPECT_FALSE(t->directionInput.tiltInput());
     EXPECT_EQ(t.platform().scene.find("Rules").image().sprite(), r.picture());
     // With the generated pictures present, the picture is the 800 x 800 square.
     if (Sprite full = t.platform().resources.sprite(k.picture)) {
@@ -54,15 +54,15 @@ TEST(Rules, EachPlatformShowsItsPictureAndTiltInputIsOffEverywhere) {
   }
 }
 
-TEST(IsOculus, ThePhoneAndDesktopBuildHasOneRoomPieceTheHeadsetBuildFourteen) {
+TEST(HeadsetConfig, ThePhoneAndDesktopBuildHasOneRoomPieceTheHeadsetBuildFourteen) {
   test::TestApp phone;
-  EXPECT_EQ(phone->isOculus.roomPieceCount(), 1);
-  EXPECT_FALSE(phone->isOculus.headMounted());
+  EXPECT_EQ(phone->headset.roomPieceCount(), 1);
+  EXPECT_FALSE(phone->headset.headMounted());
   AppConfig c = test::testConfig();
   c.hmd = true;
   test::TestApp hmd(c, /*start=*/false);  // set before any start-up reads it
-  EXPECT_EQ(hmd->isOculus.roomPieceCount(), 14);
-  EXPECT_TRUE(hmd->isOculus.headMounted());
+  EXPECT_EQ(hmd->headset.roomPieceCount(), 14);
+  EXPECT_TRUE(hmd->headset.headMounted());
 }
 
 class SafeAreaTest : public test::ShellTest {
@@ -118,17 +118,17 @@ class TvSelection : public test::ShellTest {
 
 TEST_F(TvSelection, ALostSelectionFallsBackToTheControlOfTheState) {
   Node gone = node("BtnYes");  // inactive from the start
-  ASSERT_TRUE(t->explain.introShowing());
+  ASSERT_TRUE(t->narrator.introShowing());
   EXPECT_EQ(selectedAfterLosing(gone), "BtnQuickCalm");
   EXPECT_EQ(selectedAfterLosing({}), "BtnQuickCalm");  // nothing selected counts as lost
 
-  t->btnIntro.showPanel();
+  t->introDescription.showPanel();
   EXPECT_EQ(selectedAfterLosing(gone), "BtnIntroDescrClose");
-  t->btnAct.showPanel();
+  t->activityButton.showPanel();
   EXPECT_EQ(selectedAfterLosing(gone), "BtnYoga");
 
-  t->btnAct.hidePanel();
-  t->btnIntro.hidePanel();
+  t->activityButton.hidePanel();
+  t->introDescription.hidePanel();
   endIntroduction();
   EXPECT_EQ(selectedAfterLosing(gone), "BtnRestart");
 }
@@ -161,7 +161,7 @@ struct ScrollList {
     Node content = s.create("Content", list);
     for (int i = 0; i < n; ++i)
       s.addButton(items.emplace_back(s.create("Item" + std::to_string(i), content)));
-    scroller = std::make_unique<ScrollRectAutoScroll>(t.app(), "TestList");
+    scroller = std::make_unique<SelectionScroller>(t.app(), "TestList");
     scroller->start();
   }
   float after(test::TestApp& t, int selected) {
@@ -171,10 +171,10 @@ struct ScrollList {
   }
   Node list;
   std::vector<Node> items;
-  std::unique_ptr<ScrollRectAutoScroll> scroller;
+  std::unique_ptr<SelectionScroller> scroller;
 };
 
-TEST(ScrollRectAutoScroll, TheListScrollsToTheSelectedControlOnTheTelevisionBox) {
+TEST(SelectionScroller, TheListScrollsToTheSelectedControlOnTheTelevisionBox) {
   test::TestApp t(on(PlatformId::TvOS));
   ScrollList five(t, 5);
   EXPECT_EQ(five.scroller->count(), 5);
@@ -184,7 +184,7 @@ TEST(ScrollRectAutoScroll, TheListScrollsToTheSelectedControlOnTheTelevisionBox)
   EXPECT_EQ(five.scroller->selected(), 4);
 }
 
-TEST(ScrollRectAutoScroll, AListOfOneStaysAtTheTopAndOtherPlatformsDoNotScroll) {
+TEST(SelectionScroller, AListOfOneStaysAtTheTopAndOtherPlatformsDoNotScroll) {
   test::TestApp tv(on(PlatformId::TvOS));
   ScrollList one(tv, 1);
   one.list.scrollView().setVerticalNormalizedPosition(0.3f);

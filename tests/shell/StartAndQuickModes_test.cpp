@@ -1,11 +1,11 @@
 // The start screen's two start buttons and the two quick modes of the introduction.
-#include "chakra/Chakra.h"
-#include "figures/DdownAvatar.h"
-#include "figures/DdownPosture.h"
-#include "figures/Default0Change.h"
-#include "shell/BtnQuickstart.h"
-#include "shell/BtnStart.h"
-#include "shell/BtnStartGuided.h"
+#include "chakra/CentreCycle.h"
+#include "figures/FigureChoice.h"
+#include "figures/PostureChoice.h"
+#include "figures/MainFigureDriver.h"
+#include "shell/QuickStartButton.h"
+#include "shell/StartButton.h"
+#include "shell/GuidedStartButton.h"
 #include "shell/ShellFixture.h"
 
 namespace cr {
@@ -23,9 +23,9 @@ TEST(StartButtons, BothLeadToTheSameStartAndOnlyTheGuidedFlagDiffers) {
     for (const char* gone : {"BtnStart", "BtnStartGuided", "TxtIntro", "WhiteBG", "Rules"})
       EXPECT_FALSE(s.find(gone).activeInHierarchy()) << gone;
     EXPECT_TRUE(s.find("BtnRestart").activeSelf());
-    EXPECT_TRUE(t->btnStart.pressedOnce());
-    EXPECT_EQ(t->btnStartGuided.guided, std::string(pressed) == "BtnStartGuided");
-    Animator* anim = t->default0Change.animator();
+    EXPECT_TRUE(t->startButton.pressedOnce());
+    EXPECT_EQ(t->guidedStartButton.guided, std::string(pressed) == "BtnStartGuided");
+    Animator* anim = t->mainFigure.animator();
     ASSERT_NE(anim, nullptr);
     EXPECT_EQ(anim->getInteger("qCode"), 101);
     EXPECT_FLOAT_EQ(anim->getFloat("holdTimeLeft"), 0.1f);
@@ -35,40 +35,40 @@ TEST(StartButtons, BothLeadToTheSameStartAndOnlyTheGuidedFlagDiffers) {
 TEST(StartButtons, ShowingThemAgainClearsTheirFlags) {
   test::TestApp t;
   t.press("BtnStartGuided");
-  t->btnStart.show();
-  t->btnStartGuided.show();
-  EXPECT_FALSE(t->btnStart.pressedOnce());
-  EXPECT_FALSE(t->btnStartGuided.guided);
+  t->startButton.show();
+  t->guidedStartButton.show();
+  EXPECT_FALSE(t->startButton.pressedOnce());
+  EXPECT_FALSE(t->guidedStartButton.guided);
   EXPECT_TRUE(t.platform().scene.find("BtnStart").activeSelf());
 }
 
 using QuickModes = ShellTest;
 
 TEST_F(QuickModes, QuickStartThenABackToTheIntroductionLeavesFigureAAloneSeated) {
-  ASSERT_TRUE(t->explain.introShowing());
+  ASSERT_TRUE(t->narrator.introShowing());
   ASSERT_TRUE(t.press("BtnQuickstart"));
-  EXPECT_TRUE(t->btnQuickstart.panelOpen);
-  EXPECT_EQ(t->ddownAvatar.dropdown().value(), 2);  // a woman and a man side by side
-  EXPECT_TRUE(t->ddownPosture.randomPostures());
-  EXPECT_TRUE(t->chakra.touring());
-  EXPECT_EQ(t->chakra.tour(), TourMode::Upward);
-  EXPECT_FALSE(t->explain.introShowing());
+  EXPECT_TRUE(t->quickStart.panelOpen);
+  EXPECT_EQ(t->figureChoice.dropdown().value(), 2);  // a woman and a man side by side
+  EXPECT_TRUE(t->postureChoice.randomPostures());
+  EXPECT_TRUE(t->cycle.touring());
+  EXPECT_EQ(t->cycle.tour(), TourMode::Upward);
+  EXPECT_FALSE(t->narrator.introShowing());
 
   ASSERT_TRUE(t.press("BtnRestart"));
   t.frames(2);
-  ASSERT_TRUE(t->explain.introShowing());
-  EXPECT_FALSE(t->btnQuickstart.panelOpen);
-  EXPECT_EQ(t->ddownAvatar.dropdown().value(), 0);  // figure A alone as a man
-  EXPECT_EQ(t->ddownPosture.posture(), 8);              // seated
-  EXPECT_FALSE(t->ddownPosture.randomPostures());
+  ASSERT_TRUE(t->narrator.introShowing());
+  EXPECT_FALSE(t->quickStart.panelOpen);
+  EXPECT_EQ(t->figureChoice.dropdown().value(), 0);  // figure A alone as a man
+  EXPECT_EQ(t->postureChoice.posture(), 8);              // seated
+  EXPECT_FALSE(t->postureChoice.randomPostures());
 }
 
 TEST_F(QuickModes, QuickCalmSeatsTheFiguresAndToursDownwards) {
   ASSERT_TRUE(t.press("BtnQuickCalm"));
-  EXPECT_EQ(t->ddownPosture.posture(), 8);
-  EXPECT_EQ(t->chakra.tour(), TourMode::Downward);
-  EXPECT_TRUE(t->chakra.touring());
-  EXPECT_FALSE(t->explain.introShowing());
+  EXPECT_EQ(t->postureChoice.posture(), 8);
+  EXPECT_EQ(t->cycle.tour(), TourMode::Downward);
+  EXPECT_TRUE(t->cycle.touring());
+  EXPECT_FALSE(t->narrator.introShowing());
 }
 
 }  // namespace
