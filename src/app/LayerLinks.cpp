@@ -19,10 +19,10 @@
 
 namespace cr {
 
-int LayerLinks::centre() const { return app.cycle.centerNum; }
-Colour LayerLinks::centreColour() const { return app.cycle.chakraColor; }
-float LayerLinks::periodLeftSeconds() const { return app.cycle.timeLeft; }
-bool LayerLinks::paused() const { return app.pause.isPaused; }
+int LayerLinks::centre() const { return app.cycle.centre(); }
+Colour LayerLinks::centreColour() const { return app.cycle.colour(); }
+float LayerLinks::periodLeftSeconds() const { return app.cycle.secondsLeft(); }
+bool LayerLinks::paused() const { return app.pause.paused(); }
 
 void LayerLinks::showCentreGlyph(bool figureB, bool shown) {
   CentreGlyph& glyph = figureB ? static_cast<CentreGlyph&>(app.partnerGlyph) : app.mainGlyph;
@@ -32,42 +32,37 @@ void LayerLinks::showCentreGlyph(bool figureB, bool shown) {
     glyph.hide();
 }
 void LayerLinks::setMarkerSides(int figureA, int figureB) {
-  app.cycle.oneIfMale = figureA;
-  app.partnerMarker.oneIfMale = figureB;
+  app.cycle.setFigureMale(figureA == 1);
+  app.partnerMarker.setFigureMale(figureB == 1);
 }
 void LayerLinks::hideSecondMarker() { app.partnerMarker.hide(); }
-void LayerLinks::voiceForBothFigures() { app.narrator.useFemaleVoiceThisTime = false; }
+void LayerLinks::voiceForBothFigures() { app.narrator.setFemaleVoiceNext(false); }
 void LayerLinks::figuresChanged() { app.camera.checkParams(); }
-void LayerLinks::sayActivityIntro() {
-  app.narrator.pleaseSay(app.narrator.introAct_, app.narrator.introActM_);
-}
-void LayerLinks::setExtraGuidance(bool on) { app.soundButton.soundOn = on; }
-int LayerLinks::centreStep() const { return app.cycle.deltaChakra; }
-void LayerLinks::setCentreStep(int step) { app.cycle.deltaChakra = step; }
+void LayerLinks::sayActivityIntro() { app.narrator.sayActivityIntro(); }
+void LayerLinks::setExtraGuidance(bool on) { app.soundButton.setGuidance(on); }
+int LayerLinks::centreStep() const { return app.cycle.heading(); }
+void LayerLinks::setCentreStep(int step) { app.cycle.setHeading(step); }
 void LayerLinks::shortenDelayTime() { app.cycle.shortenDelayTime(); }
 void LayerLinks::hideMoveButtons() { app.cycle.hideMoveButtons(); }
 void LayerLinks::focusCamera() { app.camera.Focus(); }
 
 void LayerLinks::postureChanging(bool cutNarration) {
   Narrator& narrator = app.narrator;
-  narrator.stillSayingPoseNames = true;
-  narrator.poseSaid = false;
-  app.cycle.qiGongRotated = false;
+  narrator.startPoseNaming();
   if (cutNarration) {  // random changes let the narration run
     narrator.stopSound();
     narrator.showText("");
   }
 }
 bool LayerLinks::introductionAfresh() const {
-  return !app.options.optionsChanged || app.restartButton.restartPressed;
+  return !app.options.everOpened() || app.restartButton.restarted();
 }
-void LayerLinks::restartTaken() { app.restartButton.restartPressed = false; }
+void LayerLinks::restartTaken() { app.restartButton.consumeRestart(); }
 void LayerLinks::introductionChosen() {
   CentreCycle& cycle = app.cycle;
-  app.narrator.showPanels = true;
-  cycle.doingTour = false;
-  cycle.deltaChakra = 0;
-  cycle.chakraNum = -2;
+  app.narrator.setPanelWalkAfterIntro(true);
+  cycle.leaveTour();
+  cycle.holdAwareness(Awareness::reset);
   cycle.hideMoveButtons();
   cycle.hideOptionButtons();
 }
@@ -75,17 +70,15 @@ void LayerLinks::introductionOpens() {
   CentreCycle& cycle = app.cycle;
   Narrator& narrator = app.narrator;
   narrator.showText("");
-  cycle.chakraMode = 3;
-  cycle.chakrasLeftThisMode = 2;
-  cycle.timeLeft = 0;
-  narrator.pleaseSay(narrator.instr_, narrator.instr_);
+  cycle.queueIntroduction();
+  narrator.pleaseSay(narrator.instructions(), narrator.instructions());
 }
-void LayerLinks::poseCountReset() { app.narrator.numTimesPoseSaid = 0; }
+void LayerLinks::poseCountReset() { app.narrator.restartPoseCount(); }
 void LayerLinks::announceExercise(int posture) { app.narrator.explainExercise(posture); }
 
-bool LayerLinks::introSaying() const { return app.narrator.sayingIntro; }
-bool LayerLinks::introPanelOpen() const { return app.introDescription.panelOpen; }
-bool LayerLinks::poseSaid() const { return app.narrator.poseSaid; }
+bool LayerLinks::introSaying() const { return app.narrator.introShowing(); }
+bool LayerLinks::introPanelOpen() const { return app.introDescription.panelShown(); }
+bool LayerLinks::poseSaid() const { return app.narrator.poseAnnounced(); }
 void LayerLinks::chooseQuestion() { app.narrator.chooseQuestion(); }
 void LayerLinks::sayFollow(int direction) { app.narrator.sayFollow(direction); }
 void LayerLinks::sayMove() { app.narrator.sayMove(); }
@@ -94,7 +87,7 @@ void LayerLinks::sayCenter(int centre) { app.narrator.sayCenter(centre); }
 void LayerLinks::startIntro() { app.narrator.startIntro(); }
 void LayerLinks::stopIntro() { app.narrator.stopIntro(); }
 void LayerLinks::closeIntroduction() {
-  app.narrator.showPanels = false;
+  app.narrator.setPanelWalkAfterIntro(false);
   app.narrator.stopIntro();
 }
 void LayerLinks::centreTextIfAppropriate() { app.narrator.chakraTextIfAppropriate(); }
@@ -108,18 +101,18 @@ void LayerLinks::showSoundButton(bool shown) {
     app.soundButton.hide();
   }
 }
-bool LayerLinks::routineIntro() const { return app.routines.doingRoutineIntro; }
-bool LayerLinks::routineRunning() const { return app.routines.doingRoutine; }
-bool LayerLinks::flowRunning() const { return app.routines.doingFlow; }
+bool LayerLinks::routineIntro() const { return app.routines.runningRoutineIntro(); }
+bool LayerLinks::routineRunning() const { return app.routines.runningRoutine(); }
+bool LayerLinks::flowRunning() const { return app.routines.runningFlow(); }
 void LayerLinks::doRoutineExercise() { app.routines.doRoutineExercise(); }
 void LayerLinks::doNextExercise() { app.routines.doNextExercise(); }
 void LayerLinks::setCameraGoalHeight() { app.camera.setNewCameraGoalHeight(); }
-int LayerLinks::cameraAngle() const { return app.camera.currentAngle; }
-float LayerLinks::cameraGoalAngle() const { return app.camera.goalAngle; }
-bool LayerLinks::grassView() const { return app.camera.isGrassView; }
-int LayerLinks::viewingFace() const { return app.viewingFace.face; }
+int LayerLinks::cameraAngle() const { return app.camera.angle(); }
+float LayerLinks::cameraGoalAngle() const { return app.camera.targetAngle(); }
+bool LayerLinks::grassView() const { return app.camera.lyingView(); }
+int LayerLinks::viewingFace() const { return static_cast<int>(app.viewingFace.viewFace()); }
 void LayerLinks::pushRestart() { app.restartButton.pushButton(); }
-void LayerLinks::showOptionsCard(bool shown) { app.options.card_.setActive(shown); }
+void LayerLinks::showOptionsCard(bool shown) { app.options.showCard(shown); }
 bool LayerLinks::motionHeld() const { return app.options.motionHeld(); }
 
 void LayerLinks::stopQuickstartIfOpen() {
@@ -148,7 +141,7 @@ void LayerLinks::showRestart(bool shown) {
     app.restartButton.hide();
 }
 void LayerLinks::practiceBegins() { takeUpRemembered(app); }
-bool LayerLinks::timerMode() const { return app.routines.doingTimer; }
-int LayerLinks::routineExercise() const { return app.routines.routineExercise; }
+bool LayerLinks::timerMode() const { return app.routines.timerMode(); }
+int LayerLinks::routineExercise() const { return app.routines.exercise(); }
 
 }  // namespace cr

@@ -24,7 +24,7 @@ void OrbitCamera::start() {
   Services& services = app.platform.services;
   services.targetFrameRate = 60;
   services.vSyncCount = 3;
-  heightDelta = 0.0025f * app.mainFigure.scale;
+  heightDelta = 0.0025f * app.mainFigure.sizeFactor();
   moveCamera(180);
   currentAngle = 180;
   goalAngle = 180;
@@ -34,7 +34,7 @@ void OrbitCamera::update() {
   setNewCameraGoalHeight();
 
   if (std::fabs(static_cast<float>(currentAngle) - goalAngle) > EPSILON) {
-    if (app.viewingFace.wasPressed) {
+    if (app.viewingFace.pressed()) {
       currentAngle -= angleDelta;
       if (currentAngle < 0) currentAngle = 360;
     } else {
@@ -43,7 +43,7 @@ void OrbitCamera::update() {
     }
     moveCamera(static_cast<float>(currentAngle));
   } else {
-    app.viewingFace.wasPressed = false;
+    app.viewingFace.clearPress();
   }
 
   if (std::fabs(height - goalHeight) > heightDelta) {
@@ -72,9 +72,7 @@ void OrbitCamera::moveCamera(float angleDeg) {
 
   // The markers swing along the direction as seen from the new place on the circle.
   CentreCycle& chakra = app.cycle;
-  const Vector3 d = chakra.lbDisplacement_;
-  const float c = std::cos(a), s = std::sin(a);
-  chakra.lbDisplacementRotated_ = {d.x * c + d.z * s, d.y, -d.x * s + d.z * c};
+  chakra.turnDisplacement(a);
 
   chakra.changeChakra();
   app.mainSecondMarker.changeChakra();
@@ -98,7 +96,7 @@ void OrbitCamera::moveCanvas() {
 }
 
 void OrbitCamera::setNewCameraGoalHeight() {
-  chakraPos = app.mainFigure.chakraPos_(static_cast<float>(app.cycle.centerNum), 0);
+  chakraPos = app.mainFigure.chakraPos_(static_cast<float>(app.cycle.centre()), 0);
   goalHeight = chakraPos.y;
 }
 
@@ -121,7 +119,7 @@ void OrbitCamera::lieParams() {
   // A screen with no width (a minimised window) keeps the distance it had.
   if (w > 0) {
     const int k = w > h ? 8 : 4;
-    distance = static_cast<float>((k * h) / w) * app.mainFigure.scale;
+    distance = static_cast<float>((k * h) / w) * app.mainFigure.sizeFactor();
   }
   tilt = 35;
   isGrassView = true;
@@ -139,11 +137,11 @@ void OrbitCamera::checkParams() {
 }
 
 void OrbitCamera::rotateNowFrontOrBack() {
-  if (goalAngle != 180 && goalAngle != 0) app.viewingFace.goToFace(goalAngle == 90 ? 2 : 0);
+  if (goalAngle != 180 && goalAngle != 0) app.viewingFace.goToFace(goalAngle == 90 ? ViewFace::Back : ViewFace::Front);
 }
 
 void OrbitCamera::rotateNowLeftOrRight() {
-  if (goalAngle != 90 && goalAngle != 270) app.viewingFace.goToFace(goalAngle == 180 ? 1 : 3);
+  if (goalAngle != 90 && goalAngle != 270) app.viewingFace.goToFace(goalAngle == 180 ? ViewFace::Side : ViewFace::OtherSide);
 }
 
 void OrbitCamera::yogaParams() {
@@ -162,7 +160,7 @@ void OrbitCamera::mudraParams() { setView(2.5f, 1.5f, 12); }
 void OrbitCamera::qiGongParams() { setView(4, 1.2f, 0); }
 
 void OrbitCamera::setNewCameraGoalPos() {
-  goalPos = app.mainFigure.chakraPos_(static_cast<float>(app.cycle.centerNum), 0);
+  goalPos = app.mainFigure.chakraPos_(static_cast<float>(app.cycle.centre()), 0);
   goalPos.z = goalPos.z - 1.5f;
   stepsLeft = numSteps;
 }

@@ -49,6 +49,32 @@ class OrbitCamera : public CameraComponent {
   void moveCameraToChakra();  // one of numSteps steps, a tenth of the way to goalPos
   void UpdateVR() { moveCameraToChakra(); }
 
+  // ---- what the others set ----
+  // A viewing parameter set: circle radius, rig height and pitch; not the lying view.
+  void setView(float newDistance, float newHeight, float newTilt);
+  void setHeight(float newHeight) { height = newHeight; }  // the rig's, until it eases again
+  void setAngle(int degrees) { currentAngle = degrees; }   // where the rig stands on the circle
+  void turnTo(float degrees) { goalAngle = degrees; }      // the orbit steps towards it
+  // The rig stands at its goal angle at once.
+  void jumpToGoal() {
+    currentAngle = static_cast<int>(goalAngle);
+    moveCamera(static_cast<float>(currentAngle));
+  }
+  void cancelMoveToChakra() { stepsLeft = 0; }
+
+  // ---- what the others read ----
+  int angle() const { return currentAngle; }  // degrees on the circle
+  float targetAngle() const { return goalAngle; }
+  float radius() const { return distance; }   // scene units
+  float rigHeight() const { return height; }
+  float targetHeight() const { return goalHeight; }
+  float heightTolerance() const { return heightDelta; }
+  float pitch() const { return tilt; }  // degrees, positive looks down
+  bool lyingView() const { return isGrassView; }
+  int moveStepsLeft() const { return stepsLeft; }
+  Vector3 targetPosition() const { return goalPos; }
+
+ private:
   // ---- state ----
   Node holdCamera;
   Node canvas_;
@@ -70,8 +96,6 @@ class OrbitCamera : public CameraComponent {
   int numSteps = 100;
   int stepsLeft = 0;
 
- private:
-  void setView(float newDistance, float newHeight, float newTilt);
 };
 
 }  // namespace cr

@@ -12,10 +12,7 @@ void RotateViewButton::start() {
 }
 
 void RotateViewButton::pushButton() {
-  ViewingFaceButton& view = app.viewingFace;
-  view.face -= 1;
-  if (view.face < 0) view.face = 3;
-  view.adjustParams();
+  app.viewingFace.turnFace(-1);
 }
 
 }  // namespace cr

@@ -16,7 +16,9 @@ class RotateViewButton : public CameraComponent, public LabelledButton {
   void pushButton();
   // show() and hide() come from LabelledButton.
 
-  int face = 2;  // set at start-up; the face that counts is ViewingFaceButton::face
+
+ private:
+  int face = 2;  // set at start-up; the face that counts is ViewingFaceButton's
 };
 
 }  // namespace cr

@@ -42,7 +42,7 @@ void SitStandButton::pushButton() {
   const int code = anim->getInteger("qCode");
   for (const SitRow& row : kSitTable) {
     if (row.fromCode != code) continue;
-    if (row.turn) app.cycle.object_.setEulerAngles(*row.turn);
+    if (row.turn) app.cycle.gameObject().setEulerAngles(*row.turn);
     anim->setInteger("qCode", row.toCode);
     if (row.sit) anim->setBool("sit", *row.sit);
     OrbitCamera& camera = app.camera;

@@ -10,41 +10,42 @@ namespace cr {
 
 void ViewingFaceButton::start() {
   takeParts(gameObject(), [this] { pushButton(); });
-  face = 2;
+  face = ViewFace::Back;
   hide();
 }
 
 void ViewingFaceButton::pushButton() {
   wasPressed = true;
-  face += 1;
-  if (face > 3) face = 0;
+  turnFace(1);
+}
+
+void ViewingFaceButton::turnFace(int steps) {
+  face = static_cast<ViewFace>((static_cast<int>(face) + steps + 4) % 4);
   adjustParams();
 }
 
-void ViewingFaceButton::goToFace(int newFace) {
+void ViewingFaceButton::goToFace(ViewFace newFace) {
   face = newFace;
   adjustParams();
 }
 
 void ViewingFaceButton::adjustParams() {
-  app.cycle.oneIfFromBack = face == 2 ? 1 : 0;
+  app.cycle.seeFromBack(face == ViewFace::Back);
   app.camera.frontBack();
 }
 
 void ViewingFaceButton::randomizeIt() {
   Random& random = app.platform.random;
-  if (app.figureChoice.dropdown_.value() > 1) {
+  if (app.figureChoice.dropdown().value() > 1) {
     // Both figures, or none: front or back only.
-    face = 2 * random.range(0, 2);
+    face = static_cast<ViewFace>(2 * random.range(0, 2));
   } else {
-    face = random.range(0, 4);
-    if (face == 2) face = 0;
+    const int f = random.range(0, 4);
+    face = f == 2 ? ViewFace::Front : static_cast<ViewFace>(f);
   }
   adjustParams();
-  if (!app.postureChoice.startedOnce) {
-    OrbitCamera& camera = app.camera;
-    camera.currentAngle = static_cast<int>(camera.goalAngle);
-    camera.moveCamera(static_cast<float>(camera.currentAngle));
+  if (!app.postureChoice.introPostureApplied()) {
+    app.camera.jumpToGoal();
   }
 }
 

@@ -15,17 +15,17 @@ void CentreButton::pushButton() {
   if (centre_ == 0)
     app.cycle.chooseRandomCenter();
   else
-    app.cycle.centerNum = centre_;
+    app.cycle.setCentre(centre_);
   app.cycleCues.stopIntro();
 }
 
 void RandomTourButton::pushButton() {
-  app.cycle.tourMode = 0;
+  app.cycle.setTourMode(TourMode::Random);
   app.cycle.startTour();
 }
 
 void GrandTourButton::pushButton() {
-  app.cycle.tourMode = 1;
+  app.cycle.setTourMode(TourMode::Upward);
   app.cycle.startTourL();
 }
 

@@ -62,7 +62,7 @@ void CentreCycle::start() {
     piece.origScale = piece.node.localScale();
   };
   lookUp(roomF_, "roomF");
-  if (app.headset.numOthers > 1) {
+  if (app.headset.roomPieceCount() > 1) {
     lookUp(roomB_, "roomB");
     lookUp(roomL_, "roomL");
     lookUp(roomR_, "roomR");
@@ -83,7 +83,7 @@ void CentreCycle::start() {
   app.mainGlyph.changeChakra();
   app.partnerGlyph.changeChakra();
 
-  chakraMode = 1;
+  chakraMode = CycleMode::Follow;
   chakrasLeftThisMode = chakrasPerMode;
 
   hideButtons();
@@ -107,7 +107,7 @@ void CentreCycle::update() {
   }
 
   // Held while the introduction speaks or a panel is open: the timer stands, no marker is placed.
-  if (app.cycleCues.introSaying() || app.activityButton.panelOpen || app.cycleCues.introPanelOpen()) return;
+  if (app.cycleCues.introSaying() || app.activityButton.panelShown() || app.cycleCues.introPanelOpen()) return;
 
   percent = (delayTime - timeLeft) * 2.0f / delayTime;
   if (percent > 1.0f) percent = 2.0f - percent;
@@ -118,7 +118,7 @@ void CentreCycle::update() {
   if (!checkedMidTime && timeLeft < delayTime * 0.5f) {
     checkedMidTime = true;
     int coin = app.platform.random.range(0, 2);
-    if (coin == 1 && app.postureChoice.randomPosture) app.postureChoice.valueChanged(0);
+    if (coin == 1 && app.postureChoice.randomPostures()) app.postureChoice.valueChanged(0);
   }
 
   if (timeLeft < 0.0f) {
@@ -143,9 +143,9 @@ std::string CentreCycle::periodLine() const {
   line += " Explain.poseSaid=";
   line += truth(app.cycleCues.poseSaid());
   line += " DdownPosture.postureChangedtoTaiChiYogaUpBodyLowBody=";
-  line += truth(d.postureChangedtoTaiChiYogaUpBodyLowBody);
+  line += truth(d.changedToExercisePosture());
   line += " DdownPosture.value=";
-  line += std::to_string(d.value);
+  line += std::to_string(d.posture());
   return line;
 }
 
@@ -154,40 +154,39 @@ void CentreCycle::nextChakraNum() {
     nextTourStep();
     return;
   }
-  app.activityButton.activityChanged = false;
+  app.activityButton.clearActivityChosen();
 
   chakrasLeftThisMode -= 1;
   if (chakrasLeftThisMode < 1) {
-    chakraMode += 1;
-    if (chakraMode == 4) chakraMode = 0;
+    chakraMode = static_cast<CycleMode>((static_cast<int>(chakraMode) + 1) % 4);
     chakrasLeftThisMode = chakrasPerMode;
-    if (chakraMode == 3) {
+    if (chakraMode == CycleMode::Sway) {
       hideMoveButtons();
       chakrasLeftThisMode = 2;
-    } else if (chakraMode == 2) {
+    } else if (chakraMode == CycleMode::Move) {
       showMoveButtons();
     }
   }
 
   switch (chakraMode) {
-    case 0:  // question
-      chakraNum = -3;
+    case CycleMode::Question:
+      chakraNum = Awareness::none;
       app.cycleCues.chooseQuestion();
       break;
-    case 1:  // follow
-      chakraNum = static_cast<float>(app.platform.random.range(0, 10));
+    case CycleMode::Follow:
+      chakraNum = Awareness::direction(app.platform.random.range(0, 10));
       setGlyph();
       resetOtherRooms();
-      app.cycleCues.sayFollow(static_cast<int>(chakraNum));
+      app.cycleCues.sayFollow(static_cast<int>(chakraNum.number));
       break;
-    case 2:  // move
-      chakraNum = -3;
+    case CycleMode::Move:
+      chakraNum = Awareness::none;
       resetOtherRooms();
       app.sky.changeTint(Colors::ColorGrey);
       app.cycleCues.sayMove();
       break;
-    case 3:  // sway
-      chakraNum = -3;
+    case CycleMode::Sway:
+      chakraNum = Awareness::none;
       resetEnvironmentColors();
       if (chakrasLeftThisMode == 1) {
         app.cycleCues.restartTaken();
@@ -195,8 +194,6 @@ void CentreCycle::nextChakraNum() {
       } else {
         app.cycleCues.saySway();
       }
-      break;
-    default:
       break;
   }
 }
@@ -210,7 +207,7 @@ void CentreCycle::shortenDelayTime() { delayTime = delayTimePress; }
 void CentreCycle::stopRandomMode(int delayToNext) {
   randomMode = false;
   randomCount = 0;
-  chakraNum = -2;
+  chakraNum = Awareness::reset;
   deltaChakra = -1;
   timeLeft = static_cast<float>(delayToNext);
 }
@@ -220,7 +217,7 @@ void CentreCycle::chooseRandomCenter() { centerNum = app.platform.random.range(1
 float CentreCycle::newPingPong() const { return std::sin(time_ / 1.92f); }
 
 void CentreCycle::startAtGround() {
-  chakraNum = -1;
+  chakraNum = Awareness::ground;
   deltaChakra = 1;
   timeLeft = delayTimeChakra;
   app.cycleCues.centreTextIfAppropriate();
@@ -232,7 +229,7 @@ void CentreCycle::restartCycle() {
 }
 
 void CentreCycle::startAtRandomChakra() {
-  chakraNum = static_cast<float>(app.platform.random.range(-1, 9));
+  chakraNum = Awareness::direction(app.platform.random.range(-1, 9));
   deltaChakra = app.platform.random.range(0, 2);
   if (deltaChakra == 0) deltaChakra = -1;
   timeLeft = delayTimeChakra;
@@ -249,7 +246,7 @@ void CentreCycle::countChakraCyclesFlow() {
     app.cycleCues.doRoutineExercise();
     return;
   }
-  const int ex = app.postureChoice.exercise;
+  const int ex = app.postureChoice.activity();
   const int limit = flowCountLimit(ex);
   if (limit == 0) return;
   if (ex == ActivityCodes::qiGong || ex == ActivityCodes::walkBack || ex == ActivityCodes::walk || ex == ActivityCodes::stand || ex == ActivityCodes::sit)
@@ -280,22 +277,22 @@ namespace {
 // record's direction vectors) and the colour pair.
 struct DirectionRow {
   int glyphIx;
-  Vector3 CentreCycle::*base;
+  Vector3 base;
   float factor;
   Colour colour, lighter;
 };
 
 const DirectionRow kDirections[10] = {
-    {20, &CentreCycle::vec3Up, 2, Colors::ColorUp, Colors::ColorUpLighter},           // Up: "glyphU"
-    {3, &CentreCycle::vec3Down, 3, Colors::ColorDown, Colors::ColorDownLighter},      // Down: "glyphD"
-    {5, &CentreCycle::vec3Front, -5, Colors::ColorFront, Colors::ColorFrontLighter},  // Front: "glyphF", +z
-    {1, &CentreCycle::vec3Back, -5, Colors::ColorBack, Colors::ColorBackLighter},     // Back: "glyphB", -z
-    {17, &CentreCycle::vec3Right, 1, Colors::ColorRight, Colors::ColorRightLighter},  // Right: "glyphR"
-    {11, &CentreCycle::vec3Left, 1, Colors::ColorLeft, Colors::ColorLeftLighter},     // Left: "glyphL"
-    {2, &CentreCycle::vec30, 1, Colors::ColorCenter, Colors::ColorCenterLighter},     // Center: "glyphC"
-    {18, &CentreCycle::vec30, 1, Colors::ColorScatter, Colors::ColorScatterLighter},  // Scatter: "glyphS"
-    {12, &CentreCycle::vec30, 1, Colors::ColorSelf, Colors::ColorSelfLighter},        // Self: "glyphM"
-    {14, &CentreCycle::vec30, 1, Colors::ColorOthers, Colors::ColorOthersLighter},    // Other: "glyphO"
+    {20, Vector3{0, 1, 0}, 2, Colors::ColorUp, Colors::ColorUpLighter},           // Up: "glyphU"
+    {3, Vector3{0, -1, 0}, 3, Colors::ColorDown, Colors::ColorDownLighter},      // Down: "glyphD"
+    {5, Vector3{0, 0, -1}, -5, Colors::ColorFront, Colors::ColorFrontLighter},  // Front: "glyphF", +z
+    {1, Vector3{0, 0, 1}, -5, Colors::ColorBack, Colors::ColorBackLighter},     // Back: "glyphB", -z
+    {17, Vector3{1, 0, 0}, 1, Colors::ColorRight, Colors::ColorRightLighter},  // Right: "glyphR"
+    {11, Vector3{-1, 0, 0}, 1, Colors::ColorLeft, Colors::ColorLeftLighter},     // Left: "glyphL"
+    {2, Vector3{0, 0, 0}, 1, Colors::ColorCenter, Colors::ColorCenterLighter},     // Center: "glyphC"
+    {18, Vector3{0, 0, 0}, 1, Colors::ColorScatter, Colors::ColorScatterLighter},  // Scatter: "glyphS"
+    {12, Vector3{0, 0, 0}, 1, Colors::ColorSelf, Colors::ColorSelfLighter},        // Self: "glyphM"
+    {14, Vector3{0, 0, 0}, 1, Colors::ColorOthers, Colors::ColorOthersLighter},    // Other: "glyphO"
 };
 
 float signOf(float x) { return x >= 0 ? 1.0f : -1.0f; }
@@ -344,7 +341,7 @@ void CentreCycle::chooseCenter() {
 
   // On the head-mounted display both columns show at once; elsewhere the introduction's panel
   // walk shows them one side at a time.
-  if (app.headset.enabled) {
+  if (app.headset.headMounted()) {
     showLSideInfo();
     showRSideInfo();
   } else {
@@ -355,19 +352,19 @@ void CentreCycle::chooseCenter() {
 
 void CentreCycle::moveAwareness() {
   setGlyph();
-  app.cycleCues.sayFollow(static_cast<int>(chakraNum));
+  app.cycleCues.sayFollow(static_cast<int>(chakraNum.number));
 }
 
 void CentreCycle::setGlyph() {
   for (int n = 0; n < 10; ++n) {
-    if (chakraNum != static_cast<float>(n)) continue;
+    if (chakraNum != Awareness::direction(n)) continue;
     const DirectionRow& row = kDirections[n];
     glyphIx = row.glyphIx;
-    lbDisplacement_ = this->*row.base * row.factor;
+    lbDisplacement_ = row.base * row.factor;
     dirColor = row.colour;
     dirColorL = row.lighter;
   }
-  lbDisplacement_ = lbDisplacement_ * app.mainFigure.scale;
+  lbDisplacement_ = lbDisplacement_ * app.mainFigure.sizeFactor();
 
   // Turned about the vertical axis by the camera angle: +90 degrees takes (0, 0, 1) to (1, 0, 0).
   const float theta = static_cast<float>(app.cycleCues.cameraAngle()) * kDegToRad;
@@ -379,11 +376,17 @@ void CentreCycle::setGlyph() {
   time_ = 0;  // the swing starts again from its rest position
 }
 
+void CentreCycle::turnDisplacement(float radians) {
+  const float c = std::cos(radians), s = std::sin(radians);
+  const Vector3 d = lbDisplacement_;
+  lbDisplacementRotated_ = {d.x * c + d.z * s, d.y, -d.x * s + d.z * c};
+}
+
 void CentreCycle::showGlyphOnMarkers(const Sprite& glyph) const {
   renderer_.setSprite(glyph);
-  app.partnerMarker.renderer_.setSprite(glyph);
-  app.mainSecondMarker.renderer_.setSprite(glyph);
-  app.partnerSecondMarker.renderer_.setSprite(glyph);
+  app.partnerMarker.glyphDrawable().setSprite(glyph);
+  app.mainSecondMarker.glyphDrawable().setSprite(glyph);
+  app.partnerSecondMarker.glyphDrawable().setSprite(glyph);
 }
 
 // The order in which the direction buttons are shown and hidden: Left before Right.
@@ -426,12 +429,12 @@ void CentreCycle::hideOptionButtons() {
 
 void CentreCycle::startTour() {
   doingTour = true;
-  if (tourMode == 1) {
+  if (tourMode == TourMode::Upward) {
     tourStep = 1;
     tourUp = true;
-  } else if (tourMode == 0) {
+  } else if (tourMode == TourMode::Random) {
     tourStep = app.platform.random.range(1, 8);
-  } else if (tourMode == -1) {
+  } else if (tourMode == TourMode::Downward) {
     tourStep = 7;
     tourUp = false;
   }
@@ -454,17 +457,17 @@ void CentreCycle::startTourL() {
 // stop the tour before a step could use them as a centre.
 void CentreCycle::nextTourStep() {
   bool ends = false;
-  if (tourMode == 1 && grandTour) {
+  if (tourMode == TourMode::Upward && grandTour) {
     tourSubStep += 1;
     if (tourSubStep >= 11) {
       tourStep += 1;
       tourSubStep = 0;
     }
     ends = tourStep >= 8;
-  } else if (tourMode == 1) {
+  } else if (tourMode == TourMode::Upward) {
     tourStep += 1;
     ends = tourStep >= 8;
-  } else if (tourMode == -1) {
+  } else if (tourMode == TourMode::Downward) {
     tourStep -= 1;
     ends = tourStep <= 0;
   } else {
@@ -481,10 +484,10 @@ void CentreCycle::doTourStep() {
   if (grandTour && tourSubStep >= 1 && tourSubStep <= 10) {
     // A direction step: the sub-steps 1..10 walk the directions Up .. Other.
     resetOtherRooms();
-    chakraNum = static_cast<float>(tourSubStep - 1);
+    chakraNum = Awareness::direction(tourSubStep - 1);
     moveAwareness();
   } else {
-    chakraNum = -2;
+    chakraNum = Awareness::reset;
     chooseCenter();
     app.cycleCues.sayCenter(centerNum);
     app.mainGlyph.changeChakra();
@@ -525,8 +528,8 @@ void CentreCycle::loadTourState() {
 // ---------------------------------------------------------------------------------------------
 
 bool CentreCycle::showChakraQuery(bool isLeft, bool isB) {
-  if (isB && app.figureChoice.dropdown_.value() <= 1) return false;
-  if (chakraNum < -1 || chakraNum > 9) return false;
+  if (isB && app.figureChoice.dropdown().value() <= 1) return false;
+  if (chakraNum.number < -1 || chakraNum.number > 9) return false;
   if (isB && (app.cycleCues.viewingFace() == 1 || app.cycleCues.viewingFace() == 3)) {
     // Seen from the side, figure B stands behind figure A: only the lying view shows its markers.
     if (!app.cycleCues.grassView()) return false;
@@ -534,7 +537,7 @@ bool CentreCycle::showChakraQuery(bool isLeft, bool isB) {
   } else if (!isLeft) {
     return true;
   }
-  return chakraNum < 2;  // second markers: the ground, Up and Down only
+  return chakraNum.number < 2;  // second markers: the ground, Up and Down only
 }
 
 bool CentreCycle::showHideChakra(bool isLeft, bool isB, Drawable renderer) {
@@ -563,22 +566,22 @@ void CentreCycle::showBounds(Node obj, Drawable renderer, bool isSideA, int isLe
   chakraCameraPos =
       isSideA ? app.mainFigure.chakraPos_(centre, 0) : app.partnerFigure.chakraPos_(centre, 0);
   chakraCameraPos.z += 1.5f;
-  if (app.figureChoice.dropdown_.value() == 2)
+  if (app.figureChoice.dropdown().value() == 2)
     chakraCameraPos.x -= chakraCameraPos.z * xzFactor * signOf(chakraCameraPos.x);
-  if (!app.figureButton.personOn) chakraCameraPos.x = 0;
+  if (!app.figureButton.figureShown()) chakraCameraPos.x = 0;
 
   const float angle = static_cast<float>(app.cycleCues.cameraAngle());
   obj.setPosition(chakraCameraPos + lbDisplacementRotated_ * 0.01f * swing);
   obj.setRotation(Quaternion::euler(0, angle, 0));
 
   // The room swings with the marker, 150 times as far.
-  const bool wholeRoom = app.headset.numOthers >= 2;
+  const bool wholeRoom = app.headset.roomPieceCount() >= 2;
   const Vector3 roomSwing = lbDisplacementRotated_ * 1.5f * swing;
   roomF_.node.setPosition(roomF_.origPos + roomSwing);
   if (wholeRoom)
     for (RoomPiece* piece : otherRooms()) piece->node.setPosition(piece->origPos + roomSwing);
 
-  const float s = app.mainFigure.scale;
+  const float s = app.mainFigure.sizeFactor();
   const Vector3 markerScale = Vector3{0.07f, 0.07f, 0.07f} * s;
   obj.setLocalScale(markerScale);
 
@@ -611,23 +614,34 @@ void CentreCycle::showBounds(Node obj, Drawable renderer, bool isSideA, int isLe
 }
 
 CentreCycle::Pulse CentreCycle::pulseAt(float c) const {
-  if (chakraNum == 6) return {2 - c, 1 - 0.5f * c};
-  if (chakraNum == 8) return {1 + 2 * c, 1 - 0.5f * c};
-  if (chakraNum == 7 || chakraNum == 9) return {1 + 2 * c, 1 + 0.5f * c};
+  const float n = chakraNum.number;
+  if (n == 6) return {2 - c, 1 - 0.5f * c};
+  if (n == 8) return {1 + 2 * c, 1 - 0.5f * c};
+  if (n == 7 || n == 9) return {1 + 2 * c, 1 + 0.5f * c};
   return {};
+}
+
+const RoomPiece& CentreCycle::roomPiece(std::string_view name) const {
+  static constexpr std::pair<std::string_view, RoomPiece CentreCycle::*> kPieces[] = {
+      {"roomF", &CentreCycle::roomF_},     {"roomB", &CentreCycle::roomB_},     {"roomL", &CentreCycle::roomL_},
+      {"roomR", &CentreCycle::roomR_},     {"roomU", &CentreCycle::roomU_},     {"roomD", &CentreCycle::roomD_},
+      {"roomFLU", &CentreCycle::roomFLU_}, {"roomFRU", &CentreCycle::roomFRU_}, {"roomFLD", &CentreCycle::roomFLD_},
+      {"roomFRD", &CentreCycle::roomFRD_}, {"roomBLU", &CentreCycle::roomBLU_}, {"roomBRU", &CentreCycle::roomBRU_},
+      {"roomBLD", &CentreCycle::roomBLD_}, {"roomBRD", &CentreCycle::roomBRD_}};
+  for (const auto& [pieceName, piece] : kPieces)
+    if (pieceName == name) return this->*piece;
+  static const RoomPiece kNone{};
+  return kNone;
 }
 
 void CentreCycle::holdRoomStill() {
   Scene& scene = app.platform.scene;
   scene.holdDrawn(roomF_.node, roomF_.origPos, roomF_.origScale);
-  if (app.headset.numOthers >= 2)
+  if (app.headset.roomPieceCount() >= 2)
     for (RoomPiece* piece : otherRooms()) scene.holdDrawn(piece->node, piece->origPos, piece->origScale);
 }
 
-void CentreCycle::startTransition() {
-  transStepsLeft = SkyController::numTransSteps;
-  isTransitioning = true;
-}
+void CentreCycle::startTransition() { startTransition(SkyController::numTransSteps); }
 
 void CentreCycle::stopTransition() {
   transStepsLeft = 0;
@@ -649,7 +663,7 @@ Vector3 CentreCycle::posStep(Vector3 oldPos, Vector3 posGoal) const {
 // the first corner's.
 void CentreCycle::transitionScaleOthers() {
   roomF_.node.setLocalScale(scaleStep(roomF_.node.localScale(), roomF_.origScale));
-  if (app.headset.numOthers < 2) return;
+  if (app.headset.roomPieceCount() < 2) return;
   const Vector3 front = roomF_.node.localScale();
   for (RoomPiece* face : {&roomB_, &roomL_, &roomR_, &roomU_, &roomD_, &roomFLU_})
     face->node.setLocalScale(front);
@@ -661,7 +675,7 @@ void CentreCycle::transitionScaleOthers() {
 
 void CentreCycle::transitionPositionOthers() {
   roomF_.node.setPosition(posStep(roomF_.node.position(), roomF_.origPos));
-  if (app.headset.numOthers < 2) return;
+  if (app.headset.roomPieceCount() < 2) return;
   for (RoomPiece* piece : otherRooms())
     piece->node.setPosition(posStep(piece->node.position(), piece->origPos));
 }

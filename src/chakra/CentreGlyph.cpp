@@ -25,16 +25,16 @@ void CentreGlyph::update() {
 }
 
 void CentreGlyph::changeChakra() {
-  const int ix = app.cycle.centerNum + kFirstDigitGlyph;
-  if (ix >= 0 && ix < static_cast<int>(app.cycle.glyphSprite.size()))
-    renderer_.setSprite(app.cycle.glyphSprite[ix]);
+  const int ix = app.cycle.centre() + kFirstDigitGlyph;
+  if (ix >= 0 && ix < CentreCycle::kGlyphCount)
+    renderer_.setSprite(app.cycle.glyphSpriteAt(ix));
   place();
   show();
   started = true;
 }
 
 void CentreGlyph::show() {
-  if (app.figureButton.personOn) renderer_.setVisible(true);
+  if (app.figureButton.figureShown()) renderer_.setVisible(true);
 }
 
 void CentreGlyph::hide() { renderer_.setVisible(false); }
@@ -42,10 +42,10 @@ void CentreGlyph::hide() { renderer_.setVisible(false); }
 // 1.0 in front of the centre, nearer the figure than the markers; pulled inwards a little when the
 // two figures stand side by side, as the markers are.
 void CentreGlyph::place() {
-  const float centre = static_cast<float>(app.cycle.centerNum);
+  const float centre = static_cast<float>(app.cycle.centre());
   Vector3 p = isB_ ? app.partnerFigure.chakraPos_(centre, 0) : app.mainFigure.chakraPos_(centre, 0);
   p.z += 1.0f;
-  if (app.figureChoice.dropdown_.value() == 2) p.x -= p.z * app.cycle.xzFactor * (p.x >= 0 ? 1.0f : -1.0f);
+  if (app.figureChoice.dropdown().value() == 2) p.x -= p.z * app.cycle.xzFactor * (p.x >= 0 ? 1.0f : -1.0f);
   chakraCameraPos = p;
   object_.setPosition(p);
 }

@@ -17,11 +17,13 @@ class CentreMarker : public CycleComponent {
   void update() { changeChakra(); }
   virtual void changeChakra() = 0;
 
-  Node object_;        // the marker: the scene object carrying the component
-  Drawable renderer_;  // shows the glyph (the same sprite as figure A's main marker)
-  Drawable light_;     // the marker's material, coloured each frame while it is shown
+  Drawable glyphDrawable() const { return renderer_; }  // shows the glyph (the same sprite as figure A's main marker)
 
  protected:
+  Node object_;        // the marker: the scene object carrying the component
+  Drawable renderer_;
+  Drawable light_;     // the marker's material, coloured each frame while it is shown
+
   CentreMarker(CycleParts& app, std::string_view className) : CycleComponent(app, className) {}
 };
 

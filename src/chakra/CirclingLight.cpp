@@ -27,27 +27,27 @@ void CirclingLight::update() {
 
 void CirclingLight::changeChakra() {
   const CentreCycle& c = app.cycle;
-  const int qCode = app.directionInput.thisQCode;
-  Vector3 p = app.mainFigure.hipsPos_;
+  const int qCode = app.directionInput.mirroredQCode();
+  Vector3 p = app.mainFigure.hipsPosition();
 
-  if (c.chakraNum == -2 || c.chakraNum == 9) {
+  if (c.awareness() == Awareness::reset || c.awareness() == Awareness::direction(9)) {
     light_.setIntensity(0);
   } else {
-    light_.setIntensity(1.3f - c.percent);
-    light_.setRange((1.3f - 0.8f * c.percent) * 0.5f);
+    light_.setIntensity(1.3f - c.periodPhase());
+    light_.setRange((1.3f - 0.8f * c.periodPhase()) * 0.5f);
   }
 
   // Height of the chakra number's body place, measured from 1.2 below the hips; knees and hips sit
   // differently on a seated figure (activity 8).
   static constexpr float kPlaceHeight[] = {1.05f, 1.25f, 1.5f, 1.72f, 1.87f, 2.05f, 2.2f};  // numbers 2..8
   float h = 0;
-  if (c.chakraNum == 0) {
+  if (c.awareness() == Awareness::direction(0)) {
     h = qCode == 8 ? 0.8f : 0.5f;
-  } else if (c.chakraNum == 1) {
+  } else if (c.awareness() == Awareness::direction(1)) {
     h = qCode == 8 ? 0.4f : 0.0f;
   } else {
     for (int n = 2; n <= 8; ++n)
-      if (c.chakraNum == static_cast<float>(n)) h = kPlaceHeight[n - 2];
+      if (c.awareness() == Awareness::direction(n)) h = kPlaceHeight[n - 2];
   }
   h -= 1.2f;
 
@@ -59,7 +59,7 @@ void CirclingLight::changeChakra() {
     p.z -= h;
     p.y = 0.65f;
   } else if (qCode == 8) {
-    p.y += h * 1.09f - c.sitDelta;
+    p.y += h * 1.09f - c.sitDepth();
     p.z = -0.7f;
   }
   gameObject().setPosition(p);

@@ -18,6 +18,9 @@ class CirclingLight : public CycleComponent {
   // the position in the period. The scene may bind it; nothing in the program calls it.
   void changeChakra();
 
+  Light light() const { return light_; }
+
+ private:
   Light light_;
   float timeScaleForAngle = 1;                  // radians per second of game time
   float rotDir = 1;                             // 1 or -1

@@ -14,7 +14,7 @@ void DirectionButton::start() {
 }
 
 void DirectionButton::pushButton() {
-  app.cycle.chakraNum = static_cast<float>(row().chakraNum);
+  app.cycle.setAwareness(Awareness::direction(row().chakraNum));
   app.cycle.moveAwareness();
 }
 
@@ -26,6 +26,6 @@ void DirectionButton::show() {
 
 void DirectionButton::hide() { gameObject().setActive(false); }
 
-void DirectionButton::txtColor() { ovrText_.setColour(app.cycle.chakraColor); }
+void DirectionButton::txtColor() { ovrText_.setColour(app.cycle.colour()); }
 
 }  // namespace cr

@@ -7,7 +7,7 @@
 namespace cr {
 
 void PartnerCentreMarker::changeChakra() {
-  if (app.figureChoice.dropdown_.value() != 2) {
+  if (app.figureChoice.dropdown().value() != 2) {
     renderer_.setVisible(false);
     return;
   }

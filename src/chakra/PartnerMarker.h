@@ -15,7 +15,11 @@ class PartnerCentreMarker final : public CentreMarker {
   void show();
   void hide();
 
-  int oneIfMale = 0;  // set by the figure choice; nothing reads it
+  // Set by the figure choice; nothing reads it.
+  void setFigureMale(bool male) { oneIfMale = male ? 1 : 0; }
+
+ private:
+  int oneIfMale = 0;
 };
 
 }  // namespace cr

@@ -12,8 +12,14 @@ class HeadsetConfig : public LayerComponent<FloorParts> {
   // start-up or per-frame work.
   explicit HeadsetConfig(FloorParts& parts);
 
-  int numOthers = 1;      // 2 or more: the thirteen further room pieces exist and move
-  bool enabled = false;  // the head-mounted-display configuration (always with numOthers >= 2)
+  // 2 or more: the thirteen further room pieces exist and move.
+  int roomPieceCount() const { return numOthers; }
+  // The head-mounted-display configuration (always with roomPieceCount() >= 2).
+  bool headMounted() const { return enabled; }
+
+ private:
+  int numOthers = 1;
+  bool enabled = false;
 };
 
 }  // namespace cr

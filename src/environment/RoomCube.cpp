@@ -37,7 +37,22 @@ std::array<RoomCube::Piece, 13> RoomCube::otherPieces() {
            {"roomBRD", &roomBRDObject_, &roomBRDRenderer_}}};
 }
 
-bool RoomCube::hasOthers() const { return app.headset.numOthers >= 2; }
+Node RoomCube::pieceObject(std::string_view name) const {
+  if (name == "roomF") return roomFObject_;
+  for (const Piece& p : const_cast<RoomCube*>(this)->otherPieces())
+    if (name == p.name) return *p.object;
+  return {};
+}
+
+const std::array<Drawable, 7>& RoomCube::pieceMeshes(std::string_view name) const {
+  if (name == "roomF") return roomFRenderer_;
+  for (const Piece& p : const_cast<RoomCube*>(this)->otherPieces())
+    if (name == p.name) return *p.renderer;
+  static const std::array<Drawable, 7> kNone{};
+  return kNone;
+}
+
+bool RoomCube::hasOthers() const { return app.headset.roomPieceCount() >= 2; }
 
 void RoomCube::start() {
   Scene& scene = app.platform.scene;
@@ -50,7 +65,7 @@ void RoomCube::start() {
   centerLightObj = scene.find("Directional Light");
   centerLight = centerLightObj.light();
   // Outside the head-mounted display only the ground and "roomF" are ever seen.
-  if (!app.headset.enabled) {
+  if (!app.headset.headMounted()) {
     showOnlyMesh(roomRenderer_, 7);
     roomRenderer_[7].setVisible(false);
   }
@@ -82,7 +97,7 @@ void RoomCube::changeRoom() {
   ix = app.roomCues.centre() - 1;
   // The rooms hold meshes for centres 1..7 only; any other centre leaves them as they are.
   if (ix < 0 || ix > 6) return;
-  const bool inHeadset = app.headset.enabled;
+  const bool inHeadset = app.headset.headMounted();
   if (inHeadset) {
     if (groundLevel) {
       showOnlyMesh(roomRenderer_, 7);
@@ -115,7 +130,7 @@ void RoomCube::chooseRotation() {
     rotation_ = origRotation;
   }
   roomFObject_.setEulerAngles(rotation_);
-  if (app.headset.enabled)
+  if (app.headset.headMounted())
     for (Piece p : otherPieces()) p.object->setEulerAngles(rotation_);
 }
 

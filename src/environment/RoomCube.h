@@ -10,6 +10,7 @@
 
 #include <array>
 #include <span>
+#include <string_view>
 
 #include "environment/EnvironmentParts.h"
 #include "platform/Math.h"
@@ -47,6 +48,34 @@ class RoomCube : public EnvironmentComponent {
   // The room's default goal colours; starts nothing.
   void defaultColors();
 
+  // ---- what the others set ----
+  void setIntroLevel(bool on) { groundLevel = on; }  // the introduction is running
+  // The room pieces' turn: axis 0 x, 1 y, 2 z, and degrees per frame, signed.
+  void setTurn(int axis, float degreesPerFrame) {
+    axisIx = axis;
+    rotRate = degreesPerFrame;
+  }
+
+  // ---- what the others read ----
+  Drawable groundDrawable() const { return renderer_; }
+  const std::array<Drawable, 8>& roomMeshes() const { return roomRenderer_; }
+  const std::array<Drawable, 7>& frontMeshes() const { return roomFRenderer_; }  // of "roomF", by centre - 1
+  bool fading() const { return isTransitioning; }
+  int fadeFramesLeft() const { return transStepsLeft; }
+  Colour groundGoal() const { return colorGoalGround; }
+  Colour roomGoal() const { return colorGoalRoom; }
+  Colour piecesGoal() const { return colorGoalRoomOther; }
+  // The room piece named `name` ("roomF", "roomB", ... "roomBRD"): its object and its meshes by
+  // centre - 1; empty ones for any other name.
+  Node pieceObject(std::string_view name) const;
+  const std::array<Drawable, 7>& pieceMeshes(std::string_view name) const;
+  Light light() const { return centerLight; }  // the centre light, "Directional Light"
+  int turnAxis() const { return axisIx; }
+  float turnRate() const { return rotRate; }
+  float tintFactor() const { return colorScale; }  // the sky's partial-tint factor
+  float lastGreen() const { return green_; }      // the colour rules' working value
+
+ private:
   // ---- state, in declared order ----
   Node object_;        // the ground
   Drawable renderer_;  // the ground's mesh
@@ -78,7 +107,6 @@ class RoomCube : public EnvironmentComponent {
   Vector3 rotYStart{0, -90, 0};
   Vector3 rotZStart{-90, 0, 0};
 
- private:
   struct Piece {
     const char* name;
     Node* object;

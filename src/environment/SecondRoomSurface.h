@@ -21,6 +21,10 @@ class SecondRoomSurface : public EnvironmentComponent {
 
   Colour modifyChakraColor();  // c / 3
 
+  Drawable drawable() const { return renderer_; }
+  Drawable roomDrawable() const { return roomRenderer_; }  // the mesh of "room" itself
+
+ private:
   Node object_;
   Drawable renderer_;
   Node roomObject_;        // "room"

@@ -67,7 +67,7 @@ void SkyController::fadeIn() {
 void SkyController::changeTint(Colour tint_) { setTint(tint_); }
 
 void SkyController::changeTintPartial(Colour tint_) {
-  const float k = app.roomCube.colorScale;
+  const float k = app.roomCube.tintFactor();
   setTint(
       {0.5f - (0.5f - tint_.r) * k, 0.5f - (0.5f - tint_.g) * k, 0.5f - (0.5f - tint_.b) * k, tint_.a});
 }

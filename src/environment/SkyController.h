@@ -43,18 +43,29 @@ class SkyController : public EnvironmentComponent, public LabelledButton {
   // The tint of the material in use, by the property rule; `fallback` when it has none.
   Colour tint(Colour fallback) const;
 
+  static constexpr int numTransSteps = 100;  // frames of every fade and glide of the environment
+  static constexpr float stepSize = 0.05f;   // share of the remaining distance covered per frame
+
+  // Puts up sky `place` (an index of the eight materials), faded in as a new one is.
+  void showSky(int place) {
+    place_ = place;
+    adjustParams();
+  }
+  int skyInUse() const { return place_; }
+  // Sky material `index` ("01".."08" for 0..7); null when the material is missing.
+  SkyMaterial* material(int index) const { return mats[index]; }
+  bool fading() const { return isTransitioning; }
+
+ private:
   int place_ = 1;                     // index in mats of the sky in use
-  std::array<SkyMaterial*, 8> mats{};  // "01".."08"; null when a material is missing
+  std::array<SkyMaterial*, 8> mats{};
   float red_ = 0, green_ = 0, blue_ = 0;
   bool isTransitioning = false;
   int transStepsLeft = 0;
-  static constexpr int numTransSteps = 100;  // frames of every fade and glide of the environment
   Colour colorGoal{};
   Colour oldColor{};
-  Colour newColor{};                        // its alpha is never set: a fade step writes alpha 0
-  static constexpr float stepSize = 0.05f;  // share of the remaining distance covered per frame
+  Colour newColor{};  // its alpha is never set: a fade step writes alpha 0
 
- private:
   void setTint(Colour c);
 };
 

@@ -12,9 +12,9 @@ void ActivityButton::start() {
 void ActivityButton::pushButton() {
   PostureChoice& posture = app.postureChoice;
   // Setting a new entry applies a posture through the dropdown before random mode is set here.
-  if (entry_ >= 0) posture.dropdown_.setValue(entry_);
-  if (random_ == Random::SetFalse) posture.randomPosture = false;
-  if (random_ == Random::SetTrue) posture.randomPosture = true;
+  if (entry_ >= 0) posture.dropdown().setValue(entry_);
+  if (random_ == Random::SetFalse) posture.setRandomPostures(false);
+  if (random_ == Random::SetTrue) posture.setRandomPostures(true);
   posture.valueChanged(entry_);
 }
 

@@ -25,7 +25,7 @@ void ActivityPanelButton::start() {
 }
 
 void ActivityPanelButton::pushButton() {
-  if (!app.figureButton.personOn) app.figureButton.pushButton();
+  if (!app.figureButton.figureShown()) app.figureButton.pushButton();
   if (panelOpen) {
     hidePanel();
   } else {

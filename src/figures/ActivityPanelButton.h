@@ -17,11 +17,15 @@ class ActivityPanelButton : public FigureButton {
   void showPanel();
   void hidePanel();
 
-  // ---- state ----
+  bool panelShown() const { return panelOpen; }  // the activity panel is showing
+  bool activityChosen() const { return activityChanged; }  // set when the panel opens
+  void clearActivityChosen() { activityChanged = false; }
+
+ private:
   Node bg_;                     // "imgBgAct"
   Node text_;                   // "txtAct"
-  bool panelOpen = false;        // the activity panel is showing
-  bool activityChanged = false;  // set when the panel opens
+  bool panelOpen = false;
+  bool activityChanged = false;
 };
 
 }  // namespace cr

@@ -107,11 +107,11 @@ void DirectionInput::update() {
     app.roomCube.changeRoom();
     app.figureCues.focusCamera();
     app.figureCues.setCentreStep(0);
-    app.postureChoice.value = 0;
+    app.postureChoice.setPosture(0);
     app.postureChoice.valueChanged();  // the posture of the dropdown's entry: normally the introduction
     app.figureCues.hideMoveButtons();
   }
-  if (const Animator* a = app.mainFigure.anim) {
+  if (const Animator* a = app.mainFigure.animator()) {
     thisSCode = a->getInteger("sCode");
     thisQCode = a->getInteger("qCode");
   }
@@ -209,7 +209,7 @@ void DirectionInput::getThisUserSCode() {
 }
 
 void DirectionInput::gotThisUserSCode() {
-  Animator* a = app.mainFigure.anim;
+  Animator* a = app.mainFigure.animator();
   if (!a) return;
   const bool pending = thisUserSCode != 111 && thisUserSCode != -1;
   if (a->getBool("neutralState") && !pending) a->setInteger("sCode", thisUserSCode);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "figures/FigureParts.h"
 #include "platform/Math.h"
@@ -35,6 +36,38 @@ class DirectionInput : public FigureComponent {
   static int getOppositeUserSCode(int code);
   void getRandomSCode();
 
+  // ---- what the others set ----
+  void useTilt(bool tilt) { isAccelInput = tilt; }  // the device's tilt instead of the axes
+  void skipFirstFrames() { firstUpdate = false; }    // the first-frames block will not run
+  // Figure A's "qCode" as mirrored until the next frame mirrors it again.
+  void setMirroredQCode(int code) { thisQCode = code; }
+  // 111 nothing pending, -1 just handed over, else a code waiting to be handed over.
+  void setPendingUserCode(int code) { thisUserSCode = code; }
+  void pressChakraStep(int direction) { btnZ = direction; }  // -1 down, +1 up, handed over next
+  void setShownCode(int code) { sCode = code; }  // getKarvoXYZ describes it
+  void setDescription(std::string label, std::string phrase, Colour colour) {
+    eS = std::move(label);
+    wS = std::move(phrase);
+    vecColor = colour;
+  }
+
+  // ---- what the others read ----
+  bool startingFrames() const { return firstUpdate; }  // the first-frames block is still pending
+  bool tiltInput() const { return isAccelInput; }
+  int mirroredQCode() const { return thisQCode; }
+  int mirroredSCode() const { return thisSCode; }
+  int pendingUserCode() const { return thisUserSCode; }
+  int pendingChakraStep() const { return btnZ; }
+  int samplesPerWindow() const { return numSamples; }
+  int shownCode() const { return sCode; }
+  int lastPick() const { return sCodeIx; }  // 1..21
+  Vector3 components() const { return {x, y, z}; }  // of the shown code (z may be 2)
+  float markerSize() const { return r; }  // 4 for 444
+  const std::string& label() const { return eS; }
+  const std::string& phrase() const { return wS; }
+  Colour colour() const { return vecColor; }
+
+ private:
   // ---- state, in declared order ----
   bool firstUpdate = true;           // the first-frames block is still pending
   int numUpdates = 0;                // frames counted while it is pending

@@ -38,16 +38,16 @@ void FigureChoice::valueChanged(int) {
   PartnerFigureDriver& b = app.partnerFigure;
   if (value >= 0 && value <= 3) {
     if (value == 0) {  // only this entry brings a figure back
-      app.figureButton.personOn = true;
+      app.figureButton.setFigureShown(true);
       app.roomCube.personOn();
       app.figureCues.showCentreGlyph(false, true);
     }
     const Choice& c = kChoices[value];
-    a.genderMale = c.aMale;
+    a.setMale(c.aMale);
     femaleVoice = c.femaleVoice;
     app.figureCues.setMarkerSides(c.oneIfMale, c.oneIfMaleB);
     if (value == 2) {
-      b.genderMale = true;
+      b.setMale(true);
       b.changeGenderRender();
       b.show();
       app.figureCues.showCentreGlyph(true, true);
@@ -58,14 +58,14 @@ void FigureChoice::valueChanged(int) {
       app.figureCues.hideSecondMarker();
     }
     if (value == 3) {
-      app.figureButton.personOn = false;
+      app.figureButton.setFigureShown(false);
       a.personOn();  // hides all of figure A's meshes
       app.figureCues.showCentreGlyph(false, false);
       app.roomCube.personOn();
     }
   }
   a.shift();
-  if (app.figureButton.personOn) a.changeGenderRender();
+  if (app.figureButton.figureShown()) a.changeGenderRender();
   app.figureCues.figuresChanged();
 }
 

@@ -25,11 +25,18 @@ class FigureChoice : public FigureComponent {
   void hide();
 
   // ---- state ----
-  int value = 0;  // the entry last applied
+  int appliedEntry() const { return value; }  // the entry last applied
+  Dropdown dropdown() const { return dropdown_; }  // 0, 1 one figure, 2 both, 3 none
+  int voiceChoice() const { return femaleVoice; }  // 0 male, 1 female, -1 both figures shown
+  // Holds the choice in `dropdown` from now on, in place of the scene's own.
+  void useDropdown(Dropdown dropdown) { dropdown_ = dropdown; }
+
+ private:
+  int value = 0;
   Image image_;
-  Node label_;         // child 0
-  Dropdown dropdown_;  // 0, 1 one figure, 2 both, 3 none
-  int femaleVoice = 0;  // 0 male, 1 female, -1 both figures shown
+  Node label_;  // child 0
+  Dropdown dropdown_;
+  int femaleVoice = 0;
 };
 
 }  // namespace cr

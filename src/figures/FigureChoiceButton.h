@@ -13,7 +13,13 @@ class FigureChoiceButton : public FigureButton {
   void update() {}
   void pushButton();
 
-  bool personOn = true;       // a figure is shown; only entry 3 clears it, only entry 0 sets it
+  // A figure is shown; the figure choice clears it for entry 3 and sets it for entry 0.
+  bool figureShown() const { return personOn; }
+  void setFigureShown(bool shown) { personOn = shown; }
+  bool pressed() const { return valueChanged; }
+
+ private:
+  bool personOn = true;
   bool valueChanged = false;  // the button has been pressed
 };
 

@@ -74,7 +74,7 @@ void FigureDriver::start() {
 void FigureDriver::update() {
   if (blinkOn > 1) --blinkOn;
   if (blinkOn == 1) doBlinkOff();
-  if (app.postureChoice.exercise != ActivityCodes::yoga && app.platform.random.range(0, 500) == 10) doBlinkOn();
+  if (app.postureChoice.activity() != ActivityCodes::yoga && app.platform.random.range(0, 500) == 10) doBlinkOn();
 
   hipsPos_ = hipsRoot_.position();
   lLegPos_ = lLeg_.position();
@@ -90,7 +90,7 @@ void FigureDriver::update() {
 }
 
 Vector3 FigureDriver::chakraPos_(float whichChakra, int left) {
-  const float s = app.mainFigure.scale;
+  const float s = app.mainFigure.sizeFactor();
   const Vector3 m = (lLegPos_ + rLegPos_) / 2.0f;
   Vector3 r = result;
   if (whichChakra == 8) {
@@ -121,7 +121,7 @@ Vector3 FigureDriver::chakraPos_(float whichChakra, int left) {
   return result;
 }
 
-void FigureDriver::personOn() { changeGenderRenderPersonOnOff(app.figureButton.personOn); }
+void FigureDriver::personOn() { changeGenderRenderPersonOnOff(app.figureButton.figureShown()); }
 
 void FigureDriver::changeGender() {
   genderMale = !genderMale;

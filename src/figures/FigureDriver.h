@@ -32,6 +32,61 @@ class FigureDriver : public FigureComponent {
   // The head's turn since start-up (a rotation in world space).
   Quaternion headTurn() const;
 
+  // ---- what the others set ----
+  void setMale(bool male) { genderMale = male; }
+  void setMarkerCentre(int centre) { chakra = centre; }  // the centre the built-in marker shows
+  // Where the hips stand until the next frame samples the bones again.
+  void setHipsPosition(Vector3 p) { hipsPos_ = p; }
+
+  // ---- what the others read ----
+  Animator* animator() const { return anim; }  // on the figure's own object
+  bool male() const { return genderMale; }
+  int markerCentre() const { return chakra; }
+  bool markerVisible() const { return chakraVisible; }
+  Node marker() const { return chakra_; }  // the built-in marker: first child of the hips
+  Drawable markerDrawable() const { return chakraRender; }
+  // The bones' world positions as sampled this frame.
+  Vector3 hipsPosition() const { return hipsPos_; }
+  Vector3 headPosition() const { return headPos_; }
+  Vector3 rightKneePosition() const { return rKneePos_; }
+  int blinkFrames() const { return blinkOn; }  // 50 when a blink starts, counting down; 0 eyes open
+  Node leftEye() const { return lEye_; }
+  Drawable leftEyeDrawable() const { return lEyeRender; }
+  Drawable rightEyeDrawable() const { return rEyeRender; }
+  Colour lidColour() const { return lidColor_; }  // the eyes' colour while closed
+  Colour eyeColour() const { return eyeColor_; }
+  Vector3 spine1Position() const { return spine1Pos_; }
+  // The body's drawn parts, the female and male versions of each where there are two: their
+  // objects and their drawables.
+  template <class Part>
+  struct BodyParts {
+    Part female, male, shirt, shirtMale, shoes, pants, pantsMale, scalp, hair;
+  };
+  BodyParts<Drawable> meshes() const {
+    return {meshRender,      meshRenderMale,      meshRenderShirt, meshRenderShirtMale, meshRenderShoes,
+            meshRenderPants, meshRenderPantsMale, meshRenderScalp, meshRenderHair};
+  }
+  BodyParts<Node> meshNodes() const {
+    return {mesh_,      meshMale_,      meshShirt_, meshShirtMale_, meshShoes_,
+            meshPants_, meshPantsMale_, meshScalp_, meshHair_};
+  }
+  // The rig's bones the driver samples or turns.
+  struct Bones {
+    Node hips, leftLeg, rightLeg, spine, spine1, spine2, head, leftToe, rightToe, leftKnee, rightKnee, leftEye,
+        rightEye;
+  };
+  Bones bones() const {
+    return {hipsRoot_, lLeg_,  rLeg_,  spine_, spine1_, spine2_, head_,
+            lFBall_,   rFBall_, lKnee_, rKnee_, lEye_,   rEye_};
+  }
+
+ protected:
+  FigureDriver(FigureParts& app, std::string_view className) : FigureComponent(app, className) {}
+  virtual float figureScale() const = 0;
+  // The last step of chakraPos_, on the answer before it is kept.
+  virtual void finalAdjustment(Vector3& p) const = 0;
+
+ private:
   // ---- state, in declared order (figure A's scale sits in MainFigureDriver) ----
   Animator* anim = nullptr;  // on the figure's own object
   Node object_;
@@ -78,11 +133,6 @@ class FigureDriver : public FigureComponent {
   bool genderMale = true;
   Vector3 result{};  // the last answer of chakraPos_, kept between calls
 
- protected:
-  FigureDriver(FigureParts& app, std::string_view className) : FigureComponent(app, className) {}
-  virtual float figureScale() const = 0;
-  // The last step of chakraPos_, on the answer before it is kept.
-  virtual void finalAdjustment(Vector3& p) const = 0;
 };
 
 }  // namespace cr

@@ -13,7 +13,7 @@ void GenderButton::start() {
 void GenderButton::pushButton() {
   app.activityButton.hidePanel();
   genderChanged = true;
-  Dropdown d = app.figureChoice.dropdown_;
+  Dropdown d = app.figureChoice.dropdown();
   const int v = d.value();
   d.setValue(v >= 2 || v < 0 ? 0 : v + 1);
   app.figureChoice.valueChanged();

@@ -6,19 +6,20 @@
 namespace cr {
 
 void MainFigureDriver::shift() {
-  Vector3 p = object_.position();
-  p.x = app.figureChoice.value >= 2 ? 0.4f : 0.0f;
-  object_.setPosition(p);
+  Vector3 p = gameObject().position();
+  p.x = app.figureChoice.appliedEntry() >= 2 ? 0.4f : 0.0f;
+  gameObject().setPosition(p);
 }
 
 void MainFigureDriver::changeSkinColor() {
-  Colour c = meshRender.colour();
+  const Drawable body = meshes().female;
+  Colour c = body.colour();
   c.a = 0.5f;
-  meshRender.setColour(c);
+  body.setColour(c);
 }
 
 void MainFigureDriver::finalAdjustment(Vector3& p) const {
-  if (app.figureChoice.dropdown_.value() <= 1) p.x /= 1.3f;
+  if (app.figureChoice.dropdown().value() <= 1) p.x /= 1.3f;
 }
 
 }  // namespace cr

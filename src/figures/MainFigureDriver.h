@@ -15,9 +15,12 @@ class MainFigureDriver final : public FigureDriver {
   // The female body turns half transparent.
   void changeSkinColor();
 
-  float scale = 1.0f;  // figure A's size factor, also used for figure B and the body offsets
+  // Figure A's size factor, also used for figure B and the body offsets.
+  float sizeFactor() const { return scale; }
+  void setSizeFactor(float factor) { scale = factor; }
 
  private:
+  float scale = 1.0f;
   float figureScale() const override { return scale; }
   // With one figure chosen (entries 0 and 1) x is divided by 1.3, on the kept answer too.
   void finalAdjustment(Vector3& p) const override;

@@ -12,21 +12,21 @@ void PartnerFigureDriver::start() {
 }
 
 void PartnerFigureDriver::show() {
-  Vector3 p = object_.position();
+  Vector3 p = gameObject().position();
   p.x = -0.4f;
-  object_.setPosition(p);
+  gameObject().setPosition(p);
 }
 
 void PartnerFigureDriver::hide() {
-  Vector3 p = object_.position();
+  Vector3 p = gameObject().position();
   p.x = 10000.0f;
-  object_.setPosition(p);
+  gameObject().setPosition(p);
 }
 
-float PartnerFigureDriver::figureScale() const { return app.mainFigure.scale; }
+float PartnerFigureDriver::figureScale() const { return app.mainFigure.sizeFactor(); }
 
 void PartnerFigureDriver::finalAdjustment(Vector3& p) const {
-  if (!app.figureButton.personOn) p.x = 0;
+  if (!app.figureButton.figureShown()) p.x = 0;
 }
 
 }  // namespace cr

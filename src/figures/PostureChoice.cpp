@@ -36,7 +36,7 @@ constexpr Posture kPostures[10] = {
 
 // Figure A first, "qCode" before "sit" on each.
 void setFigures(FigureParts& app, int qCode, bool sit) {
-  for (Animator* a : {app.mainFigure.anim, app.partnerFigure.anim})
+  for (Animator* a : {app.mainFigure.animator(), app.partnerFigure.animator()})
     if (a) {
       a->setInteger("qCode", qCode);
       a->setBool("sit", sit);
@@ -67,7 +67,7 @@ void PostureChoice::valueChanged(int) {
   app.platform.log(line);
 
   if (startedOnce)
-    for (Animator* a : {app.mainFigure.anim, app.partnerFigure.anim})
+    for (Animator* a : {app.mainFigure.animator(), app.partnerFigure.animator()})
       if (a) a->setInteger("sCode", 0);
 
   FigureCues& above = app.figureCues;
@@ -94,7 +94,7 @@ void PostureChoice::valueChanged(int) {
   // Postures outside 1..9 (a dropdown entry beyond the list) keep the figures' activity, and have
   // no announcement to make.
   if (value >= 2 && value <= 9) above.announceExercise(value);
-  if (app.activityButton.panelOpen) app.activityButton.hidePanel();
+  if (app.activityButton.panelShown()) app.activityButton.hidePanel();
 }
 
 void PostureChoice::changeValueProgrammatically(int newValue) {

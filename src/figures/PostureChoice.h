@@ -29,6 +29,23 @@ class PostureChoice : public FigureComponent {
   void show();
   void hide();
 
+  // ---- what the others set ----
+  // The posture number 1..9 taken as current; 0 as before the first posture.
+  void setPosture(int posture) { value = posture; }
+  void setActivity(int act) { exercise = act; }  // an Act code
+  // Random mode: each change takes a random step from the last posture.
+  void setRandomPostures(bool on) { randomPosture = on; }
+
+  // ---- what the others read ----
+  int posture() const { return value; }  // 1..9 of the current posture; 0 before the first
+  int activity() const { return exercise; }  // the Act code of the current activity
+  bool randomPostures() const { return randomPosture; }
+  bool introPostureApplied() const { return startedOnce; }
+  // The posture last changed to tai chi, yoga, the upper or the lower body; cleared on every change.
+  bool changedToExercisePosture() const { return postureChangedtoTaiChiYogaUpBodyLowBody; }
+  Dropdown dropdown() const { return dropdown_; }
+
+ private:
   // ---- state, in declared order ----
   int value = 0;  // posture number 1..9 of the current posture; 0 before the first
   Image image_;

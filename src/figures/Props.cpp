@@ -13,7 +13,7 @@ namespace {
 constexpr float kOutOfSight = 10000.0f;
 
 bool figureASits(FigureParts& app) {
-  const Animator* a = app.mainFigure.anim;
+  const Animator* a = app.mainFigure.animator();
   return a && a->getBool("sit");
 }
 
@@ -46,13 +46,13 @@ void follow(Node n, bool sits, float x, float z, float y) {
 void MainSeat::start() {
   Node n = gameObject();
   setWorldY(n, 0);
-  n.setLocalScale(n.localScale() * app.mainFigure.scale);
+  n.setLocalScale(n.localScale() * app.mainFigure.sizeFactor());
 }
 
 void MainSeat::update() {
   const MainFigureDriver& a = app.mainFigure;
-  follow(gameObject(), figureASits(app) && app.figureButton.personOn, a.hipsPos_.x, a.hipsPos_.z + 0.0f,
-         a.hipsPos_.y + a.scale * -0.91f);
+  follow(gameObject(), figureASits(app) && app.figureButton.figureShown(), a.hipsPosition().x, a.hipsPosition().z + 0.0f,
+         a.hipsPosition().y + a.sizeFactor() * -0.91f);
 }
 
 void PartnerSeat::start() { setWorldY(gameObject(), 0); }
@@ -60,7 +60,7 @@ void PartnerSeat::start() { setWorldY(gameObject(), 0); }
 void PartnerSeat::update() {
   const MainFigureDriver& a = app.mainFigure;
   const PartnerFigureDriver& b = app.partnerFigure;
-  follow(gameObject(), figureASits(app), b.hipsPos_.x, a.hipsPos_.z + 0.07f, b.hipsPos_.y - 0.92f);
+  follow(gameObject(), figureASits(app), b.hipsPosition().x, a.hipsPosition().z + 0.07f, b.hipsPosition().y - 0.92f);
 }
 
 void SittingBox::start() { render = gameObject().drawable(); }

@@ -16,6 +16,12 @@ class StepCodeToggle : public FigureComponent {
   void update() {}
   void changeQCode(bool ignored = false);
 
+  int code() const { return qCode; }  // 0 or 2
+  bool reorganising() const { return reorg; }
+  void setReorganising(bool on) { reorg = on; }
+  Node figure() const { return avatar_; }  // "default_0", figure A
+
+ private:
   int qCode = 0;
   bool reorg = false;
   int sreCode = 1;

@@ -8,6 +8,6 @@ namespace cr {
 void HeadsetCaption::start() { text_ = gameObject().text(); }
 
 // Text::setText leaves an unchanged string alone, so a steady caption costs a comparison a frame.
-void HeadsetCaption::update() { text_.setText(app.narrator.text_.text()); }
+void HeadsetCaption::update() { text_.setText(app.narrator.caption().text()); }
 
 }  // namespace cr

@@ -38,7 +38,7 @@ std::string HelpButton::anchor(float chakraNum) {
 
 std::string HelpButton::helpUrl() const {
   if (app.config.helpSite.empty()) return {};
-  return app.config.helpSite + "/" + kHelpPageName + "#" + anchor(app.cycle.chakraNum);
+  return app.config.helpSite + "/" + kHelpPageName + "#" + anchor(app.cycle.awareness().number);
 }
 
 // The address goes to the platform's open-URL service as one string, never through a shell; with
@@ -71,7 +71,7 @@ void HelpButton::changeLabel() {
   static constexpr const char* kLabels[] = {"Knees Video",  "Tailbone Video", "Sacrum Video", "Belly Video",
                                             "Heart Video",  "Throat Video",   "Eyes Video",   "Crown Video",
                                             "Heaven Video", "Calming Video"};
-  const float n = app.cycle.chakraNum;
+  const float n = app.cycle.awareness().number;
   for (int i = 0; i < 10; ++i)
     if (n == static_cast<float>(i)) label = kLabels[i];
   text_.setText(label);

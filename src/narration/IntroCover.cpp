@@ -7,19 +7,19 @@
 namespace cr {
 
 void IntroCover::start() {
-  if (app.headset.enabled) return;
+  if (app.headset.headMounted()) return;
   image_ = gameObject().image();
   show();
 }
 
 void IntroCover::show() {
-  if (app.headset.enabled) return;
+  if (app.headset.headMounted()) return;
   image_.setEnabled(true);
   gameObject().setLocalScale({10000, 10000, 0});
 }
 
 void IntroCover::hide() {
-  if (app.headset.enabled) return;
+  if (app.headset.headMounted()) return;
   image_.setEnabled(false);
   gameObject().setLocalScale({1, 1, 0});
   app.sky.fadeIn();

@@ -57,8 +57,8 @@ void IntroDescription::update() {
 void IntroDescription::showPanel() {
   app.narrator.hideIntro();
   // The panel is opaque and would cut the introduction's title across: the title makes way.
-  titleHidden_ = app.narrator.txtTitle.activeSelf();
-  if (titleHidden_) app.narrator.txtTitle.setActive(false);
+  titleHidden_ = app.narrator.title().activeSelf();
+  if (titleHidden_) app.narrator.title().setActive(false);
   panelOpen = true;
   imgBgAct_.setActive(true);
   text_.setActive(true);
@@ -69,12 +69,12 @@ void IntroDescription::showPanel() {
 
 void IntroDescription::hidePanel() {
   app.narrator.showIntro();
-  if (titleHidden_) app.narrator.txtTitle.setActive(true);
+  if (titleHidden_) app.narrator.title().setActive(true);
   titleHidden_ = false;
   imgBgAct_.setActive(false);
   text_.setActive(false);
   app.descriptionCloseButton.hide();
-  app.narrator.noteSource_.stop();
+  app.narrator.voicePlayer().stop();
   panelOpen = false;
 }
 

@@ -17,14 +17,18 @@ class IntroDescription : public NarrationComponent {
   void showPanel();
   void hidePanel();  // back to the introduction
 
+  bool panelShown() const { return panelOpen; }  // the chakra cycle holds meanwhile
+  ScrollView scrollView() const { return scrollRect; }
+  RectLayout viewport() const { return rectTransform; }   // the scroll view's viewport
+  RectLayout textBlock() const { return rectTransform2; }  // first child of the first child of "txtIntroDescr"
+
+ private:
   Button button_;
   Node text_;  // "txtIntroDescr", the description inside its scroll view
   ScrollView scrollRect;
-  RectLayout rectTransform;   // the scroll view's viewport
-  RectLayout rectTransform2;  // the text block: first child of the first child of "txtIntroDescr"
-  bool panelOpen = false;     // the description panel is open; the chakra cycle holds meanwhile
-
- private:
+  RectLayout rectTransform;
+  RectLayout rectTransform2;
+  bool panelOpen = false;  // the description panel is open
   Node imgBgAct_;
   bool titleHidden_ = false;  // the introduction's title, which the panel would cut, was put away by it
 };

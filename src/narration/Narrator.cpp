@@ -119,9 +119,9 @@ void Narrator::update() {
   // During a tour (not the grand tour) the ambient sound fades out over the last seconds of each
   // step; the fade follows the cycle timer, not a clock of its own.
   const CentreCycle& chakra = app.cycle;
-  if (chakra.doingTour && !chakra.grandTour) {
-    envSource_.setVolume(chakra.timeLeft >= kTourFadeSeconds ? kTourAmbientVolume
-                                                              : chakra.timeLeft * 0.1f * 0.25f);
+  if (chakra.touring() && !chakra.grandTouring()) {
+    envSource_.setVolume(chakra.secondsLeft() >= kTourFadeSeconds ? kTourAmbientVolume
+                                                              : chakra.secondsLeft() * 0.1f * 0.25f);
   } else if (envSource_.volume() < ambientVolume_) {
     // A tour that ended at the bottom of its fade leaves the soundscape silent: it comes back to
     // its own level within a couple of seconds.
@@ -164,7 +164,7 @@ void Narrator::textColor() {
 
 void Narrator::playEnvSound() {
   envSource_.stop();
-  const int i = app.cycle.centerNum - 1;
+  const int i = app.cycle.centre() - 1;
   if (i < 0 || i >= static_cast<int>(envSound_.size())) return;
   // A tour's fade leaves the player almost silent at the end of its last step; each centre's sound
   // starts again at the player's own level so the ambient does not stay lost after a tour.
@@ -205,7 +205,7 @@ void Narrator::sayFollow(int direction_) {
   const bool known = direction_ >= 0 && direction_ < static_cast<int>(narration::kFollowLines.size());
   const int row = known ? direction_ : 0;
   // Outside follow mode (a direction button pressed while moving or swaying) only the clip plays.
-  if (app.cycle.chakraMode == 1)
+  if (app.cycle.mode() == CycleMode::Follow)
     showText(known ? narration::kFollowLines[row].forVoice(isUsingFemaleVoice()) : std::string_view{});
   pleaseSay(entry(followF_, row), entry(follow_, row));
 }
@@ -221,15 +221,15 @@ void Narrator::saySway() {
 }
 
 bool Narrator::ideasPass() const {
-  const int posture = app.postureChoice.value;
+  const int posture = app.postureChoice.posture();
   return !stillSayingPoseNames || (posture >= ActivityCodes::qiGong && posture <= ActivityCodes::pray);
 }
 
 void Narrator::chakraTextIfAppropriate() {
-  const float n = app.cycle.chakraNum;
+  const float n = app.cycle.awareness().number;
   if (app.narrationCues.flowRunning()) {
     // In a flow routine only the first cycle of an exercise announces it.
-    if (app.cycle.chakraCycleCount == 1) explainExerciseDuringRoutine();
+    if (app.cycle.routinePeriods() == 1) explainExerciseDuringRoutine();
     return;
   }
   if (app.narrationCues.routineRunning() && (n < -1.0f || n == 9.0f)) {
@@ -249,11 +249,11 @@ void Narrator::chakraTextIfAppropriate() {
 }
 
 void Narrator::chakraText() {
-  if (app.cycle.deltaChakra != 0) {
+  if (app.cycle.heading() != 0) {
     stopSound();
-    sayChakra(app.cycle.chakraNum, false);
+    sayChakra(app.cycle.awareness().number, false);
   }
-  const int row = narration::bodyPlaceRow(app.cycle.chakraNum);
+  const int row = narration::bodyPlaceRow(app.cycle.awareness().number);
   if (row >= 0) showText(kBodyPlaces[row].line);
 }
 
@@ -264,23 +264,23 @@ void Narrator::sayChakra(float whichChakra, bool /*male*/) {
 
 void Narrator::chakraBottomIdea() {
   int i = app.platform.random.range(1, 6);
-  if (app.cycle.justDroppedDown) {
-    app.cycle.randomMode = true;
+  if (app.cycle.droppedDown()) {
+    app.cycle.startRandomMode();
     i = 0;
   }
-  if (app.soundButton.soundOn) pleaseSay(entry(bottomIdeas_, i), entry(bottomIdeasM_, i));
+  if (app.soundButton.guidanceOn()) pleaseSay(entry(bottomIdeas_, i), entry(bottomIdeasM_, i));
   // The last bottom idea has no line: its clip plays over the caption already shown.
   if (i < static_cast<int>(narration::kBottomIdeaLines.size())) showText(narration::kBottomIdeaLines[i]);
 }
 
 void Narrator::chakraTopIdea() {
   const int i = app.platform.random.range(1, 5);
-  if (app.soundButton.soundOn) pleaseSay(entry(topIdeas_, i), entry(topIdeasM_, i));
+  if (app.soundButton.guidanceOn()) pleaseSay(entry(topIdeas_, i), entry(topIdeasM_, i));
   showText(narration::kTopIdeaLines[i]);
 }
 
 void Narrator::returnToSequence() {
-  if (app.soundButton.soundOn) pleaseSay(entry(topIdeas_, 0), entry(topIdeasM_, 0));
+  if (app.soundButton.guidanceOn()) pleaseSay(entry(topIdeas_, 0), entry(topIdeasM_, 0));
   showText(narration::kTopIdeaLines[0]);
 }
 
@@ -289,7 +289,7 @@ void Narrator::returnToSequence() {
 // ---------------------------------------------------------------------------------------------
 
 void Narrator::explainExercise(int exNum) {
-  if (app.soundButton.soundOn) pleaseSay(entry(routineInstr_, 10 - exNum), entry(routineInstrM_, 10 - exNum));
+  if (app.soundButton.guidanceOn()) pleaseSay(entry(routineInstr_, 10 - exNum), entry(routineInstrM_, 10 - exNum));
   const std::string_view line = narration::exerciseLine(exNum);
   if (!line.empty()) showText(line);
 }
@@ -317,7 +317,7 @@ void Narrator::sayPose(int poseNum) {
       {0, "Downward Dog Pose.", 7},
       {0, "Stand Up.", 8},
   };
-  const int posture = app.postureChoice.value;
+  const int posture = app.postureChoice.posture();
   std::string_view line;
   int i = 0;
   if (posture == ActivityCodes::taiChi) {
@@ -347,7 +347,7 @@ void Narrator::sayPose(int poseNum) {
 }
 
 void Narrator::routineIntro() {
-  if (app.soundButton.soundOn) pleaseSay(entry(routineInstr_, 10), entry(routineInstrM_, 10));
+  if (app.soundButton.guidanceOn()) pleaseSay(entry(routineInstr_, 10), entry(routineInstrM_, 10));
   showText(narration::kRoutineIntroLine);
   app.postureChoice.neutralPosture();
 }

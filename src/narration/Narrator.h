@@ -1,12 +1,13 @@
 // The narration: the clip catalogue, playback in two alternating voices, the caption, the ambient
 // sound of the centre, the lines of the cycle, body places, ideas, exercises and poses, and the
 // introduction with its panel walk. One record for the whole program; other components call these
-// operations and read these fields directly.
+// operations and read its state through the accessors.
 //
 // Every line that depends on the voice is chosen before pleaseSay switches the voice, so the caption
 // always matches the recording.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -78,6 +79,59 @@ class Narrator : public NarrationComponent {
   void showIntro();     // undoes hideIntro
   void showOrDoNext();  // one step of the panel walk
 
+  // ---- what the others set ----
+  // The introduction, with its panel walk, shows (the cycle holds its timer meanwhile).
+  void setIntroShowing(bool showing) { sayingIntro = showing; }
+  // Whether the end of the introduction is followed by the panel walk.
+  void setPanelWalkAfterIntro(bool walk) { showPanels = walk; }
+  void setFemaleVoiceNext(bool female) { useFemaleVoiceThisTime = female; }
+  // A new posture: its poses are named again (the ideas stay silent meanwhile) and none is said yet.
+  void startPoseNaming() {
+    stillSayingPoseNames = true;
+    poseSaid = false;
+  }
+  void setSayingPoseNames(bool saying) { stillSayingPoseNames = saying; }
+  void restartPoseCount() { numTimesPoseSaid = 0; }
+  // The activity panel's introduction, in the current voice.
+  void sayActivityIntro() { pleaseSay(introAct_, introActM_); }
+  // The singing bowl on the music player at `scale`; nothing when the catalogue has none.
+  void ringBell(float scale) const {
+    if (bell_) laughSource_.playOneShot(bell_, scale);
+  }
+
+  // ---- what the others read ----
+  bool introShowing() const { return sayingIntro; }
+  bool panelWalkAfterIntro() const { return showPanels; }
+  int panelStep() const { return panelNum; }  // 0 before, 1 left panel, 2 right panel, 3 done
+  int lastQuestion() const { return questNum; }
+  bool poseAnnounced() const { return poseSaid; }  // since the last change of posture
+  int posesSaid() const { return numTimesPoseSaid; }
+  bool sayingPoseNames() const { return stillSayingPoseNames; }
+  Text caption() const { return text_; }
+  Text captionShadow() const { return textShadow_; }
+  Node title() const { return txtTitle; }
+  // The introduction's centre and tour buttons are on screen.
+  bool introButtonsShown() const { return btnC1_.activeSelf(); }
+  AudioSource voicePlayer() const { return noteSource_; }
+  AudioSource musicPlayer() const { return laughSource_; }
+  AudioSource ambientPlayer() const { return envSource_; }
+  AudioSource introPlayer() const { return introSource_; }
+  // The catalogue as loaded: every list in declared order, then the lists by what they hold.
+  std::array<const std::vector<AudioClip>*, 19> clipLists() const {
+    return {&questions_, &center_,      &follow_,      &move_,         &questionsF_,
+            &centerF_,   &followF_,     &moveF_,       &envSound_,     &chakras_,
+            &chakrasM_,  &topIdeas_,    &topIdeasM_,   &bottomIdeas_,  &bottomIdeasM_,
+            &pose_,      &poseM_,       &routineInstr_, &routineInstrM_};
+  }
+  const std::vector<AudioClip>& centreClips(bool male) const { return male ? center_ : centerF_; }
+  const std::vector<AudioClip>& questionClips(bool male) const { return male ? questions_ : questionsF_; }
+  const std::vector<AudioClip>& routineClips(bool male) const { return male ? routineInstrM_ : routineInstr_; }
+  const std::vector<AudioClip>& ambientClips() const { return envSound_; }
+  const AudioClip& bell() const { return bell_; }
+  const AudioClip& instructions() const { return instr_; }
+  const AudioClip& activityIntro(bool male) const { return male ? introActM_ : introAct_; }
+
+ private:
   // ---- state, in declared order ----
   bool useFemaleVoiceThisTime = true;  // voice of the next clip
   Text text_;                         // the caption, on "Text"
@@ -131,7 +185,6 @@ class Narrator : public NarrationComponent {
   bool showPanels = true;  // the end of the introduction is followed by the panel walk
   float timeInIntro = 0;   // seconds (phones only)
 
- private:
   void setIntroButtonsActive(bool on);  // the two tour buttons and the seven chakra buttons
   void endIntroWithoutPanels();
   bool ideasPass() const;

@@ -33,13 +33,13 @@ void Narrator::startIntro() {
   sayingIntro = true;
   app.introCover.show();
   app.activityButton.hidePanel();
-  app.roomCube.groundLevel = true;
+  app.roomCube.setIntroLevel(true);
   app.roomCube.changeRoom();
   imgBgIntro.setActive(true);
   txtTitle.setActive(true);
   btnIntroDescr_.setActive(true);
   setIntroButtonsActive(true);
-  if (!app.headset.enabled) app.panelNextButton.hide();
+  if (!app.headset.headMounted()) app.panelNextButton.hide();
   app.instructionsButton.show();
   app.narrationCues.showQuickModes(true);
   app.narrationCues.showRestart(false);
@@ -51,7 +51,7 @@ void Narrator::startIntro() {
 }
 
 void Narrator::stopIntro() {
-  app.roomCube.groundLevel = false;
+  app.roomCube.setIntroLevel(false);
   app.platform.log("stopIntro() reached");
   txtTitle.setActive(false);
   btnIntroDescr_.setActive(false);
@@ -63,11 +63,11 @@ void Narrator::stopIntro() {
   app.sky.changeSkybox(1);
 
   app.cycle.chooseCenter();
-  sayCenter(app.cycle.centerNum);
+  sayCenter(app.cycle.centre());
   app.mainGlyph.changeChakra();
   app.partnerGlyph.changeChakra();
 
-  if (!app.headset.enabled && showPanels) {
+  if (!app.headset.headMounted() && showPanels) {
     // The introduction stays on through the panel walk; the next button leads it.
     app.panelNextButton.show();
     app.platform.scene.select(Node(app.panelNextButton.button_.node()));
@@ -82,8 +82,7 @@ void Narrator::endIntroWithoutPanels() {
   app.introCover.hide();
   imgBgIntro.setActive(false);
   sayingIntro = false;
-  app.cycle.chakrasLeftThisMode -= 1;
-  app.cycle.timeLeft = 12;
+  app.cycle.resumeAfterIntroduction(12);
   showPanels = true;
   app.narrationCues.showPause(true);
   app.activityButton.show();
@@ -93,7 +92,7 @@ void Narrator::endIntroWithoutPanels() {
 
 void Narrator::showOrDoNext() {
   panelNum += 1;
-  app.activityButton.activityChanged = false;
+  app.activityButton.clearActivityChosen();
   showText("");
   if (panelNum == 1) {
     app.cycle.showLSideInfo();
@@ -105,9 +104,8 @@ void Narrator::showOrDoNext() {
     // The walk is over: the cycle resumes and its next period ends after 6 seconds.
     app.introCover.hide();
     sayingIntro = false;
-    app.cycle.chakrasLeftThisMode -= 1;
-    app.cycle.timeLeft = 6;
-    if (!app.headset.enabled) {
+    app.cycle.resumeAfterIntroduction(6);
+    if (!app.headset.headMounted()) {
       app.panelNextButton.hide();
       app.narrationCues.showPause(true);
       app.activityButton.show();

@@ -18,7 +18,11 @@ class SoundButton : public NarrationComponent, public LabelledButton {
   void showState();
   // show() and hide() come from LabelledButton.
 
-  bool soundOn = false;  // gates the idea and exercise clips
+  bool guidanceOn() const { return soundOn; }  // gates the idea and exercise clips
+  void setGuidance(bool on) { soundOn = on; }
+
+ private:
+  bool soundOn = false;
 };
 
 }  // namespace cr

@@ -8,12 +8,12 @@ namespace cr {
 void ExerciseDropdown::start() {
   dropdown_ = gameObject().dropdown();
   dropdown_.onValueChanged([this](int v) { valueChanged(v); });
-  app.routines.routineExercise = 0;
+  app.routines.setExercise(0);
 }
 
 void ExerciseDropdown::valueChanged(int v) {
   RoutineDropdown::valueChanged(v);
-  app.routines.routineExercise = value;
+  app.routines.setExercise(value);
 }
 
 }  // namespace cr

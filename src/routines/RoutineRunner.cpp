@@ -117,10 +117,10 @@ float RoutineRunner::routineTimeLeft() const {
   // What a hand-over to the posture dropdown makes the activity; in random-posture mode the
   // dropdown picks its own and the activity is taken to stay.
   auto handOver = [&](int entry, int activity) {
-    return posture.randomPosture ? activity : PostureChoice::exerciseOfEntry(entry, activity);
+    return posture.randomPostures() ? activity : PostureChoice::exerciseOfEntry(entry, activity);
   };
   // The count as the coming period ends will run it, one period end a step.
-  int exercise = routineExercise, count = chakra.chakraCycleCount, activity = posture.exercise;
+  int exercise = routineExercise, count = chakra.routinePeriods(), activity = posture.activity();
   for (int ends = 1; ends <= kMaxRoutinePeriods; ++ends) {
     ++count;
     bool next = false;
@@ -137,13 +137,13 @@ float RoutineRunner::routineTimeLeft() const {
     count = 0;
     if (exercise == kRoutineComplete) {
       // A period runs until its timer is below zero, so it lasts about one frame beyond its length.
-      const float period = chakra.delayTimeChakra + app.platform.time.unscaledDeltaTime();
-      return std::max(chakra.timeLeft, 0.0f) + static_cast<float>(ends - 1) * period;
+      const float period = chakra.periodSeconds() + app.platform.time.unscaledDeltaTime();
+      return std::max(chakra.secondsLeft(), 0.0f) + static_cast<float>(ends - 1) * period;
     }
     if (!doingFlow && exercise > 0) activity = handOver(exercise, activity);
     ++exercise;
   }
-  return static_cast<float>(kMaxRoutinePeriods) * chakra.delayTimeChakra;
+  return static_cast<float>(kMaxRoutinePeriods) * chakra.periodSeconds();
 }
 
 void RoutineRunner::changeLabelTimer() {
@@ -188,8 +188,8 @@ void RoutineRunner::pushButton() {
     return;
   }
   // Nothing runs.
-  app.directionInput.firstUpdate = false;
-  if (app.narrator.sayingIntro) app.narrator.stopIntro();
+  app.directionInput.skipFirstFrames();
+  if (app.narrator.introShowing()) app.narrator.stopIntro();
   app.narrator.stopSound();
   app.narrator.showText("");
 }
@@ -207,12 +207,11 @@ void RoutineRunner::startRoutine() {
   routineExercise = 0;
   // Counted from zero, as the flow routine's count is: a count left over from a cancelled routine
   // could already be past the first exercise's limit and would then never meet it.
-  app.cycle.chakraCycleCount = 0;
+  app.cycle.setRoutinePeriods(0);
   CentreCycle& chakra = app.cycle;
   chakra.stopRandomMode(4);
-  chakra.chakraNum = -3;
-  chakra.deltaChakra = 0;
-  chakra.timeLeft = chakra.delayTimeChakra;
+  chakra.holdAwareness(Awareness::none);
+  chakra.restartTimer(chakra.periodSeconds());
   app.narrator.chakraTextIfAppropriate();  // announces the first exercise
   // Its length is what its exercises take from here (a fixed 170 periods and 3 seconds would
   // leave the count-down far from zero when the routine ends).
@@ -229,12 +228,11 @@ void RoutineRunner::startFlow() {
   hideOptions();
   doingFlow = true;
   CentreCycle& chakra = app.cycle;
-  chakra.chakraCycleCount = 0;
+  chakra.setRoutinePeriods(0);
   doingRoutine = true;
   chakra.stopRandomMode(4);
-  chakra.timeLeft = 1;  // the first period ends after one second
-  chakra.chakraNum = -3;
-  chakra.deltaChakra = 0;
+  chakra.restartTimer(1);  // the first period ends after one second
+  chakra.holdAwareness(Awareness::none);
   app.narrator.chakraTextIfAppropriate();  // silent until the first period has been counted
   calcFlowRoutineLength();
   secsLeft = routineLength;
@@ -257,9 +255,8 @@ void RoutineRunner::startTimer() {
   app.platform.log("secsLeft=" + shortestNumber(secsLeft));
   CentreCycle& chakra = app.cycle;
   chakra.stopRandomMode(4);
-  chakra.chakraNum = -3;
-  chakra.deltaChakra = 0;
-  chakra.timeLeft = chakra.delayTimeChakra;
+  chakra.holdAwareness(Awareness::none);
+  chakra.restartTimer(chakra.periodSeconds());
   app.narrator.chakraTextIfAppropriate();
   showWhileRunning();
 }
@@ -279,16 +276,16 @@ void RoutineRunner::fadeForSleep() {
 
 void RoutineRunner::startSleepEnding() {
   Narrator& explain = app.narrator;
-  explain.noteSource_.stop();
-  explain.envSource_.stop();
+  explain.voicePlayer().stop();
+  explain.ambientPlayer().stop();
   sleepEnding = true;
   sleepEndWaited = 0;
-  if (explain.bell_) explain.laughSource_.playOneShot(explain.bell_, kSleepBowlScale);
+  explain.ringBell(kSleepBowlScale);
 }
 
 void RoutineRunner::endSleepWhenTheBowlIsDone() {
   sleepEndWaited += app.platform.time.unscaledDeltaTime();
-  if (app.narrator.laughSource_.isPlaying() && sleepEndWaited < kSleepBowlMaxSeconds) return;
+  if (app.narrator.musicPlayer().isPlaying() && sleepEndWaited < kSleepBowlMaxSeconds) return;
   sleepEnding = false;
   app.platform.services.quit();
 }
@@ -317,12 +314,12 @@ void RoutineRunner::stopRoutine(int pauseBeforeNext) {
   }
   if (showingOptions) hideOptions();
   doingRoutine = doingFlow = doingTimer = false;
-  app.narrator.noteSource_.stop();
+  app.narrator.voicePlayer().stop();
   app.narrator.showText("");
   setLabel("Start Routine");
   app.cycle.stopRandomMode(pauseBeforeNext);
   app.postureChoice.changeValueProgrammatically(ActivityCodes::sit);
-  app.viewingFace.goToFace(0);
+  app.viewingFace.goToFace(ViewFace::Front);
   showWhileRunning();
 }
 
@@ -330,7 +327,7 @@ void RoutineRunner::stopRoutineDontSit() {
   // The posture and the view are left as they are.
   if (showingOptions) hideOptions();
   doingRoutine = doingFlow = doingTimer = false;
-  app.narrator.noteSource_.stop();
+  app.narrator.voicePlayer().stop();
   app.narrator.showText("");
   setLabel("Start Routine");
   app.cycle.stopRandomMode(4);

@@ -56,6 +56,35 @@ class RoutineRunner : public ButtonComponent<RoutineParts> {
   void hideUIElements_();
   void showUIElements_();
 
+  // ---- what the others set ----
+  // The exercise the next routine starts from (the routine dropdown's entry), 0..10.
+  void setExercise(int exercise) { routineExercise = exercise; }
+  // Which routine counts as running, for the parts that only ask (the narration, the journal).
+  void setRunning(bool routine, bool flow) {
+    doingRoutine = routine;
+    doingFlow = flow;
+  }
+  void setTimerMode(bool on) { doingTimer = on; }
+  // The running count-down, as the label next shows it.
+  void setSecondsLeft(float seconds) { secsLeft = seconds; }
+
+  // ---- what the others read ----
+  bool runningRoutine() const { return doingRoutine; }  // a guided or flow routine runs
+  bool runningRoutineIntro() const { return doingRoutineIntro; }
+  bool runningFlow() const { return doingFlow; }         // the running routine is a flow routine
+  bool timerMode() const { return doingTimer; }          // its options shown, or the timer running
+  bool videoMode() const { return doingVideo; }          // the routine button then does nothing
+  bool optionsShown() const { return showingOptions; }   // the count-downs stand still
+  bool sleepEnds() const { return sleepEnding; }         // the bowl rings, then the program closes
+  int exercise() const { return routineExercise; }       // 0..10 (10: the routine is complete)
+  float lengthSeconds() const { return routineLength; }
+  float secondsLeft() const { return secsLeft; }          // on the running count-down
+  float sleepSeconds() const { return sleepLength; }     // what the running sleep timer was set to
+  Text label() const { return text_; }
+  Image image() const { return image_; }                // the routine button's own image
+  Node labelNode() const { return label_; }
+
+ private:
   // ---- state, in declared order ----
   Text text_;                     // the routine label: the text among the button's children
   bool doingRoutine = false;       // a guided or flow routine runs
@@ -83,7 +112,6 @@ class RoutineRunner : public ButtonComponent<RoutineParts> {
   Node bgBehindVideo_;  // "bgPlaneBehindVideo"
   Node videoPlayer_;    // the object of the video player; none in this program
 
- private:
   void showWhileRunning();
   void fadeForSleep();
   void startSleepEnding();

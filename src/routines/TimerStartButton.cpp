@@ -11,7 +11,7 @@ void TimerStartButton::start() {
 }
 
 void TimerStartButton::pushButton() {
-  if (app.routines.doingTimer)
+  if (app.routines.timerMode())
     app.routines.startTimer();
   else
     app.routines.startVideo();

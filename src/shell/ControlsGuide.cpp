@@ -64,7 +64,7 @@ void ControlsGuide::start() {
   platform_ = platformKind(app.platform.services.platform, platform_);
   path_ = pictureName(platform_);
   platformIsMobile_ = false;  // tilt input is off on every platform, phones included
-  app.directionInput.isAccelInput = platformIsMobile_;
+  app.directionInput.useTilt(platformIsMobile_);
 
   sprite_ = bottomLeftSquare(app.platform.resources.sprite(path_), kPictureSide);
   image_ = gameObject().image();

@@ -21,6 +21,12 @@ class ControlsGuide : public ShellComponent {
   // The rules picture resource of a kind 0..4 (touch for anything else).
   static std::string_view pictureName(int kind);
 
+  int platformGroup() const { return platform_; }  // 0 phone, 1 television box, 2 console, 3 Windows/Linux, 4 macOS
+  const std::string& picturePath() const { return path_; }  // resource name of the rules picture
+  Sprite picture() const { return sprite_; }
+  bool mobile() const { return platformIsMobile_; }  // the tilt-input setting handed to the direction input
+
+ private:
   Image image_;                    // the image control on this object
   std::string path_;               // resource name of the rules picture
   Sprite sprite_;                  // the picture shown

@@ -30,7 +30,7 @@ void ExitPanel::update() {
 
 // The options card, which the same key calls up, would lie under the panel: it closes.
 void ExitPanel::closeOptions() {
-  if (app.options.card_.activeSelf()) app.options.closePanel();
+  if (app.options.cardShown()) app.options.closePanel();
 }
 
 void ExitPanel::show() {

@@ -18,6 +18,9 @@ class ExitPanel : public ShellComponent {
 
   void closeOptions();
 
+  bool panelShown() const { return exitResumePanelOn; }
+
+ private:
   bool exitResumePanelOn = false;
   Node curSelected;                   // the control selected in the current frame
   Node bg, text, btnExit, btnResume;  // "ImgBgExitResume", "txtExitResume", "btnExit", "btnResume"

@@ -47,7 +47,7 @@ void JournalPage::update() {
 }
 
 void JournalPage::show() {
-  if (open_ || app.exitPanel.exitResumePanelOn) return;
+  if (open_ || app.exitPanel.panelShown()) return;
   open_ = true;
   Scene& scene = app.platform.scene;
   before_ = scene.selected();

@@ -29,8 +29,8 @@ void OptionsButton::start() {
 }
 
 bool OptionsButton::practiceRuns() const {
-  return app.startButton.started && !app.narrator.sayingIntro && !app.pause.isPaused &&
-         !app.exitPanel.exitResumePanelOn;
+  return app.startButton.pressedOnce() && !app.narrator.introShowing() && !app.pause.paused() &&
+         !app.exitPanel.panelShown();
 }
 
 void OptionsButton::update() {
@@ -94,10 +94,10 @@ void OptionsButton::pushButton() {
 
 void OptionsButton::openPanel() {
   optionsChanged = true;
-  if (app.narrator.sayingIntro) {
+  if (app.narrator.introShowing()) {
     // The introduction ends at a random centre, without the walk through the information panel.
-    app.narrator.showPanels = false;
-    if (!app.headset.enabled) app.panelNextButton.hide();
+    app.narrator.setPanelWalkAfterIntro(false);
+    if (!app.headset.headMounted()) app.panelNextButton.hide();
     app.randomCentreButton.pushButton();
   }
   panelOpen = true;

@@ -22,20 +22,27 @@ class OptionsButton : public ButtonComponent<ShellParts> {
   void show() { activateSelf(); }
   void hide() { deactivateSelf(); }
 
-  bool panelOpen = false;       // the menu is open
-  bool optionsChanged = false;  // the menu has been opened at least once; never cleared
-  Node menu_;                  // "OptionsMenu", the list of the menu's own entries
+  bool menuOpen() const { return panelOpen; }
+  bool everOpened() const { return optionsChanged; }  // the menu has been opened at least once
+  // The card under the menu and the other options; the chakra cycle shows and hides it.
+  void showCard(bool shown) const { card_.setActive(shown); }
+  bool cardShown() const { return card_.activeSelf(); }
   // The card's settings: the sound levels and the caption size act at once; all are set from what
   // the last run remembered.
   void bindSettings();
   void setCaptionSize(int size);               // 0 small, 1 medium, 2 large
   static constexpr float kCaptionPixels = 46;  // the medium caption's font size, reference pixels
 
-  Node card_;           // "OptionsCard", the card under the menu and the other options
-  Toggle keepShown;      // "TogAlwaysShowControls": the controls never fade
-  Toggle reducedMotion;  // "TogReducedMotion": the camera's orbit and the swings hold still on screen
   bool practiceRuns() const;
   bool motionHeld() const { return reducedMotion.isOn(); }
+
+ private:
+  bool panelOpen = false;       // the menu is open
+  bool optionsChanged = false;  // the menu has been opened at least once; never cleared
+  Node menu_;                  // "OptionsMenu", the list of the menu's own entries
+  Node card_;                  // "OptionsCard", the card under the menu and the other options
+  Toggle keepShown;             // "TogAlwaysShowControls": the controls never fade
+  Toggle reducedMotion;         // "TogReducedMotion": the camera's orbit and the swings hold still on screen
 };
 
 }  // namespace cr

@@ -18,8 +18,12 @@ class PauseButton : public ButtonComponent<ShellParts> {
   void show() { activateSelf(); }
   void hide() { deactivateSelf(); }
 
-  Text text_;            // the label: the text of the button's first child
-  bool isPaused = false;  // read by the chakra cycle and the room cube every frame
+  bool paused() const { return isPaused; }  // read by the chakra cycle and the room cube every frame
+  Text label() const { return text_; }    // the text of the button's first child
+
+ private:
+  Text text_;
+  bool isPaused = false;
 };
 
 }  // namespace cr

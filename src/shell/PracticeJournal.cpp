@@ -15,15 +15,15 @@ namespace cr {
 namespace {
 
 std::string tourName(const CentreCycle& c) {
-  if (c.grandTour) return "grand";
-  return c.tourMode > 0 ? "upward" : c.tourMode < 0 ? "downward" : "random";
+  if (c.grandTouring()) return "grand";
+  return c.tour() == TourMode::Upward ? "upward" : c.tour() == TourMode::Downward ? "downward" : "random";
 }
 
 // The routine that runs now, as the journal names it; empty when none does.
 std::string_view routineName(const RoutineRunner& r) {
-  if (r.doingVideo) return "video";
-  if (r.doingRoutine) return r.doingFlow ? "flow" : "guided";
-  if (r.doingTimer && !r.showingOptions) return "sleep-timer";
+  if (r.videoMode()) return "video";
+  if (r.runningRoutine()) return r.runningFlow() ? "flow" : "guided";
+  if (r.timerMode() && !r.optionsShown()) return "sleep-timer";
   return {};
 }
 
@@ -38,10 +38,10 @@ void PracticeJournal::start() {
 void PracticeJournal::update() {
   // The introduction's choice of a centre shows (its centre buttons are up); its walk through the
   // information panel that follows is part of the practice.
-  const bool inIntro = app.narrator.btnC1_.activeSelf();
+  const bool inIntro = app.narrator.introButtonsShown();
   switch (state_) {
     case State::BeforeStart:
-      if (app.startButton.started) open();
+      if (app.startButton.pressedOnce()) open();
       break;
     case State::AfterRestart:
       if (inIntro) state_ = State::InIntroduction;
@@ -58,15 +58,15 @@ void PracticeJournal::update() {
   seconds_ += app.platform.time.deltaTime();
   // A centre is visited once the introduction (which offers them all) has given way to it.
   const CentreCycle& chakra = app.cycle;
-  const int centre = chakra.centerNum;
+  const int centre = chakra.centre();
   if (!inIntro && centre >= 1 && centre <= 7 && (entry_.centres.empty() || entry_.centres.back() != centre))
     entry_.centres.push_back(centre);
-  if (chakra.doingTour && !lastTour_) entry_.tours.push_back(tourName(chakra));
-  lastTour_ = chakra.doingTour;
+  if (chakra.touring() && !lastTour_) entry_.tours.push_back(tourName(chakra));
+  lastTour_ = chakra.touring();
   if (const std::string_view routine = routineName(app.routines);
       !routine.empty() && (entry_.routines.empty() || entry_.routines.back() != routine))
     entry_.routines.emplace_back(routine);
-  sleepEnding_ = sleepEnding_ || app.routines.sleepEnding;
+  sleepEnding_ = sleepEnding_ || app.routines.sleepEnds();
 }
 
 void PracticeJournal::open() {

@@ -13,7 +13,7 @@ void QuickCalmButton::start() {
 
 void QuickCalmButton::pushButton() {
   app.sitActivityButton.pushButton();
-  app.cycle.tourMode = -1;  // downward, centre 7 to 1
+  app.cycle.setTourMode(TourMode::Downward);  // downward, centre 7 to 1
   app.cycle.startTour();
 }
 

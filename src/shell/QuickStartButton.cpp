@@ -20,7 +20,7 @@ void QuickStartButton::start() {
 void QuickStartButton::chooseFigures(int entry) {
   // The dropdown tells its listener itself when the entry changes; the figure choice is then
   // applied once more, as for every programmatic choice.
-  app.figureChoice.dropdown_.setValue(entry);
+  app.figureChoice.dropdown().setValue(entry);
   app.figureChoice.valueChanged(entry);
 }
 
@@ -28,7 +28,7 @@ void QuickStartButton::pushButton() {
   panelOpen = true;
   chooseFigures(kAvatarWomanAndMan);
   app.randomActivityButton.pushButton();
-  app.cycle.tourMode = 1;  // upward, centre 1 to 7; starting it ends the introduction
+  app.cycle.setTourMode(TourMode::Upward);  // upward, centre 1 to 7; starting it ends the introduction
   app.cycle.startTour();
 }
 

@@ -30,11 +30,11 @@ ActivityButton* activityButton(ShellParts& app, std::string_view word) {
 }  // namespace
 
 void takeUpRemembered(ShellParts& app) {
-  if (!app.config.remembered || app.startButton.rememberedTaken) return;
-  app.startButton.rememberedTaken = true;
+  if (!app.config.remembered || app.startButton.rememberedTakenUp()) return;
+  app.startButton.markRememberedTakenUp();
   const Preferences& r = *app.config.remembered;
-  if (r.figures != app.figureChoice.dropdown_.value()) {
-    app.figureChoice.dropdown_.setValue(r.figures);
+  if (r.figures != app.figureChoice.dropdown().value()) {
+    app.figureChoice.dropdown().setValue(r.figures);
     app.figureChoice.valueChanged();
   }
   // As if its button were pressed: the figures take it up and the voice names it.
@@ -44,11 +44,11 @@ void takeUpRemembered(ShellParts& app) {
 Preferences rememberedNow(const ShellParts& app, Preferences base) {
   // Until the practice has begun the figures and the activity are the remembered ones still (the
   // practice takes them up when it begins): a run that ends before keeps them as they were.
-  if (app.startButton.rememberedTaken) {
-    base.figures = std::clamp(app.figureChoice.dropdown_.value(), 0, 3);
+  if (app.startButton.rememberedTakenUp()) {
+    base.figures = std::clamp(app.figureChoice.dropdown().value(), 0, 3);
     if (const std::string_view activity = activityNow(app); !activity.empty()) base.activity = activity;
   }
-  base.extraGuidance = app.soundButton.soundOn;
+  base.extraGuidance = app.soundButton.guidanceOn();
   const Scene& scene = app.platform.scene;
   const SoundLevels& levels = scene.soundLevels();
   base.voiceVolume = levels.percent(SoundKind::Voice);
@@ -66,8 +66,8 @@ Preferences rememberedNow(const ShellParts& app, Preferences base) {
 
 std::string_view activityNow(const ShellParts& app) {
   const PostureChoice& posture = app.postureChoice;
-  if (posture.randomPosture) return kActivities[8];
-  if (posture.value >= 2 && posture.value <= 9) return kActivities[posture.value - 2];
+  if (posture.randomPostures()) return kActivities[8];
+  if (posture.posture() >= 2 && posture.posture() <= 9) return kActivities[posture.posture() - 2];
   return {};
 }
 

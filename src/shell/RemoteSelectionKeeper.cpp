@@ -21,11 +21,11 @@ void RemoteSelectionKeeper::update() {
     if (p.x <= static_cast<float>(svc.screenWidth) && p.y <= static_cast<float>(svc.screenHeight)) return;
   }
   Button fallback;
-  if (app.activityButton.panelOpen)
+  if (app.activityButton.panelShown())
     fallback = app.yogaButton.button_;
-  else if (app.introDescription.panelOpen)
+  else if (app.introDescription.panelShown())
     fallback = app.descriptionCloseButton.button_;
-  else if (app.narrator.sayingIntro)
+  else if (app.narrator.introShowing())
     fallback = app.quickCalm.button_;
   else
     fallback = app.restartButton.button_;

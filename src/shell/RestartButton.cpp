@@ -19,26 +19,22 @@ void RestartButton::pushButton() {
   app.practiceJournal.restart();  // the practice that ends here goes to the journal as it stood
   restartPressed = true;
   CentreCycle& chakra = app.cycle;
-  if (chakra.doingTour) chakra.saveTourState();
+  if (chakra.touring()) chakra.saveTourState();
   app.pause.resume();
 
   Narrator& explain = app.narrator;
-  explain.showPanels = false;
+  explain.setPanelWalkAfterIntro(false);
   explain.stopIntro();
-  explain.showPanels = true;
+  explain.setPanelWalkAfterIntro(true);
 
-  chakra.doingTour = false;
-  chakra.deltaChakra = 0;
-  chakra.chakraNum = -2;
+  chakra.leaveTour();
+  chakra.holdAwareness(Awareness::reset);
   chakra.hideMoveButtons();
 
   explain.showText("");
   explain.stopSound();
 
-  // The last sway period with its timer run out: the next cycle frame opens the introduction.
-  chakra.chakraMode = 3;
-  chakra.chakrasLeftThisMode = 2;
-  chakra.timeLeft = 0;
+  chakra.queueIntroduction();
 }
 
 }  // namespace cr

@@ -18,6 +18,10 @@ class RestartButton : public ButtonComponent<ShellParts> {
   void hide() { deactivateSelf(); }
 
   // Set by a restart until consumed by the first posture or the introduction's start.
+  bool restarted() const { return restartPressed; }
+  void consumeRestart() { restartPressed = false; }
+
+ private:
   bool restartPressed = false;
 };
 

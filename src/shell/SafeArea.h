@@ -18,6 +18,14 @@ class SafeArea : public ShellComponent {
   Rect GetSafeArea() const;  // in screen pixels, y up from the bottom edge
   void ApplySafeArea(Rect r);
 
+  Rect lastApplied() const { return LastSafeArea; }
+  // Where the caption, its shadow, the routine button and the quit button were put last, world units.
+  Vector3 textPlace() const { return newTextPosn_; }
+  Vector3 textShadowPlace() const { return newTextShadowPosn_; }
+  Vector3 routineButtonPlace() const { return newBtnRoutinePosn_; }
+  Vector3 quitButtonPlace() const { return newBtnQuitPosn_; }
+
+ private:
   // Per panel
   RectLayout Panel;     // this object's layout rectangle
   Rect LastSafeArea{};  // the safe area last applied; all 0 until the first

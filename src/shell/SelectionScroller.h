@@ -20,12 +20,15 @@ class SelectionScroller : public ShellComponent {
   }
   void update();
 
+  int count() const { return elementCount; }
+  int selected() const { return selectedIndex; }  // in the list's order, -1 for none
+
+ private:
   std::vector<Node> selectables;  // the selectable controls in the list, in hierarchy order
   int elementCount = 0;
   int selectedIndex = 0;  // index of the selected control in `selectables`, -1 for none
   ScrollView ScrollRectComponent;
 
- private:
   void collectSelectables();
 };
 

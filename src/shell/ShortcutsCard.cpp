@@ -25,7 +25,7 @@ void ShortcutsCard::update() {
 }
 
 void ShortcutsCard::show() {
-  if (open || app.exitPanel.exitResumePanelOn) return;
+  if (open || app.exitPanel.panelShown()) return;
   open = true;
   Scene& scene = app.platform.scene;
   before = scene.selected();

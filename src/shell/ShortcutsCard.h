@@ -18,6 +18,9 @@ class ShortcutsCard : public ShellComponent {
   void show();  // not over the exit-or-resume panel, which keeps the selection on its buttons
   void hide();
 
+  bool shown() const { return open; }
+
+ private:
   bool open = false;
   Node closeButton;  // "BtnShortcutsClose"
   Node before;       // the selection when the card opened

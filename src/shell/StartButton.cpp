@@ -15,7 +15,7 @@ void StartButton::start() {
 
 void StartButton::pushButton() {
   // Figure A leaves its start pose: the activity code of the start and a short hold.
-  if (Animator* anim = app.mainFigure.anim) {
+  if (Animator* anim = app.mainFigure.animator()) {
     anim->setInteger("qCode", 101);
     anim->setFloat("holdTimeLeft", 0.1f);
   }

@@ -15,8 +15,14 @@ class StartButton : public ButtonComponent<ShellParts> {
   void show();        // shows the button and clears `started`
   void hide() { deactivateSelf(); }
 
-  bool started = false;          // the start button has been pressed
-  bool rememberedTaken = false;  // the remembered figures and activity have been taken up (once a run)
+  bool pressedOnce() const { return started; }  // the start button has been pressed
+  // The remembered figures and activity have been taken up (once a run).
+  bool rememberedTakenUp() const { return rememberedTaken; }
+  void markRememberedTakenUp() { rememberedTaken = true; }
+
+ private:
+  bool started = false;
+  bool rememberedTaken = false;
 };
 
 }  // namespace cr

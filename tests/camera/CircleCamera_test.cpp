@@ -29,8 +29,8 @@ class CircleCameraTest : public ::testing::Test {
 TEST_F(CircleCameraTest, StartsAtHeight06OnThePlusZSideAndAsksForTheFrameRate) {
   EXPECT_EQ(t.platform().services.targetFrameRate, 60);
   EXPECT_EQ(t.platform().services.vSyncCount, 3);
-  EXPECT_EQ(cam.currentAngle, 180);
-  EXPECT_EQ(cam.goalAngle, 180);
+  EXPECT_EQ(cam.angle(), 180);
+  EXPECT_EQ(cam.targetAngle(), 180);
   ASSERT_TRUE(rig().valid());
   // Start-up placed the rig at angle 180 with the default set; the first centre only set the goal.
   test::TestApp fresh(test::testConfig(), false);
@@ -43,28 +43,28 @@ TEST_F(CircleCameraTest, StartsAtHeight06OnThePlusZSideAndAsksForTheFrameRate) {
 }
 
 TEST_F(CircleCameraTest, EasesATenthOfTheWayEachFrameAndStopsWithinTolerance) {
-  t->cycle.centerNum = 6;
+  t->cycle.setCentre(6);
   const float goal = t->mainFigure.chakraPos_(6, 0).y;
-  cam.height = goal + 1.0f;  // as a new parameter set would leave it
+  cam.setHeight(goal + 1.0f);  // as a new parameter set would leave it
   CentreCycle& chakra = t->cycle;
-  chakra.lbDisplacement_ = {0, 0, 5};
+  chakra.setDisplacement({0, 0, 5}, chakra.turnedDisplacement());
   int moves = 0;
   for (int frame = 0; frame < 200; ++frame) {
-    const float before = cam.height;
-    chakra.lbDisplacementRotated_ = {};
+    const float before = cam.rigHeight();
+    chakra.setDisplacement(chakra.displacement(), {});
     cam.update();
-    EXPECT_EQ(cam.goalHeight, goal);
-    if (cam.height == before) {
+    EXPECT_EQ(cam.targetHeight(), goal);
+    if (cam.rigHeight() == before) {
       // At rest: within the tolerance and the markers were left where they were.
-      EXPECT_LE(std::fabs(cam.height - goal), cam.heightDelta);
-      EXPECT_EQ(chakra.lbDisplacementRotated_, Vector3{});
+      EXPECT_LE(std::fabs(cam.rigHeight() - goal), cam.heightTolerance());
+      EXPECT_EQ(chakra.turnedDisplacement(), Vector3{});
       break;
     }
     ++moves;
-    EXPECT_FLOAT_EQ(cam.height, before + (goal - before) / 10.0f);
-    EXPECT_NEAR(rig().position().y, cam.height, 1e-6f);
+    EXPECT_FLOAT_EQ(cam.rigHeight(), before + (goal - before) / 10.0f);
+    EXPECT_NEAR(rig().position().y, cam.rigHeight(), 1e-6f);
     // Every move re-places the markers for the view from angle 180.
-    expectNear(chakra.lbDisplacementRotated_, {0, 0, -5});
+    expectNear(chakra.turnedDisplacement(), {0, 0, -5});
   }
   EXPECT_EQ(moves, 57);  // 1.0 * 0.9^n <= 0.0025 first at n = 57
 }
@@ -72,8 +72,7 @@ TEST_F(CircleCameraTest, EasesATenthOfTheWayEachFrameAndStopsWithinTolerance) {
 TEST_F(CircleCameraTest, TheFollowersTakeTheRigsPlace) {
   Node canvas = t.platform().scene.find("Canvas"), light = t.platform().scene.find("CameraLight");
   canvas.setPosition({0.3f, 0, -0.2f});
-  cam.tilt = 35;
-  cam.height = 1.4f;
+  cam.setView(cam.radius(), 1.4f, 35);
   cam.moveCamera(180);
   expectNear(light.position(), rig().position());
   expectNear(canvas.position(), {0.3f, 1.4f, -0.2f});
@@ -81,24 +80,24 @@ TEST_F(CircleCameraTest, TheFollowersTakeTheRigsPlace) {
 }
 
 TEST_F(CircleCameraTest, TheOrbitStepsThreeDegreesAFrameAndWrapsAtTheEnds) {
-  cam.goalAngle = 189;
+  cam.turnTo(189);
   for (int i = 0; i < 3; ++i) cam.update();
-  EXPECT_EQ(cam.currentAngle, 189);
+  EXPECT_EQ(cam.angle(), 189);
   const float a = 189 * 0.017453292f;
-  expectNear(rig().position(), {-4 * std::sin(a), cam.height, -4 * std::cos(a)});
+  expectNear(rig().position(), {-4 * std::sin(a), cam.rigHeight(), -4 * std::cos(a)});
   // Backwards after a press of the face button, from 0 round to 360; the flag clears at the goal.
-  cam.currentAngle = 3;
-  cam.goalAngle = 357;
-  t->viewingFace.wasPressed = true;
+  cam.setAngle(3);
+  cam.turnTo(357);
+  t->viewingFace.pushButton();  // turns the face and raises the press flag
   cam.update();
-  EXPECT_EQ(cam.currentAngle, 0);
+  EXPECT_EQ(cam.angle(), 0);
   cam.update();
-  EXPECT_EQ(cam.currentAngle, 360);
+  EXPECT_EQ(cam.angle(), 360);
   cam.update();
-  EXPECT_EQ(cam.currentAngle, 357);
-  EXPECT_TRUE(t->viewingFace.wasPressed);
+  EXPECT_EQ(cam.angle(), 357);
+  EXPECT_TRUE(t->viewingFace.pressed());
   cam.update();
-  EXPECT_FALSE(t->viewingFace.wasPressed);
+  EXPECT_FALSE(t->viewingFace.pressed());
 }
 
 TEST_F(CircleCameraTest, TheLyingDistanceComesFromTheScreenInWholeNumbers) {
@@ -110,17 +109,17 @@ TEST_F(CircleCameraTest, TheLyingDistanceComesFromTheScreenInWholeNumbers) {
     t.platform().services.screenWidth = s.w;
     t.platform().services.screenHeight = s.h;
     cam.lieParams();
-    EXPECT_EQ(cam.distance, s.distance) << s.w << "x" << s.h;
-    EXPECT_EQ(cam.tilt, 35);
-    EXPECT_TRUE(cam.isGrassView);
+    EXPECT_EQ(cam.radius(), s.distance) << s.w << "x" << s.h;
+    EXPECT_EQ(cam.pitch(), 35);
+    EXPECT_TRUE(cam.lyingView());
   }
   // A screen with no width leaves the distance alone instead of dividing by zero.
   t.platform().services.screenWidth = 0;
   cam.lieParams();
-  EXPECT_EQ(cam.distance, 3);
+  EXPECT_EQ(cam.radius(), 3);
   cam.sitParams();
-  EXPECT_FALSE(cam.isGrassView);
-  EXPECT_EQ(cam.height, 1);
+  EXPECT_FALSE(cam.lyingView());
+  EXPECT_EQ(cam.rigHeight(), 1);
   EXPECT_EQ(t.events("log", "distance 8").size(), 1u);
 }
 
@@ -128,9 +127,9 @@ TEST_F(CircleCameraTest, TheYogaViewCapsTallScreens) {
   t.platform().services.screenWidth = 1080;
   t.platform().services.screenHeight = 1920;
   cam.yogaParams();
-  EXPECT_FLOAT_EQ(cam.distance, 9 * 0.9f);
-  EXPECT_FLOAT_EQ(cam.height, 9 * 0.9f * 1.1f);
-  EXPECT_EQ(cam.tilt, 44);
+  EXPECT_FLOAT_EQ(cam.radius(), 9 * 0.9f);
+  EXPECT_FLOAT_EQ(cam.rigHeight(), 9 * 0.9f * 1.1f);
+  EXPECT_EQ(cam.pitch(), 44);
 }
 
 TEST_F(CircleCameraTest, FaceTurnsDependOnTheGoalAngle) {
@@ -139,24 +138,24 @@ TEST_F(CircleCameraTest, FaceTurnsDependOnTheGoalAngle) {
     int frontOrBack, leftOrRight;  // the face each turn leaves, from face 2; 2 when nothing happens
   } kCases[] = {{180, 2, 1}, {0, 2, 3}, {90, 2, 2}, {270, 0, 2}, {45, 0, 3}};
   for (auto c : kCases) {
-    cam.goalAngle = c.goal;
-    t->viewingFace.face = 2;
+    cam.turnTo(c.goal);
+    t->viewingFace.goToFace(ViewFace::Back);
     cam.rotateNowFrontOrBack();
-    EXPECT_EQ(t->viewingFace.face, c.frontOrBack) << c.goal;
-    t->viewingFace.face = 2;
+    EXPECT_EQ(static_cast<int>(t->viewingFace.viewFace()), c.frontOrBack) << c.goal;
+    t->viewingFace.goToFace(ViewFace::Back);
     cam.rotateNowLeftOrRight();
-    EXPECT_EQ(t->viewingFace.face, c.leftOrRight) << c.goal;
+    EXPECT_EQ(static_cast<int>(t->viewingFace.viewFace()), c.leftOrRight) << c.goal;
   }
 }
 
 TEST_F(CircleCameraTest, MovingToTheCentreTakesATenthOfTheWayForAHundredSteps) {
   cam.setNewCameraGoalPos();
-  EXPECT_EQ(cam.stepsLeft, 100);
-  const Vector3 start = rig().position(), goal = cam.goalPos;
+  EXPECT_EQ(cam.moveStepsLeft(), 100);
+  const Vector3 start = rig().position(), goal = cam.targetPosition();
   cam.UpdateVR();
   expectNear(rig().position(), start + (goal - start) / 10.0f);
   expectNear(t.platform().scene.find("CameraLight").position(), rig().position());
-  cam.stepsLeft = 0;
+  cam.cancelMoveToChakra();
   const Vector3 held = rig().position();
   cam.moveCameraToChakra();
   EXPECT_EQ(rig().position(), held);

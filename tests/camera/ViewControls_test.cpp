@@ -20,32 +20,32 @@ class ViewControlsTest : public ::testing::Test {
 };
 
 TEST_F(ViewControlsTest, TheFaceButtonsStartHiddenOnFaceTwo) {
-  EXPECT_EQ(view.face, 2);
+  EXPECT_EQ(view.viewFace(), ViewFace::Back);
   EXPECT_FALSE(t.press("BtnFrontBack"));
   EXPECT_FALSE(t.press("BtnRotR"));
   EXPECT_FALSE(view.image_.enabled());
 }
 
 TEST_F(ViewControlsTest, TheTwoButtonsStepTheFaceOppositeWays) {
-  view.face = 0;
+  view.goToFace(ViewFace::Front);
   const int forward[] = {1, 2, 3, 0, 1};
   for (int f : forward) {
-    view.wasPressed = false;
+    view.clearPress();
     view.pushButton();
-    EXPECT_EQ(view.face, f);
-    EXPECT_TRUE(view.wasPressed);
-    EXPECT_EQ(t->cycle.oneIfFromBack, f == 2 ? 1 : 0);
+    EXPECT_EQ(static_cast<int>(view.viewFace()), f);
+    EXPECT_TRUE(view.pressed());
+    EXPECT_EQ(t->cycle.oneIfSeenFromBack(), f == 2 ? 1 : 0);
   }
-  view.face = 0;
+  view.goToFace(ViewFace::Front);
   const int backward[] = {3, 2, 1, 0, 3};
   for (int f : backward) {
     t->rotateView.pushButton();
-    EXPECT_EQ(view.face, f);
-    EXPECT_EQ(t->cycle.oneIfFromBack, f == 2 ? 1 : 0);
+    EXPECT_EQ(static_cast<int>(view.viewFace()), f);
+    EXPECT_EQ(t->cycle.oneIfSeenFromBack(), f == 2 ? 1 : 0);
   }
   for (int f = 0; f < 4; ++f) {
-    view.goToFace(f);
-    EXPECT_EQ(t->cycle.oneIfFromBack, f == 2 ? 1 : 0);
+    view.goToFace(static_cast<ViewFace>(f));
+    EXPECT_EQ(t->cycle.oneIfSeenFromBack(), f == 2 ? 1 : 0);
   }
 }
 
@@ -53,9 +53,9 @@ TEST_F(ViewControlsTest, ARandomFaceWithOneFigureIsTheFrontHalfTheTime) {
   int seen[4] = {0, 0, 0, 0};
   for (int i = 0; i < 400; ++i) {
     view.randomizeIt();
-    ASSERT_GE(view.face, 0);
-    ASSERT_LE(view.face, 3);
-    ++seen[view.face];
+    ASSERT_GE(static_cast<int>(view.viewFace()), 0);
+    ASSERT_LE(static_cast<int>(view.viewFace()), 3);
+    ++seen[static_cast<int>(view.viewFace())];
   }
   EXPECT_EQ(seen[2], 0);
   EXPECT_GT(seen[0], seen[1]);
@@ -95,39 +95,37 @@ TEST(SitStandButton, TheSitButtonFollowsItsTable) {
     a.setBool("sit", false);
     if (row.code == 8) a.setBool("sit", true);
     const Quaternion marker = Quaternion::euler(0, 33, 0);
-    t->cycle.object_.setRotation(marker);
+    t->cycle.gameObject().setRotation(marker);
     OrbitCamera& cam = t->camera;
-    cam.distance = 9;
-    cam.height = 9;
-    cam.tilt = 9;
+    cam.setView(9, 9, 9);
     t.clearTrace();
     t->sitStand.pushButton();
     EXPECT_EQ(t.events("log", "BtnSit.pushButton()").size(), 1u);
     EXPECT_EQ(a.getInteger("qCode"), row.newCode) << row.code;
     EXPECT_EQ(a.getBool("sit"), row.sitAfter) << row.code;
     const Quaternion expectedTurn = row.turn ? Quaternion::euler(*row.turn) : marker;
-    if (t->cycle.object_.valid()) {
-      const Vector3 ahead = t->cycle.object_.rotation() * Vector3{0, 0, 1},
+    if (t->cycle.gameObject().valid()) {
+      const Vector3 ahead = t->cycle.gameObject().rotation() * Vector3{0, 0, 1},
                     want = expectedTurn * Vector3{0, 0, 1};
       EXPECT_NEAR(ahead.x, want.x, 1e-5f) << row.code;
       EXPECT_NEAR(ahead.z, want.z, 1e-5f) << row.code;
     }
     switch (row.cam) {
       case Same:
-        EXPECT_EQ(cam.height, 9) << row.code;
-        EXPECT_EQ(cam.distance, 9);
+        EXPECT_EQ(cam.rigHeight(), 9) << row.code;
+        EXPECT_EQ(cam.radius(), 9);
         break;
       case Seated:
-        EXPECT_EQ(cam.height, 1);
-        EXPECT_EQ(cam.distance, 4);
+        EXPECT_EQ(cam.rigHeight(), 1);
+        EXPECT_EQ(cam.radius(), 4);
         break;
       case Default:
-        EXPECT_EQ(cam.height, 0.6f);
-        EXPECT_EQ(cam.distance, 4);
+        EXPECT_EQ(cam.rigHeight(), 0.6f);
+        EXPECT_EQ(cam.radius(), 4);
         break;
       case Lying:
-        EXPECT_EQ(cam.tilt, 35);
-        EXPECT_TRUE(cam.isGrassView);
+        EXPECT_EQ(cam.pitch(), 35);
+        EXPECT_TRUE(cam.lyingView());
         break;
     }
   }

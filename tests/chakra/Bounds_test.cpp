@@ -49,16 +49,16 @@ TEST(Markers, VisibilityFollowsDirectionFiguresAndView) {
   for (const auto& r : rows) {
     SCOPED_TRACE(testing::Message() << "chakraNum " << r.chakraNum << " figures " << r.figures << " face "
                                     << r.face);
-    app.cycle.chakraNum = r.chakraNum;
+    app.cycle.setAwareness(Awareness{r.chakraNum});
     figureChoice(app, r.figures);
-    app.viewingFace.face = r.face;
-    app.camera.isGrassView = r.grass;
+    app.viewingFace.goToFace(static_cast<ViewFace>(r.face));
+    r.grass ? app.camera.lieParams() : app.camera.defaultParams();
     for (int pass = 0; pass < 2; ++pass) {  // the same answer from a shown and from a hidden marker
       placeMarkers(app);
-      EXPECT_EQ(app.cycle.renderer_.visible(), r.aMain);
-      EXPECT_EQ(app.mainSecondMarker.renderer_.visible(), r.aSecond);
-      EXPECT_EQ(app.partnerMarker.renderer_.visible(), r.bMain);
-      EXPECT_EQ(app.partnerSecondMarker.renderer_.visible(), r.bSecond);
+      EXPECT_EQ(app.cycle.glyphDrawable().visible(), r.aMain);
+      EXPECT_EQ(app.mainSecondMarker.glyphDrawable().visible(), r.aSecond);
+      EXPECT_EQ(app.partnerMarker.glyphDrawable().visible(), r.bMain);
+      EXPECT_EQ(app.partnerSecondMarker.glyphDrawable().visible(), r.bSecond);
     }
   }
 }
@@ -66,63 +66,63 @@ TEST(Markers, VisibilityFollowsDirectionFiguresAndView) {
 TEST(Markers, RestAtTheAnchorInGreyAndReachTheColourAtTheFarEnd) {
   TestApp t;
   App& app = t.app();
-  app.camera.currentAngle = 180;
-  app.cycle.centerNum = 4;
-  app.cycle.chakraNum = 2;  // Front
+  app.camera.setAngle(180);
+  app.cycle.setCentre(4);
+  app.cycle.setAwareness(Awareness::direction(2));  // Front
   app.cycle.setGlyph();
   app.cycle.changeChakra();
   const Vector3 anchor = markerAnchor(app);
-  expectNear(app.cycle.object_.position(), anchor);
-  expectColour(app.cycle.renderer_.colour(), {0.5f, 0.5f, 0.5f, 1});
-  expectNear(app.cycle.roomF_.node.position(), app.cycle.roomF_.origPos);
-  expectNear(app.cycle.object_.localScale(), Vector3{0.07f, 0.07f, 0.07f} * app.mainFigure.scale);
+  expectNear(app.cycle.gameObject().position(), anchor);
+  expectColour(app.cycle.glyphDrawable().colour(), {0.5f, 0.5f, 0.5f, 1});
+  expectNear(app.cycle.roomPiece("roomF").node.position(), app.cycle.roomPiece("roomF").origPos);
+  expectNear(app.cycle.gameObject().localScale(), Vector3{0.07f, 0.07f, 0.07f} * app.mainFigure.sizeFactor());
 
-  app.cycle.time_ = kSwingPeakSeconds;
+  app.cycle.setSwingSeconds(kSwingPeakSeconds);
   app.cycle.changeChakra();
-  const Vector3 d = app.cycle.lbDisplacementRotated_;  // Front seen from angle 180: towards -z
-  EXPECT_NEAR(d.z, -5 * app.mainFigure.scale, 1e-4);
-  expectNear(app.cycle.object_.position(), anchor + d * 0.225f);
-  expectNear(app.cycle.roomF_.node.position(), app.cycle.roomF_.origPos + d * 33.75f, 1e-3f);
-  expectColour(app.cycle.renderer_.colour(), Colors::ColorFront);
-  EXPECT_NEAR(app.cycle.pingPongColor_, 1, 1e-5);
+  const Vector3 d = app.cycle.turnedDisplacement();  // Front seen from angle 180: towards -z
+  EXPECT_NEAR(d.z, -5 * app.mainFigure.sizeFactor(), 1e-4);
+  expectNear(app.cycle.gameObject().position(), anchor + d * 0.225f);
+  expectNear(app.cycle.roomPiece("roomF").node.position(), app.cycle.roomPiece("roomF").origPos + d * 33.75f, 1e-3f);
+  expectColour(app.cycle.glyphDrawable().colour(), Colors::ColorFront);
+  EXPECT_NEAR(app.cycle.swingColour(), 1, 1e-5);
   // The marker faces the camera.
-  expectNear(app.cycle.object_.rotation() * Vector3{0, 0, 1}, {0, 0, -1});
+  expectNear(app.cycle.gameObject().rotation() * Vector3{0, 0, 1}, {0, 0, -1});
 }
 
 TEST(Markers, WithoutAPersonTheyStandAtXZeroAndSideBySideTheyMoveInwards) {
   TestApp t;
   App& app = t.app();
-  app.cycle.chakraNum = 0;
+  app.cycle.setAwareness(Awareness::direction(0));
   app.cycle.setGlyph();
-  app.figureButton.personOn = false;
+  app.figureButton.setFigureShown(false);
   figureChoice(app, 2);
   placeMarkers(app);
-  EXPECT_EQ(app.cycle.object_.position().x, 0.0f);
-  EXPECT_EQ(app.partnerMarker.object_.position().x, 0.0f);
+  EXPECT_EQ(app.cycle.gameObject().position().x, 0.0f);
+  EXPECT_EQ(app.partnerMarker.gameObject().position().x, 0.0f);
 
   // Side by side: pulled towards the middle by z x 0.09 (a marker at x >= 0 counts as right).
-  app.figureButton.personOn = true;
+  app.figureButton.setFigureShown(true);
   placeMarkers(app);
   const Vector3 a = markerAnchor(app);
-  EXPECT_NEAR(app.cycle.object_.position().x, a.x - a.z * 0.09f * (a.x >= 0 ? 1 : -1), 1e-5);
+  EXPECT_NEAR(app.cycle.gameObject().position().x, a.x - a.z * 0.09f * (a.x >= 0 ? 1 : -1), 1e-5);
 }
 
 TEST(Markers, CenterPulsesWithoutMovingAndShrinksTheFrontPiece) {
   TestApp t;
   App& app = t.app();
-  app.cycle.roomF_.origScale = {2, 2, 2};
-  app.cycle.chakraNum = 6;
+  app.cycle.setFrontRestScale({2, 2, 2});
+  app.cycle.setAwareness(Awareness::direction(6));
   app.cycle.setGlyph();
   app.cycle.changeChakra();
-  const float base = 0.07f * app.mainFigure.scale;
-  expectNear(app.cycle.object_.localScale(), {2 * base, 2 * base, 2 * base});
-  expectNear(app.cycle.roomF_.node.localScale(), {2, 2, 2});
+  const float base = 0.07f * app.mainFigure.sizeFactor();
+  expectNear(app.cycle.gameObject().localScale(), {2 * base, 2 * base, 2 * base});
+  expectNear(app.cycle.roomPiece("roomF").node.localScale(), {2, 2, 2});
 
-  app.cycle.time_ = kSwingPeakSeconds;
+  app.cycle.setSwingSeconds(kSwingPeakSeconds);
   app.cycle.changeChakra();
-  expectNear(app.cycle.object_.localScale(), {base, base, base});
-  expectNear(app.cycle.roomF_.node.localScale(), {1, 1, 1});
-  expectNear(app.cycle.object_.position(), markerAnchor(app));
+  expectNear(app.cycle.gameObject().localScale(), {base, base, base});
+  expectNear(app.cycle.roomPiece("roomF").node.localScale(), {1, 1, 1});
+  expectNear(app.cycle.gameObject().position(), markerAnchor(app));
 
   // Scatter and Other grow the front piece, Self shrinks it, all grow the marker to three times.
   const struct {
@@ -130,22 +130,22 @@ TEST(Markers, CenterPulsesWithoutMovingAndShrinksTheFrontPiece) {
     float room;
   } pulses[] = {{7, 3}, {8, 1}, {9, 3}};
   for (const auto& p : pulses) {
-    app.cycle.chakraNum = p.num;
+    app.cycle.setAwareness(Awareness{p.num});
     app.cycle.setGlyph();
-    app.cycle.time_ = kSwingPeakSeconds;
+    app.cycle.setSwingSeconds(kSwingPeakSeconds);
     app.cycle.changeChakra();
-    expectNear(app.cycle.object_.localScale(), {3 * base, 3 * base, 3 * base});
-    expectNear(app.cycle.roomF_.node.localScale(), {p.room, p.room, p.room});
+    expectNear(app.cycle.gameObject().localScale(), {3 * base, 3 * base, 3 * base});
+    expectNear(app.cycle.roomPiece("roomF").node.localScale(), {p.room, p.room, p.room});
   }
 }
 
 // The glide is driven by the cycle's own step; the cycle timer does not run without frames, and
 // chakra number -3 keeps the markers from pulsing the front piece meanwhile.
 struct Glide {
-  explicit Glide(App& a) : app(a) { app.cycle.chakraNum = -3; }
+  explicit Glide(App& a) : app(a) { app.cycle.setAwareness(Awareness::none); }
   int run() {
     int frames = 0;
-    while (app.cycle.isTransitioning && frames < 1000) {
+    while (app.cycle.gliding() && frames < 1000) {
       app.cycle.update();
       ++frames;
     }
@@ -165,8 +165,8 @@ TEST(Glide, ReturnsTheFrontPieceIn99StepsOver100Frames) {
     TestApp t;
     App& app = t.app();
     Glide g(app);
-    RoomPiece& f = app.cycle.roomF_;
-    f.origScale = c.recorded;
+    const RoomPiece& f = app.cycle.roomPiece("roomF");
+    app.cycle.setFrontRestScale(c.recorded);
     f.node.setLocalScale({1, 1, 1});
     const Vector3 startPos = f.origPos + Vector3{0, 0, 4};
     f.node.setPosition(startPos);
@@ -186,27 +186,27 @@ TEST(Glide, StartingAgainRestartsTheCount) {
   Glide g(app);
   app.cycle.startTransition();
   for (int i = 0; i < 40; ++i) app.cycle.update();
-  EXPECT_EQ(app.cycle.transStepsLeft, 60);
+  EXPECT_EQ(app.cycle.glideFramesLeft(), 60);
   app.cycle.resetEnvironmentColors();
-  EXPECT_EQ(app.cycle.transStepsLeft, 100);
+  EXPECT_EQ(app.cycle.glideFramesLeft(), 100);
   EXPECT_EQ(g.run(), 100);
   app.cycle.startTransition();
   app.cycle.stopTransition();
-  EXPECT_FALSE(app.cycle.isTransitioning);
+  EXPECT_FALSE(app.cycle.gliding());
 }
 
 TEST(RoomSwing, OnlyTheFrontPieceMovesWithOneRoomPiece) {
   TestApp t;
   App& app = t.app();
-  ASSERT_LE(app.headset.numOthers, 1);
+  ASSERT_LE(app.headset.roomPieceCount(), 1);
   Node back = app.platform.scene.find("roomB");
   const Vector3 backBefore = back.position();
-  app.cycle.chakraNum = 0;
+  app.cycle.setAwareness(Awareness::direction(0));
   app.cycle.setGlyph();
-  app.cycle.time_ = kSwingPeakSeconds;
+  app.cycle.setSwingSeconds(kSwingPeakSeconds);
   app.cycle.changeChakra();
-  EXPECT_GT(app.cycle.roomF_.node.position().y, app.cycle.roomF_.origPos.y + 1);
-  EXPECT_FALSE(app.cycle.roomB_.node.valid());
+  EXPECT_GT(app.cycle.roomPiece("roomF").node.position().y, app.cycle.roomPiece("roomF").origPos.y + 1);
+  EXPECT_FALSE(app.cycle.roomPiece("roomB").node.valid());
   EXPECT_EQ(back.position(), backBefore);
 }
 
@@ -215,30 +215,30 @@ TEST(RoomSwing, TheWholeRoomSwingsAndGlidesOnTheHeadMountedDisplay) {
   c.hmd = true;
   TestApp t(c);
   App& app = t.app();
-  if (app.headset.numOthers < 2) GTEST_SKIP() << "the head-mounted-display configuration is not built yet";
-  ASSERT_TRUE(app.cycle.roomBRD_.node.valid());
-  app.cycle.chakraNum = 7;  // Scatter: no displacement, the room grows
+  if (app.headset.roomPieceCount() < 2) GTEST_SKIP() << "the head-mounted-display configuration is not built yet";
+  ASSERT_TRUE(app.cycle.roomPiece("roomBRD").node.valid());
+  app.cycle.setAwareness(Awareness::direction(7));  // Scatter: no displacement, the room grows
   app.cycle.setGlyph();
-  app.cycle.time_ = kSwingPeakSeconds;
+  app.cycle.setSwingSeconds(kSwingPeakSeconds);
   app.cycle.changeChakra();
-  const Vector3 front = app.cycle.roomF_.node.localScale();
-  EXPECT_NEAR(front.x, app.cycle.roomF_.origScale.x * 1.5f, 1e-5);
-  for (RoomPiece* p : {&app.cycle.roomB_, &app.cycle.roomFLU_, &app.cycle.roomBRD_})
+  const Vector3 front = app.cycle.roomPiece("roomF").node.localScale();
+  EXPECT_NEAR(front.x, app.cycle.roomPiece("roomF").origScale.x * 1.5f, 1e-5);
+  for (const RoomPiece* p : {&app.cycle.roomPiece("roomB"), &app.cycle.roomPiece("roomFLU"), &app.cycle.roomPiece("roomBRD")})
     EXPECT_EQ(p->node.localScale(), front) << p->node.name();
 
-  app.cycle.chakraNum = 0;  // Up: every piece rises from its own place
+  app.cycle.setAwareness(Awareness::direction(0));  // Up: every piece rises from its own place
   app.cycle.setGlyph();
-  app.cycle.time_ = kSwingPeakSeconds;
+  app.cycle.setSwingSeconds(kSwingPeakSeconds);
   app.cycle.changeChakra();
-  for (RoomPiece* p : {&app.cycle.roomF_, &app.cycle.roomD_, &app.cycle.roomBLU_})
-    EXPECT_NEAR(p->node.position().y, p->origPos.y + app.cycle.lbDisplacementRotated_.y * 33.75f, 1e-3);
+  for (const RoomPiece* p : {&app.cycle.roomPiece("roomF"), &app.cycle.roomPiece("roomD"), &app.cycle.roomPiece("roomBLU")})
+    EXPECT_NEAR(p->node.position().y, p->origPos.y + app.cycle.turnedDisplacement().y * 33.75f, 1e-3);
 
   // One glide step leaves all fourteen with the same uniform scale.
-  app.cycle.roomFLU_.node.setLocalScale({5, 5, 5});
+  app.cycle.roomPiece("roomFLU").node.setLocalScale({5, 5, 5});
   app.cycle.transitionScaleOthers();
-  const Vector3 s = app.cycle.roomF_.node.localScale();
-  for (RoomPiece* p : {&app.cycle.roomB_, &app.cycle.roomD_, &app.cycle.roomFLU_, &app.cycle.roomFRU_,
-                       &app.cycle.roomBRD_})
+  const Vector3 s = app.cycle.roomPiece("roomF").node.localScale();
+  for (const RoomPiece* p : {&app.cycle.roomPiece("roomB"), &app.cycle.roomPiece("roomD"), &app.cycle.roomPiece("roomFLU"), &app.cycle.roomPiece("roomFRU"),
+                       &app.cycle.roomPiece("roomBRD")})
     EXPECT_EQ(p->node.localScale(), s) << p->node.name();
 }
 

@@ -19,14 +19,13 @@ namespace {
 TEST(ChooseCenter, HeartTakesItsColourTextsAndPictures) {
   TestApp t;
   App& app = t.app();
-  app.cycle.crystalImage[3] = namedSprite("c4");
-  app.cycle.elementImage[3] = namedSprite("c4symbol");
+  app.cycle.setCentreSprites(4, namedSprite("c4"), namedSprite("c4symbol"));
   t.clearTrace();
-  app.cycle.centerNum = 4;
+  app.cycle.setCentre(4);
   app.cycle.chooseCenter();
 
-  expectColour(app.cycle.chakraColor, {0.46f, 0.66f, 0.2f, 1});
-  EXPECT_EQ(app.cycle.chakraColor.a, 1.0f);
+  expectColour(app.cycle.colour(), {0.46f, 0.66f, 0.2f, 1});
+  EXPECT_EQ(app.cycle.colour().a, 1.0f);
   const std::string left = app.infoLeftText.text_.text();
   EXPECT_EQ(left,
             "The <b><i>Anahata,</i></b> located in the spine opposite the midpoint of the sternum bone.\n\n"
@@ -54,9 +53,9 @@ TEST(ChooseCenter, ElementNamesAreSingleStrings) {
     const char* element;
   } cases[] = {{5, "Communications Media"}, {6, "SpaceTime"}, {7, "Intelligent Being"}};
   for (const auto& c : cases) {
-    app.cycle.centerNum = c.centre;
+    app.cycle.setCentre(c.centre);
     app.cycle.chooseCenter();
-    EXPECT_EQ(app.cycle.strElement, c.element);
+    EXPECT_EQ(app.cycle.elementName(), c.element);
   }
 }
 
@@ -65,14 +64,14 @@ TEST(ChooseCenter, ElementNamesAreSingleStrings) {
 TEST(ChooseCenter, CentreOutsideTheTablesKeepsThePreviousCentre) {
   TestApp t;
   App& app = t.app();
-  app.cycle.centerNum = 2;
+  app.cycle.setCentre(2);
   app.cycle.chooseCenter();
   const std::string left = app.infoLeftText.text_.text();
   app.cycle.loadTourState();  // nothing saved: centre 0
-  ASSERT_EQ(app.cycle.centerNum, 0);
+  ASSERT_EQ(app.cycle.centre(), 0);
   app.cycle.chooseCenter();
   EXPECT_EQ(app.infoLeftText.text_.text(), left);
-  expectColour(app.cycle.chakraColor, {0.97f, 0.58f, 0.12f, 1});
+  expectColour(app.cycle.colour(), {0.97f, 0.58f, 0.12f, 1});
 }
 
 TEST(ChooseCenter, HeadMountedDisplayShowsBothColumnsAtOnce) {
@@ -80,7 +79,7 @@ TEST(ChooseCenter, HeadMountedDisplayShowsBothColumnsAtOnce) {
   c.hmd = true;
   TestApp t(c);
   App& app = t.app();
-  if (!app.headset.enabled) GTEST_SKIP() << "the head-mounted-display configuration is not built yet";
+  if (!app.headset.headMounted()) GTEST_SKIP() << "the head-mounted-display configuration is not built yet";
   app.cycle.chooseCenter();
   for (InfoPanelPart* part :
        std::initializer_list<InfoPanelPart*>{&app.infoLeftText, &app.infoLeftShadow, &app.infoCrystal,
@@ -129,8 +128,8 @@ TEST(DirectionButtons, EachSetsItsDirectionAndShowChangesOnlyItsTwoColours) {
     EXPECT_EQ(after.disabled, disabled);
 
     ASSERT_TRUE(t.press(r.node));
-    EXPECT_EQ(app.cycle.chakraNum, static_cast<float>(r.direction));
-    EXPECT_EQ(app.cycle.time_, 0.0f);
+    EXPECT_EQ(app.cycle.awareness().number, static_cast<float>(r.direction));
+    EXPECT_EQ(app.cycle.swingSeconds(), 0.0f);
     r.button->hide();
     EXPECT_FALSE(r.button->gameObject().activeSelf());
   }
@@ -159,7 +158,7 @@ TEST(DirectionButtons, TxtColorTakesTheCentreColourIntoTheSecondChild) {
   App& app = t.app();
   ASSERT_TRUE(app.directionSelf.ovrText_.valid());
   EXPECT_EQ(app.directionSelf.ovrText_.data(), app.directionSelf.gameObject().child(1).text().data());
-  app.cycle.chakraColor = {0.3f, 0.31f, 0.64f, 1};
+  app.cycle.setCentreColour({0.3f, 0.31f, 0.64f, 1});
   app.directionSelf.txtColor();
   EXPECT_EQ(app.directionSelf.ovrText_.colour(), (Colour{0.3f, 0.31f, 0.64f, 1}));
 }
@@ -167,13 +166,12 @@ TEST(DirectionButtons, TxtColorTakesTheCentreColourIntoTheSecondChild) {
 TEST(DirectionButtons, MoveModeShowsThemAndSwayModeHidesThem) {
   TestApp t;
   App& app = t.app();
-  app.cycle.chakraMode = 1;
-  app.cycle.chakrasLeftThisMode = 1;
+  app.cycle.setMode(CycleMode::Follow, 1);
   app.cycle.nextChakraNum();  // into move mode
-  ASSERT_EQ(app.cycle.chakraMode, 2);
+  ASSERT_EQ(app.cycle.mode(), CycleMode::Move);
   EXPECT_TRUE(app.directionUp.gameObject().activeSelf());
   EXPECT_TRUE(app.directionOther.gameObject().activeSelf());
-  app.cycle.chakrasLeftThisMode = 1;
+  app.cycle.setMode(app.cycle.mode(), 1);
   app.cycle.nextChakraNum();  // into sway mode
   EXPECT_FALSE(app.directionUp.gameObject().activeSelf());
   EXPECT_FALSE(app.directionOther.gameObject().activeSelf());
@@ -186,50 +184,50 @@ TEST(SetGlyph, OtherShowsGlyphOInItsColourWithoutSwinging) {
   app.cycle.showMoveButtons();
   ASSERT_TRUE(t.press("BtnOther"));
 
-  EXPECT_EQ(app.cycle.chakraNum, 9.0f);
-  EXPECT_EQ(app.cycle.glyphIx, 14);
-  for (const Drawable& d : {app.cycle.renderer_, app.partnerMarker.renderer_, app.mainSecondMarker.renderer_,
-                            app.partnerSecondMarker.renderer_})
+  EXPECT_EQ(app.cycle.awareness().number, 9.0f);
+  EXPECT_EQ(app.cycle.glyphIndex(), 14);
+  for (const Drawable& d : {app.cycle.glyphDrawable(), app.partnerMarker.glyphDrawable(), app.mainSecondMarker.glyphDrawable(),
+                            app.partnerSecondMarker.glyphDrawable()})
     EXPECT_EQ(spriteName(d.sprite()), "glyphO");
-  EXPECT_EQ(app.cycle.dirColor, Colors::ColorOthers);
-  EXPECT_EQ(app.cycle.lbDisplacementRotated_, (Vector3{}));
+  EXPECT_EQ(app.cycle.directionColour(), Colors::ColorOthers);
+  EXPECT_EQ(app.cycle.turnedDisplacement(), (Vector3{}));
 
   // At the far end of the swing the marker is still at its anchor, in the full colour.
-  app.cycle.time_ = kSwingPeakSeconds;
+  app.cycle.setSwingSeconds(kSwingPeakSeconds);
   app.cycle.changeChakra();
-  expectNear(app.cycle.object_.position(), markerAnchor(app));
-  expectColour(app.cycle.renderer_.colour(), Colors::ColorOthers);
-  expectNear(app.cycle.roomF_.node.position(), app.cycle.roomF_.origPos);
+  expectNear(app.cycle.gameObject().position(), markerAnchor(app));
+  expectColour(app.cycle.glyphDrawable().colour(), Colors::ColorOthers);
+  expectNear(app.cycle.roomPiece("roomF").node.position(), app.cycle.roomPiece("roomF").origPos);
 }
 
 TEST(SetGlyph, FrontIsTurnedByTheCameraAngleAndScaledByTheFigure) {
   TestApp t;
   App& app = t.app();
-  app.camera.currentAngle = 90;
-  app.mainFigure.scale = 1.5f;
-  app.cycle.chakraNum = 2;
+  app.camera.setAngle(90);
+  app.mainFigure.setSizeFactor(1.5f);
+  app.cycle.setAwareness(Awareness::direction(2));
   app.cycle.setGlyph();
-  expectNear(app.cycle.lbDisplacement_, {0, 0, 7.5f});
-  expectNear(app.cycle.lbDisplacementRotated_, {7.5f, 0, 0});
-  EXPECT_EQ(app.cycle.glyphIx, 5);
-  EXPECT_EQ(app.cycle.dirColorL, Colors::ColorFrontLighter);
+  expectNear(app.cycle.displacement(), {0, 0, 7.5f});
+  expectNear(app.cycle.turnedDisplacement(), {7.5f, 0, 0});
+  EXPECT_EQ(app.cycle.glyphIndex(), 5);
+  EXPECT_EQ(app.cycle.directionColourLight(), Colors::ColorFrontLighter);
 }
 
 TEST(SetGlyph, SelfUsesGlyphMAndDirectionsHaveTheirLengths) {
   TestApp t;
   App& app = t.app();
-  app.camera.currentAngle = 0;
-  app.mainFigure.scale = 1;
+  app.camera.setAngle(0);
+  app.mainFigure.setSizeFactor(1);
   const struct {
     float num;
     int glyph;
     Vector3 displacement;
   } cases[] = {{0, 20, {0, 2, 0}}, {1, 3, {0, -3, 0}}, {3, 1, {0, 0, -5}}, {5, 11, {-1, 0, 0}}, {8, 12, {}}};
   for (const auto& c : cases) {
-    app.cycle.chakraNum = c.num;
+    app.cycle.setAwareness(Awareness{c.num});
     app.cycle.setGlyph();
-    EXPECT_EQ(app.cycle.glyphIx, c.glyph) << c.num;
-    expectNear(app.cycle.lbDisplacementRotated_, c.displacement);
+    EXPECT_EQ(app.cycle.glyphIndex(), c.glyph) << c.num;
+    expectNear(app.cycle.turnedDisplacement(), c.displacement);
   }
   EXPECT_EQ(CentreCycle::glyphName(12), "glyphM");
 }

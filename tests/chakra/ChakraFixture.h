@@ -28,7 +28,7 @@ inline std::string spriteName(const Sprite& s) { return s ? s->name : "(none)"; 
 
 // Gives every glyph table entry a stand-in sprite carrying its resource name.
 inline void nameGlyphs(App& app) {
-  for (int i = 0; i < 42; ++i) app.cycle.glyphSprite[i] = namedSprite(CentreCycle::glyphName(i));
+  for (int i = 0; i < 42; ++i) app.cycle.setGlyphSprite(i, namedSprite(CentreCycle::glyphName(i)));
 }
 
 // Puts a dropdown holding `entry` in the figure choice's place (2 = both figures side by side).
@@ -39,12 +39,12 @@ inline void figureChoice(App& app, int entry) {
     app.platform.scene.addDropdown(n, {"man", "woman", "both", "none"});
   }
   n.dropdown().setValueWithoutNotify(entry);
-  app.figureChoice.dropdown_ = n.dropdown();
+  app.figureChoice.useDropdown(n.dropdown());
 }
 
 // Where a marker of figure A (or B) rests with one figure shown: 1.5 in front of the centre.
 inline Vector3 markerAnchor(App& app, bool figureB = false) {
-  const float c = static_cast<float>(app.cycle.centerNum);
+  const float c = static_cast<float>(app.cycle.centre());
   Vector3 p = figureB ? app.partnerFigure.chakraPos_(c, 0) : app.mainFigure.chakraPos_(c, 0);
   p.z += 1.5f;
   return p;

@@ -27,7 +27,7 @@ TEST(CentreGlyphs, ShowTheCentresDigit) {
     const char* glyph;
   } cases[] = {{1, "glyph1"}, {7, "glyph7"}};
   for (const auto& c : cases) {
-    app.cycle.centerNum = c.centre;
+    app.cycle.setCentre(c.centre);
     app.mainGlyph.changeChakra();
     app.partnerGlyph.changeChakra();
     EXPECT_EQ(spriteName(app.mainGlyph.renderer_.sprite()), c.glyph);
@@ -44,9 +44,9 @@ TEST(CentreGlyphs, WithoutAPersonTheGlyphMovesAndChangesButStaysInvisible) {
   App& app = t.app();
   nameGlyphs(app);
   app.mainGlyph.hide();
-  app.figureButton.personOn = false;
+  app.figureButton.setFigureShown(false);
   app.mainGlyph.object_.setPosition({9, 9, 9});
-  app.cycle.centerNum = 5;
+  app.cycle.setCentre(5);
   app.mainGlyph.changeChakra();
   EXPECT_FALSE(app.mainGlyph.renderer_.visible());
   EXPECT_EQ(spriteName(app.mainGlyph.renderer_.sprite()), "glyph5");
@@ -61,7 +61,7 @@ TEST(CentreGlyphs, DoNotFollowBeforeTheirFirstChangeAndFollowEvenWhenPaused) {
   TestApp t(testConfig(), /*start=*/false);
   App& app = t.app();
   app.partnerGlyph.start();
-  app.cycle.centerNum = 3;
+  app.cycle.setCentre(3);
   const Vector3 parked{9, 9, 9};
   app.partnerGlyph.object_.setPosition(parked);
   app.partnerGlyph.update();
@@ -72,7 +72,7 @@ TEST(CentreGlyphs, DoNotFollowBeforeTheirFirstChangeAndFollowEvenWhenPaused) {
   app.partnerGlyph.changeChakra();
   EXPECT_TRUE(app.partnerGlyph.started);
   app.partnerGlyph.object_.setPosition(parked);
-  app.pause.isPaused = true;
+  app.pause.pushButton();
   app.partnerGlyph.update();
   Vector3 expected = app.partnerFigure.chakraPos_(3, 0);
   expected.z += 1.0f;
@@ -150,7 +150,7 @@ TEST(InformationPanel, EachHalfFillsTheCardAndBothSitSideBySideWhereTheyShowToge
 TEST(CirclingLight, StartsWarmAndCirclesTheOrigin) {
   TestApp t;
   App& app = t.app();
-  const Light light = app.circlingLight.light_;
+  const Light light = app.circlingLight.light();
   ASSERT_TRUE(light.valid());
   EXPECT_FLOAT_EQ(light.intensity(), 1.2f);
   EXPECT_FLOAT_EQ(light.range(), 0.45f);
@@ -166,8 +166,8 @@ TEST(CirclingLight, StartsWarmAndCirclesTheOrigin) {
 TEST(CirclingLight, ChangeChakraRisesToTheBodyPlace) {
   TestApp t;
   App& app = t.app();
-  app.mainFigure.hipsPos_ = {0.1f, 1.0f, 0.2f};
-  app.cycle.percent = 0.5f;
+  app.mainFigure.setHipsPosition({0.1f, 1.0f, 0.2f});
+  app.cycle.setPeriodPhase(0.5f);
   const struct {
     float num;
     int qCode;
@@ -180,11 +180,11 @@ TEST(CirclingLight, ChangeChakraRisesToTheBodyPlace) {
       {9, 3, {0.1f, 1.0f, 0.2f}, 0},                             // the calming end: dark, at the hips
   };
   for (const auto& c : cases) {
-    app.cycle.chakraNum = c.num;
-    app.directionInput.thisQCode = c.qCode;
+    app.cycle.setAwareness(Awareness{c.num});
+    app.directionInput.setMirroredQCode(c.qCode);
     app.circlingLight.changeChakra();
     expectNear(app.circlingLight.gameObject().position(), c.at, 1e-5f);
-    EXPECT_NEAR(app.circlingLight.light_.intensity(), c.intensity, 1e-6) << c.num;
+    EXPECT_NEAR(app.circlingLight.light().intensity(), c.intensity, 1e-6) << c.num;
   }
 }
 

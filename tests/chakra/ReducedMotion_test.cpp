@@ -38,7 +38,7 @@ struct Practice {
     t.frames(2);
     t.clearTrace();
     t->directionUp.pushButton();
-    t->camera.goalAngle = 90;  // as a turn of the view asks
+    t->camera.turnTo(90);  // as a turn of the view asks
   }
   static AppConfig config(bool reduced) {
     AppConfig c = testConfig();
@@ -63,20 +63,20 @@ TEST(ReducedMotion, TheViewTheRoomAndTheMarkersHoldStillOnScreenWhileTheirValues
     SCOPED_TRACE(frame);
     still.t.frames(1);
     // The marker follows the body, at the swing's rest; the room stands where it stood at start-up.
-    markerSwing = std::max(markerSwing, distance(marker.position(), chakra.chakraCameraPos));
+    markerSwing = std::max(markerSwing, distance(marker.position(), chakra.markerAnchor()));
     roomMoved = std::max(roomMoved, distance(room.position(), roomFirst));
     rigMoved = std::max(rigMoved, distance(rig.position(), camera.rigPosition(90)));
-    ASSERT_LT(distance(drawnAt(s, marker), chakra.chakraCameraPos), 1e-4f);
-    ASSERT_LT(distance(drawnAt(s, room), chakra.roomF_.origPos), 1e-4f);
+    ASSERT_LT(distance(drawnAt(s, marker), chakra.markerAnchor()), 1e-4f);
+    ASSERT_LT(distance(drawnAt(s, room), chakra.roomPiece("roomF").origPos), 1e-4f);
     // The view is drawn from where the turn is going, at once.
     ASSERT_LT(distance(drawnAt(s, rig), camera.rigPosition(90)), 1e-4f);
-    ASSERT_LT(angleBetween(s.worldTransform(s.mainCamera).rotation, Quaternion::euler(camera.tilt, 90, 0)),
+    ASSERT_LT(angleBetween(s.worldTransform(s.mainCamera).rotation, Quaternion::euler(camera.pitch(), 90, 0)),
               0.1f);
   }
   EXPECT_GT(markerSwing, 0.05f);
   EXPECT_GT(roomMoved, 1.0f);
   EXPECT_GT(rigMoved, 1.0f);  // it glided there
-  EXPECT_NE(camera.currentAngle, 180);
+  EXPECT_NE(camera.angle(), 180);
 
   // Without it, what is drawn is where things are.
   Practice moving(false);

@@ -42,9 +42,9 @@ TEST(ChakraSprites, EveryGlyphAndPictureLoads) {
 
   // The cycle takes them all into its catalogues at start-up.
   TestApp t;
-  for (const Sprite& s : t->cycle.glyphSprite) EXPECT_TRUE(s);
-  for (int i = 0; i < 7; ++i) EXPECT_TRUE(t->cycle.crystalImage[i] && t->cycle.elementImage[i]) << i + 1;
-  EXPECT_EQ(spriteName(t->cycle.glyphSprite[33]), "glyph7");
+  for (int i = 0; i < CentreCycle::kGlyphCount; ++i) EXPECT_TRUE(t->cycle.glyphSpriteAt(i)) << i;
+  for (int i = 0; i < 7; ++i) EXPECT_TRUE(t->cycle.hasCentreSprites(i + 1)) << i + 1;
+  EXPECT_EQ(spriteName(t->cycle.glyphSpriteAt(33)), "glyph7");
 }
 
 }  // namespace

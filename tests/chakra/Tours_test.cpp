@@ -21,43 +21,44 @@ struct Step {
 // Runs period ends until the tour stops (at most `limit`), recording each step the tour makes.
 std::vector<Step> stepTour(App& app, int limit) {
   std::vector<Step> steps;
-  for (int i = 0; i < limit && app.cycle.doingTour; ++i) {
+  for (int i = 0; i < limit && app.cycle.touring(); ++i) {
     app.cycle.nextChakraNum();
-    if (app.cycle.doingTour)
-      steps.push_back({app.cycle.centerNum, app.cycle.chakraNum, app.cycle.glyphIx});
+    if (app.cycle.touring())
+      steps.push_back({app.cycle.centre(), app.cycle.awareness().number, app.cycle.glyphIndex()});
   }
   return steps;
 }
 
 TEST(Tours, UpwardAndDownwardWalkTheSevenCentresAndStop) {
   const struct {
-    int tourMode;
+    TourMode tourMode;
     std::vector<int> centres;
     bool up;
-  } cases[] = {{1, {1, 2, 3, 4, 5, 6, 7}, true}, {-1, {7, 6, 5, 4, 3, 2, 1}, false}};
+  } cases[] = {{TourMode::Upward, {1, 2, 3, 4, 5, 6, 7}, true}, {TourMode::Downward, {7, 6, 5, 4, 3, 2, 1}, false}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.tourMode);
+    SCOPED_TRACE(static_cast<int>(c.tourMode));
     TestApp t;
     App& app = t.app();
     t.clearTrace();
-    app.cycle.tourMode = c.tourMode;
+    app.cycle.setTourMode(c.tourMode);
     app.cycle.startTour();
-    EXPECT_EQ(app.cycle.tourUp, c.up);
-    const int modeBefore = app.cycle.chakraMode, leftBefore = app.cycle.chakrasLeftThisMode;
-    std::vector<int> centres{app.cycle.centerNum};
+    EXPECT_EQ(app.cycle.tourUpward(), c.up);
+    const CycleMode modeBefore = app.cycle.mode();
+    const int leftBefore = app.cycle.periodsLeftInMode();
+    std::vector<int> centres{app.cycle.centre()};
     for (const Step& s : stepTour(app, 20)) {
       centres.push_back(s.centre);
       EXPECT_EQ(s.chakraNum, -2.0f);  // every step is a centre step
     }
     EXPECT_EQ(centres, c.centres);
-    EXPECT_FALSE(app.cycle.doingTour);
-    EXPECT_EQ(app.cycle.tourStep, 0);
+    EXPECT_FALSE(app.cycle.touring());
+    EXPECT_EQ(app.cycle.tourCentre(), 0);
     // No step ever named a centre outside 1..7, and the cycle modes stood still meanwhile.
     EXPECT_TRUE(t.events("log", "Chakra.centerNum = 8").empty());
     EXPECT_TRUE(t.events("log", "Chakra.centerNum = 0").empty());
-    if (app.cycle.chakraMode != 3) {  // the restart, once built, puts the cycle into sway mode
-      EXPECT_EQ(app.cycle.chakraMode, modeBefore);
-      EXPECT_EQ(app.cycle.chakrasLeftThisMode, leftBefore);
+    if (app.cycle.mode() != CycleMode::Sway) {  // the restart, once built, puts the cycle into sway mode
+      EXPECT_EQ(app.cycle.mode(), modeBefore);
+      EXPECT_EQ(app.cycle.periodsLeftInMode(), leftBefore);
     }
   }
 }
@@ -66,8 +67,8 @@ TEST(Tours, GrandTourVisitsEveryDirectionAtEveryCentre) {
   TestApp t;
   App& app = t.app();
   app.grandTourButton.pushButton();
-  ASSERT_TRUE(app.cycle.grandTour);
-  EXPECT_EQ(app.cycle.centerNum, 1);
+  ASSERT_TRUE(app.cycle.grandTouring());
+  EXPECT_EQ(app.cycle.centre(), 1);
   const std::vector<Step> steps = stepTour(app, 100);
   // 77 steps with the first one made by the start: 76 further ones.
   ASSERT_EQ(steps.size(), 76u);
@@ -84,21 +85,21 @@ TEST(Tours, GrandTourVisitsEveryDirectionAtEveryCentre) {
       EXPECT_EQ(s.glyphIx, kGlyphs[sub - 1]);
     }
   }
-  EXPECT_FALSE(app.cycle.doingTour);
-  EXPECT_FALSE(app.cycle.grandTour);
-  EXPECT_EQ(app.cycle.tourSubStep, 0);
+  EXPECT_FALSE(app.cycle.touring());
+  EXPECT_FALSE(app.cycle.grandTouring());
+  EXPECT_EQ(app.cycle.tourDirectionStep(), 0);
 }
 
 TEST(Tours, RandomTourDrawsCentresWithoutEnd) {
   TestApp t;
   App& app = t.app();
   app.randomTourButton.pushButton();
-  EXPECT_EQ(app.cycle.tourMode, 0);
-  EXPECT_FALSE(app.cycle.grandTour);
-  std::set<int> seen{app.cycle.centerNum};
+  EXPECT_EQ(app.cycle.tour(), TourMode::Random);
+  EXPECT_FALSE(app.cycle.grandTouring());
+  std::set<int> seen{app.cycle.centre()};
   const std::vector<Step> steps = stepTour(app, 200);
   EXPECT_EQ(steps.size(), 200u);
-  EXPECT_TRUE(app.cycle.doingTour);
+  EXPECT_TRUE(app.cycle.touring());
   for (const Step& s : steps) seen.insert(s.centre);
   EXPECT_EQ(seen, (std::set<int>{1, 2, 3, 4, 5, 6, 7}));
 }
@@ -106,52 +107,49 @@ TEST(Tours, RandomTourDrawsCentresWithoutEnd) {
 TEST(Tours, SavingAndLoadingKeepTheTourAndItsCentre) {
   TestApp t;
   App& app = t.app();
-  app.cycle.tourMode = 1;
+  app.cycle.setTourMode(TourMode::Upward);
   app.cycle.startTourL();
   stepTour(app, 15);  // centre 2, direction Back
   app.cycle.saveTourState();
-  EXPECT_FALSE(app.cycle.tourStateLoaded);
-  app.cycle.doingTour = false;
-  app.cycle.grandTour = false;
-  app.cycle.tourStep = 0;
-  app.cycle.tourSubStep = 0;
-  app.cycle.centerNum = 6;
+  EXPECT_FALSE(app.cycle.tourRestored());
+  app.cycle.stopTour();
+  app.cycle.setCentre(6);
   app.cycle.loadTourState();
-  EXPECT_TRUE(app.cycle.tourStateLoaded);
-  EXPECT_TRUE(app.cycle.doingTour);
-  EXPECT_TRUE(app.cycle.grandTour);
-  EXPECT_TRUE(app.cycle.tourUp);
-  EXPECT_EQ(app.cycle.tourStep, 2);
-  EXPECT_EQ(app.cycle.tourSubStep, 4);
-  EXPECT_EQ(app.cycle.centerNum, 2);
+  EXPECT_TRUE(app.cycle.tourRestored());
+  EXPECT_TRUE(app.cycle.touring());
+  EXPECT_TRUE(app.cycle.grandTouring());
+  EXPECT_TRUE(app.cycle.tourUpward());
+  EXPECT_EQ(app.cycle.tourCentre(), 2);
+  EXPECT_EQ(app.cycle.tourDirectionStep(), 4);
+  EXPECT_EQ(app.cycle.centre(), 2);
 }
 
 TEST(Tours, RestartDuringATourSavesItFirst) {
   TestApp t;
   App& app = t.app();
-  app.cycle.tourMode = -1;
+  app.cycle.setTourMode(TourMode::Downward);
   app.cycle.startTour();
   stepTour(app, 2);  // centre 5
   app.restartButton.pushButton();
-  if (!app.restartButton.restartPressed) GTEST_SKIP() << "the restart button is not built yet";
-  EXPECT_FALSE(app.cycle.doingTour);
-  EXPECT_TRUE(app.cycle.savedDoingTour);
-  EXPECT_FALSE(app.cycle.savedGrandTour);
-  EXPECT_FALSE(app.cycle.savedTourUp);
-  EXPECT_EQ(app.cycle.savedTourStep, 5);
-  EXPECT_EQ(app.cycle.savedCenterNum, 5);
+  if (!app.restartButton.restarted()) GTEST_SKIP() << "the restart button is not built yet";
+  EXPECT_FALSE(app.cycle.touring());
+  EXPECT_TRUE(app.cycle.savedTour().doingTour);
+  EXPECT_FALSE(app.cycle.savedTour().grandTour);
+  EXPECT_FALSE(app.cycle.savedTour().tourUp);
+  EXPECT_EQ(app.cycle.savedTour().tourStep, 5);
+  EXPECT_EQ(app.cycle.savedTour().centre, 5);
 }
 
 TEST(ChakraButtons, PickACentreAndEndTheIntroduction) {
   TestApp t;
   App& app = t.app();
   app.solarPlexusButton.pushButton();
-  EXPECT_EQ(app.cycle.centerNum, 3);
-  EXPECT_FALSE(app.cycle.doingTour);
+  EXPECT_EQ(app.cycle.centre(), 3);
+  EXPECT_FALSE(app.cycle.touring());
   std::set<int> seen;
   for (int i = 0; i < 200; ++i) {
     app.randomCentreButton.pushButton();
-    seen.insert(app.cycle.centerNum);
+    seen.insert(app.cycle.centre());
   }
   EXPECT_EQ(seen, (std::set<int>{1, 2, 3, 4, 5, 6, 7}));
   // Each is bound to its button object by name.

@@ -620,8 +620,7 @@ TEST_F(Display, TheCaptionReadsOnEverySky) {
   SkyController& sky = app.sky;
   for (int place = 1; place <= 7; ++place) {
     SCOPED_TRACE("sky " + std::to_string(place + 1));
-    sky.place_ = place;
-    sky.adjustParams();
+    sky.showSky(place);
     advance(120);  // the fade in
     app.narrator.showText("Is your focus more Up or Down?");
     session_->render();  // a first frame may bake the caption's font size
@@ -651,8 +650,7 @@ TEST_F(Display, EverySkyShowsTheSameColoursLiveAsAtFullSize) {
   SkyController& box = app.sky;
   for (int place = 0; place < 8; ++place) {
     SCOPED_TRACE("sky " + std::to_string(place + 1));
-    box.place_ = place;
-    box.adjustParams();
+    box.showSky(place);
     advanceFrames(app, 120);  // the fade in
     session_->render(false, true);
     const Colour live = test::meanColour(grab(), sky);

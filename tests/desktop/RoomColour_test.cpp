@@ -162,10 +162,9 @@ TEST_F(RoomColour, EachCentreColoursTheRoomAndTheFiguresReadOnNightAndDaySkies) 
   for (const auto& sky : kSkies)
     for (int centre = 1; centre <= 7; ++centre) {
       SCOPED_TRACE((sky.night ? "night sky, centre " : "day sky, centre ") + std::to_string(centre));
-      app.cycle.centerNum = centre;
+      app.cycle.setCentre(centre);
       app.cycle.chooseCenter();
-      app.sky.place_ = sky.place;
-      app.sky.adjustParams();
+      app.sky.showSky(sky.place);
       advance(app, 2.4f);  // the room's fade (100 frames), all fourteen within follow mode
       // The room alone: the program's controls and the caption step aside.
       Node canvas = uiRoot(app.platform);
@@ -203,7 +202,7 @@ TEST_F(RoomColour, EachCentreColoursTheRoomAndTheFiguresReadOnNightAndDaySkies) 
       EXPECT_GT(figureN, kW * kH / 100) << "the figure hardly shows";
       if (roomN == 0 || figureN == 0) continue;
       const Colour mean{float(room[0] / roomN), float(room[1] / roomN), float(room[2] / roomN), 1};
-      const Lch shown = oklch(mean), wanted = oklch(app.cycle.chakraColor);
+      const Lch shown = oklch(mean), wanted = oklch(app.cycle.colour());
       const float luma = float(figureLuma / figureN);
       std::printf("%s centre %d: room (%.0f %.0f %.0f) L %.2f C %.3f h %.0f (centre's h %.0f), figure luma %.0f, "
                   "extremes %.2f %%\n",

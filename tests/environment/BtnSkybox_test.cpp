@@ -22,8 +22,8 @@ class BtnSkyboxTest : public ::testing::Test {
 
 TEST_F(BtnSkyboxTest, TheEightSkiesAreLoadedAndTheFirstIsNeverPutUpAgain) {
   for (int i = 0; i < 8; ++i) {
-    ASSERT_NE(sky.mats[i], nullptr);
-    EXPECT_EQ(sky.mats[i]->name, "0" + std::to_string(i + 1));
+    ASSERT_NE(sky.material(i), nullptr);
+    EXPECT_EQ(sky.material(i)->name, "0" + std::to_string(i + 1));
   }
   // Start-up moves on from index 1 by 1..4.
   const auto skies = t.events("sky");
@@ -34,9 +34,9 @@ TEST_F(BtnSkyboxTest, TheEightSkiesAreLoadedAndTheFirstIsNeverPutUpAgain) {
       << first;
   for (int i = 0; i < 400; ++i) {
     sky.randomizeIt();
-    ASSERT_GE(sky.place_, 1);
-    ASSERT_LE(sky.place_, 7);
-    ASSERT_EQ(scene().skyMaterial(), sky.mats[sky.place_]);
+    ASSERT_GE(sky.skyInUse(), 1);
+    ASSERT_LE(sky.skyInUse(), 7);
+    ASSERT_EQ(scene().skyMaterial(), sky.material(sky.skyInUse()));
   }
   EXPECT_TRUE(t.events("sky", "\"01\"").empty());
 }
@@ -70,10 +70,10 @@ TEST_F(BtnSkyboxTest, TheTintGoesToTintElseSkyTintElseNowhere) {
 }
 
 TEST_F(BtnSkyboxTest, APartialTintIsThePaleColourAroundGrey) {
-  scene().setSkyMaterial(sky.mats[1]);  // a "_SkyTint" sky
-  ASSERT_TRUE(sky.mats[1]->hasColour("_SkyTint"));
+  scene().setSkyMaterial(sky.material(1));  // a "_SkyTint" sky
+  ASSERT_TRUE(sky.material(1)->hasColour("_SkyTint"));
   sky.changeTintPartial({1, 0, 0, 1});
-  const Colour tint = sky.mats[1]->colour("_SkyTint");
+  const Colour tint = sky.material(1)->colour("_SkyTint");
   EXPECT_FLOAT_EQ(tint.r, 0.7f);
   EXPECT_FLOAT_EQ(tint.g, 0.3f);
   EXPECT_FLOAT_EQ(tint.b, 0.3f);
@@ -81,7 +81,7 @@ TEST_F(BtnSkyboxTest, APartialTintIsThePaleColourAroundGrey) {
 }
 
 TEST_F(BtnSkyboxTest, TheFadeRunsFromBlackWithAlphaZeroUntilAFullTintIsSet) {
-  scene().setSkyMaterial(sky.mats[2]);
+  scene().setSkyMaterial(sky.material(2));
   sky.fadeIn();
   EXPECT_EQ(sky.tint({}), (Colour{0, 0, 0, 1}));
   sky.update();
@@ -90,7 +90,7 @@ TEST_F(BtnSkyboxTest, TheFadeRunsFromBlackWithAlphaZeroUntilAFullTintIsSet) {
   sky.changeTint(Colors::ColorGrey);
   EXPECT_EQ(sky.tint({}).a, 1.0f);
   // The running fade goes on from the tint just set.
-  EXPECT_TRUE(sky.isTransitioning);
+  EXPECT_TRUE(sky.fading());
   sky.update();
   EXPECT_FLOAT_EQ(sky.tint({}).r, 0.5f);
   EXPECT_EQ(sky.tint({}).a, 0.0f);
@@ -98,25 +98,24 @@ TEST_F(BtnSkyboxTest, TheFadeRunsFromBlackWithAlphaZeroUntilAFullTintIsSet) {
 
 TEST_F(BtnSkyboxTest, TheSkyKeepsFadingWhilePaused) {
   t.frames(240);  // past the first frames and the camera's first easing
-  t->pause.isPaused = true;
-  t.platform().time.setTimeScale(0);
+  t->pause.pushButton();  // the time scale goes to 0 with it
   sky.resetSkyboxColor();
   sky.changeTint({0, 0, 0, 1});
   t.frames(100);
-  EXPECT_FALSE(sky.isTransitioning);
+  EXPECT_FALSE(sky.fading());
   EXPECT_NEAR(sky.tint({}).g, 0.5f * (1 - std::pow(0.95f, 99.0f)), 1e-4f);
 }
 
 TEST(SecondRoomSurface, TakesAThirdOfTheChakraColourAtOnce) {
   test::TestApp t;
   SecondRoomSurface& o = t->secondRoom;
-  ASSERT_TRUE(o.renderer_.valid());
-  ASSERT_TRUE(o.roomRenderer_.valid());
-  t->cycle.chakraColor = {0.90f, 0.60f, 0.30f, 0.5f};
+  ASSERT_TRUE(o.drawable().valid());
+  ASSERT_TRUE(o.roomDrawable().valid());
+  t->cycle.setCentreColour({0.90f, 0.60f, 0.30f, 0.5f});
   o.changeChakra();
   const Colour expected{0.90f / 3, 0.60f / 3, 0.30f / 3, 1};
-  EXPECT_EQ(o.renderer_.colour(), expected);
-  EXPECT_EQ(o.roomRenderer_.colour(), expected);
+  EXPECT_EQ(o.drawable().colour(), expected);
+  EXPECT_EQ(o.roomDrawable().colour(), expected);
 }
 
 }  // namespace

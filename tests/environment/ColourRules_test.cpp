@@ -24,11 +24,11 @@ TEST(Colors, DirectionColoursAndTheSingleLighterGrey) {
 
 TEST(ColourRules, RulesFromTheChakraColour) {
   test::TestApp t;
-  t->cycle.chakraColor = {1.0f, 0.12f, 0.12f, 0.5f};  // alpha below 1: the rules still give 1
+  t->cycle.setCentreColour({1.0f, 0.12f, 0.12f, 0.5f});  // alpha below 1: the rules still give 1
   RoomCube& g = t->roomCube;
   EXPECT_EQ(g.modifyChakraColor2(), (Colour{0.5f, 0.06f, 0.06f, 1}));
   EXPECT_EQ(g.oppositeChakraColor(), (Colour{0.0f, 1.0f - 0.12f, 1.0f - 0.12f, 1}));
-  EXPECT_EQ(g.green_, 1.0f - 0.12f);  // the scratch fields hold the last result
+  EXPECT_EQ(g.lastGreen(), 1.0f - 0.12f);  // the scratch fields hold the last result
   EXPECT_EQ(g.modifyChakraColor(), (Colour{1.0f / 3.0f, 0.12f / 3.0f, 0.12f / 3.0f, 1}));
   EXPECT_EQ(g.oppositeChakraColorModified(), (Colour{0.0f, (1.0f - 0.12f) * 0.5f, (1.0f - 0.12f) * 0.5f, 1}));
   // (1 - c) / 3 divides by three; it does not multiply by a rounded third.
@@ -36,14 +36,14 @@ TEST(ColourRules, RulesFromTheChakraColour) {
   EXPECT_EQ(t->sky.oppositeChakraColor(), (Colour{0, 0.88f, 0.88f, 1}));
   EXPECT_EQ(t->secondRoom.modifyChakraColor().r, 1.0f / 3.0f);
 
-  t->cycle.chakraColor = {1, 1, 1, 1};
+  t->cycle.setCentreColour({1, 1, 1, 1});
   EXPECT_EQ(g.oppositeChakraColor(), (Colour{0, 0, 0, 1}));
   EXPECT_EQ(g.modifyChakraColor2(), (Colour{0.5f, 0.5f, 0.5f, 1}));
 
   g.defaultColors();
-  EXPECT_EQ(g.colorGoalGround, Colors::ColorBrown);
-  EXPECT_EQ(g.colorGoalRoom, Colors::ColorWhite);
-  EXPECT_EQ(g.colorGoalRoomOther, Colors::ColorBlack);
+  EXPECT_EQ(g.groundGoal(), Colors::ColorBrown);
+  EXPECT_EQ(g.roomGoal(), Colors::ColorWhite);
+  EXPECT_EQ(g.piecesGoal(), Colors::ColorBlack);
 }
 
 }  // namespace

@@ -28,17 +28,17 @@ class CubeGroundTest : public ::testing::Test {
 };
 
 TEST_F(CubeGroundTest, OutsideTheHeadsetOnlyTheFrontPieceMeshOfTheCentreShows) {
-  for (const Drawable& d : g.roomRenderer_) EXPECT_FALSE(d.visible());
+  for (const Drawable& d : g.roomMeshes()) EXPECT_FALSE(d.visible());
   for (int centre = 1; centre <= 7; ++centre) {
-    t->cycle.centerNum = centre;
+    t->cycle.setCentre(centre);
     g.changeRoom();
-    for (int i = 0; i < 7; ++i) EXPECT_EQ(g.roomFRenderer_[i].visible(), i == centre - 1) << centre;
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(g.frontMeshes()[i].visible(), i == centre - 1) << centre;
   }
   // A centre outside 1..7 leaves the meshes as they are.
   for (int centre : {0, 8}) {
-    t->cycle.centerNum = centre;
+    t->cycle.setCentre(centre);
     g.changeRoom();
-    EXPECT_TRUE(g.roomFRenderer_[6].visible());
+    EXPECT_TRUE(g.frontMeshes()[6].visible());
   }
 }
 
@@ -73,19 +73,19 @@ TEST_F(CubeGroundTest, CentresThreeAndSevenTurnAboutZFromTheirOwnStart) {
   std::set<float> ratesSeen;
   for (int centre = 1; centre <= 7; ++centre)
     for (int draw = 0; draw < 30; ++draw) {
-      t->cycle.centerNum = centre;
+      t->cycle.setCentre(centre);
       t.clearTrace();
       g.chooseRotation();
       // The logged index is the random draw, made before centres 3 and 7 fix the axis.
       ASSERT_EQ(t.events("log", "Axis Index = ").size(), 1u);
-      ratesSeen.insert(g.rotRate);
+      ratesSeen.insert(g.turnRate());
       if (centre == 3 || centre == 7) {
-        EXPECT_EQ(g.axisIx, 2);
+        EXPECT_EQ(g.turnAxis(), 2);
         expectSameTurn(roomF().rotation(), zStart);
         g.rotateDown();  // about the piece's own z axis
-        expectSameTurn(roomF().rotation(), zStart * Quaternion::angleAxis(g.rotRate, {0, 0, 1}));
+        expectSameTurn(roomF().rotation(), zStart * Quaternion::angleAxis(g.turnRate(), {0, 0, 1}));
       } else {
-        axesSeen.insert(g.axisIx);
+        axesSeen.insert(g.turnAxis());
         expectSameTurn(roomF().rotation(), Quaternion::identity());
       }
     }
@@ -99,8 +99,7 @@ TEST(CubeGroundTurn, TheTurnCountsFramesNotSeconds) {
   const float frameTimes[2] = {1.0f / 60.0f, 1.0f / 10.0f};
   for (int i = 0; i < 2; ++i) {
     test::TestApp t;
-    t->roomCube.axisIx = 1;
-    t->roomCube.rotRate = 0.39f;
+    t->roomCube.setTurn(1, 0.39f);
     t.platform().scene.find("roomF").setRotation(Quaternion::identity());
     t.frames(10, frameTimes[i]);
     turned[i] = t.platform().scene.find("roomF").rotation();
@@ -110,14 +109,14 @@ TEST(CubeGroundTurn, TheTurnCountsFramesNotSeconds) {
 }
 
 TEST_F(CubeGroundTest, AFadeMakesNinetyNineStepsAndLeavesAlpha035) {
-  t->cycle.centerNum = 5;
-  t->cycle.chakraColor = {0.2f, 0.4f, 1.0f, 1};
-  g.groundLevel = false;
-  const Drawable ground = g.renderer_, front = g.roomFRenderer_[4];
+  t->cycle.setCentre(5);
+  t->cycle.setCentreColour({0.2f, 0.4f, 1.0f, 1});
+  g.setIntroLevel(false);
+  const Drawable ground = g.groundDrawable(), front = g.frontMeshes()[4];
   const Colour groundStart = ground.colour(), frontStart = front.colour();
   g.changeChakra();
   for (int i = 0; i < 150; ++i) g.update();
-  EXPECT_FALSE(g.isTransitioning);
+  EXPECT_FALSE(g.fading());
   const float left = std::pow(0.95f, 99.0f);  // share of the distance still to go
   EXPECT_NEAR(ground.colour().r, 0.1f + (groundStart.r - 0.1f) * left, 1e-4f);
   EXPECT_NEAR(ground.colour().b, 0.5f + (groundStart.b - 0.5f) * left, 1e-4f);
@@ -127,19 +126,19 @@ TEST_F(CubeGroundTest, AFadeMakesNinetyNineStepsAndLeavesAlpha035) {
 }
 
 TEST_F(CubeGroundTest, ChangeChakraDuringAFadeRestartsItWithTheLatestGoals) {
-  t->cycle.centerNum = 1;
-  t->cycle.chakraColor = {1, 0, 0, 1};
+  t->cycle.setCentre(1);
+  t->cycle.setCentreColour({1, 0, 0, 1});
   g.changeChakra();
   for (int i = 0; i < 40; ++i) g.update();
-  EXPECT_EQ(g.transStepsLeft, 60);
-  t->cycle.chakraColor = {0, 1, 0, 1};
+  EXPECT_EQ(g.fadeFramesLeft(), 60);
+  t->cycle.setCentreColour({0, 1, 0, 1});
   g.changeChakra();
-  EXPECT_EQ(g.transStepsLeft, 100);
-  EXPECT_EQ(g.colorGoalRoomOther, (Colour{0, 1, 0, 1}));
-  EXPECT_EQ(g.colorGoalRoom, (Colour{1, 0, 1, 1}));
-  const Colour before = g.roomFRenderer_[0].colour();
+  EXPECT_EQ(g.fadeFramesLeft(), 100);
+  EXPECT_EQ(g.piecesGoal(), (Colour{0, 1, 0, 1}));
+  EXPECT_EQ(g.roomGoal(), (Colour{1, 0, 1, 1}));
+  const Colour before = g.frontMeshes()[0].colour();
   g.update();
-  EXPECT_GT(g.roomFRenderer_[0].colour().g, before.g);
+  EXPECT_GT(g.frontMeshes()[0].colour().g, before.g);
 }
 
 TEST_F(CubeGroundTest, TheCentreLightPulsesWithTheCycleTimer) {
@@ -147,36 +146,35 @@ TEST_F(CubeGroundTest, TheCentreLightPulsesWithTheCycleTimer) {
     float timeLeft, intensity;
   } kCases[] = {{12, 0}, {10.5f, 0.25f}, {9, 0.5f}, {6, 0}, {3, 0.5f}, {0, 0}};
   for (auto c : kCases) {
-    t->cycle.timeLeft = c.timeLeft;
+    t->cycle.restartTimer(c.timeLeft);
     g.update();
-    EXPECT_NEAR(g.centerLight.intensity(), c.intensity, 1e-5f) << c.timeLeft;
+    EXPECT_NEAR(g.light().intensity(), c.intensity, 1e-5f) << c.timeLeft;
   }
 }
 
 TEST_F(CubeGroundTest, WhilePausedNothingTurnsPulsesOrFadesAndTheFadeResumes) {
-  t->cycle.centerNum = 2;
-  t->cycle.chakraColor = {0.1f, 0.8f, 0.3f, 1};
-  g.axisIx = 0;
-  g.rotRate = 0.26f;
+  t->cycle.setCentre(2);
+  t->cycle.setCentreColour({0.1f, 0.8f, 0.3f, 1});
+  g.setTurn(0, 0.26f);
   g.changeChakra();
-  t->cycle.timeLeft = 9;
+  t->cycle.restartTimer(9);
   for (int i = 0; i < 10; ++i) g.update();
 
-  t->pause.isPaused = true;
+  t->pause.pushButton();
   const Quaternion turn = roomF().rotation();
-  const Colour colour = g.roomFRenderer_[1].colour();
-  const int stepsLeft = g.transStepsLeft;
-  t->cycle.timeLeft = 6;  // would put the light out
+  const Colour colour = g.frontMeshes()[1].colour();
+  const int stepsLeft = g.fadeFramesLeft();
+  t->cycle.restartTimer(6);  // would put the light out
   for (int i = 0; i < 30; ++i) g.update();
   EXPECT_EQ(roomF().rotation(), turn);
-  EXPECT_NEAR(g.centerLight.intensity(), 0.5f, 1e-5f);
-  EXPECT_EQ(g.roomFRenderer_[1].colour(), colour);
-  EXPECT_EQ(g.transStepsLeft, stepsLeft);
+  EXPECT_NEAR(g.light().intensity(), 0.5f, 1e-5f);
+  EXPECT_EQ(g.frontMeshes()[1].colour(), colour);
+  EXPECT_EQ(g.fadeFramesLeft(), stepsLeft);
 
-  t->pause.isPaused = false;
+  t->pause.pushButton();
   g.update();
-  EXPECT_EQ(g.transStepsLeft, stepsLeft - 1);
-  EXPECT_EQ(g.roomFRenderer_[1].colour(), g.colorStep(colour, g.colorGoalRoomOther));
+  EXPECT_EQ(g.fadeFramesLeft(), stepsLeft - 1);
+  EXPECT_EQ(g.frontMeshes()[1].colour(), g.colorStep(colour, g.piecesGoal()));
   EXPECT_NE(roomF().rotation(), turn);
 }
 
@@ -187,8 +185,8 @@ class CubeGroundHmdTest : public ::testing::Test {
     AppConfig c = test::testConfig();
     c.hmd = true;
     t = std::make_unique<test::TestApp>(c);
-    (*t)->headset.enabled = true;
-    (*t)->headset.numOthers = 2;
+    ASSERT_TRUE((*t)->headset.headMounted());
+    ASSERT_GE((*t)->headset.roomPieceCount(), 2);
     g().start();  // take the pieces with the configuration in force
   }
   RoomCube& g() { return (*t)->roomCube; }
@@ -196,34 +194,34 @@ class CubeGroundHmdTest : public ::testing::Test {
 };
 
 TEST_F(CubeGroundHmdTest, AtGroundLevelOnlyRoomMeshSevenShowsAndFades) {
-  (*t)->cycle.centerNum = 4;
-  (*t)->cycle.chakraColor = {0.2f, 0.6f, 0.2f, 1};
-  g().groundLevel = true;
+  (*t)->cycle.setCentre(4);
+  (*t)->cycle.setCentreColour({0.2f, 0.6f, 0.2f, 1});
+  g().setIntroLevel(true);
   g().changeRoom();
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(g().roomRenderer_[i].visible(), i == 7) << i;
-  for (int i = 0; i < 7; ++i) EXPECT_EQ(g().roomBRDRenderer_[i].visible(), i == 3) << i;
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(g().roomMeshes()[i].visible(), i == 7) << i;
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(g().pieceMeshes("roomBRD")[i].visible(), i == 3) << i;
 
-  const Colour meshThree = g().roomRenderer_[3].colour();
+  const Colour meshThree = g().roomMeshes()[3].colour();
   g().changeChakra();
   for (int i = 0; i < 100; ++i) g().update();
-  EXPECT_NEAR(g().roomRenderer_[7].colour().r, 0.8f, 0.01f);  // the opposite of the chakra colour
-  EXPECT_EQ(g().roomRenderer_[7].colour().a, 0.35f);
-  EXPECT_EQ(g().roomRenderer_[3].colour(), meshThree);
+  EXPECT_NEAR(g().roomMeshes()[7].colour().r, 0.8f, 0.01f);  // the opposite of the chakra colour
+  EXPECT_EQ(g().roomMeshes()[7].colour().a, 0.35f);
+  EXPECT_EQ(g().roomMeshes()[3].colour(), meshThree);
   // Every other piece wears the front piece's colour.
-  EXPECT_EQ(g().roomURenderer_[3].colour(), g().roomFRenderer_[3].colour());
+  EXPECT_EQ(g().pieceMeshes("roomU")[3].colour(), g().pieceMeshes("roomF")[3].colour());
 
-  g().groundLevel = false;
+  g().setIntroLevel(false);
   g().changeRoom();
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(g().roomRenderer_[i].visible(), i == 3) << i;
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(g().roomMeshes()[i].visible(), i == 3) << i;
 }
 
 TEST_F(CubeGroundHmdTest, EveryPieceTurnsWithTheFrontPiece) {
-  (*t)->cycle.centerNum = 3;
+  (*t)->cycle.setCentre(3);
   g().chooseRotation();
-  expectSameTurn(g().roomBRDObject_.rotation(), Quaternion::euler(-90, 0, 0));
+  expectSameTurn(g().pieceObject("roomBRD").rotation(), Quaternion::euler(-90, 0, 0));
   for (int i = 0; i < 5; ++i) g().update();
-  for (Node n : {g().roomBObject_, g().roomDObject_, g().roomFLUObject_, g().roomBRDObject_})
-    expectSameTurn(n.rotation(), g().roomFObject_.rotation());
+  for (Node n : {g().pieceObject("roomB"), g().pieceObject("roomD"), g().pieceObject("roomFLU"), g().pieceObject("roomBRD")})
+    expectSameTurn(n.rotation(), g().pieceObject("roomF").rotation());
 }
 
 }  // namespace

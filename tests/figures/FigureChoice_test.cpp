@@ -16,8 +16,8 @@ namespace {
 
 bool figureAShown(App& app) {
   const MainFigureDriver& a = app.mainFigure;
-  return a.lEyeRender.visible() && a.meshRenderShoes.visible() &&
-         (a.meshRenderMale.visible() || a.meshRender.visible());
+  return a.leftEyeDrawable().visible() && a.meshes().shoes.visible() &&
+         (a.meshes().male.visible() || a.meshes().female.visible());
 }
 
 TEST(FigureChoice, FigureButtonStepsThroughAllFourEntries) {
@@ -37,22 +37,22 @@ TEST(FigureChoice, FigureButtonStepsThroughAllFourEntries) {
   App& app = t.app();
   for (const Step& s : kSteps) {
     app.figureButton.pushButton();
-    EXPECT_EQ(app.figureChoice.value, s.entry);
-    EXPECT_EQ(app.figureButton.personOn, s.personOn) << s.entry;
-    EXPECT_EQ(app.mainFigure.genderMale, s.aMale) << s.entry;
-    EXPECT_EQ(app.mainFigure.meshRenderMale.visible(), s.aMale && s.aShown) << s.entry;
+    EXPECT_EQ(app.figureChoice.appliedEntry(), s.entry);
+    EXPECT_EQ(app.figureButton.figureShown(), s.personOn) << s.entry;
+    EXPECT_EQ(app.mainFigure.male(), s.aMale) << s.entry;
+    EXPECT_EQ(app.mainFigure.meshes().male.visible(), s.aMale && s.aShown) << s.entry;
     EXPECT_EQ(figureAShown(app), s.aShown) << s.entry;
-    EXPECT_NEAR(app.mainFigure.object_.position().x, s.aX, 1e-5) << s.entry;
-    EXPECT_NEAR(app.partnerFigure.object_.position().x, s.bX, 1e-5) << s.entry;
-    EXPECT_EQ(app.figureChoice.femaleVoice, s.femaleVoice) << s.entry;
+    EXPECT_NEAR(app.mainFigure.gameObject().position().x, s.aX, 1e-5) << s.entry;
+    EXPECT_NEAR(app.partnerFigure.gameObject().position().x, s.bX, 1e-5) << s.entry;
+    EXPECT_EQ(app.figureChoice.voiceChoice(), s.femaleVoice) << s.entry;
   }
   // Figure B shown beside figure A with the male body.
   app.figureButton.pushButton();
   app.figureButton.pushButton();
-  EXPECT_TRUE(app.partnerFigure.genderMale);
-  EXPECT_TRUE(app.partnerFigure.meshRenderMale.visible());
-  EXPECT_FALSE(app.partnerFigure.meshRender.visible());
-  EXPECT_FALSE(app.narrator.useFemaleVoiceThisTime);
+  EXPECT_TRUE(app.partnerFigure.male());
+  EXPECT_TRUE(app.partnerFigure.meshes().male.visible());
+  EXPECT_FALSE(app.partnerFigure.meshes().female.visible());
+  EXPECT_FALSE(app.narrator.isUsingFemaleVoice());
 }
 
 TEST(FigureChoice, GenderButtonStepsThroughTheFirstThreeAndClosesThePanel) {
@@ -61,25 +61,25 @@ TEST(FigureChoice, GenderButtonStepsThroughTheFirstThreeAndClosesThePanel) {
   for (int expected : {1, 2, 0}) {
     app.activityButton.showPanel();
     app.genderButton.pushButton();
-    EXPECT_EQ(app.figureChoice.value, expected);
-    EXPECT_FALSE(app.activityButton.panelOpen);
+    EXPECT_EQ(app.figureChoice.appliedEntry(), expected);
+    EXPECT_FALSE(app.activityButton.panelShown());
   }
-  app.figureChoice.dropdown_.setValue(3);
+  app.figureChoice.dropdown().setValue(3);
   app.genderButton.pushButton();
-  EXPECT_EQ(app.figureChoice.value, 0);
-  EXPECT_TRUE(app.figureButton.personOn);
+  EXPECT_EQ(app.figureChoice.appliedEntry(), 0);
+  EXPECT_TRUE(app.figureButton.figureShown());
   EXPECT_TRUE(figureAShown(app));
 }
 
 TEST(FigureChoice, ABodyChosenWhileNoFigureIsShownStaysHidden) {
   test::TestApp t;
   App& app = t.app();
-  app.figureChoice.dropdown_.setValue(3);
-  app.figureChoice.dropdown_.setValue(1);
-  EXPECT_FALSE(app.figureButton.personOn);
-  EXPECT_FALSE(app.mainFigure.genderMale);
+  app.figureChoice.dropdown().setValue(3);
+  app.figureChoice.dropdown().setValue(1);
+  EXPECT_FALSE(app.figureButton.figureShown());
+  EXPECT_FALSE(app.mainFigure.male());
   EXPECT_FALSE(figureAShown(app));
-  EXPECT_FALSE(app.mainFigure.meshRender.visible());
+  EXPECT_FALSE(app.mainFigure.meshes().female.visible());
 }
 
 }  // namespace

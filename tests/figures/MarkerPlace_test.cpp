@@ -56,7 +56,7 @@ TEST(MarkerPlace, EachCentreLiesOnTheBodysSurfaceInEveryClip) {
   test::TestApp t;
   t.frames(5);
   MainFigureDriver& a = t->mainFigure;
-  Animator& anim = *a.anim;
+  Animator& anim = *a.animator();
   for (const std::string& clip : clips) {
     SCOPED_TRACE(clip);
     const int state = anim.addState("probe " + clip, figureClip(clip));
@@ -71,7 +71,7 @@ TEST(MarkerPlace, EachCentreLiesOnTheBodysSurfaceInEveryClip) {
       anim.update(s == 0 ? 0 : 0.25f);
       ASSERT_EQ(anim.currentState(), state);
       a.update();
-      const std::vector<Vector3> body = skinned(t->platform.scene, a.object_);
+      const std::vector<Vector3> body = skinned(t->platform.scene, a.gameObject());
       ASSERT_FALSE(body.empty());
       for (int centre = 1; centre <= 7; ++centre) {
         // The crown's centre lies just above the head, along the neck: judged with a head's room.

@@ -31,36 +31,36 @@ TEST(PostureChoice, EachEntryAppliesItsRowOnBothFigures) {
   test::TestApp t;
   PostureChoice& d = t->postureChoice;
   for (const Row& r : kRows) {
-    d.dropdown_.setValue(r.entry);
-    EXPECT_EQ(d.value, r.entry + 1);
-    EXPECT_EQ(d.exercise, r.exercise);
-    for (Animator* a : {t->mainFigure.anim, t->partnerFigure.anim}) {
+    d.dropdown().setValue(r.entry);
+    EXPECT_EQ(d.posture(), r.entry + 1);
+    EXPECT_EQ(d.activity(), r.exercise);
+    for (Animator* a : {t->mainFigure.animator(), t->partnerFigure.animator()}) {
       EXPECT_EQ(qCode(a), r.qCode) << "entry " << r.entry;
       EXPECT_EQ(a->getBool("sit"), r.sit) << "entry " << r.entry;
     }
   }
   // An entry beyond the list keeps the figures' activity.
-  d.dropdown_.setValue(12);
-  EXPECT_EQ(d.value, 13);
-  EXPECT_EQ(qCode(t->mainFigure.anim), 21);
-  EXPECT_EQ(d.exercise, ActivityCodes::pray);
+  d.dropdown().setValue(12);
+  EXPECT_EQ(d.posture(), 13);
+  EXPECT_EQ(qCode(t->mainFigure.animator()), 21);
+  EXPECT_EQ(d.activity(), ActivityCodes::pray);
 }
 
 TEST(PostureChoice, RandomStepsMoveOneToThreeAndNeverComeBackToTheIntroduction) {
   test::TestApp t;
   PostureChoice& d = t->postureChoice;
-  d.randomPosture = true;
+  d.setRandomPostures(true);
   d.valueChanged();
-  EXPECT_GE(d.value, 1);  // from the start value 0
-  EXPECT_LE(d.value, 3);
+  EXPECT_GE(d.posture(), 1);  // from the start value 0
+  EXPECT_LE(d.posture(), 3);
   bool wrapped = false;
   for (int i = 0; i < 300; ++i) {
-    const int before = d.value;
+    const int before = d.posture();
     d.valueChanged();
-    const int step = d.value > before ? d.value - before : d.value + 8 - before;
-    ASSERT_TRUE(step >= 1 && step <= 3) << before << " -> " << d.value;
-    ASSERT_GE(d.value, 2);
-    ASSERT_LE(d.value, 9);
+    const int step = d.posture() > before ? d.posture() - before : d.posture() + 8 - before;
+    ASSERT_TRUE(step >= 1 && step <= 3) << before << " -> " << d.posture();
+    ASSERT_GE(d.posture(), 2);
+    ASSERT_LE(d.posture(), 9);
     wrapped |= before == 9;
   }
   EXPECT_TRUE(wrapped);
@@ -73,39 +73,42 @@ TEST(PostureChoice, IntroductionPostureAlwaysResetsTheCycleButTheFiguresOnlyWith
   for (const Case& c : {Case{false, false, true}, Case{true, false, false}, Case{true, true, true}}) {
     test::TestApp t;
     PostureChoice& d = t->postureChoice;
-    d.dropdown_.setValue(1);  // yoga
-    t->options.optionsChanged = c.optionsChanged;
-    t->restartButton.restartPressed = c.restartPressed;
-    t->cycle.chakraMode = 1;
-    t->cycle.timeLeft = 7;
-    t->cycle.doingTour = true;
-    d.dropdown_.setValue(0);
-    EXPECT_EQ(qCode(t->mainFigure.anim), c.figuresReset ? 8 : 14);
-    EXPECT_EQ(qCode(t->partnerFigure.anim), c.figuresReset ? 8 : 14);
-    EXPECT_EQ(d.exercise, c.figuresReset ? ActivityCodes::intro : ActivityCodes::yoga);
-    EXPECT_FALSE(t->restartButton.restartPressed);
-    EXPECT_EQ(t->cycle.chakraMode, 3);
-    EXPECT_EQ(t->cycle.chakrasLeftThisMode, 2);
-    EXPECT_EQ(t->cycle.timeLeft, 0);
-    EXPECT_EQ(t->cycle.chakraNum, -2);
-    EXPECT_FALSE(t->cycle.doingTour);
-    EXPECT_TRUE(d.startedOnce);
+    d.dropdown().setValue(1);  // yoga
+    if (c.optionsChanged) {  // opened and closed again before the change
+      t->options.openPanel();
+      t->options.closePanel();
+    }
+    if (c.restartPressed) t->restartButton.pushButton();
+    t->cycle.setMode(CycleMode::Follow);
+    t->cycle.restartTimer(7);
+    t->cycle.startTour();
+    d.dropdown().setValue(0);
+    EXPECT_EQ(qCode(t->mainFigure.animator()), c.figuresReset ? 8 : 14);
+    EXPECT_EQ(qCode(t->partnerFigure.animator()), c.figuresReset ? 8 : 14);
+    EXPECT_EQ(d.activity(), c.figuresReset ? ActivityCodes::intro : ActivityCodes::yoga);
+    EXPECT_FALSE(t->restartButton.restarted());
+    EXPECT_EQ(t->cycle.mode(), CycleMode::Sway);
+    EXPECT_EQ(t->cycle.periodsLeftInMode(), 2);
+    EXPECT_EQ(t->cycle.secondsLeft(), 0);
+    EXPECT_EQ(t->cycle.awareness().number, -2);
+    EXPECT_FALSE(t->cycle.touring());
+    EXPECT_TRUE(d.introPostureApplied());
   }
 }
 
 TEST(PostureChoice, StepCodeIsResetOnlyOnceTheIntroductionPostureWasApplied) {
   test::TestApp t;
   PostureChoice& d = t->postureChoice;
-  Animator* a = t->mainFigure.anim;
+  Animator* a = t->mainFigure.animator();
   a->setInteger("sCode", 5);
-  d.dropdown_.setValue(2);
+  d.dropdown().setValue(2);
   EXPECT_EQ(a->getInteger("sCode"), 5);
-  d.dropdown_.setValue(0);
+  d.dropdown().setValue(0);
   a->setInteger("sCode", 5);
-  t->partnerFigure.anim->setInteger("sCode", 5);
-  d.dropdown_.setValue(3);
+  t->partnerFigure.animator()->setInteger("sCode", 5);
+  d.dropdown().setValue(3);
   EXPECT_EQ(a->getInteger("sCode"), 0);
-  EXPECT_EQ(t->partnerFigure.anim->getInteger("sCode"), 0);
+  EXPECT_EQ(t->partnerFigure.animator()->getInteger("sCode"), 0);
 }
 
 TEST(PostureChoice, ProgrammaticChangeAppliesThePostureTwiceWhenTheEntryChanges) {
@@ -117,49 +120,49 @@ TEST(PostureChoice, ProgrammaticChangeAppliesThePostureTwiceWhenTheEntryChanges)
   EXPECT_EQ(t.events("log", "\"line\":\"DdownPosture.value=8").size(), 2u);
   d.neutralPosture();  // the same entry: once
   EXPECT_EQ(t.events("log", "\"line\":\"DdownPosture.value=8").size(), 3u);
-  EXPECT_EQ(d.value, 8);
+  EXPECT_EQ(d.posture(), 8);
   d.changeValueProgrammatically(ActivityCodes::sit);  // entry 8: praying
-  EXPECT_EQ(d.value, 9);
-  EXPECT_EQ(qCode(t->mainFigure.anim), 21);
+  EXPECT_EQ(d.posture(), 9);
+  EXPECT_EQ(qCode(t->mainFigure.animator()), 21);
 }
 
 TEST(ActivityButtons, PrayKeepsRandomModeAndStepsTwiceOthersEndIt) {
   test::TestApp t;
   PostureChoice& d = t->postureChoice;
-  d.dropdown_.setValue(3);  // qi gong, posture 4
-  d.randomPosture = true;
+  d.dropdown().setValue(3);  // qi gong, posture 4
+  d.setRandomPostures(true);
   t.clearTrace();
   t->prayButton.pushButton();
-  EXPECT_EQ(d.dropdown_.value(), 8);
-  EXPECT_TRUE(d.randomPosture);
+  EXPECT_EQ(d.dropdown().value(), 8);
+  EXPECT_TRUE(d.randomPostures());
   EXPECT_EQ(t.events("log", "\"line\":\"DdownPosture.value=").size(), 2u);  // two random steps from 4
 
   t->yogaButton.pushButton();
-  EXPECT_FALSE(d.randomPosture);
-  EXPECT_EQ(d.value, 2);
+  EXPECT_FALSE(d.randomPostures());
+  EXPECT_EQ(d.posture(), 2);
   t->randomActivityButton.pushButton();
-  EXPECT_TRUE(d.randomPosture);
-  EXPECT_EQ(d.dropdown_.value(), 1);  // random leaves the entry alone
+  EXPECT_TRUE(d.randomPostures());
+  EXPECT_EQ(d.dropdown().value(), 1);  // random leaves the entry alone
 }
 
 TEST(ActivityPanelButton, BringsAFigureBackThenOpensThePanelAndAPostureClosesIt) {
   test::TestApp t;
-  t->figureChoice.dropdown_.setValue(3);
-  ASSERT_FALSE(t->figureButton.personOn);
+  t->figureChoice.dropdown().setValue(3);
+  ASSERT_FALSE(t->figureButton.figureShown());
   t->activityButton.pushButton();
-  EXPECT_EQ(t->figureChoice.dropdown_.value(), 0);
-  EXPECT_TRUE(t->figureButton.personOn);
-  EXPECT_TRUE(t->activityButton.panelOpen);
-  EXPECT_TRUE(t->activityButton.activityChanged);
+  EXPECT_EQ(t->figureChoice.dropdown().value(), 0);
+  EXPECT_TRUE(t->figureButton.figureShown());
+  EXPECT_TRUE(t->activityButton.panelShown());
+  EXPECT_TRUE(t->activityButton.activityChosen());
   for (const char* n : {"imgBgAct", "txtAct", "BtnYoga", "BtnTaiChi", "BtnQiGong", "BtnWalkBk", "BtnWalk",
                         "BtnStand", "BtnPray", "BtnActSit", "BtnActRand"})
     EXPECT_TRUE(t->platform.scene.find(n).activeSelf()) << n;
   EXPECT_FALSE(t->platform.scene.find("BtnLie").activeSelf());
 
   ASSERT_TRUE(t.press("BtnQiGong"));
-  EXPECT_FALSE(t->activityButton.panelOpen);
+  EXPECT_FALSE(t->activityButton.panelShown());
   EXPECT_FALSE(t->platform.scene.find("BtnYoga").activeSelf());
-  EXPECT_EQ(qCode(t->mainFigure.anim), 12);
+  EXPECT_EQ(qCode(t->mainFigure.animator()), 12);
 }
 
 }  // namespace

@@ -161,22 +161,22 @@ TEST(Props, SeatNeedsAFigureShownSeatbDoesNotAndTheBoxFollowsSitting) {
   test::TestApp t;
   App& app = t.app();
   t.frames(4);                             // past the first posture, which chooses figure A alone
-  app.figureChoice.dropdown_.setValue(2);  // both figures
-  app.mainFigure.anim->setBool("sit", true);
+  app.figureChoice.dropdown().setValue(2);  // both figures
+  app.mainFigure.animator()->setBool("sit", true);
   t.frames(2);
-  const Vector3 hipsA = app.mainFigure.hipsPos_, hipsB = app.partnerFigure.hipsPos_;
+  const Vector3 hipsA = app.mainFigure.hipsPosition(), hipsB = app.partnerFigure.hipsPosition();
   const Node seat = app.platform.scene.find("Seat"), seatb = app.platform.scene.find("Seatb");
   EXPECT_NEAR(seat.position().x, hipsA.x, 1e-4);
   EXPECT_NEAR(seat.position().y, hipsA.y - 0.91f, 0.02f);
   EXPECT_NEAR(seatb.position().x, hipsB.x, 1e-4);
   EXPECT_TRUE(app.sittingBox.render.visible());
 
-  app.figureButton.personOn = false;
+  app.figureButton.setFigureShown(false);
   t.frames(1);
   EXPECT_EQ(seat.position().x, 10000);
-  EXPECT_NEAR(seatb.position().x, app.partnerFigure.hipsPos_.x, 1e-4);
+  EXPECT_NEAR(seatb.position().x, app.partnerFigure.hipsPosition().x, 1e-4);
 
-  app.mainFigure.anim->setBool("sit", false);
+  app.mainFigure.animator()->setBool("sit", false);
   t.frames(1);
   EXPECT_EQ(seatb.position().x, 10000);
   EXPECT_FALSE(app.sittingBox.render.visible());
@@ -185,13 +185,13 @@ TEST(Props, SeatNeedsAFigureShownSeatbDoesNotAndTheBoxFollowsSitting) {
 TEST(StepCodeToggle, ChangeQCodeTwiceComesBack) {
   test::TestApp t;
   StepCodeToggle& s = t->stepCodeToggle;
-  s.reorg = true;
+  s.setReorganising(true);
   s.changeQCode();
-  EXPECT_EQ(s.qCode, 2);
-  EXPECT_FALSE(s.reorg);
+  EXPECT_EQ(s.code(), 2);
+  EXPECT_FALSE(s.reorganising());
   s.changeQCode();
-  EXPECT_EQ(s.qCode, 0);
-  EXPECT_EQ(s.avatar_.name(), "default_0");
+  EXPECT_EQ(s.code(), 0);
+  EXPECT_EQ(s.figure().name(), "default_0");
 }
 
 }  // namespace

@@ -13,23 +13,23 @@ namespace {
 TEST(DirectionInput, FirstFramesBlockRunsOnceInTheThirdFrameAndTheMirrorFromThen) {
   test::TestApp t;
   DirectionInput& v = t->directionInput;
-  t->mainFigure.anim->setInteger("sCode", 4);
+  t->mainFigure.animator()->setInteger("sCode", 4);
   t.frames(2);
-  EXPECT_TRUE(v.firstUpdate);
-  EXPECT_EQ(v.thisQCode, 0);
-  EXPECT_EQ(v.thisSCode, 0);
+  EXPECT_TRUE(v.startingFrames());
+  EXPECT_EQ(v.mirroredQCode(), 0);
+  EXPECT_EQ(v.mirroredSCode(), 0);
   EXPECT_TRUE(t.events("log", "\"line\":\"DdownPosture.value=").empty());
   t.frames(1);
-  EXPECT_FALSE(v.firstUpdate);
+  EXPECT_FALSE(v.startingFrames());
   EXPECT_EQ(t.events("log", "\"line\":\"DdownPosture.value=1").size(), 1u);  // the introduction posture
-  EXPECT_EQ(v.thisQCode, 8);
-  EXPECT_EQ(v.thisSCode, 4);
-  EXPECT_EQ(t->cycle.timeLeft, 0);  // the introduction opens on the cycle's next frame
+  EXPECT_EQ(v.mirroredQCode(), 8);
+  EXPECT_EQ(v.mirroredSCode(), 4);
+  EXPECT_EQ(t->cycle.secondsLeft(), 0);  // the introduction opens on the cycle's next frame
   t.frames(30);
   EXPECT_EQ(t.events("log", "\"line\":\"DdownPosture.value=").size(), 1u);
-  t->mainFigure.anim->setInteger("qCode", 11);
+  t->mainFigure.animator()->setInteger("qCode", 11);
   t.frames(1);
-  EXPECT_EQ(v.thisQCode, 11);
+  EXPECT_EQ(v.mirroredQCode(), 11);
 }
 
 TEST(DirectionInput, CodeTableGivesComponentsSizeLabelPhraseAndColour) {
@@ -56,16 +56,15 @@ TEST(DirectionInput, CodeTableGivesComponentsSizeLabelPhraseAndColour) {
   test::TestApp t;
   DirectionInput& v = t->directionInput;
   for (const Case& c : kCases) {
-    v.eS = v.wS = "before";
     const Colour before{0.1f, 0.2f, 0.3f, 1};
-    v.vecColor = before;
-    v.sCode = c.code;
+    v.setDescription("before", "before", before);
+    v.setShownCode(c.code);
     v.getKarvoXYZ();
-    EXPECT_EQ((Vector3{v.x, v.y, v.z}), c.xyz) << c.code;
-    EXPECT_EQ(v.r, c.r) << c.code;
-    EXPECT_EQ(v.eS, std::string(c.label) == "-" ? "before" : c.label) << c.code;
-    EXPECT_EQ(v.wS, std::string(c.phrase) == "-" ? "before" : c.phrase) << c.code;
-    EXPECT_EQ(v.vecColor, c.colourKept ? before : c.colour) << c.code;
+    EXPECT_EQ(v.components(), c.xyz) << c.code;
+    EXPECT_EQ(v.markerSize(), c.r) << c.code;
+    EXPECT_EQ(v.label(), std::string(c.label) == "-" ? "before" : c.label) << c.code;
+    EXPECT_EQ(v.phrase(), std::string(c.phrase) == "-" ? "before" : c.phrase) << c.code;
+    EXPECT_EQ(v.colour(), c.colourKept ? before : c.colour) << c.code;
   }
 }
 
@@ -75,18 +74,18 @@ TEST(DirectionInput, RandomPicksTakeTheirListEntryAndEntrySevenMeansNone) {
   bool sawNone = false;
   for (int i = 0; i < 2000 && !sawNone; ++i) {
     v.getRandomSCode();
-    ASSERT_GE(v.sCodeIx, 1);
-    ASSERT_LE(v.sCodeIx, 21);
-    ASSERT_EQ(v.sCode, v.thisSCode);
-    if (v.sCodeIx == 5) {
-      EXPECT_EQ(v.sCode, 11);
+    ASSERT_GE(v.lastPick(), 1);
+    ASSERT_LE(v.lastPick(), 21);
+    ASSERT_EQ(v.shownCode(), v.mirroredSCode());
+    if (v.lastPick() == 5) {
+      EXPECT_EQ(v.shownCode(), 11);
     }
-    if (v.sCodeIx == 21) {
-      EXPECT_EQ(v.sCode, 666);
+    if (v.lastPick() == 21) {
+      EXPECT_EQ(v.shownCode(), 666);
     }
-    if (v.sCodeIx == 7) {
+    if (v.lastPick() == 7) {
       sawNone = true;
-      EXPECT_EQ(v.sCode, -1);
+      EXPECT_EQ(v.shownCode(), -1);
     }
   }
   EXPECT_TRUE(sawNone);
@@ -100,18 +99,18 @@ TEST(DirectionInput, OppositeCodes) {
 // Fills a sample window with the same acceleration, then evaluates.
 int sampleTilt(test::TestApp& t, Vector3 accel) {
   DirectionInput& v = t->directionInput;
-  v.isAccelInput = true;
+  v.useTilt(true);
   t->platform.input.setAcceleration(accel);
-  for (int i = 0; i < v.numSamples; ++i) v.getThisUserSCode();
-  EXPECT_EQ(v.thisUserSCode, 111);  // nothing evaluated while the window fills
+  for (int i = 0; i < v.samplesPerWindow(); ++i) v.getThisUserSCode();
+  EXPECT_EQ(v.pendingUserCode(), 111);  // nothing evaluated while the window fills
   v.getThisUserSCode();
-  return v.thisUserSCode;
+  return v.pendingUserCode();
 }
 
 TEST(DirectionInput, TiltGivesTheCodeOfTheSummedWindow) {
   test::TestApp t;
   EXPECT_EQ(sampleTilt(t, {0.3f, 0, 0.04f}), 211);  // sx 1.5, sz 0.2
-  t->directionInput.thisUserSCode = 111;
+  t->directionInput.setPendingUserCode(111);
   EXPECT_EQ(sampleTilt(t, {0, 0, -0.6f}), 120);  // sx 0, sz -3
 }
 
@@ -119,19 +118,19 @@ TEST(DirectionInput, AxesCountASmallLeftAtOnceButOnlyAFullRight) {
   test::TestApp t;
   DirectionInput& v = t->directionInput;
   Input& in = t->platform.input;
-  for (int i = 0; i < v.numSamples; ++i) v.getThisUserSCode();
+  for (int i = 0; i < v.samplesPerWindow(); ++i) v.getThisUserSCode();
   auto gesture = [&](float horizontal) {
-    v.thisUserSCode = 111;
+    v.setPendingUserCode(111);
     in.setAxis(Axis::Horizontal, horizontal);
     v.getThisUserSCode();
-    const int held = v.thisUserSCode;
+    const int held = v.pendingUserCode();
     in.setAxis(Axis::Horizontal, 0);
     v.getThisUserSCode();
     EXPECT_EQ(held, 111);  // nothing until the gesture ends
-    return v.thisUserSCode;
+    return v.pendingUserCode();
   };
   EXPECT_EQ(gesture(-0.1f), 11);
-  for (int i = 0; i < v.numSamples; ++i) v.getThisUserSCode();
+  for (int i = 0; i < v.samplesPerWindow(); ++i) v.getThisUserSCode();
   EXPECT_EQ(gesture(0.9f), 111);  // neutral: no gesture, the window stays open
   EXPECT_EQ(gesture(1.0f), 211);
 }
@@ -139,12 +138,12 @@ TEST(DirectionInput, AxesCountASmallLeftAtOnceButOnlyAFullRight) {
 TEST(DirectionInput, APendingCodeIsHandedOverOnce) {
   test::TestApp t;
   DirectionInput& v = t->directionInput;
-  Animator* a = t->mainFigure.anim;
+  Animator* a = t->mainFigure.animator();
   a->setBool("neutralState", false);
-  v.thisUserSCode = 211;
+  v.setPendingUserCode(211);
   v.gotThisUserSCode();
   EXPECT_EQ(a->getInteger("sCode"), 211);
-  EXPECT_EQ(v.thisUserSCode, -1);
+  EXPECT_EQ(v.pendingUserCode(), -1);
   EXPECT_EQ(t.events("log", "thisUserSCode=211").size(), 1u);
   a->setInteger("sCode", 5);
   v.gotThisUserSCode();
@@ -157,20 +156,20 @@ TEST(DirectionInput, APendingCodeIsHandedOverOnce) {
 TEST(DirectionInput, ChakraStepButtonMovesTheCycleOrStopsTheWalk) {
   test::TestApp t;
   DirectionInput& v = t->directionInput;
-  v.thisUserSCode = 111;
-  v.thisQCode = 11;  // walking: a step down stops the walk
-  v.btnZ = -1;
-  t->cycle.deltaChakra = 1;
+  v.setPendingUserCode(111);
+  v.setMirroredQCode(11);  // walking: a step down stops the walk
+  v.pressChakraStep(-1);
+  t->cycle.setHeading(1);
   v.gotThisUserSCode();
-  EXPECT_EQ(t->mainFigure.anim->getInteger("qCode"), 10);
-  EXPECT_EQ(t->cycle.deltaChakra, 0);
-  EXPECT_EQ(v.btnZ, 0);
-  v.thisQCode = 8;  // seated: up, at most +1
-  t->cycle.deltaChakra = 1;
-  v.btnZ = 1;
+  EXPECT_EQ(t->mainFigure.animator()->getInteger("qCode"), 10);
+  EXPECT_EQ(t->cycle.heading(), 0);
+  EXPECT_EQ(v.pendingChakraStep(), 0);
+  v.setMirroredQCode(8);  // seated: up, at most +1
+  t->cycle.setHeading(1);
+  v.pressChakraStep(1);
   v.gotThisUserSCode();
-  EXPECT_EQ(t->cycle.deltaChakra, 1);
-  EXPECT_EQ(t->cycle.delayTime, t->cycle.delayTimePress);
+  EXPECT_EQ(t->cycle.heading(), 1);
+  EXPECT_EQ(t->cycle.referenceSeconds(), t->cycle.pressSeconds());
 }
 
 TEST(DirectionInput, NumberFormat) {

@@ -29,9 +29,9 @@ bool finite(Colour c) {
 
 void checkInvariants(App& app) {
   const CentreCycle& c = app.cycle;
-  if (c.centerNum < 1 || c.centerNum > 7) broken("Chakra.centerNum in 1..7", c.centerNum);
-  if (!(c.chakraNum >= -3 && c.chakraNum <= 9) || c.chakraNum != std::floor(c.chakraNum))
-    broken("Chakra.chakraNum a whole number in -3..9", c.chakraNum);
+  if (c.centre() < 1 || c.centre() > 7) broken("Chakra.centerNum in 1..7", c.centre());
+  const float n = c.awareness().number;
+  if (!(n >= -3 && n <= 9) || n != std::floor(n)) broken("Chakra.chakraNum a whole number in -3..9", n);
   const float ts = app.platform.time.timeScale();
   if (ts != 0.0f && ts != 1.0f) broken("time scale 0 or 1", ts);
   for (const auto& n : app.platform.scene.nodes()) {

@@ -80,8 +80,8 @@ TEST(LongRun, TwentyFourHoursStayUpWithFlatMemory) {
       app->step();
       // A quit from the sleep timer or the exit button would end a real run; keep going here.
     }
-    ASSERT_GE(app->cycle.centerNum, 1);
-    ASSERT_LE(app->cycle.centerNum, 7);
+    ASSERT_GE(app->cycle.centre(), 1);
+    ASSERT_LE(app->cycle.centre(), 7);
     if (hour == 0) afterFirstHour = residentKiB();
   }
   const long atEnd = residentKiB();

@@ -97,16 +97,13 @@ TEST(NarrationClips, EveryCatalogueClipHasAGeneratedFileThatLoads) {
   // And the narration's start-up finds every one of them by name.
   TestApp t;
   const Narrator& e = t->narrator;
-  for (const auto* list :
-       {&e.questions_, &e.center_, &e.follow_, &e.move_, &e.questionsF_, &e.centerF_, &e.followF_,
-        &e.moveF_, &e.envSound_, &e.chakras_, &e.chakrasM_, &e.topIdeas_, &e.topIdeasM_,
-        &e.bottomIdeas_, &e.bottomIdeasM_, &e.pose_, &e.poseM_, &e.routineInstr_, &e.routineInstrM_})
+  for (const auto* list : e.clipLists())
     for (const AudioClip& c : *list) EXPECT_TRUE(c);
-  EXPECT_TRUE(e.bell_ && e.instr_ && e.introAct_ && e.introActM_);
-  EXPECT_EQ(e.centerF_[3]->name, "centerHeart");
-  EXPECT_EQ(e.questionsF_[0]->name, "awareUpOrDownF");
-  EXPECT_EQ(e.routineInstr_[11]->name, "exIntro");
-  EXPECT_EQ(e.envSound_[6]->name, "jg07");
+  EXPECT_TRUE(e.bell() && e.instructions() && e.activityIntro(false) && e.activityIntro(true));
+  EXPECT_EQ(e.centreClips(false)[3]->name, "centerHeart");
+  EXPECT_EQ(e.questionClips(false)[0]->name, "awareUpOrDownF");
+  EXPECT_EQ(e.routineClips(false)[11]->name, "exIntro");
+  EXPECT_EQ(e.ambientClips()[6]->name, "jg07");
 }
 
 }  // namespace

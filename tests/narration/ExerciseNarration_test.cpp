@@ -27,7 +27,7 @@ TEST_F(ExerciseNarration, ExplainExerciseByTable) {
   };
   for (const ExerciseCase& k : kCases) {
     SCOPED_TRACE(k.exNum);
-    ex().useFemaleVoiceThisTime = true;
+    ex().setFemaleVoiceNext(true);
     ex().showText("before");
     ex().explainExercise(k.exNum);
     EXPECT_EQ(lastSpoken(), k.clip);
@@ -38,45 +38,45 @@ TEST_F(ExerciseNarration, ExplainExerciseByTable) {
 }
 
 TEST_F(ExerciseNarration, SoundOffShowsTheLineOnly) {
-  t->soundButton.soundOn = false;
+  t->soundButton.setGuidance(false);
   ex().explainExercise(3);
   EXPECT_EQ(caption(), "Continue with Tai Chi.");
   EXPECT_TRUE(spoken().empty());
-  EXPECT_TRUE(ex().useFemaleVoiceThisTime);
+  EXPECT_TRUE(ex().isUsingFemaleVoice());
 }
 
 TEST_F(ExerciseNarration, TaiChiPoseNamingEndsWithTheEleventhPose) {
-  t->postureChoice.value = ActivityCodes::taiChi;
-  ex().stillSayingPoseNames = true;
-  ex().numTimesPoseSaid = 0;
+  t->postureChoice.setPosture(ActivityCodes::taiChi);
+  ex().setSayingPoseNames(true);
+  ex().restartPoseCount();
   ex().sayPose(0);
   EXPECT_EQ(caption(), "Move the chi up, back, down, and front right.");
   EXPECT_EQ(lastSpoken(), "poseTaiChi1R");
-  EXPECT_TRUE(ex().poseSaid);
+  EXPECT_TRUE(ex().poseAnnounced());
   for (int i = 2; i <= 10; ++i) ex().sayPose(i % 2);
-  EXPECT_EQ(ex().numTimesPoseSaid, 10);
-  EXPECT_TRUE(ex().stillSayingPoseNames);
+  EXPECT_EQ(ex().posesSaid(), 10);
+  EXPECT_TRUE(ex().sayingPoseNames());
   ex().sayPose(1);
-  EXPECT_FALSE(ex().stillSayingPoseNames);
+  EXPECT_FALSE(ex().sayingPoseNames());
   ex().sayPose(1);  // later poses are still announced
-  EXPECT_EQ(ex().numTimesPoseSaid, 12);
+  EXPECT_EQ(ex().posesSaid(), 12);
   EXPECT_EQ(lastSpoken().substr(0, 12), "poseTaiChi1L");
 }
 
 TEST_F(ExerciseNarration, YogaPoseTurnsTheCameraBeforeItsLine) {
-  t->postureChoice.value = ActivityCodes::yoga;
-  const int faceBefore = t->viewingFace.face;
+  t->postureChoice.setPosture(ActivityCodes::yoga);
+  const int faceBefore = static_cast<int>(t->viewingFace.viewFace());
   ex().sayPose(1);  // the rig already faces front: no turn
-  EXPECT_EQ(t->viewingFace.face, faceBefore);
+  EXPECT_EQ(static_cast<int>(t->viewingFace.viewFace()), faceBefore);
   EXPECT_EQ(caption(), "Tree Pose Left.");
   ex().sayPose(3);
-  EXPECT_EQ(t->viewingFace.face, 1);  // a side view for the warrior
+  EXPECT_EQ(t->viewingFace.viewFace(), ViewFace::Side);  // a side view for the warrior
   EXPECT_EQ(caption(), "Warrior Pose Left.");
   EXPECT_EQ(lastSpoken(), "poseWarriorLeftM");
 }
 
 TEST_F(ExerciseNarration, PoseOutsideYogaAndTaiChiClearsTheCaption) {
-  t->postureChoice.value = ActivityCodes::sit;
+  t->postureChoice.setPosture(ActivityCodes::sit);
   ex().showText("before");
   ex().sayPose(3);
   EXPECT_EQ(caption(), "");
@@ -90,7 +90,7 @@ TEST_F(ExerciseNarration, RoutineIntroAndInstructions) {
   EXPECT_EQ(spoken().front(), "ex9");
   ex().sayInstructions();  // one recording for both voices; the voice still switches
   EXPECT_EQ(lastSpoken(), "instr");
-  EXPECT_TRUE(ex().useFemaleVoiceThisTime);
+  EXPECT_TRUE(ex().isUsingFemaleVoice());
 }
 
 }  // namespace

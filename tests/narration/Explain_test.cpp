@@ -22,7 +22,7 @@ TEST_F(ExplainPlayback, FirstClipsAlternateVoicesWhateverAsksAndCaptionFollowsTh
   ex().sayCenter(4);
   EXPECT_EQ(lastSpoken(), "centerHeartM");
   EXPECT_EQ(caption(), "Return to the center of your heart. Feel your feelings.");
-  EXPECT_EQ(ex().textShadow_.text(), caption());
+  EXPECT_EQ(ex().captionShadow().text(), caption());
   ex().askAware(2);
   EXPECT_EQ(lastSpoken(), "awareLeftOrRightF");
   EXPECT_EQ(caption(), "Is your energy more on the Left or Right?");
@@ -43,16 +43,16 @@ TEST_F(ExplainPlayback, EachClipCutsOffTheOneBefore) {
 }
 
 TEST_F(ExplainPlayback, MissingClipPlaysNothingButStillSwitchesTheVoice) {
-  ex().centerF_[3] = nullptr;
+  ex().loadCatalogue([](const std::string& name) { return name == "centerHeart" ? AudioClip{} : fakeClip(name); });
   ex().sayCenter(4);
   EXPECT_TRUE(spoken().empty());
-  EXPECT_FALSE(ex().useFemaleVoiceThisTime);
+  EXPECT_FALSE(ex().isUsingFemaleVoice());
 }
 
 TEST_F(ExplainPlayback, FigureChoiceOfTwoFiguresMakesTheNextClipMale) {
-  Dropdown figures = t->figureChoice.dropdown_;
+  Dropdown figures = t->figureChoice.dropdown();
   if (!figures) GTEST_SKIP() << "this build has no figure choice";
-  ASSERT_TRUE(ex().useFemaleVoiceThisTime);
+  ASSERT_TRUE(ex().isUsingFemaleVoice());
   figures.setValue(2);  // a woman and a man side by side
   ex().sayFollow(0);
   EXPECT_EQ(lastSpoken(), "followUp");
@@ -67,31 +67,31 @@ TEST_F(ExplainPlayback, CaptionBlankWhileDirectionButtonsShowOrSleepTimerRuns) {
   up.setActive(false);
   ex().showText("the Heart");
   EXPECT_EQ(caption(), "the Heart");
-  t->routines.doingTimer = true;
+  t->routines.setTimerMode(true);
   ex().showText("the Belly");
   EXPECT_EQ(caption(), "");
-  EXPECT_EQ(ex().textShadow_.text(), "");
+  EXPECT_EQ(ex().captionShadow().text(), "");
 }
 
 TEST_F(ExplainPlayback, TourFadesAmbientOverTheLastFourSecondsOfAStep) {
   CentreCycle& c = t->cycle;
-  AudioSource env = ex().envSource_;
-  c.doingTour = true;
-  c.grandTour = false;
-  c.timeLeft = 5;
+  AudioSource env = ex().ambientPlayer();
+  c.setTourMode(TourMode::Random);
+  c.startTour();
+  c.restartTimer(5);
   ex().update();
   EXPECT_FLOAT_EQ(env.volume(), 0.1f);
-  c.timeLeft = 2;
+  c.restartTimer(2);
   ex().update();
   EXPECT_FLOAT_EQ(env.volume(), 0.05f);
-  c.timeLeft = 0.01f;
+  c.restartTimer(0.01f);
   ex().update();
   const float last = env.volume();
   EXPECT_LT(last, 0.001f);
   // A tour that ends there does not leave the room silent: the soundscape eases back to its own
   // level within two seconds...
-  c.doingTour = false;
-  c.timeLeft = 12;
+  c.leaveTour();
+  c.restartTimer(12);
   t.frames(1);
   EXPECT_GT(env.volume(), last);
   EXPECT_LT(env.volume(), 0.01f);
@@ -99,7 +99,7 @@ TEST_F(ExplainPlayback, TourFadesAmbientOverTheLastFourSecondsOfAStep) {
   EXPECT_FLOAT_EQ(env.volume(), 0.1f);
   EXPECT_TRUE(env.isPlaying());
   // ...and the next centre's sound starts at the player's own level.
-  c.centerNum = 3;
+  c.setCentre(3);
   ex().playEnvSound();
   EXPECT_FLOAT_EQ(env.volume(), 0.1f);
   EXPECT_TRUE(env.isPlaying());
@@ -108,30 +108,29 @@ TEST_F(ExplainPlayback, TourFadesAmbientOverTheLastFourSecondsOfAStep) {
 }
 
 TEST_F(ExplainPlayback, GrandTourKeepsTheAmbientLevel) {
-  t->cycle.doingTour = true;
-  t->cycle.grandTour = true;
-  t->cycle.timeLeft = 1;
-  ex().envSource_.setVolume(0.1f);
+  t->cycle.startTourL();
+  t->cycle.restartTimer(1);
+  ex().ambientPlayer().setVolume(0.1f);
   ex().update();
-  EXPECT_FLOAT_EQ(ex().envSource_.volume(), 0.1f);
+  EXPECT_FLOAT_EQ(ex().ambientPlayer().volume(), 0.1f);
 }
 
 TEST_F(ExplainPlayback, StopSoundCutsTheVoiceOnlyAndTheSoundButtonStopsTheMusic) {
-  t->cycle.centerNum = 2;
+  t->cycle.setCentre(2);
   ex().playEnvSound();
   ex().sayCenter(2);
   ex().playLaugh();
   ex().stopSound();
-  EXPECT_FALSE(ex().noteSource_.isPlaying());
-  EXPECT_TRUE(ex().envSource_.isPlaying()) << "the centre's soundscape plays on under a user's change";
-  EXPECT_TRUE(ex().laughSource_.isPlaying());
+  EXPECT_FALSE(ex().voicePlayer().isPlaying());
+  EXPECT_TRUE(ex().ambientPlayer().isPlaying()) << "the centre's soundscape plays on under a user's change";
+  EXPECT_TRUE(ex().musicPlayer().isPlaying());
   t->soundButton.show();  // one of the options
   ASSERT_TRUE(t.press("BtnSound"));
-  EXPECT_FALSE(t->soundButton.soundOn);
-  EXPECT_FALSE(ex().laughSource_.isPlaying());
+  EXPECT_FALSE(t->soundButton.guidanceOn());
+  EXPECT_FALSE(ex().musicPlayer().isPlaying());
   ASSERT_TRUE(t.press("BtnSound"));
-  EXPECT_TRUE(t->soundButton.soundOn);
-  EXPECT_FALSE(ex().laughSource_.isPlaying());
+  EXPECT_TRUE(t->soundButton.guidanceOn());
+  EXPECT_FALSE(ex().musicPlayer().isPlaying());
 }
 
 // ---- centres and awareness ----
@@ -143,16 +142,16 @@ TEST_F(AwarenessNarration, QuestionsCoverAllFiveAndRememberTheLastAsked) {
   for (int i = 0; i < 200; ++i) {
     const bool female = ex().isUsingFemaleVoice();
     ex().chooseQuestion();
-    asked.insert(ex().questNum);
-    EXPECT_EQ(caption(), narration::kQuestionLines[ex().questNum].forVoice(female));
-    const std::string clip = std::string(narration::kQuestionClips[ex().questNum]);
+    asked.insert(ex().lastQuestion());
+    EXPECT_EQ(caption(), narration::kQuestionLines[ex().lastQuestion()].forVoice(female));
+    const std::string clip = std::string(narration::kQuestionClips[ex().lastQuestion()]);
     EXPECT_EQ(lastSpoken(), female ? clip + "F" : clip);
   }
   EXPECT_EQ(asked, (std::set<int>{0, 1, 2, 3, 4}));
 }
 
 TEST_F(AwarenessNarration, FollowSelfInBothVoicesAndOnlyClipOutsideFollowMode) {
-  t->cycle.chakraMode = 1;
+  t->cycle.setMode(CycleMode::Follow);
   ex().sayFollow(8);
   EXPECT_EQ(caption(), "Follow your energy within Yourself.");
   EXPECT_EQ(lastSpoken(), "followSelfF");
@@ -160,7 +159,7 @@ TEST_F(AwarenessNarration, FollowSelfInBothVoicesAndOnlyClipOutsideFollowMode) {
   EXPECT_EQ(caption(), "What is this like for you?");
   EXPECT_EQ(lastSpoken(), "followSelf");
 
-  t->cycle.chakraMode = 2;  // a direction button pressed while moving
+  t->cycle.setMode(CycleMode::Move);  // a direction button pressed while moving
   ex().showText("To relax, sway gently.");
   ex().sayFollow(3);
   EXPECT_EQ(caption(), "To relax, sway gently.");
@@ -169,8 +168,8 @@ TEST_F(AwarenessNarration, FollowSelfInBothVoicesAndOnlyClipOutsideFollowMode) {
 
 TEST_F(AwarenessNarration, BodyPlacesMatchExactFloats) {
   CentreCycle& c = t->cycle;
-  c.deltaChakra = 1;
-  c.chakraNum = 4.2f;
+  c.setHeading(1);
+  c.setAwareness(Awareness{4.2f});
   ex().chakraText();
   EXPECT_EQ(caption(), "the Elbows");
   EXPECT_EQ(lastSpoken(), "c4p2");
@@ -178,14 +177,14 @@ TEST_F(AwarenessNarration, BodyPlacesMatchExactFloats) {
   EXPECT_EQ(lastSpoken(), "c4p2M");
 
   // Not a body place: the ground's clip, and the caption stays.
-  c.chakraNum = 4.5f;
+  c.setAwareness(Awareness{4.5f});
   ex().chakraText();
   EXPECT_EQ(lastSpoken(), "c-1");
   EXPECT_EQ(caption(), "the Elbows");
 
   // Holding still: the line only.
-  c.deltaChakra = 0;
-  c.chakraNum = 8;
+  c.setHeading(0);
+  c.setAwareness(Awareness::direction(8));
   ex().chakraText();
   EXPECT_EQ(caption(), "Above the Head");
   EXPECT_TRUE(spoken().empty());
@@ -205,11 +204,11 @@ TEST_F(AwarenessNarration, IdeasPickOnlyTheirAllowedIndices) {
   EXPECT_EQ(bottom, (std::set<std::string>{"bottom1", "bottom2", "bottom3", "bottom4", "bottom5", "bottom1M",
                                            "bottom2M", "bottom3M", "bottom4M", "bottom5M"}));
 
-  t->cycle.justDroppedDown = true;
+  t->cycle.setDroppedDown(true);
   ex().chakraBottomIdea();
   EXPECT_EQ(lastSpoken().substr(0, 7), "bottom0");
   EXPECT_EQ(caption(), "Let's Feel Things In Random Order.");
-  EXPECT_TRUE(t->cycle.randomMode);
+  EXPECT_TRUE(t->cycle.inRandomMode());
 }
 
 TEST_F(AwarenessNarration, LastBottomIdeaKeepsTheCaption) {
@@ -226,7 +225,7 @@ TEST_F(AwarenessNarration, LastBottomIdeaKeepsTheCaption) {
 }
 
 TEST_F(AwarenessNarration, SilentIdeasShowTheirLineAndKeepTheVoice) {
-  t->soundButton.soundOn = false;
+  t->soundButton.setGuidance(false);
   ex().chakraTopIdea();
   EXPECT_TRUE(spoken().empty());
   EXPECT_FALSE(caption().empty());
@@ -253,15 +252,14 @@ class ChakraTextIfAppropriate : public NarrationTest, public ::testing::WithPara
 
 TEST_P(ChakraTextIfAppropriate, SaysWhatFits) {
   const TextCase& k = GetParam();
-  t->routines.doingFlow = k.flow;
-  t->routines.doingRoutine = k.routine;
-  t->routines.routineExercise = 0;
-  t->cycle.chakraCycleCount = k.cycleCount;
-  t->cycle.chakraNum = k.chakraNum;
-  t->cycle.deltaChakra = 1;
-  t->cycle.justDroppedDown = true;  // bottom idea 0, so the line is known
-  t->postureChoice.value = k.posture;
-  ex().stillSayingPoseNames = k.stillSayingPoseNames;
+  t->routines.setRunning(k.routine, k.flow);
+  t->routines.setExercise(0);
+  t->cycle.setRoutinePeriods(k.cycleCount);
+  t->cycle.setAwareness(Awareness{k.chakraNum});
+  t->cycle.setHeading(1);
+  t->cycle.setDroppedDown(true);  // bottom idea 0, so the line is known
+  t->postureChoice.setPosture(k.posture);
+  ex().setSayingPoseNames(k.stillSayingPoseNames);
   ex().chakraTextIfAppropriate();
   const auto clips = spoken();
   EXPECT_EQ(caption(), k.caption);

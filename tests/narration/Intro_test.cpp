@@ -14,7 +14,7 @@ class IntroTest : public NarrationTest {
  protected:
   explicit IntroTest(const AppConfig& config = testConfig()) : NarrationTest(config) {
     t.frames(5);
-    if (!ex().sayingIntro) ex().startIntro();
+    if (!ex().introShowing()) ex().startIntro();
   }
   bool active(const char* name) { return t.platform().scene.find(name).activeInHierarchy(); }
   int periodEnds() { return static_cast<int>(t.events("log", "Chakra Update()").size()); }
@@ -27,14 +27,14 @@ TEST_F(IntroTest, StartShowsTheTitleScreenAndHoldsTheCycle) {
   EXPECT_TRUE(active("BtnInstructions"));
   for (const char* b : {"btnC1", "btnC4", "btnC7", "btnCTour", "btnCTourL"}) EXPECT_TRUE(active(b)) << b;
   EXPECT_FALSE(active("BtnNext"));
-  EXPECT_TRUE(ex().noteSource_.valid());
+  EXPECT_TRUE(ex().voicePlayer().valid());
   EXPECT_TRUE(t->introCover.image_.enabled());
   EXPECT_EQ(t.platform().scene.find("ImgHide").localScale().x, 10000.0f);
   const int before = periodEnds();
-  const float timeLeft = t->cycle.timeLeft;
+  const float timeLeft = t->cycle.secondsLeft();
   t.run(30);
   EXPECT_EQ(periodEnds(), before);
-  EXPECT_EQ(t->cycle.timeLeft, timeLeft);
+  EXPECT_EQ(t->cycle.secondsLeft(), timeLeft);
 }
 
 TEST_F(IntroTest, CloseNamesTheCentreThenWalksThePanelsAndResumesAfterSixSeconds) {
@@ -47,7 +47,7 @@ TEST_F(IntroTest, CloseNamesTheCentreThenWalksThePanelsAndResumesAfterSixSeconds
   // The centre line is spoken; its caption is cleared at once by the first panel step.
   const std::string centre = lastSpoken();
   EXPECT_EQ(centre.rfind("center", 0), 0u) << centre;
-  EXPECT_TRUE(ex().noteSource_.isPlaying());
+  EXPECT_TRUE(ex().voicePlayer().isPlaying());
   bool lineShown = false;
   for (const auto& l : t.events("text", "\"node\":\"Text\"")) {
     const std::string v = field(l, "value");
@@ -55,8 +55,8 @@ TEST_F(IntroTest, CloseNamesTheCentreThenWalksThePanelsAndResumesAfterSixSeconds
   }
   EXPECT_TRUE(lineShown);
   EXPECT_EQ(caption(), "");
-  EXPECT_TRUE(ex().sayingIntro);
-  EXPECT_EQ(ex().panelNum, 1);
+  EXPECT_TRUE(ex().introShowing());
+  EXPECT_EQ(ex().panelStep(), 1);
   EXPECT_TRUE(active("BtnNext"));
   EXPECT_EQ(t.platform().scene.selected(), t.platform().scene.find("BtnNext"));
 
@@ -64,16 +64,16 @@ TEST_F(IntroTest, CloseNamesTheCentreThenWalksThePanelsAndResumesAfterSixSeconds
   t.run(20);  // the walk waits for the user
   EXPECT_EQ(periodEnds(), before);
   ASSERT_TRUE(t.press("BtnNext"));
-  EXPECT_EQ(ex().panelNum, 2);
-  EXPECT_TRUE(ex().sayingIntro);
-  const int leftBefore = t->cycle.chakrasLeftThisMode;
+  EXPECT_EQ(ex().panelStep(), 2);
+  EXPECT_TRUE(ex().introShowing());
+  const int leftBefore = t->cycle.periodsLeftInMode();
   ASSERT_TRUE(t.press("BtnNext"));
-  EXPECT_FALSE(ex().sayingIntro);
+  EXPECT_FALSE(ex().introShowing());
   EXPECT_FALSE(active("BtnNext"));
   EXPECT_FALSE(active("imgBgIntro"));
   EXPECT_FALSE(t->introCover.image_.enabled());
-  EXPECT_EQ(t->cycle.chakrasLeftThisMode, leftBefore - 1);
-  EXPECT_FLOAT_EQ(t->cycle.timeLeft, 6);
+  EXPECT_EQ(t->cycle.periodsLeftInMode(), leftBefore - 1);
+  EXPECT_FLOAT_EQ(t->cycle.secondsLeft(), 6);
   t.run(5.9);
   EXPECT_EQ(periodEnds(), before);
   t.run(0.2);
@@ -81,30 +81,30 @@ TEST_F(IntroTest, CloseNamesTheCentreThenWalksThePanelsAndResumesAfterSixSeconds
 }
 
 TEST_F(IntroTest, EndingWithoutPanelsResumesAtOnceWithATwelveSecondPeriod) {
-  ex().showPanels = false;  // as a tour or a restart ends it
+  ex().setPanelWalkAfterIntro(false);  // as a tour or a restart ends it
   ex().stopIntro();
-  EXPECT_FALSE(ex().sayingIntro);
-  EXPECT_TRUE(ex().showPanels);
+  EXPECT_FALSE(ex().introShowing());
+  EXPECT_TRUE(ex().panelWalkAfterIntro());
   EXPECT_FALSE(active("imgBgIntro"));
   EXPECT_FALSE(active("BtnNext"));
-  EXPECT_FLOAT_EQ(t->cycle.timeLeft, 12);
-  EXPECT_EQ(ex().panelNum, 0);
+  EXPECT_FLOAT_EQ(t->cycle.secondsLeft(), 12);
+  EXPECT_EQ(ex().panelStep(), 0);
 }
 
 TEST_F(IntroTest, DescriptionPanelOpensOverTheIntroductionAndCloses) {
   ASSERT_TRUE(t.press("btnIntroDescr"));
-  EXPECT_TRUE(t->introDescription.panelOpen);
+  EXPECT_TRUE(t->introDescription.panelShown());
   EXPECT_TRUE(active("txtIntroDescr"));
   EXPECT_TRUE(active("imgBgAct"));
   EXPECT_FALSE(active("btnC1"));
   EXPECT_FALSE(active("BtnInstructions"));
   EXPECT_EQ(t.platform().scene.selected(), t.platform().scene.find("BtnIntroDescrClose"));
-  EXPECT_FALSE(ex().noteSource_.isPlaying());
-  EXPECT_TRUE(ex().envSource_.isPlaying());  // the room's sound stays under the panel
-  EXPECT_FALSE(t->introDescription.scrollRect.data() == nullptr);
+  EXPECT_FALSE(ex().voicePlayer().isPlaying());
+  EXPECT_TRUE(ex().ambientPlayer().isPlaying());  // the room's sound stays under the panel
+  EXPECT_FALSE(t->introDescription.scrollView().data() == nullptr);
 
   // The viewport is pinned to its parent's top and right edges, 28 in from the right.
-  const RectData vp = t->introDescription.rectTransform.get();
+  const RectData vp = t->introDescription.viewport().get();
   EXPECT_EQ(vp.anchorMin.x, 1.0f);
   EXPECT_EQ(vp.anchorMin.y, 1.0f);
   EXPECT_EQ(vp.sizeDelta.x, 238.0f);
@@ -112,20 +112,20 @@ TEST_F(IntroTest, DescriptionPanelOpensOverTheIntroductionAndCloses) {
   EXPECT_EQ(vp.anchoredPosition.x, -28.0f - 238.0f * (1 - vp.pivot.x));
   EXPECT_EQ(vp.anchoredPosition.y, -190.0f * (1 - vp.pivot.y));
   // The text block keeps to the left edge, 10 in, while the panel is open.
-  t->introDescription.rectTransform2.data()->anchoredPosition.x = 500;
+  t->introDescription.textBlock().data()->anchoredPosition.x = 500;
   t.frames(1);
-  const RectData text = t->introDescription.rectTransform2.get();
+  const RectData text = t->introDescription.textBlock().get();
   EXPECT_EQ(text.anchorMin.x, 0.0f);
   EXPECT_EQ(text.sizeDelta.x, 228.0f);
   EXPECT_EQ(text.anchoredPosition.x, 10.0f + 228.0f * text.pivot.x);
 
   ASSERT_TRUE(t.press("BtnIntroDescrClose"));
-  EXPECT_FALSE(t->introDescription.panelOpen);
+  EXPECT_FALSE(t->introDescription.panelShown());
   EXPECT_FALSE(active("txtIntroDescr"));
   EXPECT_FALSE(active("BtnIntroDescrClose"));
   EXPECT_TRUE(active("btnC1"));
   EXPECT_TRUE(active("BtnInstructions"));
-  EXPECT_TRUE(ex().sayingIntro);
+  EXPECT_TRUE(ex().introShowing());
 }
 
 TEST_F(IntroTest, InstructionsButtonSpeaksTheInstructions) {
@@ -160,7 +160,7 @@ TEST_P(PhoneTimeOut, PanelWalkCountsAsIntroductionTime) {
   const bool phone = GetParam() == PlatformId::Android || GetParam() == PlatformId::IPhone;
   t.run(200);
   ASSERT_TRUE(t.press("BtnIntroClose"));
-  ASSERT_TRUE(ex().sayingIntro);
+  ASSERT_TRUE(ex().introShowing());
   t.run(41);
   EXPECT_EQ(t.platform().services.quitRequested(), phone);
 }
@@ -182,7 +182,7 @@ TEST_F(HelpButton, OpensTheHelpPageAtTheChakraNumbersAnchor) {
     const char* anchor;
   } kCases[] = {{-2, "minus2"}, {-1, "minus1"}, {3, "3"}, {4.1f, "4.1"}, {-3, "-3"}, {0, "0"}};
   for (const auto& k : kCases) {
-    t->cycle.chakraNum = k.chakraNum;
+    t->cycle.setAwareness(Awareness{k.chakraNum});
     ASSERT_TRUE(t.press("BtnExplain"));
     const auto urls = t.events("openUrl");
     ASSERT_FALSE(urls.empty());
@@ -223,10 +223,10 @@ TEST(HelpButtonWithoutPage, IsDisabledAndSaysSoRatherThanOpeningNothing) {
 
 TEST_F(HelpButton, LabelFollowsTheChakraNumberWhereThereIsAVideo) {
   EXPECT_EQ(t->helpButton.text_.text(), "Help");  // what it opens; no component changes it
-  t->cycle.chakraNum = 4;
+  t->cycle.setAwareness(Awareness::direction(4));
   t->helpButton.changeLabel();
   EXPECT_EQ(t->helpButton.text_.text(), "Heart Video");
-  t->cycle.chakraNum = 4.1f;  // no video of its own: the label stays
+  t->cycle.setAwareness(Awareness{4.1f});  // no video of its own: the label stays
   t->helpButton.changeLabel();
   EXPECT_EQ(t->helpButton.text_.text(), "Heart Video");
 }

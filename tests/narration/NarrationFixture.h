@@ -25,12 +25,12 @@ class NarrationTest : public ::testing::Test {
  protected:
   explicit NarrationTest(const AppConfig& config = testConfig()) : t(config) {
     ex().loadCatalogue(fakeClip);
-    t->soundButton.soundOn = true;  // as the direction input leaves it after start-up
+    t->soundButton.setGuidance(true);  // as the direction input leaves it after start-up
     t.clearTrace();
   }
 
   Narrator& ex() { return t->narrator; }
-  std::string caption() { return ex().text_.text(); }
+  std::string caption() { return ex().caption().text(); }
 
   // The clips the voice player started since the last call, in order.
   std::vector<std::string> spoken() {

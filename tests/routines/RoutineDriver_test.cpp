@@ -19,8 +19,8 @@ namespace {
 class Routines : public test::ShellTest {
  protected:
   RoutineRunner& r = t->routines;
-  std::string label() { return r.text_.text(); }
-  bool buttonShown() { return r.image_.enabled() && r.label_.activeSelf() && r.button_.interactable(); }
+  std::string label() { return r.label().text(); }
+  bool buttonShown() { return r.image().enabled() && r.labelNode().activeSelf() && r.button_.interactable(); }
   void startSleepTimer(int hours, int minutesOption) {
     r.showOptionsTimer();
     t->timerHours.dropdown_.setValue(hours);
@@ -39,14 +39,14 @@ TEST_F(Routines, SleepTimerLengthsAndTheirLabelsAfterOneSecond) {
   for (const auto& k : kCases) {
     SCOPED_TRACE(k.label);
     startSleepTimer(k.hours, k.minutesOption);
-    EXPECT_EQ(r.secsLeft, k.seconds);
+    EXPECT_EQ(r.secondsLeft(), k.seconds);
     EXPECT_EQ(t.events("log", "\"secsLeft=" + std::to_string(static_cast<int>(k.seconds)) + "\"").size(), 1u);
-    EXPECT_TRUE(r.doingTimer);
+    EXPECT_TRUE(r.timerMode());
     EXPECT_TRUE(buttonShown());  // its count-down shows, and a press cancels
     t.frames(4, 0.25f);
     EXPECT_EQ(label(), k.label);
     ASSERT_TRUE(t.press("BtnRoutine"));
-    EXPECT_FALSE(r.doingTimer);
+    EXPECT_FALSE(r.timerMode());
     EXPECT_EQ(label(), "Start Routine");
     EXPECT_FALSE(buttonShown());
   }
@@ -58,22 +58,23 @@ TEST_F(Routines, TheSleepTimerCountsRealTimeThroughAPauseThenRingsTheBowlAndQuit
   bowl->rate = 1000;
   bowl->channels = 1;
   bowl->samples.assign(4000, 0);  // rings for four seconds
-  t->narrator.bell_ = bowl;
+  t->narrator.loadCatalogue(
+      [&](const std::string& name) { return name == "bowl1" ? AudioClip(bowl) : t.platform().resources.clip(name); });
   startSleepTimer(0, 0);
   t.run(100);
   t->pause.pushButton();  // paused, and the user falls asleep
-  ASSERT_TRUE(t->pause.isPaused);
+  ASSERT_TRUE(t->pause.paused());
   t.run(199.5);
   EXPECT_FALSE(t.platform().services.quitRequested());
   t.run(1);
   // The routine state is cleared first, then the bowl rings once, softly.
-  EXPECT_FALSE(r.doingTimer);
-  EXPECT_FALSE(r.doingRoutine);
+  EXPECT_FALSE(r.timerMode());
+  EXPECT_FALSE(r.runningRoutine());
   EXPECT_EQ(label(), "Start Routine");
   EXPECT_FALSE(t.platform().services.quitRequested());
   ASSERT_EQ(t.events("play", "\"clip\":\"bowl1\"").size(), 1u);
-  EXPECT_LT(t->narrator.laughSource_.data()->scale, 0.5f);
-  EXPECT_TRUE(t->narrator.laughSource_.isPlaying());
+  EXPECT_LT(t->narrator.musicPlayer().data()->scale, 0.5f);
+  EXPECT_TRUE(t->narrator.musicPlayer().isPlaying());
   // The program closes when it has rung out.
   t.run(3.5);
   EXPECT_FALSE(t.platform().services.quitRequested());
@@ -90,9 +91,9 @@ TEST_F(Routines, RoutineLabelsRoundDownAndStopAtZero) {
                 {0.4f, "Routine 0:00"},
                 {-0.5f, "Routine 0:00"},
                 {-75, "Routine 0:00"}};
-  r.doingRoutine = true;
+  r.setRunning(true, r.runningFlow());
   for (const auto& k : kCases) {
-    r.secsLeft = k.secsLeft;
+    r.setSecondsLeft(k.secsLeft);
     r.writeRoutineLabel();
     EXPECT_EQ(label(), k.label) << k.secsLeft;
   }
@@ -102,40 +103,40 @@ TEST_F(Routines, RoutineLabelsRoundDownAndStopAtZero) {
 // guided one), whatever the routine dropdown says; the whole runs are in RoutineRun_test.cpp.
 TEST_F(Routines, ARoutinesLengthIsWhatItsExercisesTakeWhateverTheRoutineDropdownSays) {
   t->exerciseDropdown.dropdown_.setValue(5);
-  EXPECT_EQ(r.routineExercise, 5);
+  EXPECT_EQ(r.exercise(), 5);
   r.startFlow();
-  EXPECT_EQ(r.routineExercise, 0);
-  EXPECT_NEAR(r.routineLength, 746.0f, 1.0f);
-  EXPECT_EQ(r.secsLeft, r.routineLength);
-  EXPECT_TRUE(r.doingFlow);
-  EXPECT_EQ(t->cycle.timeLeft, 1.0f);  // the first period ends after one second
+  EXPECT_EQ(r.exercise(), 0);
+  EXPECT_NEAR(r.lengthSeconds(), 746.0f, 1.0f);
+  EXPECT_EQ(r.secondsLeft(), r.lengthSeconds());
+  EXPECT_TRUE(r.runningFlow());
+  EXPECT_EQ(t->cycle.secondsLeft(), 1.0f);  // the first period ends after one second
   EXPECT_TRUE(buttonShown());
   t.frames(30);
   EXPECT_EQ(label(), "Routine 12:26");
   ASSERT_TRUE(t.press("BtnRoutine"));  // a press cancels
-  EXPECT_FALSE(r.doingRoutine);
+  EXPECT_FALSE(r.runningRoutine());
   EXPECT_FALSE(buttonShown());
 
   r.startRoutine();
-  EXPECT_NEAR(r.routineLength, 757.0f, 1.0f);
-  EXPECT_FALSE(r.doingFlow);
-  EXPECT_TRUE(r.doingRoutine);
+  EXPECT_NEAR(r.lengthSeconds(), 757.0f, 1.0f);
+  EXPECT_FALSE(r.runningFlow());
+  EXPECT_TRUE(r.runningRoutine());
 }
 
 TEST_F(Routines, TheStepAfterExerciseNineCompletesAndTheNextStopsWithATwelveSecondPause) {
   r.startRoutine();
-  r.routineExercise = 9;
+  r.setExercise(9);
   t.clearTrace();
   r.doNextExercise();
   EXPECT_EQ(t.events("log", "changeValueProgrammatically(9)").size(), 1u);
-  EXPECT_EQ(r.routineExercise, 10);
-  EXPECT_TRUE(r.doingRoutine);
+  EXPECT_EQ(r.exercise(), 10);
+  EXPECT_TRUE(r.runningRoutine());
 
   r.doNextExercise();
-  EXPECT_FALSE(r.doingRoutine);
-  EXPECT_EQ(t->cycle.timeLeft, 12.0f);
-  EXPECT_EQ(t->postureChoice.value, 9);  // Act.sit as a dropdown entry: praying
-  EXPECT_EQ(t->viewingFace.face, 0);
+  EXPECT_FALSE(r.runningRoutine());
+  EXPECT_EQ(t->cycle.secondsLeft(), 12.0f);
+  EXPECT_EQ(t->postureChoice.posture(), 9);  // Act.sit as a dropdown entry: praying
+  EXPECT_EQ(t->viewingFace.viewFace(), ViewFace::Front);
   EXPECT_EQ(label(), "Start Routine");
   EXPECT_FALSE(buttonShown());
 }
@@ -143,35 +144,35 @@ TEST_F(Routines, TheStepAfterExerciseNineCompletesAndTheNextStopsWithATwelveSeco
 TEST_F(Routines, StoppingTheSleepTimerKeepsThePostureAndViewStoppingARoutineSitsAndFacesFront) {
   endIntroduction();
   t->postureChoice.changeValueProgrammatically(5);  // walking
-  t->viewingFace.goToFace(2);
+  t->viewingFace.goToFace(ViewFace::Back);
   startSleepTimer(0, 0);
   r.stopRoutine(4);
-  EXPECT_EQ(t->postureChoice.value, 6);
-  EXPECT_EQ(t->viewingFace.face, 2);
-  EXPECT_FALSE(r.doingTimer);
+  EXPECT_EQ(t->postureChoice.posture(), 6);
+  EXPECT_EQ(t->viewingFace.viewFace(), ViewFace::Back);
+  EXPECT_FALSE(r.timerMode());
 
   r.startFlow();
   r.stopRoutine(4);
-  EXPECT_EQ(t->postureChoice.value, 9);
-  EXPECT_EQ(t->viewingFace.face, 0);
-  EXPECT_EQ(t->cycle.timeLeft, 4.0f);
+  EXPECT_EQ(t->postureChoice.posture(), 9);
+  EXPECT_EQ(t->viewingFace.viewFace(), ViewFace::Front);
+  EXPECT_EQ(t->cycle.secondsLeft(), 4.0f);
 }
 
 TEST_F(Routines, TheRoutineButtonWithTheTimerPanelShownGivesUpTheTimerAndLeavesThePanelOpen) {
   r.showOptionsTimer();
   EXPECT_FALSE(buttonShown());  // nothing runs yet
   r.pushButton();
-  EXPECT_FALSE(r.doingTimer);
-  EXPECT_TRUE(r.showingOptions);
+  EXPECT_FALSE(r.timerMode());
+  EXPECT_TRUE(r.optionsShown());
   EXPECT_TRUE(node("BtnBackground").activeSelf());
-  EXPECT_EQ(t->narrator.text_.text(), "");
+  EXPECT_EQ(t->narrator.caption().text(), "");
 }
 
 TEST_F(Routines, TheRoutineButtonWhileNothingRunsEndsTheIntroduction) {
-  ASSERT_TRUE(t->narrator.sayingIntro);
+  ASSERT_TRUE(t->narrator.introShowing());
   r.pushButton();
   EXPECT_FALSE(node("txtTitle").activeSelf());  // on to the walk through the information panel
-  EXPECT_FALSE(t->directionInput.firstUpdate);
+  EXPECT_FALSE(t->directionInput.startingFrames());
 }
 
 }  // namespace

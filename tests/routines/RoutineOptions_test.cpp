@@ -12,15 +12,15 @@ using RoutineOptions = test::ShellTest;
 
 TEST_F(RoutineOptions, AfterStartUpTheButtonThePanelAndTheInfoPicturesAreAway) {
   const RoutineRunner& r = t->routines;
-  EXPECT_FALSE(r.image_.enabled());
-  EXPECT_FALSE(r.label_.activeSelf());
+  EXPECT_FALSE(r.image().enabled());
+  EXPECT_FALSE(r.labelNode().activeSelf());
   EXPECT_FALSE(t.press("BtnRoutine"));
-  EXPECT_EQ(r.text_.text(), "Start Routine");
+  EXPECT_EQ(r.label().text(), "Start Routine");
   for (const char* n :
        {"BtnBackground", "BtnCancel", "BtnStartRoutine", "BgTextTimer", "DdownHours", "DdownMins",
         "RawImagePostureInfo", "RawImageViewInfo", "RawImageAvatarInfo", "bgPlaneBehindVideo"})
     EXPECT_FALSE(node(n).activeSelf()) << n;
-  EXPECT_EQ(r.routineExercise, 0);  // the routine dropdown's start-up
+  EXPECT_EQ(r.exercise(), 0);  // the routine dropdown's start-up
 }
 
 TEST_F(RoutineOptions, TheTimerPanelStopsTimeUntilItIsGivenUp) {
@@ -28,21 +28,21 @@ TEST_F(RoutineOptions, TheTimerPanelStopsTimeUntilItIsGivenUp) {
   ASSERT_TRUE(t.press("BtnOptions"));
   ASSERT_TRUE(t.press("BtnSleepTimer"));
   const RoutineRunner& r = t->routines;
-  EXPECT_TRUE(r.showingOptions);
-  EXPECT_TRUE(r.doingTimer);
+  EXPECT_TRUE(r.optionsShown());
+  EXPECT_TRUE(r.timerMode());
   EXPECT_EQ(timeScale(), 0.0f);
   EXPECT_EQ(t->timerCancelButton.text_.text(), "Don't Use Timer");
   EXPECT_EQ(t->timerStartButton.text_.text(), "Start");
   for (const char* n :
        {"BtnBackground", "BtnCancel", "BtnStartRoutine", "BgTextTimer", "DdownHours", "DdownMins"})
     EXPECT_TRUE(node(n).reachable()) << n;
-  const float timeLeft = t->cycle.timeLeft;
+  const float timeLeft = t->cycle.secondsLeft();
   t.run(5);
-  EXPECT_EQ(t->cycle.timeLeft, timeLeft);
+  EXPECT_EQ(t->cycle.secondsLeft(), timeLeft);
 
   ASSERT_TRUE(t.press("BtnCancel"));
-  EXPECT_FALSE(r.showingOptions);
-  EXPECT_FALSE(r.doingTimer);
+  EXPECT_FALSE(r.optionsShown());
+  EXPECT_FALSE(r.timerMode());
   EXPECT_EQ(timeScale(), 1.0f);
   EXPECT_FALSE(node("BgTextTimer").activeSelf());
 }
@@ -52,16 +52,16 @@ TEST_F(RoutineOptions, YesAndNoBothStartTheFlowRoutine) {
     t->routines.stopRoutine(4);
     node(b).setActive(true);
     ASSERT_TRUE(t.press(b)) << b;
-    EXPECT_TRUE(t->routines.doingFlow) << b;
+    EXPECT_TRUE(t->routines.runningFlow()) << b;
   }
 }
 
 TEST_F(RoutineOptions, StartVideoWithoutAPlayerHidesThreeControlsAndThenIgnoresTheRoutineButton) {
   RoutineRunner& r = t->routines;
   r.startVideo();
-  EXPECT_TRUE(r.doingVideo);
+  EXPECT_TRUE(r.videoMode());
   EXPECT_TRUE(node("bgPlaneBehindVideo").activeSelf());
-  EXPECT_EQ(r.text_.text(), "Stop Video");
+  EXPECT_EQ(r.label().text(), "Stop Video");
   for (const char* n : {"DdownPosture", "DdownAvatar", "BtnFrontBack"}) {
     ASSERT_TRUE(node(n).valid()) << n;
     EXPECT_EQ(node(n).group().alpha(), 0.0f) << n;
@@ -69,8 +69,8 @@ TEST_F(RoutineOptions, StartVideoWithoutAPlayerHidesThreeControlsAndThenIgnoresT
     EXPECT_TRUE(node(n).activeSelf()) << n;  // still there, only faded out
   }
   r.pushButton();
-  EXPECT_TRUE(r.doingVideo);
-  EXPECT_EQ(r.text_.text(), "Stop Video");
+  EXPECT_TRUE(r.videoMode());
+  EXPECT_EQ(r.label().text(), "Stop Video");
   r.showUIElements_();
   EXPECT_EQ(node("DdownAvatar").group().alpha(), 1.0f);
 }

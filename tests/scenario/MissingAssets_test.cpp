@@ -43,8 +43,8 @@ void runPass(const AppConfig& config, double seconds = 260) {
     t->beginFrame(dt);
     player.apply(t->platform, t->platform.time.unscaledTime());
     t->step();
-    ASSERT_GE(t->cycle.centerNum, 1);
-    ASSERT_LE(t->cycle.centerNum, 7);
+    ASSERT_GE(t->cycle.centre(), 1);
+    ASSERT_LE(t->cycle.centre(), 7);
   }
 }
 

@@ -112,11 +112,11 @@ TEST(FiguresScenario, ScriptedRunPicksEveryActivityFromThePanelOnBothFigures) {
 // Opens the activity panel and picks an activity, as a user would.
 void pick(test::TestApp& t, const std::string& button) {
   t->activityButton.show();  // the introduction hides the activity button until it ends
-  if (t->activityButton.panelOpen) t->activityButton.hidePanel();
+  if (t->activityButton.panelShown()) t->activityButton.hidePanel();
   ASSERT_TRUE(t.press("BtnAct"));
-  ASSERT_TRUE(t->activityButton.panelOpen);
+  ASSERT_TRUE(t->activityButton.panelShown());
   ASSERT_TRUE(t.press(button)) << button;
-  EXPECT_FALSE(t->activityButton.panelOpen);
+  EXPECT_FALSE(t->activityButton.panelShown());
 }
 
 TEST(FiguresScenario, FigureAsHipsAreLowerSeatedThanStanding) {
@@ -124,10 +124,10 @@ TEST(FiguresScenario, FigureAsHipsAreLowerSeatedThanStanding) {
   t.run(1);
   pick(t, "BtnActSit");
   t.run(2);
-  const float seated = t->mainFigure.hipsPos_.y;
+  const float seated = t->mainFigure.hipsPosition().y;
   pick(t, "BtnStand");
   t.run(2);
-  const float standing = t->mainFigure.hipsPos_.y;
+  const float standing = t->mainFigure.hipsPosition().y;
   EXPECT_GT(standing - seated, 0.25f) << "seated " << seated << ", standing " << standing;
   EXPECT_NEAR(standing, 0.95f, 0.05f);
 }

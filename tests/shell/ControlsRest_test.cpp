@@ -122,27 +122,27 @@ TEST_F(ControlsRest, TheFirstPressOnAFadedControlOnlyWakesThemButTheDirectionBut
   const Vector2 pause = middle("BtnPause");
   tap(pause);
   live(kStep);
-  EXPECT_FALSE(t->pause.isPaused) << "a faded control was pressed unseen";
+  EXPECT_FALSE(t->pause.paused()) << "a faded control was pressed unseen";
   EXPECT_EQ(drawn("BtnPause"), 1.0f);
   tap(pause);  // now it shows: the press is a press
   live(kStep);
-  EXPECT_TRUE(t->pause.isPaused);
+  EXPECT_TRUE(t->pause.paused());
   tap(pause);
   live(kStep);
-  ASSERT_FALSE(t->pause.isPaused);
+  ASSERT_FALSE(t->pause.paused());
 
   // Enter on a selected control that has faded wakes it first, too.
   p().scene.select(node("BtnPause"));
   quiet();
   ui().key(UiKey::Enter);
   live(kStep);
-  EXPECT_FALSE(t->pause.isPaused);
+  EXPECT_FALSE(t->pause.paused());
   ui().key(UiKey::Enter);
   live(kStep);
-  EXPECT_TRUE(t->pause.isPaused);
+  EXPECT_TRUE(t->pause.paused());
   tap(pause);
   live(kStep);
-  ASSERT_FALSE(t->pause.isPaused);
+  ASSERT_FALSE(t->pause.paused());
 
   // The direction buttons are part of the practice while offered: they stay, and take the press.
   for (DirectionButton* b : {static_cast<DirectionButton*>(&t->directionUp), static_cast<DirectionButton*>(&t->directionOther)})
@@ -153,7 +153,7 @@ TEST_F(ControlsRest, TheFirstPressOnAFadedControlOnlyWakesThemButTheDirectionBut
   EXPECT_GT(drawn("BtnOther"), 0.0f);
   tap(middle("BtnOther"));
   live(kStep);
-  EXPECT_EQ(t->cycle.chakraNum, static_cast<float>(t->directionOther.row().chakraNum));
+  EXPECT_EQ(t->cycle.awareness().number, static_cast<float>(t->directionOther.row().chakraNum));
 }
 
 TEST_F(ControlsRest, PagesPanelsAPauseAndTheKeepShownSettingKeepThemShown) {

@@ -80,7 +80,7 @@ TEST_F(Journal, APracticeAddsOneLineWithWhatItVisitedItsPausesLeftOut) {
   t->pause.pushButton();
   t.run(30);
   keyFrame(Key::Escape);
-  ASSERT_TRUE(t->exitPanel.exitResumePanelOn);
+  ASSERT_TRUE(t->exitPanel.panelShown());
   t.run(60);  // behind the exit panel
   ASSERT_TRUE(t.press("btnResume"));
   t.run(30);
@@ -206,7 +206,7 @@ TEST_F(Journal, ThePageShowsTheWeekTheLastPracticeTheFourWeeksAndTheCentres) {
   }
   keyFrame(Key::Escape);
   EXPECT_FALSE(shown("JournalPage"));
-  EXPECT_FALSE(t->exitPanel.exitResumePanelOn);
+  EXPECT_FALSE(t->exitPanel.panelShown());
   EXPECT_FALSE(shown("OptionsCard"));
   EXPECT_EQ(selected(), "BtnJournal");
 

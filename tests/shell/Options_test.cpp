@@ -14,14 +14,14 @@ namespace {
 using Options = test::ShellTest;
 
 TEST_F(Options, DuringTheIntroductionTheyEndItAtARandomCentreWithoutThePanelWalk) {
-  ASSERT_TRUE(t->narrator.sayingIntro);
+  ASSERT_TRUE(t->narrator.introShowing());
   ASSERT_TRUE(t.press("BtnOptions"));
-  EXPECT_FALSE(t->narrator.sayingIntro);
+  EXPECT_FALSE(t->narrator.introShowing());
   EXPECT_FALSE(node("BtnNext").activeSelf());
-  EXPECT_GE(t->cycle.centerNum, 1);
-  EXPECT_LE(t->cycle.centerNum, 7);
-  EXPECT_TRUE(t->options.optionsChanged);
-  EXPECT_TRUE(t->options.panelOpen);
+  EXPECT_GE(t->cycle.centre(), 1);
+  EXPECT_LE(t->cycle.centre(), 7);
+  EXPECT_TRUE(t->options.everOpened());
+  EXPECT_TRUE(t->options.menuOpen());
   for (const char* entry : {"BtnSleepTimer", "BtnStartFlow", "BtnGuidedRoutine"})
     EXPECT_TRUE(node(entry).reachable()) << entry;
   EXPECT_EQ(t.platform().scene.selected().name(), "DdownPosture");
@@ -29,27 +29,28 @@ TEST_F(Options, DuringTheIntroductionTheyEndItAtARandomCentreWithoutThePanelWalk
 
 TEST_F(Options, AfterTheIntroductionTheyOnlyOpenAndCloseTheMenu) {
   endIntroduction();
-  const int centre = t->cycle.centerNum;
-  const int mode = t->cycle.chakraMode, left = t->cycle.chakrasLeftThisMode;
+  const int centre = t->cycle.centre();
+  const CycleMode mode = t->cycle.mode();
+  const int left = t->cycle.periodsLeftInMode();
   ASSERT_TRUE(t.press("BtnOptions"));
-  EXPECT_TRUE(t->options.panelOpen);
-  EXPECT_EQ(t->cycle.centerNum, centre);
-  EXPECT_EQ(t->cycle.chakraMode, mode);
-  EXPECT_EQ(t->cycle.chakrasLeftThisMode, left);
-  EXPECT_FALSE(t->narrator.sayingIntro);
+  EXPECT_TRUE(t->options.menuOpen());
+  EXPECT_EQ(t->cycle.centre(), centre);
+  EXPECT_EQ(t->cycle.mode(), mode);
+  EXPECT_EQ(t->cycle.periodsLeftInMode(), left);
+  EXPECT_FALSE(t->narrator.introShowing());
 
   ASSERT_TRUE(t.press("BtnOptions"));
-  EXPECT_FALSE(t->options.panelOpen);
-  EXPECT_TRUE(t->options.optionsChanged);  // never cleared
+  EXPECT_FALSE(t->options.menuOpen());
+  EXPECT_TRUE(t->options.everOpened());  // never cleared
   EXPECT_FALSE(node("OptionsMenu").activeSelf());
 }
 
 TEST_F(Options, ChoosingAnEntryClosesTheMenu) {
   ASSERT_TRUE(t.press("BtnOptions"));
   ASSERT_TRUE(t.press("BtnSleepTimer"));
-  EXPECT_FALSE(t->options.panelOpen);
+  EXPECT_FALSE(t->options.menuOpen());
   EXPECT_FALSE(node("OptionsMenu").activeSelf());
-  EXPECT_TRUE(t->routines.showingOptions);
+  EXPECT_TRUE(t->routines.optionsShown());
 }
 
 // The sky button, the posture dropdown and the sound button come and go with the menu, and each
@@ -68,16 +69,16 @@ TEST_F(Options, TheirOtherControlsGoWithTheMenuAndEachDoesWhatItSays) {
   SkyController& sky = t->sky;
   int shown = -1;
   for (int i = 0; i < 8; ++i)
-    if (sky.mats[i] == t.platform().scene.skyMaterial()) shown = i;
+    if (sky.material(i) == t.platform().scene.skyMaterial()) shown = i;
   ASSERT_GE(shown, 1);
   ASSERT_TRUE(t.press("BtnSkybox"));
-  EXPECT_EQ(t.platform().scene.skyMaterial(), sky.mats[shown < 7 ? shown + 1 : 1]);
-  EXPECT_TRUE(sky.isTransitioning);  // fading in from black, as every new sky does
+  EXPECT_EQ(t.platform().scene.skyMaterial(), sky.material(shown < 7 ? shown + 1 : 1));
+  EXPECT_TRUE(sky.fading());  // fading in from black, as every new sky does
 
-  ASSERT_TRUE(t->soundButton.soundOn);
+  ASSERT_TRUE(t->soundButton.guidanceOn());
   EXPECT_EQ(t->soundButton.text_.text(), "Extra Guidance: On");
   ASSERT_TRUE(t.press("BtnSound"));
-  EXPECT_FALSE(t->soundButton.soundOn);
+  EXPECT_FALSE(t->soundButton.guidanceOn());
   EXPECT_EQ(t->soundButton.text_.text(), "Extra Guidance: Off");
 
   ASSERT_TRUE(t.press("BtnOptions"));

@@ -15,45 +15,45 @@ using test::ShellTest;
 class PauseAndExit : public ShellTest {
  protected:
   void SetUp() override { endIntroduction(); }
-  std::string pauseLabel() { return t->pause.text_.text(); }
+  std::string pauseLabel() { return t->pause.label().text(); }
 };
 
 TEST_F(PauseAndExit, PauseFreezesTheCycleUntilPressedAgain) {
   ASSERT_TRUE(t.press("BtnPause"));
-  EXPECT_TRUE(t->pause.isPaused);
+  EXPECT_TRUE(t->pause.paused());
   EXPECT_EQ(timeScale(), 0.0f);
   EXPECT_EQ(pauseLabel(), "Resume");
-  const float timeLeft = t->cycle.timeLeft, swing = t->cycle.time_;
+  const float timeLeft = t->cycle.secondsLeft(), swing = t->cycle.swingSeconds();
   t.run(20);
-  EXPECT_EQ(t->cycle.timeLeft, timeLeft);
-  EXPECT_EQ(t->cycle.time_, swing);
+  EXPECT_EQ(t->cycle.secondsLeft(), timeLeft);
+  EXPECT_EQ(t->cycle.swingSeconds(), swing);
 
   ASSERT_TRUE(t.press("BtnPause"));
-  EXPECT_FALSE(t->pause.isPaused);
+  EXPECT_FALSE(t->pause.paused());
   EXPECT_EQ(timeScale(), 1.0f);
   EXPECT_EQ(pauseLabel(), "Pause");
   t.run(1);
-  EXPECT_NE(t->cycle.timeLeft, timeLeft);
+  EXPECT_NE(t->cycle.secondsLeft(), timeLeft);
 }
 
 TEST_F(PauseAndExit, RestartWhilePausedResumesFirstThenOpensTheIntroduction) {
   ASSERT_TRUE(t.press("BtnPause"));
   ASSERT_TRUE(t.press("BtnRestart"));
-  EXPECT_FALSE(t->pause.isPaused);
+  EXPECT_FALSE(t->pause.paused());
   EXPECT_EQ(timeScale(), 1.0f);
   EXPECT_EQ(pauseLabel(), "Pause");
-  EXPECT_TRUE(t->restartButton.restartPressed);
-  EXPECT_EQ(t->cycle.chakraMode, 3);
-  EXPECT_EQ(t->cycle.chakrasLeftThisMode, 2);
-  EXPECT_EQ(t->cycle.timeLeft, 0.0f);
+  EXPECT_TRUE(t->restartButton.restarted());
+  EXPECT_EQ(t->cycle.mode(), CycleMode::Sway);
+  EXPECT_EQ(t->cycle.periodsLeftInMode(), 2);
+  EXPECT_EQ(t->cycle.secondsLeft(), 0.0f);
   t.frames(1);
-  EXPECT_TRUE(t->narrator.sayingIntro);
-  EXPECT_FALSE(t->restartButton.restartPressed);
+  EXPECT_TRUE(t->narrator.introShowing());
+  EXPECT_FALSE(t->restartButton.restarted());
 }
 
 TEST_F(PauseAndExit, EscapeCallsUpThePanelWhichStopsTimeAndKeepsTheSelection) {
   keyFrame(Key::Escape);
-  ASSERT_TRUE(t->exitPanel.exitResumePanelOn);
+  ASSERT_TRUE(t->exitPanel.panelShown());
   EXPECT_EQ(timeScale(), 0.0f);
   for (const char* n : {"ImgBgExitResume", "txtExitResume", "btnExit", "btnResume"})
     EXPECT_TRUE(node(n).activeSelf()) << n;
@@ -69,7 +69,7 @@ TEST_F(PauseAndExit, EscapeCallsUpThePanelWhichStopsTimeAndKeepsTheSelection) {
   EXPECT_EQ(s.selected().name(), "btnResume");
 
   keyFrame(Key::Escape);  // does not close the panel; the menu toggles off
-  EXPECT_TRUE(t->exitPanel.exitResumePanelOn);
+  EXPECT_TRUE(t->exitPanel.panelShown());
   EXPECT_FALSE(t->optionsMenuToggle.menuOn);
 }
 
@@ -79,7 +79,7 @@ TEST_F(PauseAndExit, ThePanelClosesTheOptionsCardWhateverOpenedIt) {
   ASSERT_TRUE(t.press("BtnOptions"));
   ASSERT_TRUE(card.activeInHierarchy());
   keyFrame(Key::Escape);
-  ASSERT_TRUE(t->exitPanel.exitResumePanelOn);
+  ASSERT_TRUE(t->exitPanel.panelShown());
   EXPECT_FALSE(card.activeInHierarchy());
   EXPECT_FALSE(node("OptionsMenu").activeInHierarchy());
   for (int i = 0; i < 3; ++i) {  // the key goes on toggling the menu's flag behind the panel
@@ -94,21 +94,21 @@ TEST_F(PauseAndExit, ClosingThePanelWhilePausedRunsTimeButTheCycleStaysPaused) {
   ASSERT_TRUE(t.press("BtnPause"));
   keyFrame(Key::Escape);
   ASSERT_TRUE(t.press("btnResume"));
-  EXPECT_FALSE(t->exitPanel.exitResumePanelOn);
+  EXPECT_FALSE(t->exitPanel.panelShown());
   EXPECT_FALSE(node("btnExit").activeSelf());
   EXPECT_EQ(timeScale(), 1.0f);
-  EXPECT_TRUE(t->pause.isPaused);
+  EXPECT_TRUE(t->pause.paused());
   EXPECT_EQ(pauseLabel(), "Resume");
-  const float timeLeft = t->cycle.timeLeft;
+  const float timeLeft = t->cycle.secondsLeft();
   t.run(15);
-  EXPECT_EQ(t->cycle.timeLeft, timeLeft);
+  EXPECT_EQ(t->cycle.secondsLeft(), timeLeft);
 }
 
 TEST_F(PauseAndExit, TheExitButtonClosesThePanelAndQuits) {
   keyFrame(Key::Escape);
   ASSERT_TRUE(t.press("btnExit"));
   EXPECT_TRUE(t.platform().services.quitRequested());
-  EXPECT_FALSE(t->exitPanel.exitResumePanelOn);
+  EXPECT_FALSE(t->exitPanel.panelShown());
 }
 
 TEST_F(PauseAndExit, TheDesktopQuitButtonQuits) {
@@ -125,7 +125,7 @@ TEST(MenuKey, BackCallsUpThePanelOnPhonesOnly) {
     test::TestApp t(c);
     t.platform().input.pressKey(Key::Back);
     t.frames(1);
-    EXPECT_EQ(t->exitPanel.exitResumePanelOn, shown);
+    EXPECT_EQ(t->exitPanel.panelShown(), shown);
     EXPECT_EQ(t->optionsMenuToggle.menuOn, shown);
     // Phones and the television box have no quit button of their own.
     EXPECT_EQ(t.platform().scene.find("BtnMacQuit").valid(), platform == PlatformId::Linux);

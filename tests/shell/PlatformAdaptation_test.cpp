@@ -40,29 +40,29 @@ TEST(ControlsGuide, EachPlatformShowsItsPictureAndTiltInputIsOffEverywhere) {
     SCOPED_TRACE(platformName(k.platform));
     test::TestApp t(on(k.platform));
     const ControlsGuide& r = t->controlsGuide;
-    EXPECT_EQ(r.platform_, k.kind);
-    EXPECT_EQ(r.path_, k.picture);
-    EXPECT_FALSE(r.platformIsMobile_);
-    EXPECT_FALSE(t->directionInput.isAccelInput);
-    EXPECT_EQ(t.platform().scene.find("Rules").image().sprite(), r.sprite_);
+    EXPECT_EQ(r.platformGroup(), k.kind);
+    EXPECT_EQ(r.picturePath(), k.picture);
+    EXPECT_FALSE(r.mobile());
+    EXPECT_FALSE(t->directionInput.tiltInput());
+    EXPECT_EQ(t.platform().scene.find("Rules").image().sprite(), r.picture());
     // With the generated pictures present, the picture is the 800 x 800 square.
     if (Sprite full = t.platform().resources.sprite(k.picture)) {
-      ASSERT_TRUE(r.sprite_);
-      EXPECT_EQ(r.sprite_->width, 800);
-      EXPECT_EQ(r.sprite_->height, 800);
+      ASSERT_TRUE(r.picture());
+      EXPECT_EQ(r.picture()->width, 800);
+      EXPECT_EQ(r.picture()->height, 800);
     }
   }
 }
 
 TEST(HeadsetConfig, ThePhoneAndDesktopBuildHasOneRoomPieceTheHeadsetBuildFourteen) {
   test::TestApp phone;
-  EXPECT_EQ(phone->headset.numOthers, 1);
-  EXPECT_FALSE(phone->headset.enabled);
+  EXPECT_EQ(phone->headset.roomPieceCount(), 1);
+  EXPECT_FALSE(phone->headset.headMounted());
   AppConfig c = test::testConfig();
   c.hmd = true;
   test::TestApp hmd(c, /*start=*/false);  // set before any start-up reads it
-  EXPECT_EQ(hmd->headset.numOthers, 14);
-  EXPECT_TRUE(hmd->headset.enabled);
+  EXPECT_EQ(hmd->headset.roomPieceCount(), 14);
+  EXPECT_TRUE(hmd->headset.headMounted());
 }
 
 class SafeAreaTest : public test::ShellTest {
@@ -80,10 +80,10 @@ TEST_F(SafeAreaTest, TheWholeScreenKeepsThePanelWholeAndHangsTheCaptionFromTheTo
   const SafeArea& a = t->safeArea;
   const float h = captionHeight();
   ASSERT_GT(h, 0.0f);
-  EXPECT_FLOAT_EQ(a.newTextPosn_.y, 1080 - 2.5f * h);
-  EXPECT_FLOAT_EQ(a.newTextShadowPosn_.y, 1080 - 2.5f * h - 1);
-  EXPECT_FLOAT_EQ(a.newBtnRoutinePosn_.y, 1080 - 9.5f * h);
-  EXPECT_FLOAT_EQ(a.newBtnQuitPosn_.y, 0);
+  EXPECT_FLOAT_EQ(a.textPlace().y, 1080 - 2.5f * h);
+  EXPECT_FLOAT_EQ(a.textShadowPlace().y, 1080 - 2.5f * h - 1);
+  EXPECT_FLOAT_EQ(a.routineButtonPlace().y, 1080 - 9.5f * h);
+  EXPECT_FLOAT_EQ(a.quitButtonPlace().y, 0);
   EXPECT_FLOAT_EQ(y("BtnRoutine") - y("Text"), -7 * h);
   EXPECT_EQ(t.events("log",
                      "New safe area applied to SafeArea: x=0, y=0, w=1920, h=1080 on full extents "
@@ -100,10 +100,10 @@ TEST_F(SafeAreaTest, ANewSafeAreaIsAppliedOnTheNextFrame) {
   EXPECT_FLOAT_EQ(panel.anchorMin.y, 0.05f);
   EXPECT_FLOAT_EQ(panel.anchorMax.x, 0.95f);
   EXPECT_FLOAT_EQ(panel.anchorMax.y, 0.95f);
-  EXPECT_EQ(t->safeArea.LastSafeArea, (Rect{96, 54, 1728, 972}));
-  EXPECT_FLOAT_EQ(t->safeArea.newTextPosn_.y, (1080 - 0.05f) - 2.5f * captionHeight());
-  EXPECT_FLOAT_EQ(t->safeArea.newBtnQuitPosn_.y, 0.05f);
-  EXPECT_FLOAT_EQ(y("BtnMacQuit"), 0.05f + (y("Text") - t->safeArea.newTextPosn_.y));
+  EXPECT_EQ(t->safeArea.lastApplied(), (Rect{96, 54, 1728, 972}));
+  EXPECT_FLOAT_EQ(t->safeArea.textPlace().y, (1080 - 0.05f) - 2.5f * captionHeight());
+  EXPECT_FLOAT_EQ(t->safeArea.quitButtonPlace().y, 0.05f);
+  EXPECT_FLOAT_EQ(y("BtnMacQuit"), 0.05f + (y("Text") - t->safeArea.textPlace().y));
 }
 
 class TvSelection : public test::ShellTest {
@@ -118,16 +118,17 @@ class TvSelection : public test::ShellTest {
 
 TEST_F(TvSelection, ALostSelectionFallsBackToTheControlOfTheState) {
   Node gone = node("BtnYes");  // inactive from the start
-  ASSERT_TRUE(t->narrator.sayingIntro);
+  ASSERT_TRUE(t->narrator.introShowing());
   EXPECT_EQ(selectedAfterLosing(gone), "BtnQuickCalm");
   EXPECT_EQ(selectedAfterLosing({}), "BtnQuickCalm");  // nothing selected counts as lost
 
-  t->introDescription.panelOpen = true;
+  t->introDescription.showPanel();
   EXPECT_EQ(selectedAfterLosing(gone), "BtnIntroDescrClose");
-  t->activityButton.panelOpen = true;
+  t->activityButton.showPanel();
   EXPECT_EQ(selectedAfterLosing(gone), "BtnYoga");
 
-  t->activityButton.panelOpen = t->introDescription.panelOpen = false;
+  t->activityButton.hidePanel();
+  t->introDescription.hidePanel();
   endIntroduction();
   EXPECT_EQ(selectedAfterLosing(gone), "BtnRestart");
 }
@@ -176,11 +177,11 @@ struct ScrollList {
 TEST(SelectionScroller, TheListScrollsToTheSelectedControlOnTheTelevisionBox) {
   test::TestApp t(on(PlatformId::TvOS));
   ScrollList five(t, 5);
-  EXPECT_EQ(five.scroller->elementCount, 5);
+  EXPECT_EQ(five.scroller->count(), 5);
   EXPECT_FLOAT_EQ(five.after(t, 2), 0.5f);  // the third of five: the middle
   EXPECT_FLOAT_EQ(five.after(t, 0), 1.0f);
   EXPECT_FLOAT_EQ(five.after(t, 4), 0.0f);
-  EXPECT_EQ(five.scroller->selectedIndex, 4);
+  EXPECT_EQ(five.scroller->selected(), 4);
 }
 
 TEST(SelectionScroller, AListOfOneStaysAtTheTopAndOtherPlatformsDoNotScroll) {

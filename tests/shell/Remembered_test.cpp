@@ -37,24 +37,24 @@ class Remembering : public test::ShellTest {
 };
 
 TEST_F(Remembering, TheLastRunsFiguresAndActivityComeBackWhenThePracticeBegins) {
-  EXPECT_FALSE(t->soundButton.soundOn);  // the optional clips stay off
+  EXPECT_FALSE(t->soundButton.guidanceOn());  // the optional clips stay off
   EXPECT_EQ(node("DdownCaptionSize").dropdown().value(), 0);
   EXPECT_TRUE(node("TogReducedMotion").toggle().isOn());
-  EXPECT_NE(t->figureChoice.dropdown_.value(), 2);  // not during the introduction
+  EXPECT_NE(t->figureChoice.dropdown().value(), 2);  // not during the introduction
   ASSERT_TRUE(t.press("btnC3"));
   ASSERT_TRUE(t.press("BtnNext"));
   ASSERT_TRUE(t.press("BtnNext"));
-  EXPECT_EQ(t->figureChoice.dropdown_.value(), 2);
-  EXPECT_EQ(t->postureChoice.value, 2);  // yoga
-  EXPECT_FALSE(t->postureChoice.randomPosture);
+  EXPECT_EQ(t->figureChoice.dropdown().value(), 2);
+  EXPECT_EQ(t->postureChoice.posture(), 2);  // yoga
+  EXPECT_FALSE(t->postureChoice.randomPostures());
 
   // Once a run: a later introduction leaves the figures as the user has them.
   ASSERT_TRUE(t.press("BtnPerson"));
-  const int figures = t->figureChoice.dropdown_.value();
+  const int figures = t->figureChoice.dropdown().value();
   t->narrator.startIntro();
-  t->narrator.showPanels = false;
+  t->narrator.setPanelWalkAfterIntro(false);
   t->narrator.stopIntro();
-  EXPECT_EQ(t->figureChoice.dropdown_.value(), figures);
+  EXPECT_EQ(t->figureChoice.dropdown().value(), figures);
 }
 
 TEST_F(Remembering, WhatIsRememberedIsWhatTheUserChoseInThisRun) {
@@ -68,7 +68,7 @@ TEST_F(Remembering, WhatIsRememberedIsWhatTheUserChoseInThisRun) {
   node("TogAlwaysShowControls").toggle().setIsOn(true);
   const Preferences now = rememberedNow(t.app().parts(), *t->config.remembered);
   EXPECT_EQ(now.activity, "tai-chi");
-  EXPECT_EQ(now.figures, t->figureChoice.dropdown_.value());
+  EXPECT_EQ(now.figures, t->figureChoice.dropdown().value());
   EXPECT_TRUE(now.extraGuidance);  // it was off, and was turned on
   EXPECT_EQ(now.captionSize, CaptionSize::Large);
   EXPECT_TRUE(now.alwaysShowControls);

@@ -17,7 +17,7 @@ class ShellTest : public ::testing::Test {
   void endIntroduction() {
     ASSERT_TRUE(t.press("BtnOptions"));
     ASSERT_TRUE(t.press("BtnOptions"));
-    ASSERT_FALSE(t->narrator.sayingIntro);
+    ASSERT_FALSE(t->narrator.introShowing());
   }
   void keyFrame(Key k) {
     t.platform().input.pressKey(k);

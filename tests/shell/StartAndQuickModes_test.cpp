@@ -23,9 +23,9 @@ TEST(StartButtons, BothLeadToTheSameStartAndOnlyTheGuidedFlagDiffers) {
     for (const char* gone : {"BtnStart", "BtnStartGuided", "TxtIntro", "WhiteBG", "Rules"})
       EXPECT_FALSE(s.find(gone).activeInHierarchy()) << gone;
     EXPECT_TRUE(s.find("BtnRestart").activeSelf());
-    EXPECT_TRUE(t->startButton.started);
+    EXPECT_TRUE(t->startButton.pressedOnce());
     EXPECT_EQ(t->guidedStartButton.guided, std::string(pressed) == "BtnStartGuided");
-    Animator* anim = t->mainFigure.anim;
+    Animator* anim = t->mainFigure.animator();
     ASSERT_NE(anim, nullptr);
     EXPECT_EQ(anim->getInteger("qCode"), 101);
     EXPECT_FLOAT_EQ(anim->getFloat("holdTimeLeft"), 0.1f);
@@ -37,7 +37,7 @@ TEST(StartButtons, ShowingThemAgainClearsTheirFlags) {
   t.press("BtnStartGuided");
   t->startButton.show();
   t->guidedStartButton.show();
-  EXPECT_FALSE(t->startButton.started);
+  EXPECT_FALSE(t->startButton.pressedOnce());
   EXPECT_FALSE(t->guidedStartButton.guided);
   EXPECT_TRUE(t.platform().scene.find("BtnStart").activeSelf());
 }
@@ -45,30 +45,30 @@ TEST(StartButtons, ShowingThemAgainClearsTheirFlags) {
 using QuickModes = ShellTest;
 
 TEST_F(QuickModes, QuickStartThenABackToTheIntroductionLeavesFigureAAloneSeated) {
-  ASSERT_TRUE(t->narrator.sayingIntro);
+  ASSERT_TRUE(t->narrator.introShowing());
   ASSERT_TRUE(t.press("BtnQuickstart"));
   EXPECT_TRUE(t->quickStart.panelOpen);
-  EXPECT_EQ(t->figureChoice.dropdown_.value(), 2);  // a woman and a man side by side
-  EXPECT_TRUE(t->postureChoice.randomPosture);
-  EXPECT_TRUE(t->cycle.doingTour);
-  EXPECT_EQ(t->cycle.tourMode, 1);
-  EXPECT_FALSE(t->narrator.sayingIntro);
+  EXPECT_EQ(t->figureChoice.dropdown().value(), 2);  // a woman and a man side by side
+  EXPECT_TRUE(t->postureChoice.randomPostures());
+  EXPECT_TRUE(t->cycle.touring());
+  EXPECT_EQ(t->cycle.tour(), TourMode::Upward);
+  EXPECT_FALSE(t->narrator.introShowing());
 
   ASSERT_TRUE(t.press("BtnRestart"));
   t.frames(2);
-  ASSERT_TRUE(t->narrator.sayingIntro);
+  ASSERT_TRUE(t->narrator.introShowing());
   EXPECT_FALSE(t->quickStart.panelOpen);
-  EXPECT_EQ(t->figureChoice.dropdown_.value(), 0);  // figure A alone as a man
-  EXPECT_EQ(t->postureChoice.value, 8);              // seated
-  EXPECT_FALSE(t->postureChoice.randomPosture);
+  EXPECT_EQ(t->figureChoice.dropdown().value(), 0);  // figure A alone as a man
+  EXPECT_EQ(t->postureChoice.posture(), 8);              // seated
+  EXPECT_FALSE(t->postureChoice.randomPostures());
 }
 
 TEST_F(QuickModes, QuickCalmSeatsTheFiguresAndToursDownwards) {
   ASSERT_TRUE(t.press("BtnQuickCalm"));
-  EXPECT_EQ(t->postureChoice.value, 8);
-  EXPECT_EQ(t->cycle.tourMode, -1);
-  EXPECT_TRUE(t->cycle.doingTour);
-  EXPECT_FALSE(t->narrator.sayingIntro);
+  EXPECT_EQ(t->postureChoice.posture(), 8);
+  EXPECT_EQ(t->cycle.tour(), TourMode::Downward);
+  EXPECT_TRUE(t->cycle.touring());
+  EXPECT_FALSE(t->narrator.introShowing());
 }
 
 }  // namespace
