@@ -135,6 +135,7 @@ TEST(BtnSit, TheSitButtonFollowsItsTable) {
 
 TEST(BtnSit, IsPressableFromTheStart) {
   test::TestApp t;
+  ASSERT_TRUE(t.press("BtnStart"));
   Animator& a = figureA(t);
   a.setInteger("qCode", 8);
   EXPECT_TRUE(t.press("BtnSit"));

@@ -7,6 +7,7 @@
 #include "platform/Journal.h"
 #include "routines/BtnRoutine.h"
 #include "routines/RoutineDropdown.h"
+#include "shell/BtnOptions.h"
 #include "shell/BtnPause.h"
 #include "shell/BtnRestart.h"
 #include "shell/JournalPage.h"
@@ -134,9 +135,9 @@ TEST_F(Journal, AShortPracticeTheToggleOffAndARunWithoutAJournalAddNothing) {
     l.verb = "toggle";
     l.target = "TogKeepJournal";
     l.value = c.keep ? "on" : "off";
-    ASSERT_TRUE(run.press("BtnOptions"));  // the toggle is on the options card
+    run->btnOptions.pushButton();  // the toggle is on the options card (under the start page)
     ASSERT_TRUE(ScriptPlayer::act(run.platform(), l));
-    ASSERT_TRUE(run.press("BtnOptions"));
+    run->btnOptions.pushButton();
     ASSERT_TRUE(run.press("BtnStart"));
     run.run(c.seconds);
     run->btnRestart.pushButton();

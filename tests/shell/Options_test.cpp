@@ -14,6 +14,7 @@ namespace {
 using Options = test::ShellTest;
 
 TEST_F(Options, DuringTheIntroductionTheyEndItAtARandomCentreWithoutThePanelWalk) {
+  leaveStartPage();
   ASSERT_TRUE(t->explain.sayingIntro);
   ASSERT_TRUE(t.press("BtnOptions"));
   EXPECT_FALSE(t->explain.sayingIntro);
@@ -45,6 +46,7 @@ TEST_F(Options, AfterTheIntroductionTheyOnlyOpenAndCloseTheMenu) {
 }
 
 TEST_F(Options, ChoosingAnEntryClosesTheMenu) {
+  leaveStartPage();
   ASSERT_TRUE(t.press("BtnOptions"));
   ASSERT_TRUE(t.press("BtnSleepTimer"));
   EXPECT_FALSE(t->btnOptions.panelOpen);
