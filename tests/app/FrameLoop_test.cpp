@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "app/Script.h"
-#include "figures/BtnAct.h"
-#include "narration/Explain.h"
-#include "shell/BtnPause.h"
+#include "figures/ActivityPanelButton.h"
+#include "narration/Narrator.h"
+#include "shell/PauseButton.h"
 #include "support/Run.h"
 #include "support/TestApp.h"
 
@@ -80,7 +80,7 @@ TEST(FrameLoop, TheHeadlessRunnerAndTheTestFixtureRunTheSameFrames) {
                                 R"("verb":"press","node":"BtnPause","ignored":true})",  // behind the exit panel
                                 R"("verb":"press","node":"btnResume","ignored":false})",
                                 R"("verb":"click","value":"960 540","ignored":true})",
-                                R"("verb":"key","key":"Tab","ignored":false})",    // to BtnAct
+                                R"("verb":"key","key":"Tab","ignored":false})",    // to ActivityPanelButton
                                 R"("verb":"key","key":"Enter","ignored":false})",  // the activity panel
                                 R"("verb":"press","node":"BtnPause","ignored":true})",  // outside it
                                 R"("verb":"press","node":"BtnYoga","ignored":false})",
@@ -97,14 +97,14 @@ TEST(FrameLoop, AHeadlessRunRestsTheControlsAsAWindowDoesAndAScriptedPressWakesT
   t.frames(3);
   ASSERT_TRUE(t.press("BtnOptions"));  // ends the introduction
   ASSERT_TRUE(t.press("BtnOptions"));
-  ASSERT_FALSE(t->explain.sayingIntro);
+  ASSERT_FALSE(t->narrator.sayingIntro);
   const double quiet = UiRest::kQuietSeconds + UiRest::kFadeSeconds + 0.2;
   // A panel opened since anything was laid out keeps them shown all the same.
-  t->btnAct.pushButton();
-  ASSERT_TRUE(t->btnAct.panelOpen);
+  t->activityButton.pushButton();
+  ASSERT_TRUE(t->activityButton.panelOpen);
   t.run(quiet);
   EXPECT_FALSE(p.ui.rest().resting());
-  t->btnAct.hidePanel();
+  t->activityButton.hidePanel();
   t.run(quiet);
   EXPECT_TRUE(p.ui.rest().resting());
   p.ui.layout(p.scene);  // as a drawer lays the frame out
@@ -112,7 +112,7 @@ TEST(FrameLoop, AHeadlessRunRestsTheControlsAsAWindowDoesAndAScriptedPressWakesT
   EXPECT_EQ(p.ui.drawnAlpha(pause), 0.0f);
   // A script acts as written: the press reaches the faded button and the controls come back.
   ASSERT_TRUE(t.press("BtnPause"));
-  EXPECT_TRUE(t->btnPause.isPaused);
+  EXPECT_TRUE(t->pause.isPaused);
   t.frames(1);
   EXPECT_FALSE(p.ui.rest().resting());
   EXPECT_EQ(p.ui.drawnAlpha(pause), 1.0f);

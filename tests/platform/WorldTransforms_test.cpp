@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "figures/ActivityButton.h"
-#include "figures/BtnAct.h"
+#include "figures/ActivityPanelButton.h"
 #include "support/TestApp.h"
 
 namespace cr {
@@ -36,8 +36,8 @@ TEST(WorldTransforms, CacheHoldsTheFrameAfterComponentsAndAnimators) {
   t.run(20.0);
   expectCacheMatchesLiveTransforms(t->platform.scene);
   // The figures moving through tai chi: their bones are posed by the animators.
-  t->btnAct.pushButton();
-  t->btnTaiChi.pushButton();
+  t->activityButton.pushButton();
+  t->taiChiButton.pushButton();
   t.run(3.0);
   expectCacheMatchesLiveTransforms(t->platform.scene);
 }

@@ -8,7 +8,7 @@
 
 #include "app/FrameLoop.h"
 #include "app/Script.h"
-#include "chakra/Chakra.h"
+#include "chakra/CentreCycle.h"
 #include "support/TestApp.h"
 
 namespace cr {
@@ -45,8 +45,8 @@ void runPass(const AppConfig& config, double seconds = 260) {
   const float dt = 1.0f / 30.0f;
   while (t->platform.time.unscaledTime() < seconds) {
     runFrame(t.app(), dt, nullptr, &player);
-    ASSERT_GE(t->chakra.centerNum, 1);
-    ASSERT_LE(t->chakra.centerNum, 7);
+    ASSERT_GE(t->cycle.centerNum, 1);
+    ASSERT_LE(t->cycle.centerNum, 7);
   }
 }
 
