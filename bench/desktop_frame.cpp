@@ -27,6 +27,7 @@
 
 #include "AllocationCounter.h"
 #include "app/App.h"
+#include "app/FrameLoop.h"
 #include "app/Settings.h"
 #include "runtime/Session.h"
 
@@ -44,7 +45,7 @@ Rig* gRig = nullptr;
 constexpr float kFrame = 1.0f / 60.0f;
 
 void advance(cr::App& app, int frames) {
-  for (int i = 0; i < frames; ++i) app.frame(kFrame);
+  for (int i = 0; i < frames; ++i) cr::runFrame(app, kFrame);
 }
 
 void press(cr::App& app, const char* name) {
@@ -88,9 +89,7 @@ const Phase kPhases[] = {{"follow", follow}, {"tour", tour}, {"two figures", two
 // One frame as the desktop run loop makes it.
 void drawFrame(Rig& r) {
   r.session.pollEvents();
-  r.app->beginFrame(kFrame);
-  r.session.feedInput();
-  r.app->step();
+  cr::runFrame(*r.app, kFrame, &r.session);
   r.session.render();
   r.session.present();
 }

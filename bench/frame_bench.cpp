@@ -8,6 +8,7 @@
 
 #include "AllocationCounter.h"
 #include "app/App.h"
+#include "app/FrameLoop.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ void pressIfThere(cr::App& app, const char* node) {
 void chooseCentre(cr::App& a, const char* button) {
   pressIfThere(a, button);
   for (int step = 0; step < 3; ++step) {
-    for (int i = 0; i < 30; ++i) a.frame(1.0f / 60.0f);
+    for (int i = 0; i < 30; ++i) cr::runFrame(a, 1.0f / 60.0f);
     pressIfThere(a, "BtnNext");
   }
 }
@@ -64,10 +65,10 @@ bool running(cr::App& app, const Phase& ph) {
 std::unique_ptr<cr::App> makeApp(const Phase& ph) {
   auto app = std::make_unique<cr::App>(benchConfig());
   app->start();
-  for (int i = 0; i < 10; ++i) app->frame(1.0f / 60.0f);
+  for (int i = 0; i < 10; ++i) cr::runFrame(*app, 1.0f / 60.0f);
   if (ph.setup) ph.setup(*app);
   const int warm = static_cast<int>(ph.warmSeconds * 60);
-  for (int i = 0; i < warm; ++i) app->frame(1.0f / 60.0f);
+  for (int i = 0; i < warm; ++i) cr::runFrame(*app, 1.0f / 60.0f);
   return app;
 }
 
@@ -78,7 +79,7 @@ void BM_Frame(benchmark::State& state) {
   long long frames = 0, allocs = 0, restarts = 0;
   long long before = gAllocations.load();
   for (auto _ : state) {
-    app->frame(1.0f / 60.0f);
+    cr::runFrame(*app, 1.0f / 60.0f);
     ++frames;
     if (!running(*app, ph)) {
       state.PauseTiming();
@@ -115,7 +116,7 @@ void BM_AllocationsPerPeriod(benchmark::State& state) {
   for (auto _ : state) {
     for (int i = 0; i < 720; ++i) {
       const long long b = gAllocations.load();
-      app->frame(1.0f / 60.0f);
+      cr::runFrame(*app, 1.0f / 60.0f);
       const long long d = gAllocations.load() - b;
       total += d;
       worstFrame = d > worstFrame ? d : worstFrame;

@@ -32,16 +32,11 @@ class App {
 
   // Runs every component's start-up step once, in list order.
   void start();
-  // One frame: time, then every component's per-frame step in list order, then the animators
-  // (with their state hooks), then the scene's world transforms, then audio. Input for the frame
-  // must be fed between beginFrame and step (the runner and the runtime do that); frame() does
-  // both with no input.
+  // The two halves of a frame, which runFrame() (app/FrameLoop.h) runs with the frame's input
+  // between them: the time step, then every component's per-frame step in list order, the
+  // animators (with their state hooks), the scene's world transforms and audio.
   void beginFrame(float unscaledSeconds);
   void step();
-  void frame(float unscaledSeconds) {
-    beginFrame(unscaledSeconds);
-    step();
-  }
 
   // Every component built over this App, in the order they were built, and the ones whose
   // start-up step has run, in the order it ran (tests check that the two agree).

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/App.h"
+#include "app/FrameLoop.h"
 #include "app/Script.h"
 #include "platform/Printable.h"
 #include "shell/PracticeJournal.h"
@@ -199,9 +200,7 @@ int runHeadless(const Settings& s, const AppConfig& config) {
       p.services.quit();
       break;
     }
-    app->beginFrame(dt);
-    in.script.apply(p, p.time.unscaledTime());
-    app->step();
+    runFrame(*app, dt, nullptr, &in.script);
     in.files.check();
     if (p.services.quitRequested()) break;
   }

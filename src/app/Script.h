@@ -1,9 +1,9 @@
 // Timed user input for a headless or desktop run. Lines: `SECONDS VERB ARGS`; `#` starts a
 // comment; times ascending; SECONDS is unscaled time since start, so a script goes on while the
 // program is paused. The verbs:
-//   press NODE          clicks the button on NODE and selects it, as a user would: only when the
-//                       node is active in the hierarchy and the button is interactable and not
-//                       behind a group with interactivity off
+//   press NODE          clicks the button on NODE and selects it, as a user would: only when a
+//                       user could reach it now (shown, usable, not covered, inside the open
+//                       panel); otherwise the line is traced as ignored
 //   click X Y           a click at a point of the 1920 x 1080 reference layout, x from the left
 //                       edge and y up from the bottom edge (as layout rectangles have it); the
 //                       topmost control shown there takes it

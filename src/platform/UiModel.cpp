@@ -166,6 +166,8 @@ void UiModel::layout(const Scene& scene) {
   const Vector2 size = canvasSize();
   const UiRect canvasRect{0, 0, size.x, size.y};
   const NodeData* canvas = scene.find("Canvas").data();
+  canvas_ = canvas;
+  panels_.clear();
   panelOpen_ = false;
   placeRows(size);
   for (size_t i = 0; i < nodes.size(); ++i) {
@@ -218,9 +220,10 @@ void UiModel::layout(const Scene& scene) {
       me.rests = std::find(staysShown_.begin(), staysShown_.end(), &d) == staysShown_.end();
       me.quiet = std::find(staysQuiet_.begin(), staysQuiet_.end(), &d) != staysQuiet_.end();
     }
+    if (d.panel) panels_.push_back(&d);
     if (!me.shown) continue;
     order_.push_back(static_cast<int>(i));
-    if (d.panel && me.alpha > kSeen && !pictureOff(d)) panelOpen_ = true;
+    if (d.panel && shownPanel(d)) panelOpen_ = true;
     if (d.scrollView) {
       float content = d.scrollView->contentHeight * me.box.scaleY;
       if (auto it = measured_.find(&d); it != measured_.end()) content = std::max(content, it->second);
@@ -524,7 +527,29 @@ bool UiModel::closeList() {
   return true;
 }
 
+bool UiModel::shownPanel(const NodeData& d) const {
+  if (!d.panel || pictureOff(d)) return false;
+  float alpha = 1;
+  const NodeData* n = &d;
+  for (; n && n != canvas_; n = n->parent) {
+    if (!n->activeSelf) return false;
+    if (n->group) alpha *= std::clamp(n->group->alpha, 0.0f, 1.0f);
+  }
+  if (!n || !Node(const_cast<NodeData*>(n)).activeInHierarchy()) return false;
+  if (n->group) alpha *= std::clamp(n->group->alpha, 0.0f, 1.0f);
+  return alpha > kSeen;
+}
+
 int UiModel::apply(Platform& p) {
+  // The panels as the frame begins, whether or not a drawer laid the last frame out (a run
+  // without a window has none): an open panel keeps the controls shown.
+  if (scene_ != &p.scene || index_.size() != p.scene.nodes().size()) {
+    layout(p.scene);
+  } else {
+    panelOpen_ = false;
+    for (const NodeData* d : panels_) panelOpen_ = panelOpen_ || shownPanel(*d);
+    rest_.setAllowed(restWanted_ && !panelOpen_);
+  }
   // The quiet time runs on the real clock: a paused practice still lets the controls rest.
   const bool resting = rest_.resting();
   rest_.advance(p.time.unscaledDeltaTime());
@@ -848,6 +873,14 @@ bool UiModel::click(Platform& p, Vector2 at, Node* reached) {
 
 bool UiModel::press(Platform& p, Node n) {
   rest_.wake();
+  layout(p.scene);
+  // Only what a user could reach now: with a list open a press anywhere else only closes it, and
+  // otherwise the button must be one the keys could select (shown, usable, uncovered, inside the
+  // open panel).
+  const int i = indexOf(n.data());
+  if (i < 0 || list_.dropdown) return false;
+  const std::vector<int> reachable = navigable(p.scene);
+  if (std::find(reachable.begin(), reachable.end(), i) == reachable.end()) return false;
   return pressButton(p, n, true);
 }
 

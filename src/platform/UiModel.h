@@ -211,15 +211,17 @@ class UiModel {
   bool key(UiKey k);
   // Closes the open list; false when none was open.
   bool closeList();
-  // Between the frame's time step and its update: carries out the queued input. Returns how many
-  // of the queued events acted.
+  // Between the frame's time step and its update: counts the controls' quiet time on, with the
+  // panels as they stand, and carries out the queued input. Returns how many of the queued events
+  // acted.
   int apply(Platform& p);
 
   // ---- scripted input: carried out at once, through the same paths as a user's ----
   // A click at `at`: false when it reached nothing. `reached` names the control it reached.
   bool click(Platform& p, Vector2 at, Node* reached = nullptr);
-  // Selects and clicks a button a user could press now (active in the hierarchy, interactable,
-  // not behind a group with interactivity off).
+  // Selects and clicks a button a user could reach now, as a click on it would: navigable (shown,
+  // usable, uncovered, inside the open panel when one is open) with no dropdown list open. False,
+  // and nothing done, otherwise.
   bool press(Platform& p, Node n);
   // A key as a user's: the UI's keys act on the UI, the others go to the program.
   bool pressKey(Platform& p, UiKey k);
@@ -245,6 +247,9 @@ class UiModel {
   bool pressButton(Platform& p, Node n, bool select);
   int keepingPanel(const std::vector<int>& controls) const;
   bool covered(int i) const;
+  // A panel shown on the canvas now (its picture on, not faded out by the groups above it): it
+  // keeps the controls shown.
+  bool shownPanel(const NodeData& d) const;
   bool inPanel(int panel, int control) const;
   int nearest(const std::vector<int>& stops, int cur, UiKey k, bool beyond) const;
   void openListOn(int node);
@@ -263,6 +268,8 @@ class UiModel {
   std::unordered_map<const NodeData*, int> index_;
   std::unordered_map<const NodeData*, float> measured_;
   const Scene* scene_ = nullptr;  // the scene of the last layout
+  const NodeData* canvas_ = nullptr;       // its canvas
+  std::vector<const NodeData*> panels_;  // its panels, shown or not
 
   std::vector<Event> queue_;
   Vector2 pointer_{};
@@ -273,7 +280,7 @@ class UiModel {
 
   UiRest rest_;
   bool restWanted_ = false;  // what the program last said
-  bool panelOpen_ = false;   // a panel was shown at the last layout
+  bool panelOpen_ = false;   // a panel was shown at the last layout or the last apply()
   bool stirred_ = false;     // input came since the last apply()
   std::vector<const NodeData*> staysShown_, staysQuiet_;
 

@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "app/App.h"
+#include "app/FrameLoop.h"
 #include "app/Headless.h"
 #include "app/Script.h"
 #include "platform/Printable.h"
@@ -167,11 +168,8 @@ int runDesktop(const Settings& s, const AppConfig& config) {
     const double frameStart = session.now();
     // With --fps every frame is the same step of program time, whatever the display's pace, so a
     // run with a seed and a script repeats frame for frame; else the program runs on the clock.
-    app->beginFrame(fixedStep ? fixedStep : static_cast<float>(frameStart - last));
+    runFrame(*app, fixedStep ? fixedStep : static_cast<float>(frameStart - last), &session, &player);
     last = frameStart;
-    session.feedInput();
-    player.apply(p, p.time.unscaledTime());
-    app->step();
     in.files.flush();  // a window's trace and log can be followed while it runs
     in.files.check();
     if (p.services.quitRequested()) break;

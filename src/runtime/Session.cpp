@@ -725,11 +725,9 @@ bool DesktopSession::drawable() const {
   return w > 0 && h > 0;
 }
 
-void DesktopSession::feedInput() {
+void DesktopSession::gather(Platform& p) {
   Impl& s = *impl_;
   if (!s.app) return;
-  Platform& p = s.app->platform;
-  p.ui.apply(p);
   s.opener.reap();  // within the frame: a failure is shown on screen
   if (s.audioOpen) s.audio.trim();
   float h = 0, v = 0;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/App.h"
+#include "app/FrameLoop.h"
 
 namespace cr {
 
@@ -25,7 +26,7 @@ struct SessionOptions {
   bool sound = true;
 };
 
-class DesktopSession {
+class DesktopSession : public FrameInput {
  public:
   DesktopSession();
   ~DesktopSession();
@@ -65,9 +66,10 @@ class DesktopSession {
   void resize(int width, int height);
   // The window's size in pixels (zero when minimised).
   void drawableSize(int& width, int& height) const;
-  // Within the App's frame, after its time step: the presses of the last UI frame, the axes,
-  // the screen size and the frame-rate services.
-  void feedInput();
+  // The frame's input (app/FrameLoop.h), within the App's frame after its time step: the axes, the
+  // screen size, the open-address service's results and the sound players' trim. The window's
+  // pointer and keys went to the UI model's queue in pollEvents(); the frame carries that out next.
+  void gather(Platform& p) override;
   // Draws the scene and the UI as they stand; `bestQuality` for a frame that is kept (a screenshot).
   // With pictures paced, a frame that would show nothing new is left undrawn (see pacePictures);
   // `mustDraw` draws it all the same (a frame that is read back).

@@ -12,6 +12,7 @@
 #include "app/Options.h"
 #include "app/Script.h"
 #include "app/Settings.h"
+#include "scene/BuildScene.h"
 #include "support/Run.h"
 
 namespace cr {
@@ -319,26 +320,41 @@ TEST(Script, FilesAreReadALineAtATimeAndPlayedAsTheirTimeComes) {
 TEST(Script, PressReachesOnlyWhatAUserCouldPress) {
   Platform p;
   p.trace.setCapture(true);
-  Node panel = p.scene.create("panel");
-  Node b = p.scene.create("b", panel);
+  Node panel = uiNode(p, "panel", {}, {0, 0}, {400, 400}, {400, 400});
+  Node b = uiNode(p, "b", panel, {0, 0}, {200, 200}, {200, 100});
   p.scene.addButton(b);
   int clicks = 0;
   b.button().onClick([&] { ++clicks; });
   ScriptPlayer player(
-      parseScript("0 press b\n0 press missing\n1 press b\n2 press b\n3 press b\n", "s").lines);
+      parseScript("0 press b\n0 press missing\n1 press b\n2 press b\n3 press b\n4 press b\n", "s").lines);
   player.apply(p, 0);
+  EXPECT_EQ(p.scene.selected(), b);  // as a click selects it
+  p.scene.select({});
   b.button().setInteractable(false);
   player.apply(p, 1);
   b.button().setInteractable(true);
   panel.setActive(false);
   player.apply(p, 2);
   panel.setActive(true);
-  p.scene.addGroup(panel).interactable = false;
+  Node cover = uiNode(p, "cover", {}, {0, 0}, {400, 400}, {300, 300});
+  p.scene.addImage(cover);
   player.apply(p, 3);
+  cover.setActive(false);
+  p.scene.addGroup(panel).interactable = false;
+  player.apply(p, 4);
   EXPECT_EQ(clicks, 1);
-  int ignored = 0;
-  for (auto& l : p.trace.lines()) ignored += l.find("\"ignored\":true") != std::string::npos;
-  EXPECT_EQ(ignored, 4);
+  EXPECT_FALSE(p.scene.selected());
+  std::vector<std::string> inputs;
+  for (const auto& l : p.trace.lines())
+    if (l.find("\"ev\":\"input\"") != std::string::npos) inputs.push_back(l.substr(l.find("\"verb\"")));
+  EXPECT_EQ(inputs, (std::vector<std::string>{
+                        R"("verb":"press","node":"b","ignored":false})",
+                        R"("verb":"press","node":"missing","ignored":true})",
+                        R"("verb":"press","node":"b","ignored":true})",  // not interactable
+                        R"("verb":"press","node":"b","ignored":true})",  // its panel hidden
+                        R"("verb":"press","node":"b","ignored":true})",  // covered
+                        R"("verb":"press","node":"b","ignored":true})",  // behind a locked group
+                    }));
 }
 
 }  // namespace

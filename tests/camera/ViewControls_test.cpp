@@ -133,6 +133,7 @@ TEST(SitStandButton, TheSitButtonFollowsItsTable) {
 
 TEST(SitStandButton, IsPressableFromTheStart) {
   test::TestApp t;
+  ASSERT_TRUE(t.press("BtnStart"));
   Animator& a = figureA(t);
   a.setInteger("qCode", 8);
   EXPECT_TRUE(t.press("BtnSit"));

@@ -117,8 +117,10 @@ TEST(ChakraScenario, UpwardTourEndsInTheRestart) {
 
 // Through the program itself: a script presses "btnC3" while the introduction shows.
 TEST(ChakraScenario, PressingBtnC3DuringTheIntroductionNamesCentre3) {
-  const std::string script =
-      tempFile("btnc3-script.txt", "# the introduction opens in the first frames\n3 press btnC3\n");
+  const std::string script = tempFile("btnc3-script.txt",
+                                      "# the introduction offers its centres soon after Start\n"
+                                      "1 press BtnStart\n"
+                                      "4 press btnC3\n");
   const std::string trace = tempFile("btnc3-trace.jsonl", "");
   const RunResult run = runProgram({"--headless", "--seconds", "8", "--seed", "1", "--assets",
                                     CHAKRA_ASSETS_DIR, "--script", script, "--trace", trace});

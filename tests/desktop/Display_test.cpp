@@ -17,6 +17,7 @@
 
 #include "ImageChecks.h"
 #include "app/App.h"
+#include "app/FrameLoop.h"
 #include "environment/SkyController.h"
 #include "narration/Narrator.h"
 #include "platform/Colors.h"
@@ -285,9 +286,7 @@ class DisplayUi : public Display {
   void frames(int n) {
     for (int i = 0; i < n; ++i) {
       session_->pollEvents();
-      app_->beginFrame(1.0f / 60.0f);
-      session_->feedInput();
-      app_->step();
+      runFrame(*app_, 1.0f / 60.0f, session_);
       session_->render();
       session_->present();
     }
@@ -556,7 +555,7 @@ TEST_F(DisplayUi, EscapeClosesAnOpenListOrElseGoesToTheProgram) {
 // ---- the program's own scene ----
 
 void advanceFrames(App& app, int frames) {
-  for (int i = 0; i < frames; ++i) app.frame(1.0f / 60.0f);
+  for (int i = 0; i < frames; ++i) runFrame(app, 1.0f / 60.0f);
 }
 
 // Through the start page, centre 2 and its two information panels, pressing each button after
@@ -705,9 +704,7 @@ TEST_F(Display, WhereTheFiguresShowTheLiveFrameKeepsCloseToTheFullSizeOne) {
   } size;
   auto frame = [&app] {
     session_->pollEvents();
-    app.beginFrame(1.0f / 60.0f);
-    session_->feedInput();
-    app.step();
+    runFrame(app, 1.0f / 60.0f, session_);
   };
   ASSERT_TRUE(in.walked);
   advanceFrames(app, 600);  // ten seconds into the practice: the figure seated, a symbol on it

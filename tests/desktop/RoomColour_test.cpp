@@ -17,6 +17,7 @@
 
 #include "ImageChecks.h"
 #include "app/App.h"
+#include "app/FrameLoop.h"
 #include "chakra/CentreCycle.h"
 #include "environment/SkyController.h"
 #include "scene/BuildScene.h"
@@ -97,7 +98,7 @@ DesktopSession* RoomColour::session_ = nullptr;
 bool RoomColour::opened_ = false;
 
 void advance(App& app, float seconds) {
-  for (int i = 0; i < static_cast<int>(seconds * 60); ++i) app.frame(1.0f / 60.0f);
+  for (int i = 0; i < static_cast<int>(seconds * 60); ++i) runFrame(app, 1.0f / 60.0f);
 }
 
 // Shows or hides every drawable at and below `n`, giving back what each was (when hiding).

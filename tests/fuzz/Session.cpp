@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/App.h"
+#include "app/FrameLoop.h"
 #include "app/Script.h"
 #include "chakra/CentreCycle.h"
 
@@ -80,72 +81,79 @@ int runSession(const std::uint8_t* data, std::size_t size) {
   Node pause = app->platform.scene.find("BtnPause"), restart = app->platform.scene.find("BtnRestart");
 
   static const float kFrameTimes[] = {0.0f, 1e-4f, 1.0f / 60.0f, 1.0f / 30.0f, 1.0f / 3.0f, 2.0f};
+  // A frame's input: the action of two bytes (and a few more for some), taken in the frame.
+  struct Action final : FrameInput {
+    Bytes& in;
+    std::vector<Node> &buttons, &dropdowns, &toggles;
+    Node pause, restart;
+    std::uint8_t op = 0, arg = 0;
+    Action(Bytes& b, std::vector<Node>& bt, std::vector<Node>& dd, std::vector<Node>& tg, Node pa, Node re)
+        : in(b), buttons(bt), dropdowns(dd), toggles(tg), pause(pa), restart(re) {}
+    void gather(Platform& p) override {
+      switch ((op >> 3) % 11) {
+        case 0:
+        case 8:
+          break;  // a plain frame, or the first of a burst
+        case 1:
+          if (!buttons.empty()) buttons[arg % buttons.size()].button().click();
+          break;
+        case 2:
+          if (!dropdowns.empty())
+            dropdowns[arg % dropdowns.size()].dropdown().setValue(static_cast<int>(in.next()) - 8);
+          break;
+        case 3:
+          if (!toggles.empty()) toggles[arg % toggles.size()].toggle().setIsOn(arg & 1);
+          break;
+        case 4:
+          p.input.pressKey(arg & 1 ? Key::Back : Key::Escape);
+          break;
+        case 5:
+          p.input.setAxis(arg & 1 ? Axis::Vertical : Axis::Horizontal, static_cast<float>(arg % 3) - 1.0f);
+          break;
+        case 6:
+          pause.button().click();
+          break;
+        case 7:
+          restart.button().click();
+          break;
+        case 9: {  // a click anywhere on the layout (and a little past it), as a script's or a mouse's
+          ScriptLine l;
+          l.verb = "click";
+          l.value = std::to_string(static_cast<int>(arg) * 8 - 40) + " " +
+                    std::to_string(static_cast<int>(in.next()) * 5 - 60);
+          ScriptPlayer::act(p, l);
+          break;
+        }
+        case 10: {  // a key, the program's shortcuts and the keyboard's navigation among them
+          static const char* kKeys[] = {
+              "Tab", "Shift+Tab", "Enter", "Space", "Up", "Down", "Left", "Right",  "W",        "A",       "S",
+              "D",   "Escape",    "Back",  "F11",   "M",  "H",    "?",    "PageUp", "PageDown", "Nonsense"};
+          ScriptLine l;
+          l.verb = "key";
+          l.target = kKeys[arg % std::size(kKeys)];
+          ScriptPlayer::act(p, l);
+          break;
+        }
+      }
+    }
+  };
   Bytes in{data, size, 2};
+  Action action(in, buttons, dropdowns, toggles, pause, restart);
   int frames = 0;
   // The session is the bytes' actions; frames run between them, and at least a few at the end.
   while (in.more() && frames < 20000) {
-    const std::uint8_t op = in.next();
-    const std::uint8_t arg = in.next();
-    app->beginFrame(kFrameTimes[op % 6]);
-    switch ((op >> 3) % 11) {
-      case 0:
-        break;  // a plain frame
-      case 1:
-        if (!buttons.empty()) buttons[arg % buttons.size()].button().click();
-        break;
-      case 2:
-        if (!dropdowns.empty())
-          dropdowns[arg % dropdowns.size()].dropdown().setValue(static_cast<int>(in.next()) - 8);
-        break;
-      case 3:
-        if (!toggles.empty()) toggles[arg % toggles.size()].toggle().setIsOn(arg & 1);
-        break;
-      case 4:
-        app->platform.input.pressKey(arg & 1 ? Key::Back : Key::Escape);
-        break;
-      case 5:
-        app->platform.input.setAxis(arg & 1 ? Axis::Vertical : Axis::Horizontal,
-                                    static_cast<float>(arg % 3) - 1.0f);
-        break;
-      case 6:
-        pause.button().click();
-        break;
-      case 7:
-        restart.button().click();
-        break;
-      case 9: {  // a click anywhere on the layout (and a little past it), as a script's or a mouse's
-        ScriptLine l;
-        l.verb = "click";
-        l.value = std::to_string(static_cast<int>(arg) * 8 - 40) + " " +
-                  std::to_string(static_cast<int>(in.next()) * 5 - 60);
-        ScriptPlayer::act(app->platform, l);
-        break;
-      }
-      case 10: {  // a key, the program's shortcuts and the keyboard's navigation among them
-        static const char* kKeys[] = {
-            "Tab", "Shift+Tab", "Enter", "Space", "Up", "Down", "Left", "Right",  "W",        "A",       "S",
-            "D",   "Escape",    "Back",  "F11",   "M",  "H",    "?",    "PageUp", "PageDown", "Nonsense"};
-        ScriptLine l;
-        l.verb = "key";
-        l.target = kKeys[arg % std::size(kKeys)];
-        ScriptPlayer::act(app->platform, l);
-        break;
-      }
-      case 8: {  // a burst of frames: long enough for periods to end
-        app->step();
-        checkInvariants(*app);
-        ++frames;
-        for (int k = 0; k < arg * 4; ++k) {
-          app->frame(1.0f / 60.0f);
-          checkInvariants(*app);
-          ++frames;
-        }
-        continue;
-      }
-    }
-    app->step();
+    action.op = in.next();
+    action.arg = in.next();
+    runFrame(*app, kFrameTimes[action.op % 6], &action);
     checkInvariants(*app);
     ++frames;
+    if ((action.op >> 3) % 11 == 8) {  // a burst of frames: long enough for periods to end
+      for (int k = 0; k < action.arg * 4; ++k) {
+        runFrame(*app, 1.0f / 60.0f);
+        checkInvariants(*app);
+        ++frames;
+      }
+    }
   }
   return frames;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/App.h"
+#include "app/FrameLoop.h"
 #include "app/Script.h"
 #include "chakra/CentreCycle.h"
 
@@ -75,9 +76,7 @@ TEST(LongRun, TwentyFourHoursStayUpWithFlatMemory) {
   for (int hour = 0; hour < 24; ++hour) {
     ScriptPlayer player(hourOfUse(hour * 3600.0));
     for (int f = 0; f < 3600 * 60; ++f) {
-      app->beginFrame(dt);
-      player.apply(app->platform, app->platform.time.unscaledTime());
-      app->step();
+      runFrame(*app, dt, nullptr, &player);
       // A quit from the sleep timer or the exit button would end a real run; keep going here.
     }
     ASSERT_GE(app->cycle.centre(), 1);

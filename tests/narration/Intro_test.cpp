@@ -15,6 +15,8 @@ class IntroTest : public NarrationTest {
   explicit IntroTest(const AppConfig& config = testConfig()) : NarrationTest(config) {
     t.frames(5);
     if (!ex().introShowing()) ex().startIntro();
+    // Past the start page, which covers the introduction's controls.
+    t.press("BtnStart");
   }
   bool active(const char* name) { return t.platform().scene.find(name).activeInHierarchy(); }
   int periodEnds() { return static_cast<int>(t.events("log", "Chakra Update()").size()); }
@@ -181,6 +183,7 @@ TEST_F(HelpButton, OpensTheHelpPageAtTheChakraNumbersAnchor) {
     float chakraNum;
     const char* anchor;
   } kCases[] = {{-2, "minus2"}, {-1, "minus1"}, {3, "3"}, {4.1f, "4.1"}, {-3, "-3"}, {0, "0"}};
+  ASSERT_TRUE(t.press("BtnStart"));  // the start page covers the bar
   for (const auto& k : kCases) {
     t->cycle.setAwareness(Awareness{k.chakraNum});
     ASSERT_TRUE(t.press("BtnExplain"));

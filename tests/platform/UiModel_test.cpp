@@ -100,13 +100,43 @@ TEST_F(UiModelTest, PressSelectsAndClicksOnlyAButtonAUserCouldPressNow) {
   b.button().setInteractable(false);
   Node c = button("C", {800, 900});
   c.setActive(false);
+  button("Covered", {1100, 900});
+  card("Cover", {1100, 900}, {300, 200});
+  Node faded = place("Faded", {1400, 900});
+  p.scene.addGroup(faded).alpha = 0;
+  button("UnderFaded", {100, 50}, {200, 100}, faded);
+  Node locked = place("Locked", {1700, 900});
+  p.scene.addGroup(locked).interactable = false;
+  button("UnderLocked", {100, 50}, {200, 100}, locked);
+  Node off = button("PictureOff", {200, 600});
+  off.image().setEnabled(false);
+  button("Outside", {200, 300});
   EXPECT_TRUE(p.ui.press(p, a));
   EXPECT_EQ(selected(), "A");
-  EXPECT_FALSE(p.ui.press(p, b));
-  EXPECT_FALSE(p.ui.press(p, c));
+  for (const char* name : {"B", "C", "Covered", "UnderFaded", "UnderLocked", "PictureOff", "Missing"})
+    EXPECT_FALSE(p.ui.press(p, p.scene.find(name))) << name;
   EXPECT_FALSE(p.ui.press(p, {}));
   EXPECT_EQ(clicks, std::vector<std::string>{"A"});
   EXPECT_EQ(selected(), "A");
+
+  // While a panel is open only its own controls (and its members) can be pressed.
+  Node opener = button("Opener", {1400, 300});
+  Node panel = card("Panel", {960, 500}, {500, 300});
+  p.scene.addPanel(panel).members.push_back(opener.data());
+  button("Yes", {100, 50}, {200, 100}, panel);
+  for (const char* name : {"A", "Outside"}) EXPECT_FALSE(p.ui.press(p, p.scene.find(name))) << name;
+  EXPECT_TRUE(p.ui.press(p, p.scene.find("Yes")));
+  EXPECT_TRUE(p.ui.press(p, opener));
+  panel.setActive(false);
+  EXPECT_TRUE(p.ui.press(p, p.scene.find("Outside")));
+
+  // An open dropdown list takes a press anywhere else only to close: nothing else is pressed.
+  Node d = place("Choice", {1000, 100}, {300, 72});
+  p.scene.addDropdown(d, {"One", "Two"});
+  ASSERT_TRUE(click({1000, 100}));
+  ASSERT_NE(p.ui.openList(), nullptr);
+  EXPECT_FALSE(p.ui.press(p, a));
+  EXPECT_EQ(clicks, (std::vector<std::string>{"A", "Yes", "Opener", "Outside"}));
 }
 
 TEST_F(UiModelTest, TabWalksTheShownUncoveredControlsInOrderAndWraps) {

@@ -2,6 +2,7 @@
 // animators have moved things, every active node's cached transform agrees with its live one.
 #include <gtest/gtest.h>
 
+#include "figures/ActivityButton.h"
 #include "figures/ActivityPanelButton.h"
 #include "support/TestApp.h"
 
@@ -36,7 +37,7 @@ TEST(WorldTransforms, CacheHoldsTheFrameAfterComponentsAndAnimators) {
   expectCacheMatchesLiveTransforms(t->platform.scene);
   // The figures moving through tai chi: their bones are posed by the animators.
   t->activityButton.pushButton();
-  ASSERT_TRUE(t.press("BtnTaiChi"));
+  t->taiChiButton.pushButton();
   t.run(3.0);
   expectCacheMatchesLiveTransforms(t->platform.scene);
 }

@@ -57,6 +57,7 @@ class RoutineRun : public test::ShellTest {
 };
 
 TEST_F(RoutineRun, AFlowRoutineFromTheOptionsMenuRunsThroughItsExercisesToTheEnd) {
+  leaveStartPage();
   ASSERT_TRUE(t.press("BtnOptions"));
   ASSERT_TRUE(t.press("BtnStartFlow"));
   ASSERT_TRUE(t->routines.runningFlow());
@@ -76,6 +77,7 @@ TEST_F(RoutineRun, AFlowRoutineFromTheOptionsMenuRunsThroughItsExercisesToTheEnd
 }
 
 TEST_F(RoutineRun, AGuidedRoutineFromTheOptionsMenuAlsoEndsByItself) {
+  leaveStartPage();
   ASSERT_TRUE(t.press("BtnOptions"));
   ASSERT_TRUE(t.press("BtnGuidedRoutine"));
   ASSERT_TRUE(t->routines.runningRoutine());

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <random>
 
+#include "app/FrameLoop.h"
 #include "app/Script.h"
 #include "chakra/CentreCycle.h"
 #include "support/TestApp.h"
@@ -20,11 +21,14 @@ namespace fs = std::filesystem;
 const char* kPass =
     "1 press BtnStart\n"
     "4 press btnC2\n"
+    "8 press BtnNext\n"
+    "11 press BtnNext\n"
     "40 press BtnAct\n"
     "41 press BtnQiGong\n"
     "60 key Escape\n"
     "61 press btnResume\n"
     "62 key Escape\n"
+    "64 press btnResume\n"
     "70 press BtnPause\n"
     "72 press BtnPause\n"
     "150 press BtnRestart\n"
@@ -40,9 +44,7 @@ void runPass(const AppConfig& config, double seconds = 260) {
   ScriptPlayer player(parseScript(kPass, "pass").lines);
   const float dt = 1.0f / 30.0f;
   while (t->platform.time.unscaledTime() < seconds) {
-    t->beginFrame(dt);
-    player.apply(t->platform, t->platform.time.unscaledTime());
-    t->step();
+    runFrame(t.app(), dt, nullptr, &player);
     ASSERT_GE(t->cycle.centre(), 1);
     ASSERT_LE(t->cycle.centre(), 7);
   }

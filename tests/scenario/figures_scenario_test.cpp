@@ -122,6 +122,9 @@ void pick(test::TestApp& t, const std::string& button) {
 TEST(FiguresScenario, FigureAsHipsAreLowerSeatedThanStanding) {
   test::TestApp t;
   t.run(1);
+  // The options end the introduction, whose page would cover the activity panel.
+  for (const char* b : {"BtnStart", "BtnOptions", "BtnOptions"}) ASSERT_TRUE(t.press(b)) << b;
+  t.run(1);
   pick(t, "BtnActSit");
   t.run(2);
   const float seated = t->mainFigure.hipsPosition().y;

@@ -1,4 +1,4 @@
-// The controls at rest, met as a desktop user meets them: frames run as the desktop runs them (the
+// The controls at rest, met as a desktop user meets them: frames run as every run has them (the
 // window's queued input carried out between the time step and the update), with the pointer, the
 // keys and the controller fed to the UI model. While the practice runs the controls fade after a
 // few quiet seconds and come back at once on any input; the first press on a faded control only
@@ -32,13 +32,11 @@ class ControlsRest : public test::ShellTest {
   Platform& p() { return t.platform(); }
   UiModel& ui() { return t.platform().ui; }
 
-  // Frames as the desktop runs them.
+  // Frames as every run has them, each laid out afterwards as the desktop's drawer lays it out.
   void live(double seconds) {
     for (double s = 0; s < seconds; s += kStep) {
-      t->beginFrame(kStep);
-      ui().apply(p());
-      t->step();
-      ui().layout(p().scene);  // as the drawer lays the frame out
+      t.frames(1, kStep);
+      ui().layout(p().scene);
     }
   }
   int index(const char* name) { return node(name).data()->index; }

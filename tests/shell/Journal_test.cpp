@@ -7,6 +7,7 @@
 #include "platform/Journal.h"
 #include "routines/RoutineRunner.h"
 #include "routines/RoutineDropdown.h"
+#include "shell/OptionsButton.h"
 #include "shell/PauseButton.h"
 #include "shell/RestartButton.h"
 #include "shell/JournalPage.h"
@@ -134,9 +135,9 @@ TEST_F(Journal, AShortPracticeTheToggleOffAndARunWithoutAJournalAddNothing) {
     l.verb = "toggle";
     l.target = "TogKeepJournal";
     l.value = c.keep ? "on" : "off";
-    ASSERT_TRUE(run.press("BtnOptions"));  // the toggle is on the options card
+    run->options.pushButton();  // the toggle is on the options card (under the start page)
     ASSERT_TRUE(ScriptPlayer::act(run.platform(), l));
-    ASSERT_TRUE(run.press("BtnOptions"));
+    run->options.pushButton();
     ASSERT_TRUE(run.press("BtnStart"));
     run.run(c.seconds);
     run->restartButton.pushButton();

@@ -14,6 +14,7 @@ namespace {
 using Options = test::ShellTest;
 
 TEST_F(Options, DuringTheIntroductionTheyEndItAtARandomCentreWithoutThePanelWalk) {
+  leaveStartPage();
   ASSERT_TRUE(t->narrator.introShowing());
   ASSERT_TRUE(t.press("BtnOptions"));
   EXPECT_FALSE(t->narrator.introShowing());
@@ -46,6 +47,7 @@ TEST_F(Options, AfterTheIntroductionTheyOnlyOpenAndCloseTheMenu) {
 }
 
 TEST_F(Options, ChoosingAnEntryClosesTheMenu) {
+  leaveStartPage();
   ASSERT_TRUE(t.press("BtnOptions"));
   ASSERT_TRUE(t.press("BtnSleepTimer"));
   EXPECT_FALSE(t->options.menuOpen());

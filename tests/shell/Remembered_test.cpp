@@ -41,6 +41,9 @@ TEST_F(Remembering, TheLastRunsFiguresAndActivityComeBackWhenThePracticeBegins) 
   EXPECT_EQ(node("DdownCaptionSize").dropdown().value(), 0);
   EXPECT_TRUE(node("TogReducedMotion").toggle().isOn());
   EXPECT_NE(t->figureChoice.dropdown().value(), 2);  // not during the introduction
+  leaveStartPage();
+  t.run(4);  // until the introduction offers its centres
+  EXPECT_NE(t->figureChoice.dropdown().value(), 2);
   ASSERT_TRUE(t.press("btnC3"));
   ASSERT_TRUE(t.press("BtnNext"));
   ASSERT_TRUE(t.press("BtnNext"));

@@ -13,8 +13,15 @@ class ShellTest : public ::testing::Test {
  protected:
   explicit ShellTest(const AppConfig& config = testConfig()) : t(config) { t.frames(5); }
 
+  // The start page's Start button, while the page is up: what a user meets first covers the rest.
+  void leaveStartPage() {
+    if (node("BtnStart").activeInHierarchy()) {
+      ASSERT_TRUE(t.press("BtnStart"));
+    }
+  }
   // The options end a running introduction at a random centre; a second press closes them.
   void endIntroduction() {
+    leaveStartPage();
     ASSERT_TRUE(t.press("BtnOptions"));
     ASSERT_TRUE(t.press("BtnOptions"));
     ASSERT_FALSE(t->narrator.introShowing());

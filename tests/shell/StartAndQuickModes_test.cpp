@@ -45,6 +45,8 @@ TEST(StartButtons, ShowingThemAgainClearsTheirFlags) {
 using QuickModes = ShellTest;
 
 TEST_F(QuickModes, QuickStartThenABackToTheIntroductionLeavesFigureAAloneSeated) {
+  leaveStartPage();
+  t.run(4);  // until the introduction offers its quick modes
   ASSERT_TRUE(t->narrator.introShowing());
   ASSERT_TRUE(t.press("BtnQuickstart"));
   EXPECT_TRUE(t->quickStart.panelOpen);
@@ -64,6 +66,8 @@ TEST_F(QuickModes, QuickStartThenABackToTheIntroductionLeavesFigureAAloneSeated)
 }
 
 TEST_F(QuickModes, QuickCalmSeatsTheFiguresAndToursDownwards) {
+  leaveStartPage();
+  t.run(4);
   ASSERT_TRUE(t.press("BtnQuickCalm"));
   EXPECT_EQ(t->postureChoice.posture(), 8);
   EXPECT_EQ(t->cycle.tour(), TourMode::Downward);

@@ -1,5 +1,6 @@
 #include "support/TestApp.h"
 
+#include "app/FrameLoop.h"
 #include "app/Script.h"
 
 namespace cr::test {
@@ -18,12 +19,12 @@ TestApp::TestApp(const AppConfig& config, bool start) : app_(std::make_unique<Ap
 }
 
 void TestApp::frames(int n, float dt) {
-  for (int i = 0; i < n; ++i) app_->frame(dt);
+  for (int i = 0; i < n; ++i) runFrame(*app_, dt, nullptr, &script_);
 }
 
 void TestApp::run(double seconds, float dt) {
   const double end = app_->platform.time.unscaledTime() + seconds - 1e-9;
-  while (app_->platform.time.unscaledTime() < end) app_->frame(dt);
+  while (app_->platform.time.unscaledTime() < end) runFrame(*app_, dt, nullptr, &script_);
 }
 
 bool TestApp::press(const std::string& node) {

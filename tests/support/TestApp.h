@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/App.h"
+#include "app/Script.h"
 
 namespace cr::test {
 
@@ -21,11 +22,14 @@ class TestApp {
   App* operator->() { return app_.get(); }
   Platform& platform() { return app_->platform; }
 
-  // Runs `n` frames of `dt` seconds each (unscaled).
+  // Frames from now on play this script's lines as they fall due, as a run with --script does.
+  void play(ScriptPlayer script) { script_ = std::move(script); }
+  // Runs `n` frames of `dt` seconds each (unscaled), through the one frame of every run.
   void frames(int n, float dt = 1.0f / 60.0f);
   // Runs frames of `dt` until `seconds` of unscaled time have passed since now.
   void run(double seconds, float dt = 1.0f / 60.0f);
-  // Presses a button as a user would; false if a user could not press it now.
+  // Presses a button as a user would, as a script's press does; false if a user could not reach it
+  // now.
   bool press(const std::string& node);
 
   // Trace lines with this event name (and, when given, containing `contains`).
@@ -34,6 +38,7 @@ class TestApp {
 
  private:
   std::unique_ptr<App> app_;
+  ScriptPlayer script_;
 };
 
 }  // namespace cr::test
