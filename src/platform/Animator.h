@@ -10,13 +10,13 @@
 // allocates nothing.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/AnimationClip.h"
+#include "platform/Callback.h"
 #include "platform/Math.h"
 
 namespace cr {
@@ -121,7 +121,7 @@ class Animator {
   void addHook(int state, std::string_view name, std::unique_ptr<StateHook> hook = nullptr);
   // Makes the object of every hook slot that has none; `make` may return nothing for a name it
   // does not know. Returns the number of slots still without an object.
-  using HookFactory = std::function<std::unique_ptr<StateHook>(std::string_view name)>;
+  using HookFactory = Callback<std::unique_ptr<StateHook>(std::string_view name)>;
   int instantiateHooks(const HookFactory& make);
   int addTransition(int from, int to, std::vector<Condition> conditions, float exitTime = -1,
                     float duration = kDefaultCrossFadeSeconds);

@@ -4,13 +4,13 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <functional>
-#include <random>
 #include <string>
 #include <string_view>
 
 #include "platform/Animator.h"
+#include "platform/Callback.h"
 #include "platform/Journal.h"
 #include "platform/Math.h"
 #include "platform/Resources.h"
@@ -47,13 +47,20 @@ class Time {
 // One generator for the whole program, seedable; integer ranges are half-open [a, b).
 class Random {
  public:
-  void seed(std::uint64_t s) { gen_.seed(s); }
+  Random();  // seeded with 1
+  ~Random();
+  Random(const Random&) = delete;
+  Random& operator=(const Random&) = delete;
+
+  void seed(std::uint64_t s);
   int range(int a, int b);        // [a, b); a when b <= a
   float range(float a, float b);  // [a, b]
   float value() { return range(0.0f, 1.0f); }
 
  private:
-  std::mt19937_64 gen_{1};
+  // A std::mt19937_64, made in place by Platform.cpp, which alone includes <random>.
+  static constexpr std::size_t kEngineBytes = 2504;
+  alignas(8) unsigned char engine_[kEngineBytes];
 };
 
 // Keys that went down this frame and are the program's (the UI model keeps its own). Mute: the M
@@ -110,36 +117,36 @@ class Services {
   bool quitRequested() const { return quit_; }
   // Asks the machine to open a web address (the runtime decides what it accepts).
   void openUrl(std::string_view url);
-  void setOpenUrlHandler(std::function<void(const std::string&)> fn) { openUrl_ = std::move(fn); }
+  void setOpenUrlHandler(Callback<void(const std::string&)> fn) { openUrl_ = std::move(fn); }
   // Asks the window to go to full screen or back; false where there is no window.
   bool toggleFullScreen() {
     if (!fullScreen_) return false;
     fullScreen_();
     return true;
   }
-  void setFullScreenHandler(std::function<void()> fn) { fullScreen_ = std::move(fn); }
+  void setFullScreenHandler(Callback<void()> fn) { fullScreen_ = std::move(fn); }
   // The runtime's word that the machine could not open an address (no browser there); whoever
   // listens tells the user. Called within a frame.
   void openUrlFailed(std::string_view url) {
     if (openUrlFailed_) openUrlFailed_(std::string(url));
   }
-  void setOpenUrlFailedHandler(std::function<void(const std::string&)> fn) { openUrlFailed_ = std::move(fn); }
+  void setOpenUrlFailedHandler(Callback<void(const std::string&)> fn) { openUrlFailed_ = std::move(fn); }
   // Told once, when the program is asked to quit (before the run ends).
-  void setQuitHandler(std::function<void()> fn) { onQuit_ = std::move(fn); }
+  void setQuitHandler(Callback<void()> fn) { onQuit_ = std::move(fn); }
   void setTrace(Trace* t) { trace_ = t; }
 
   // The wall clock in local time, which only the journal reads; the runner gives it (a test its own
   // clock). The epoch itself where none was given.
   LocalTime localNow() const { return clock_ ? clock_() : LocalTime{}; }
-  void setClock(std::function<LocalTime()> fn) { clock_ = std::move(fn); }
+  void setClock(Callback<LocalTime()> fn) { clock_ = std::move(fn); }
   // The practice journal of this run; none (null) for a run that keeps none. Not owned.
   JournalStore* journal = nullptr;
 
  private:
   bool quit_ = false;
-  std::function<void(const std::string&)> openUrl_, openUrlFailed_;
-  std::function<void()> fullScreen_, onQuit_;
-  std::function<LocalTime()> clock_;
+  Callback<void(const std::string&)> openUrl_, openUrlFailed_;
+  Callback<void()> fullScreen_, onQuit_;
+  Callback<LocalTime()> clock_;
   Trace* trace_ = nullptr;
 };
 
@@ -162,10 +169,10 @@ class Platform {
 
   // Diagnostic lines: to the log sink and the trace; never to the user.
   void log(std::string_view line);
-  void setLogSink(std::function<void(std::string_view)> sink) { logSink_ = std::move(sink); }
+  void setLogSink(Callback<void(std::string_view)> sink) { logSink_ = std::move(sink); }
 
  private:
-  std::function<void(std::string_view)> logSink_;
+  Callback<void(std::string_view)> logSink_;
 };
 
 }  // namespace cr

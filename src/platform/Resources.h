@@ -8,13 +8,13 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/Callback.h"
 #include "platform/Math.h"
 
 namespace cr {
@@ -27,7 +27,7 @@ inline constexpr std::size_t kTextureBudgetBytes = std::size_t(12) << 20;
 // A clip longer than this is refused from its header: it is decoded into memory whole.
 inline constexpr int kMaxClipMinutes = 30;
 
-using LogFn = std::function<void(const std::string&)>;
+using LogFn = Callback<void(const std::string&)>;
 
 // Opens a file for reading only when it is a regular file, and without blocking: a FIFO, a device
 // or a folder in its place is refused (its type is checked before the open, as opening some devices

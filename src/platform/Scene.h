@@ -7,13 +7,13 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/Callback.h"
 #include "platform/Math.h"
 #include "platform/Resources.h"
 #include "platform/SoundLevels.h"
@@ -80,7 +80,7 @@ struct ColourBlock {
 };
 
 struct ButtonData {
-  std::vector<std::function<void()>> onClick;
+  std::vector<Callback<void()>> onClick;
   bool interactable = true;
   ColourBlock colours;
   // Keys that press this button while a user could press it: shown, interactable and not behind
@@ -92,13 +92,13 @@ struct DropdownData {
   std::vector<std::string> options;
   int value = 0;
   bool interactable = true;
-  std::vector<std::function<void(int)>> onValueChanged;
+  std::vector<Callback<void(int)>> onValueChanged;
 };
 
 struct ToggleData {
   bool isOn = false;
   bool interactable = true;
-  std::vector<std::function<void(bool)>> onValueChanged;
+  std::vector<Callback<void(bool)>> onValueChanged;
 };
 
 enum class TextAlign { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
@@ -267,7 +267,7 @@ class Button {
   explicit Button(NodeData* n) : n_(n && n->button ? n : nullptr) {}
   bool valid() const { return n_ != nullptr; }
   explicit operator bool() const { return valid(); }
-  void onClick(std::function<void()> fn) const {
+  void onClick(Callback<void()> fn) const {
     if (n_) n_->button->onClick.push_back(std::move(fn));
   }
   // Runs the click listeners, whatever the button's state (callers check what a user could do).
@@ -309,7 +309,7 @@ class Dropdown {
   void setOptions(std::vector<std::string> o) const {
     if (n_) n_->dropdown->options = std::move(o);
   }
-  void onValueChanged(std::function<void(int)> fn) const {
+  void onValueChanged(Callback<void(int)> fn) const {
     if (n_) n_->dropdown->onValueChanged.push_back(std::move(fn));
   }
   bool interactable() const { return n_ && n_->dropdown->interactable; }
@@ -331,7 +331,7 @@ class Toggle {
   bool isOn() const { return n_ && n_->toggle->isOn; }
   // Sets the state; the listeners are told only when it changes.
   void setIsOn(bool v) const;
-  void onValueChanged(std::function<void(bool)> fn) const {
+  void onValueChanged(Callback<void(bool)> fn) const {
     if (n_) n_->toggle->onValueChanged.push_back(std::move(fn));
   }
   bool interactable() const { return n_ && n_->toggle->interactable; }
