@@ -8,7 +8,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -102,7 +101,7 @@ class Resources {
  public:
   using LogFn = cr::LogFn;
 
-  Resources() = default;
+  Resources();
   Resources(const Resources&) = delete;
   Resources& operator=(const Resources&) = delete;
   ~Resources();  // pictures that outlive the resources log nothing more
@@ -131,9 +130,8 @@ class Resources {
   void missing(std::string_view kind, std::string_view name, const std::string& path, const std::string& why);
   std::string root_;
   std::shared_ptr<LogFn> log_ = std::make_shared<LogFn>();
-  std::map<std::string, Sprite, std::less<>> sprites_;
-  std::map<std::string, AudioClip, std::less<>> clips_;
-  std::vector<std::unique_ptr<SkyMaterial>> skies_;
+  struct Held;  // the pictures and clips by name, and the sky materials (Resources.cpp)
+  std::unique_ptr<Held> held_;
 };
 
 }  // namespace cr
