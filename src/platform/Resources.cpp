@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <memory>
 
 namespace cr {
 
@@ -154,7 +155,7 @@ struct Resources::Held {
   std::vector<std::unique_ptr<SkyMaterial>> skies;
 };
 
-Resources::Resources() : held_(std::make_unique<Held>()) {}
+Resources::Resources() : held_(makeOwned<Held>()) {}
 
 Resources::~Resources() { *log_ = nullptr; }
 
@@ -172,7 +173,7 @@ Sprite Resources::sprite(std::string_view name) {
   std::string why;
   Sprite s = loadPng(path, name, &why);
   if (!s) missing("sprite", name, path, why);
-  if (s) std::const_pointer_cast<Picture>(s)->log = log_;
+  if (s) const_cast<Picture*>(s.get())->log = log_;
   sprites.emplace(std::string(name), s);
   return s;
 }
@@ -234,7 +235,7 @@ Sprite Resources::loadPng(const std::string& path, std::string_view name, std::s
   std::fclose(f);
   // A damaged header may claim any size: refuse absurd ones before anything is allocated.
   if (!read || !acceptablePictureSize(img.width, img.height, why)) return fail();
-  auto pic = std::make_shared<Picture>();
+  auto pic = makeShared<Picture>();
   pic->name = std::string(name);
   pic->fileWidth = static_cast<int>(img.width);
   pic->fileHeight = static_cast<int>(img.height);
@@ -340,7 +341,7 @@ AudioClip Resources::loadWav(const std::string& path, std::string_view name, std
     why = "its first samples cannot be read";
     return fail();
   }
-  auto clip = std::make_shared<ClipData>();
+  auto clip = makeShared<ClipData>();
   clip->name = std::string(name);
   clip->rate = info.samplerate;
   clip->channels = info.channels;

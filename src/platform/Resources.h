@@ -8,13 +8,13 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/Callback.h"
 #include "platform/Math.h"
+#include "platform/Owned.h"
 
 namespace cr {
 
@@ -51,9 +51,9 @@ struct Picture {
 
   mutable std::vector<std::uint8_t> rgba;
   mutable bool failed = false;       // the file could not be decoded
-  std::shared_ptr<const LogFn> log;  // where a decoding failure is reported (may be empty)
+  Shared<const LogFn> log;  // where a decoding failure is reported (may be empty)
 };
-using Sprite = std::shared_ptr<const Picture>;  // empty: nothing to show
+using Sprite = Shared<const Picture>;  // empty: nothing to show
 
 // An audio clip. A clip from a file knows its length from the file's header; its samples are
 // decoded the first time they are asked for, so start-up reads headers only and a clip that is
@@ -78,7 +78,7 @@ struct ClipData {
   mutable std::vector<std::int16_t> samples;  // filled by pcm() for clips from files
   mutable bool decoded = false;
 };
-using AudioClip = std::shared_ptr<const ClipData>;  // empty: silence
+using AudioClip = Shared<const ClipData>;  // empty: silence
 
 // Which tint property a sky material has; the sky's tint goes to the first it has.
 enum class TintProperty { Tint, SkyTint, None };
@@ -129,9 +129,9 @@ class Resources {
  private:
   void missing(std::string_view kind, std::string_view name, const std::string& path, const std::string& why);
   std::string root_;
-  std::shared_ptr<LogFn> log_ = std::make_shared<LogFn>();
+  Shared<LogFn> log_ = makeShared<LogFn>();
   struct Held;  // the pictures and clips by name, and the sky materials (Resources.cpp)
-  std::unique_ptr<Held> held_;
+  Owned<Held> held_;
 };
 
 }  // namespace cr

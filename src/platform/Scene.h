@@ -7,7 +7,6 @@
 #pragma once
 
 #include <array>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +14,7 @@
 
 #include "platform/Callback.h"
 #include "platform/Math.h"
+#include "platform/Owned.h"
 #include "platform/Resources.h"
 #include "platform/SoundLevels.h"
 #include "platform/UiKey.h"
@@ -155,21 +155,21 @@ struct NodeData {
   Vector3 localScale{1, 1, 1};
   bool activeSelf = true;
 
-  std::unique_ptr<DrawableData> drawable;
-  std::unique_ptr<LightData> light;
-  std::unique_ptr<CameraData> camera;
-  std::unique_ptr<Animator> animator;
-  std::unique_ptr<AudioSourceData> audio;
-  std::unique_ptr<ButtonData> button;
-  std::unique_ptr<DropdownData> dropdown;
-  std::unique_ptr<ToggleData> toggle;
-  std::unique_ptr<TextData> text;
-  std::unique_ptr<ImageData> image;
-  std::unique_ptr<ImageData> rawImage;
-  std::unique_ptr<ScrollViewData> scrollView;
-  std::unique_ptr<RectData> rect;
-  std::unique_ptr<GroupData> group;
-  std::unique_ptr<PanelData> panel;
+  Owned<DrawableData> drawable;
+  Owned<LightData> light;
+  Owned<CameraData> camera;
+  Owned<Animator> animator;
+  Owned<AudioSourceData> audio;
+  Owned<ButtonData> button;
+  Owned<DropdownData> dropdown;
+  Owned<ToggleData> toggle;
+  Owned<TextData> text;
+  Owned<ImageData> image;
+  Owned<ImageData> rawImage;
+  Owned<ScrollViewData> scrollView;
+  Owned<RectData> rect;
+  Owned<GroupData> group;
+  Owned<PanelData> panel;
 
   NodeData();
   ~NodeData();
@@ -558,7 +558,7 @@ class Scene {
   Node findHost(std::string_view className) const {
     return find(hostNames_ ? hostNames_(className) : className);
   }
-  const std::vector<std::unique_ptr<NodeData>>& nodes() const { return nodes_; }
+  const std::vector<Owned<NodeData>>& nodes() const { return nodes_; }
   std::vector<Node> roots() const;
 
   // Adds components; each returns the data to fill in.
@@ -648,7 +648,7 @@ class Scene {
   AudioOut* audioOut() const { return audioOut_; }
 
  private:
-  std::vector<std::unique_ptr<NodeData>> nodes_;
+  std::vector<Owned<NodeData>> nodes_;
   std::vector<MeshData> meshes_;
   std::vector<NodeData*> audioNodes_;
   std::vector<NodeData*> animatorNodes_;

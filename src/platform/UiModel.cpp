@@ -145,7 +145,7 @@ void UiModel::setView(int width, int height) {
 
 struct UiModel::NodeIndex : std::unordered_map<const NodeData*, int> {};
 
-UiModel::UiModel() : index_(std::make_unique<NodeIndex>()), measured_(std::make_unique<UiHeights>()) {}
+UiModel::UiModel() : index_(makeOwned<NodeIndex>()), measured_(makeOwned<UiHeights>()) {}
 UiModel::~UiModel() = default;
 
 void UiModel::takeMeasuredContent(UiHeights& heights) { measured_->swap(heights); }

@@ -28,10 +28,10 @@
 // written and wakes them too.
 #pragma once
 
-#include <memory>
 #include <string_view>
 #include <vector>
 
+#include "platform/Owned.h"
 #include "platform/Scene.h"
 #include "platform/UiKey.h"
 #include "platform/UiLayout.h"
@@ -267,8 +267,8 @@ class UiModel {
   std::vector<int> order_;
   std::vector<UiScroll> scrolls_;
   struct NodeIndex;  // node -> its index in the scene of the last layout (UiModel.cpp)
-  std::unique_ptr<NodeIndex> index_;
-  std::unique_ptr<UiHeights> measured_;
+  Owned<NodeIndex> index_;
+  Owned<UiHeights> measured_;
   const Scene* scene_ = nullptr;  // the scene of the last layout
 
   std::vector<Event> queue_;
