@@ -4,23 +4,11 @@
 
 namespace cr {
 
-float Vector3::length() const { return std::sqrt(x * x + y * y + z * z); }
-
-Vector3 Vector3::normalized() const {
-  float l = length();
-  return l > 1e-12f ? *this / l : Vector3{};
-}
-
 Quaternion Quaternion::angleAxis(float degrees, Vector3 axis) {
   Vector3 n = axis.normalized();
   float h = degrees * kDegToRad * 0.5f;
   float s = std::sin(h);
   return {n.x * s, n.y * s, n.z * s, std::cos(h)};
-}
-
-Quaternion Quaternion::normalized() const {
-  float l = std::sqrt(x * x + y * y + z * z + w * w);
-  return l > 1e-12f ? Quaternion{x / l, y / l, z / l, w / l} : identity();
 }
 
 Vector3 Quaternion::eulerAngles() const {

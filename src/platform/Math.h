@@ -1,10 +1,13 @@
 // Small value types of the engine core: vectors, quaternions, 4 x 4 matrices, colours and rectangles.
 // Single precision throughout; formulas are evaluated in the order they are written so results are
-// reproducible to the last bit. What needs a square root or an angle is in Math.cpp, so that this
-// header, which every source sees, does not bring <cmath>.
+// reproducible to the last bit. What needs an angle is in Math.cpp, so that this header, which
+// every source sees, does not bring <cmath>; the square roots of lengths, which the frame takes
+// often, stay here as the compiler's own square root (which is what std::sqrt of a float calls).
 #pragma once
 
 namespace cr {
+
+inline float squareRoot(float v) { return __builtin_sqrtf(v); }
 
 constexpr float kPi = 3.14159265358979f;
 constexpr float kDegToRad = kPi / 180.0f;
@@ -28,8 +31,11 @@ struct Vector3 {
   Vector3& operator-=(Vector3 b) { return *this = *this - b; }
   friend bool operator==(Vector3, Vector3) = default;
 
-  float length() const;
-  Vector3 normalized() const;
+  float length() const { return squareRoot(x * x + y * y + z * z); }
+  Vector3 normalized() const {
+    float l = length();
+    return l > 1e-12f ? *this / l : Vector3{};
+  }
   // Component-wise product, as a scale is applied.
   static Vector3 scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
   static float dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
@@ -65,7 +71,10 @@ struct Quaternion {
   friend bool operator==(Quaternion, Quaternion) = default;
 
   Quaternion conjugate() const { return {-x, -y, -z, w}; }
-  Quaternion normalized() const;
+  Quaternion normalized() const {
+    float l = squareRoot(x * x + y * y + z * z + w * w);
+    return l > 1e-12f ? Quaternion{x / l, y / l, z / l, w / l} : identity();
+  }
   // Euler angles in degrees, each in [0, 360), such that euler(result) == *this.
   Vector3 eulerAngles() const;
 };
