@@ -50,8 +50,8 @@ struct Picture {
   void release() const;
 
   mutable std::vector<std::uint8_t> rgba;
-  mutable bool failed = false;       // the file could not be decoded
-  Shared<const LogFn> log;  // where a decoding failure is reported (may be empty)
+  mutable bool failed = false;  // the file could not be decoded
+  Shared<const LogFn> log;      // where a decoding failure is reported (may be empty)
 };
 using Sprite = Shared<const Picture>;  // empty: nothing to show
 
