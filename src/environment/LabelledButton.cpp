@@ -13,23 +13,23 @@ Text firstText(Node n) {
 }  // namespace
 
 void LabelledButton::takeParts(Node object, std::function<void()> onPress) {
-  myImage = object.image();
-  myLabel = object.child(0);
-  myButton = object.button();
-  myText = firstText(object);
-  myButton.onClick(std::move(onPress));
+  image_ = object.image();
+  label_ = object.child(0);
+  button_ = object.button();
+  text_ = firstText(object);
+  button_.onClick(std::move(onPress));
 }
 
 void LabelledButton::show() const {
-  myImage.setEnabled(true);
-  myLabel.setActive(true);
-  myButton.setInteractable(true);
+  image_.setEnabled(true);
+  label_.setActive(true);
+  button_.setInteractable(true);
 }
 
 void LabelledButton::hide() const {
-  myImage.setEnabled(false);
-  myLabel.setActive(false);
-  myButton.setInteractable(false);
+  image_.setEnabled(false);
+  label_.setActive(false);
+  button_.setInteractable(false);
 }
 
 }  // namespace cr

@@ -11,10 +11,10 @@
 namespace cr {
 
 struct LabelledButton {
-  Image myImage;  // the button's background
-  Node myLabel;   // first child of the button's object
-  Button myButton;
-  Text myText;  // first text found depth-first from the button's object
+  Image image_;  // the button's background
+  Node label_;   // first child of the button's object
+  Button button_;
+  Text text_;  // first text found depth-first from the button's object
 
   // Takes the parts from `object` (empty handles when it or a part is missing) and binds the
   // button's press to `onPress`.

@@ -1,7 +1,7 @@
 #include "figures/ActivityButton.h"
 
 #include "app/App.h"
-#include "figures/DdownPosture.h"
+#include "figures/PostureChoice.h"
 
 namespace cr {
 
@@ -10,9 +10,9 @@ void ActivityButton::start() {
 }
 
 void ActivityButton::pushButton() {
-  DdownPosture& posture = app.ddownPosture;
+  PostureChoice& posture = app.postureChoice;
   // Setting a new entry applies a posture through the dropdown before random mode is set here.
-  if (entry_ >= 0) posture.myDropdown.setValue(entry_);
+  if (entry_ >= 0) posture.dropdown_.setValue(entry_);
   if (random_ == Random::SetFalse) posture.randomPosture = false;
   if (random_ == Random::SetTrue) posture.randomPosture = true;
   posture.valueChanged(entry_);

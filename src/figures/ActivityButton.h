@@ -1,6 +1,7 @@
 // The activity buttons of the activity panel and BtnLie: each sets the posture dropdown to its
-// entry, sets or leaves random mode, and applies the posture. One implementation with a table;
-// each button keeps its own class name.
+// entry, sets or leaves random mode, and applies the posture. One class; the component list gives
+// each button its scene object, its entry and what it does to random mode (praying leaves random
+// mode as it is; BtnLie is not on the panel: hidden at start-up and never shown).
 #pragma once
 
 #include <string_view>
@@ -17,7 +18,6 @@ class ActivityButton : public FigureButton {
   void update() {}
   void pushButton();
 
- protected:
   // `entry` < 0: the dropdown's entry is not set.
   ActivityButton(App& app, std::string_view className, int entry, Random random)
       : FigureButton(app, className), entry_(entry), random_(random) {}
@@ -25,51 +25,6 @@ class ActivityButton : public FigureButton {
  private:
   int entry_;
   Random random_;
-};
-
-class BtnYoga final : public ActivityButton {
- public:
-  explicit BtnYoga(App& a) : ActivityButton(a, "BtnYoga", 1, Random::SetFalse) {}
-};
-class BtnTaiChi final : public ActivityButton {
- public:
-  explicit BtnTaiChi(App& a) : ActivityButton(a, "BtnTaiChi", 2, Random::SetFalse) {}
-};
-class BtnQiGong final : public ActivityButton {
- public:
-  explicit BtnQiGong(App& a) : ActivityButton(a, "BtnQiGong", 3, Random::SetFalse) {}
-};
-class BtnWalkBk final : public ActivityButton {
- public:
-  explicit BtnWalkBk(App& a) : ActivityButton(a, "BtnWalkBk", 4, Random::SetFalse) {}
-};
-class BtnWalk final : public ActivityButton {
- public:
-  explicit BtnWalk(App& a) : ActivityButton(a, "BtnWalk", 5, Random::SetFalse) {}
-};
-class BtnStand final : public ActivityButton {
- public:
-  explicit BtnStand(App& a) : ActivityButton(a, "BtnStand", 6, Random::SetFalse) {}
-};
-class BtnActSit final : public ActivityButton {
- public:
-  explicit BtnActSit(App& a) : ActivityButton(a, "BtnActSit", 7, Random::SetFalse) {}
-};
-
-// Praying leaves random mode as it is.
-class BtnPray final : public ActivityButton {
- public:
-  explicit BtnPray(App& a) : ActivityButton(a, "BtnPray", 8, Random::Unchanged) {}
-};
-class BtnActRand final : public ActivityButton {
- public:
-  explicit BtnActRand(App& a) : ActivityButton(a, "BtnActRand", -1, Random::SetTrue) {}
-};
-
-// Not on the panel: hidden at start-up and never shown.
-class BtnLie final : public ActivityButton {
- public:
-  explicit BtnLie(App& a) : ActivityButton(a, "BtnLie", 8, Random::SetFalse) {}
 };
 
 }  // namespace cr

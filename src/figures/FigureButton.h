@@ -15,15 +15,15 @@ class FigureButton : public Component {
   void show() { gameObject().setActive(true); }
   void hide() { gameObject().setActive(false); }
 
-  Button myButton;  // the button on the own scene object
+  Button button_;  // the button on the own scene object
 
  protected:
   FigureButton(App& app, std::string_view className) : Component(app, className) {}
   // Takes the own button, runs `onPress` on every press, then hides the button.
   template <class F>
   void bindAndHide(F&& onPress) {
-    myButton = gameObject().button();
-    myButton.onClick(std::forward<F>(onPress));
+    button_ = gameObject().button();
+    button_.onClick(std::forward<F>(onPress));
     hide();
   }
 };

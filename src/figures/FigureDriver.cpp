@@ -1,10 +1,10 @@
 #include "figures/FigureDriver.h"
 
 #include "app/App.h"
-#include "figures/Act.h"
-#include "figures/BtnPerson.h"
-#include "figures/DdownPosture.h"
-#include "figures/Default0Change.h"
+#include "figures/ActivityCodes.h"
+#include "figures/FigureChoiceButton.h"
+#include "figures/PostureChoice.h"
+#include "figures/MainFigureDriver.h"
 #include "figures/StateHooks.h"
 
 namespace cr {
@@ -12,60 +12,60 @@ namespace cr {
 void FigureDriver::start() {
   Platform& p = app.platform;
   p.services.screenNeverSleeps = true;
-  myObject = gameObject();
-  anim = myObject.animator();
+  object_ = gameObject();
+  anim = object_.animator();
   if (anim)  // the graph names the hooks; each figure gets its own objects
     anim->instantiateHooks([&p](std::string_view name) { return makeFigureHook(name, p); });
   p.log(std::string("Def0Change Start() anim=") + (anim ? anim->describe() : std::string("null")));
 
-  myObject.setLocalScale(myObject.localScale() * figureScale());
+  object_.setLocalScale(object_.localScale() * figureScale());
 
-  myHipsRoot = myObject.child(0).child(0).child(0);
-  myChakra = myHipsRoot.child(0);
-  myLLeg = myHipsRoot.child(1);
-  myRLeg = myHipsRoot.child(2);
-  mySpine = myHipsRoot.child(3);
-  mySpine1 = mySpine.child(0);
-  mySpine2 = mySpine1.child(2);
-  myHead = mySpine2.child(0);
-  myMeshHair = myHead.child(0);
-  myLEye = myHead.child(1);
-  myREye = myHead.child(2);
-  myLKnee = myLLeg.child(0);
-  myLFBall = myLKnee.child(0).child(0);
-  myRKnee = myRLeg.child(0);
-  myRFBall = myRKnee.child(0).child(0);
-  myMeshMale = myObject.child(2);
-  myMeshPantsMale = myObject.child(3);
-  myMeshShirtMale = myObject.child(4);
-  myMeshShoes = myObject.child(5);
-  myMesh = myObject.child(6);
-  myMeshPants = myObject.child(7);
-  myMeshShirt = myObject.child(8);
-  myMeshScalp = myObject.child(9);
+  hipsRoot_ = object_.child(0).child(0).child(0);
+  chakra_ = hipsRoot_.child(0);
+  lLeg_ = hipsRoot_.child(1);
+  rLeg_ = hipsRoot_.child(2);
+  spine_ = hipsRoot_.child(3);
+  spine1_ = spine_.child(0);
+  spine2_ = spine1_.child(2);
+  head_ = spine2_.child(0);
+  meshHair_ = head_.child(0);
+  lEye_ = head_.child(1);
+  rEye_ = head_.child(2);
+  lKnee_ = lLeg_.child(0);
+  lFBall_ = lKnee_.child(0).child(0);
+  rKnee_ = rLeg_.child(0);
+  rFBall_ = rKnee_.child(0).child(0);
+  meshMale_ = object_.child(2);
+  meshPantsMale_ = object_.child(3);
+  meshShirtMale_ = object_.child(4);
+  meshShoes_ = object_.child(5);
+  mesh_ = object_.child(6);
+  meshPants_ = object_.child(7);
+  meshShirt_ = object_.child(8);
+  meshScalp_ = object_.child(9);
 
-  meshRender = myMesh.drawable();
-  meshRenderMale = myMeshMale.drawable();
-  meshRenderShirt = myMeshShirt.drawable();
-  meshRenderShirtMale = myMeshShirtMale.drawable();
-  meshRenderShoes = myMeshShoes.drawable();
-  meshRenderPants = myMeshPants.drawable();
-  meshRenderPantsMale = myMeshPantsMale.drawable();
-  meshRenderScalp = myMeshScalp.drawable();
-  meshRenderHair = myMeshHair.drawable();
-  chakraRender = myChakra.drawable();
-  lEyeRender = myLEye.drawable();
-  rEyeRender = myREye.drawable();
+  meshRender = mesh_.drawable();
+  meshRenderMale = meshMale_.drawable();
+  meshRenderShirt = meshShirt_.drawable();
+  meshRenderShirtMale = meshShirtMale_.drawable();
+  meshRenderShoes = meshShoes_.drawable();
+  meshRenderPants = meshPants_.drawable();
+  meshRenderPantsMale = meshPantsMale_.drawable();
+  meshRenderScalp = meshScalp_.drawable();
+  meshRenderHair = meshHair_.drawable();
+  chakraRender = chakra_.drawable();
+  lEyeRender = lEye_.drawable();
+  rEyeRender = rEye_.drawable();
 
   auto blinkOf = [](Quaternion q) { return Quaternion{q.x + 180.0f, q.y, q.z, q.w}; };
-  myLEyeOrigRotation = myLEye.rotation();
-  myREyeOrigRotation = myREye.rotation();
-  myHeadOrigRotation = myHead.rotation();
-  myLEyeBlinkRotation = blinkOf(myLEyeOrigRotation);
-  myREyeBlinkRotation = blinkOf(myREyeOrigRotation);
+  lEyeOrigRotation_ = lEye_.rotation();
+  rEyeOrigRotation_ = rEye_.rotation();
+  headOrigRotation_ = head_.rotation();
+  lEyeBlinkRotation_ = blinkOf(lEyeOrigRotation_);
+  rEyeBlinkRotation_ = blinkOf(rEyeOrigRotation_);
 
-  myLidColor = {0.5f, 0.4f, 0.2f, 1};
-  myEyeColor = {0.9f, 0.9f, 0.9f, 1};
+  lidColor_ = {0.5f, 0.4f, 0.2f, 1};
+  eyeColor_ = {0.9f, 0.9f, 0.9f, 1};
   chakraVisible = true;
   chakra = 0;
   changeGenderRender();
@@ -74,54 +74,54 @@ void FigureDriver::start() {
 void FigureDriver::update() {
   if (blinkOn > 1) --blinkOn;
   if (blinkOn == 1) doBlinkOff();
-  if (app.ddownPosture.exercise != Act::yoga && app.platform.random.range(0, 500) == 10) doBlinkOn();
+  if (app.postureChoice.exercise != ActivityCodes::yoga && app.platform.random.range(0, 500) == 10) doBlinkOn();
 
-  myHipsPos = myHipsRoot.position();
-  myLLegPos = myLLeg.position();
-  myRLegPos = myRLeg.position();
-  mySpinePos = mySpine.position();
-  mySpine1Pos = mySpine1.position();
-  mySpine2Pos = mySpine2.position();
-  myHeadPos = myHead.position();
-  myLKneePos = myLKnee.position();
-  myLFBallPos = myLFBall.position();
-  myRKneePos = myRKnee.position();
-  myRFBallPos = myRFBall.position();
+  hipsPos_ = hipsRoot_.position();
+  lLegPos_ = lLeg_.position();
+  rLegPos_ = rLeg_.position();
+  spinePos_ = spine_.position();
+  spine1Pos_ = spine1_.position();
+  spine2Pos_ = spine2_.position();
+  headPos_ = head_.position();
+  lKneePos_ = lKnee_.position();
+  lFBallPos_ = lFBall_.position();
+  rKneePos_ = rKnee_.position();
+  rFBallPos_ = rFBall_.position();
 }
 
-Vector3 FigureDriver::myChakraPos(float whichChakra, int left) {
-  const float s = app.default0Change.scale;
-  const Vector3 m = (myLLegPos + myRLegPos) / 2.0f;
+Vector3 FigureDriver::chakraPos_(float whichChakra, int left) {
+  const float s = app.mainFigure.scale;
+  const Vector3 m = (lLegPos_ + rLegPos_) / 2.0f;
   Vector3 r = result;
   if (whichChakra == 8) {
-    r = myHeadPos + 3.5f * (myHeadPos - mySpine2Pos);
+    r = headPos_ + 3.5f * (headPos_ - spine2Pos_);
   } else if (whichChakra == 7) {
-    r = myHeadPos + 2.0f * (myHeadPos - mySpine2Pos);
+    r = headPos_ + 2.0f * (headPos_ - spine2Pos_);
   } else if (whichChakra == 6) {
-    r = myHeadPos + Vector3{0, 0.12f * s, 0};
+    r = headPos_ + Vector3{0, 0.12f * s, 0};
   } else if (whichChakra == 5) {
-    r = myHeadPos + Vector3{0, -0.05f, 0};
+    r = headPos_ + Vector3{0, -0.05f, 0};
   } else if (whichChakra == 4) {
-    r = mySpine1Pos + Vector3{0, 0.12f * s, 0};
+    r = spine1Pos_ + Vector3{0, 0.12f * s, 0};
   } else if (whichChakra == 3) {
-    r = mySpinePos + Vector3{0, 0.03f * s, 0};
+    r = spinePos_ + Vector3{0, 0.03f * s, 0};
   } else if (whichChakra == 2) {
-    r = myHipsPos - 0.8f * (myHipsPos - m) + Vector3{0, 0.05f * s, 0};
+    r = hipsPos_ - 0.8f * (hipsPos_ - m) + Vector3{0, 0.05f * s, 0};
   } else if (whichChakra == 1) {
     r = m + Vector3{0, -0.09f * s, 0};
   } else if (whichChakra == 0) {
-    if (left == 1) r = myLKneePos;
-    if (left == 0) r = myRKneePos;
+    if (left == 1) r = lKneePos_;
+    if (left == 0) r = rKneePos_;
   } else if (whichChakra == -1) {
-    if (left == 1) r = myLFBallPos;
-    if (left == 0) r = myRFBallPos;
+    if (left == 1) r = lFBallPos_;
+    if (left == 0) r = rFBallPos_;
   }
   finalAdjustment(r);
   result = r;
   return result;
 }
 
-void FigureDriver::personOn() { changeGenderRenderPersonOnOff(app.btnPerson.personOn); }
+void FigureDriver::personOn() { changeGenderRenderPersonOnOff(app.figureButton.personOn); }
 
 void FigureDriver::changeGender() {
   genderMale = !genderMale;
@@ -173,12 +173,12 @@ void FigureDriver::showChakra() {
       {{0, 2.2f, 0.05f}, {0.9f, 0.9f, 0.9f, 1}},
   };
   if (chakra == -1) {  // the feet: only the height relative to the hips changes
-    Vector3 local = myChakra.localPosition();
+    Vector3 local = chakra_.localPosition();
     local.y = -1;
-    myChakra.setLocalPosition(local);
+    chakra_.setLocalPosition(local);
     chakraRender.setColour({0.4f, 0.2f, 0, 1});
   } else if (chakra >= 0 && chakra <= 8) {
-    myChakra.setPosition(kPlaces[chakra].at);
+    chakra_.setPosition(kPlaces[chakra].at);
     chakraRender.setColour(kPlaces[chakra].colour);
   }
 }
@@ -191,22 +191,22 @@ void FigureDriver::hideChakra() {
 Quaternion FigureDriver::headTurn() const {
   // The head's turn since start-up: the identity while the figure is in its start-up pose, where
   // the eyes' world rotations are exactly the recorded ones.
-  return myHead.rotation() * myHeadOrigRotation.conjugate();
+  return head_.rotation() * headOrigRotation_.conjugate();
 }
 
 void FigureDriver::doBlinkOn() {
-  lEyeRender.setColour(myLidColor);
-  rEyeRender.setColour(myLidColor);
-  myLEye.setRotation(headTurn() * myLEyeBlinkRotation.normalized());
-  myREye.setRotation(headTurn() * myREyeBlinkRotation.normalized());
+  lEyeRender.setColour(lidColor_);
+  rEyeRender.setColour(lidColor_);
+  lEye_.setRotation(headTurn() * lEyeBlinkRotation_.normalized());
+  rEye_.setRotation(headTurn() * rEyeBlinkRotation_.normalized());
   blinkOn = 50;
 }
 
 void FigureDriver::doBlinkOff() {
-  lEyeRender.setColour(myEyeColor);
-  rEyeRender.setColour(myEyeColor);
-  myLEye.setRotation(headTurn() * myLEyeOrigRotation);
-  myREye.setRotation(headTurn() * myREyeOrigRotation);
+  lEyeRender.setColour(eyeColor_);
+  rEyeRender.setColour(eyeColor_);
+  lEye_.setRotation(headTurn() * lEyeOrigRotation_);
+  rEye_.setRotation(headTurn() * rEyeOrigRotation_);
   blinkOn = 0;
 }
 

@@ -1,7 +1,7 @@
 // What the two figure drivers share: binding a figure's rig by child index, blinking, sampling the
 // bones' world positions every frame, where a centre lies on the body, the body switching and the
-// built-in chakra marker. Default0Change (figure A) and Default0bChange (figure B) differ in their
-// size factor, the final adjustment of myChakraPos and how they are placed.
+// built-in chakra marker. MainFigureDriver (figure A) and PartnerFigureDriver (figure B) differ in their
+// size factor, the final adjustment of chakraPos_ and how they are placed.
 #pragma once
 
 #include <string_view>
@@ -18,8 +18,8 @@ class FigureDriver : public Component {
   void start();
   void update();
 
-  Vector3 myChakraPos(float whichChakra, int left);
-  Vector3 myChakraCamPos(Vector3 chakraPos) const { return chakraPos + Vector3{0, 0.4f, 0}; }
+  Vector3 chakraPos_(float whichChakra, int left);
+  Vector3 chakraCamPos_(Vector3 chakraPos) const { return chakraPos + Vector3{0, 0.4f, 0}; }
   void personOn();
   void changeGender();
   void changeGenderRender();
@@ -32,56 +32,56 @@ class FigureDriver : public Component {
   // The head's turn since start-up (a rotation in world space).
   Quaternion headTurn() const;
 
-  // ---- state, in declared order (figure A's scale sits in Default0Change) ----
+  // ---- state, in declared order (figure A's scale sits in MainFigureDriver) ----
   Animator* anim = nullptr;  // on the figure's own object
-  Node myObject;
-  Node myMesh, myMeshMale, myMeshShirt, myMeshShirtMale, myMeshShoes, myMeshPants, myMeshPantsMale,
-      myMeshScalp, myMeshHair;
-  Node myHipsRoot;
-  Node myLLeg;
-  Vector3 myLLegPos{};
-  Node myRLeg;
-  Vector3 myRLegPos{};
-  Node mySpine;
-  Vector3 mySpinePos{};
-  Node mySpine1;
-  Vector3 mySpine1Pos{};
-  Node mySpine2;  // the neck's base, parent of the head
-  Vector3 mySpine2Pos{};
-  Node myHead;
-  Vector3 myHeadPos{};
-  Vector3 myHipsPos{};
-  Node myLFBall;
-  Vector3 myLFBallPos{};
-  Node myRFBall;
-  Vector3 myRFBallPos{};
-  Node myLKnee;
-  Vector3 myLKneePos{};
-  Node myRKnee;
-  Vector3 myRKneePos{};
+  Node object_;
+  Node mesh_, meshMale_, meshShirt_, meshShirtMale_, meshShoes_, meshPants_, meshPantsMale_,
+      meshScalp_, meshHair_;
+  Node hipsRoot_;
+  Node lLeg_;
+  Vector3 lLegPos_{};
+  Node rLeg_;
+  Vector3 rLegPos_{};
+  Node spine_;
+  Vector3 spinePos_{};
+  Node spine1_;
+  Vector3 spine1Pos_{};
+  Node spine2_;  // the neck's base, parent of the head
+  Vector3 spine2Pos_{};
+  Node head_;
+  Vector3 headPos_{};
+  Vector3 hipsPos_{};
+  Node lFBall_;
+  Vector3 lFBallPos_{};
+  Node rFBall_;
+  Vector3 rFBallPos_{};
+  Node lKnee_;
+  Vector3 lKneePos_{};
+  Node rKnee_;
+  Vector3 rKneePos_{};
   int chakra = 0;  // centre shown by the built-in marker
   bool chakraVisible = true;
-  Node myChakra;  // the built-in marker: first child of the hips
+  Node chakra_;  // the built-in marker: first child of the hips
   Drawable meshRender, meshRenderMale, meshRenderShirt, meshRenderShirtMale, meshRenderShoes, meshRenderPants,
       meshRenderPantsMale, meshRenderScalp, meshRenderHair;
   Drawable chakraRender;
-  Colour myLidColor{0.5f, 0.4f, 0.2f, 1};  // the eyes' colour while closed
-  Colour myEyeColor{0.9f, 0.9f, 0.9f, 1};
-  Node myLEye, myREye;
-  Quaternion myLEyeOrigRotation{}, myREyeOrigRotation{};    // world rotations at start-up
-  Quaternion myLEyeBlinkRotation{}, myREyeBlinkRotation{};  // (x + 180, y, z, w), normalised when applied
+  Colour lidColor_{0.5f, 0.4f, 0.2f, 1};  // the eyes' colour while closed
+  Colour eyeColor_{0.9f, 0.9f, 0.9f, 1};
+  Node lEye_, rEye_;
+  Quaternion lEyeOrigRotation_{}, rEyeOrigRotation_{};    // world rotations at start-up
+  Quaternion lEyeBlinkRotation_{}, rEyeBlinkRotation_{};  // (x + 180, y, z, w), normalised when applied
   // The head's world rotation at start-up. The eyes' rotations above are applied as they stand
   // relative to it, so a blink while the head is turned (lying, bowing) leaves the eyes in the head.
-  Quaternion myHeadOrigRotation{};
+  Quaternion headOrigRotation_{};
   Drawable lEyeRender, rEyeRender;
   int blinkOn = 0;  // frames: 50 when a blink starts, counting down; 0 eyes open
   bool genderMale = true;
-  Vector3 result{};  // the last answer of myChakraPos, kept between calls
+  Vector3 result{};  // the last answer of chakraPos_, kept between calls
 
  protected:
   FigureDriver(App& app, std::string_view className) : Component(app, className) {}
   virtual float figureScale() const = 0;
-  // The last step of myChakraPos, on the answer before it is kept.
+  // The last step of chakraPos_, on the answer before it is kept.
   virtual void finalAdjustment(Vector3& p) const = 0;
 };
 

@@ -1,10 +1,10 @@
-// The props that follow the seated figures: Seat, Seatb and Box.
+// The props that follow the seated figures: Seat, PartnerSeat and Box.
 #include "app/App.h"
-#include "figures/Box.h"
-#include "figures/BtnPerson.h"
-#include "figures/Default0Change.h"
-#include "figures/Default0bChange.h"
-#include "figures/Seat.h"
+#include "figures/SittingBox.h"
+#include "figures/FigureChoiceButton.h"
+#include "figures/MainFigureDriver.h"
+#include "figures/PartnerFigureDriver.h"
+#include "figures/Seats.h"
 
 namespace cr {
 
@@ -13,7 +13,7 @@ namespace {
 constexpr float kOutOfSight = 10000.0f;
 
 bool figureASits(App& app) {
-  const Animator* a = app.default0Change.anim;
+  const Animator* a = app.mainFigure.anim;
   return a && a->getBool("sit");
 }
 
@@ -43,28 +43,28 @@ void follow(Node n, bool sits, float x, float z, float y) {
 
 }  // namespace
 
-void Seat::start() {
+void MainSeat::start() {
   Node n = gameObject();
   setWorldY(n, 0);
-  n.setLocalScale(n.localScale() * app.default0Change.scale);
+  n.setLocalScale(n.localScale() * app.mainFigure.scale);
 }
 
-void Seat::update() {
-  const Default0Change& a = app.default0Change;
-  follow(gameObject(), figureASits(app) && app.btnPerson.personOn, a.myHipsPos.x, a.myHipsPos.z + 0.0f,
-         a.myHipsPos.y + a.scale * -0.91f);
+void MainSeat::update() {
+  const MainFigureDriver& a = app.mainFigure;
+  follow(gameObject(), figureASits(app) && app.figureButton.personOn, a.hipsPos_.x, a.hipsPos_.z + 0.0f,
+         a.hipsPos_.y + a.scale * -0.91f);
 }
 
-void Seatb::start() { setWorldY(gameObject(), 0); }
+void PartnerSeat::start() { setWorldY(gameObject(), 0); }
 
-void Seatb::update() {
-  const Default0Change& a = app.default0Change;
-  const Default0bChange& b = app.default0bChange;
-  follow(gameObject(), figureASits(app), b.myHipsPos.x, a.myHipsPos.z + 0.07f, b.myHipsPos.y - 0.92f);
+void PartnerSeat::update() {
+  const MainFigureDriver& a = app.mainFigure;
+  const PartnerFigureDriver& b = app.partnerFigure;
+  follow(gameObject(), figureASits(app), b.hipsPos_.x, a.hipsPos_.z + 0.07f, b.hipsPos_.y - 0.92f);
 }
 
-void Box::start() { render = gameObject().drawable(); }
+void SittingBox::start() { render = gameObject().drawable(); }
 
-void Box::update() { render.setVisible(figureASits(app)); }
+void SittingBox::update() { render.setVisible(figureASits(app)); }
 
 }  // namespace cr

@@ -22,11 +22,11 @@ bool holdRunOut(Animator& a) {
 
 }  // namespace
 
-void lyingDown::onEnter(Animator& a) { a.setInteger("qCode", 7); }
+void LyingDownHook::onEnter(Animator& a) { a.setInteger("qCode", 7); }
 
-void mudHold::onUpdate(Animator& a) { countDown(a, "holdTimeLeft"); }
+void GestureHoldHook::onUpdate(Animator& a) { countDown(a, "holdTimeLeft"); }
 
-void mudNeutral::onEnter(Animator& a) {
+void GestureNeutralHook::onEnter(Animator& a) {
   const int i = a.getInteger("sCIdx") + 1;
   sCIdx = i;
   // Past the end (the last step did not reset the index) the step writes nothing.
@@ -44,98 +44,98 @@ void mudNeutral::onEnter(Animator& a) {
   }
 }
 
-void mudNeutral::onExit(Animator& a) { a.setInteger("sCIdx", sCIdx); }
+void GestureNeutralHook::onExit(Animator& a) { a.setInteger("sCIdx", sCIdx); }
 
-void mudOut::onExit(Animator& a) {
+void GestureOutHook::onExit(Animator& a) {
   a.setInteger("qCode", 0);
   a.setInteger("sCIdx", -1);
 }
 
-void qgBall::onExit(Animator& a) { addOne(a, "sCode"); }
+void QiGongBallHook::onExit(Animator& a) { addOne(a, "sCode"); }
 
-void qgGamePreMetal::onEnter(Animator& a) { a.setBool("neutralState", false); }
+void QiGongGamePreMetalHook::onEnter(Animator& a) { a.setBool("neutralState", false); }
 
-void qgHold::onEnter(Animator& a) {
+void QiGongHoldHook::onEnter(Animator& a) {
   a.setBool("neutralState", false);
   a.setInteger("sCode", 1);
 }
 
-void qgHoldGame::onEnter(Animator& a) {
+void QiGongHoldGameHook::onEnter(Animator& a) {
   platform_.log("enter qgHoldGame");
   a.setBool("neutralState", false);
   a.setFloat("userHold", 1);
 }
 
-void qgHoldGame::onUpdate(Animator& a) { countDown(a, "userHold"); }
+void QiGongHoldGameHook::onUpdate(Animator& a) { countDown(a, "userHold"); }
 
-void qgHoldGame::onExit(Animator& a) {
+void QiGongHoldGameHook::onExit(Animator& a) {
   a.setInteger("sCode", 0);
   a.setBool("neutralState", true);
 }
 
-void QgNeuGame::onEnter(Animator&) { platform_.log("enter qgNeuGame"); }
+void QiGongNeutralGameHook::onEnter(Animator&) { platform_.log("enter qgNeuGame"); }
 
-void qgNeutral::onEnter(Animator& a) { a.setBool("neutralState", true); }
+void QiGongNeutralHook::onEnter(Animator& a) { a.setBool("neutralState", true); }
 
-void qgPickUpBall::onEnter(Animator& a) {
+void QiGongPickUpBallHook::onEnter(Animator& a) {
   a.setInteger("qCode", 2);
   a.setFloat("holdTimeLeft", 0.7f);
 }
 
-void qgPickUpBall::onUpdate(Animator& a) {
+void QiGongPickUpBallHook::onUpdate(Animator& a) {
   if (!holdRunOut(a)) return;
   a.setInteger("qCode", 3);
   a.setInteger("sCode", 1000);
   a.setBool("sit", false);
 }
 
-void qgPutBallDown::onEnter(Animator& a) { a.setFloat("holdTimeLeft", 0.8f); }
+void QiGongPutBallDownHook::onEnter(Animator& a) { a.setFloat("holdTimeLeft", 0.8f); }
 
-void qgPutBallDown::onUpdate(Animator& a) {
+void QiGongPutBallDownHook::onUpdate(Animator& a) {
   if (holdRunOut(a)) a.setBool("sit", true);
 }
 
-void qgPutBallDown::onExit(Animator& a) { addOne(a, "sCode"); }
+void QiGongPutBallDownHook::onExit(Animator& a) { addOne(a, "sCode"); }
 
-void qgSitBackDown::onEnter(Animator& a) {
+void QiGongSitBackDownHook::onEnter(Animator& a) {
   a.setInteger("sCIdx", -1);
   a.setFloat("holdTimeLeft", 2);
   a.setInteger("sCode", 0);
   a.setInteger("qCode", 10);
 }
 
-void qgStandUp::onEnter(Animator& a) { a.setFloat("holdTimeLeft", 0.7f); }
+void QiGongStandUpHook::onEnter(Animator& a) { a.setFloat("holdTimeLeft", 0.7f); }
 
-void qgStandUp::onUpdate(Animator& a) {
+void QiGongStandUpHook::onUpdate(Animator& a) {
   if (holdRunOut(a)) a.setBool("sit", false);
 }
 
-void qgStartGame::onEnter(Animator& a) {
+void QiGongStartGameHook::onEnter(Animator& a) {
   platform_.log("enter qgStartGame");
   a.setInteger("qCode", 999);
 }
 
-void sreNeutral::onEnter(Animator& a) {
+void StepCycleNeutralHook::onEnter(Animator& a) {
   sreCIdx += 1;
   if (sreCIdx >= static_cast<int>(sreCodeArr.size())) sreCIdx = 0;
   a.setInteger("sreCode", sreCodeArr[sreCIdx]);
   a.setFloat("holdTimeLeft", 0.5f);
 }
 
-void SreNext::onExit(Animator& a) { addOne(a, "sreCode"); }
+void StepCycleNextHook::onExit(Animator& a) { addOne(a, "sreCode"); }
 
-void sreReorg::onExit(Animator& a) { a.setBool("reorg", false); }
+void StepCycleReorgHook::onExit(Animator& a) { a.setBool("reorg", false); }
 
-void wrNeu::onEnter(Animator& a) {
+void YogaNeutralHook::onEnter(Animator& a) {
   const int i = a.getInteger("sCIdx") + 1;
   sCIdx = i;
   // Past the sixth step "sCode" keeps its value while the index runs on.
   if (i >= 0 && i < static_cast<int>(sCodeArr.size())) a.setInteger("sCode", sCodeArr[i]);
 }
 
-void wrNeu::onExit(Animator& a) { a.setInteger("sCIdx", sCIdx); }
+void YogaNeutralHook::onExit(Animator& a) { a.setInteger("sCIdx", sCIdx); }
 
-void wrSetup::onEnter(Animator& a) {
+void YogaSetupHook::onEnter(Animator& a) {
   a.setInteger("sCIdx", -1);
   a.setInteger("sCode", -2);
   a.setInteger("qCode", 3);
@@ -153,28 +153,28 @@ Owned<StateHook> make(Platform& p) {
 
 using Maker = Owned<StateHook> (*)(Platform&);
 constexpr std::pair<std::string_view, Maker> kHooks[] = {
-    {"lyingDown", &make<lyingDown>},
-    {"mudHold", &make<mudHold>},
-    {"mudNeutral", &make<mudNeutral>},
-    {"mudOut", &make<mudOut>},
-    {"qgBall", &make<qgBall>},
-    {"qgBallSetup", &make<qgBallSetup>},
-    {"qgGamePreMetal", &make<qgGamePreMetal>},
-    {"qgHold", &make<qgHold>},
-    {"qgHoldGame", &make<qgHoldGame>},
-    {"QgNeuGame", &make<QgNeuGame>},
-    {"qgNeutral", &make<qgNeutral>},
-    {"qgPickUpBall", &make<qgPickUpBall>},
-    {"qgPutBallDown", &make<qgPutBallDown>},
-    {"qgSitBackDown", &make<qgSitBackDown>},
-    {"qgStandUp", &make<qgStandUp>},
-    {"qgStartGame", &make<qgStartGame>},
-    {"sreNeutral", &make<sreNeutral>},
-    {"SreNext", &make<SreNext>},
-    {"sreReorg", &make<sreReorg>},
-    {"wrHold", &make<wrHold>},
-    {"wrNeu", &make<wrNeu>},
-    {"wrSetup", &make<wrSetup>},
+    {"lyingDown", &make<LyingDownHook>},
+    {"mudHold", &make<GestureHoldHook>},
+    {"mudNeutral", &make<GestureNeutralHook>},
+    {"mudOut", &make<GestureOutHook>},
+    {"qgBall", &make<QiGongBallHook>},
+    {"qgBallSetup", &make<QiGongBallSetupHook>},
+    {"qgGamePreMetal", &make<QiGongGamePreMetalHook>},
+    {"qgHold", &make<QiGongHoldHook>},
+    {"qgHoldGame", &make<QiGongHoldGameHook>},
+    {"QgNeuGame", &make<QiGongNeutralGameHook>},
+    {"qgNeutral", &make<QiGongNeutralHook>},
+    {"qgPickUpBall", &make<QiGongPickUpBallHook>},
+    {"qgPutBallDown", &make<QiGongPutBallDownHook>},
+    {"qgSitBackDown", &make<QiGongSitBackDownHook>},
+    {"qgStandUp", &make<QiGongStandUpHook>},
+    {"qgStartGame", &make<QiGongStartGameHook>},
+    {"sreNeutral", &make<StepCycleNeutralHook>},
+    {"SreNext", &make<StepCycleNextHook>},
+    {"sreReorg", &make<StepCycleReorgHook>},
+    {"wrHold", &make<YogaHoldHook>},
+    {"wrNeu", &make<YogaNeutralHook>},
+    {"wrSetup", &make<YogaSetupHook>},
 };
 
 }  // namespace

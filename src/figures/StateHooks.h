@@ -19,21 +19,21 @@ namespace cr {
 class Platform;
 
 // "qCode" = 7 on entry.
-class lyingDown : public StateHook {
+class LyingDownHook : public StateHook {
  public:
   void onEnter(Animator& a) override;
 };
 
 // Counts "holdTimeLeft" down.
-class mudHold : public StateHook {
+class GestureHoldHook : public StateHook {
  public:
   void onUpdate(Animator& a) override;
 };
 
 // One step of the hand-gesture sequence on entry; the index goes back to "sCIdx" on exit.
-class mudNeutral : public StateHook {
+class GestureNeutralHook : public StateHook {
  public:
-  explicit mudNeutral(Platform& p) : platform_(p) {}
+  explicit GestureNeutralHook(Platform& p) : platform_(p) {}
   void onEnter(Animator& a) override;
   void onExit(Animator& a) override;
 
@@ -45,37 +45,37 @@ class mudNeutral : public StateHook {
 };
 
 // Leaves the gesture sequence: "qCode" = 0, "sCIdx" = -1 on exit.
-class mudOut : public StateHook {
+class GestureOutHook : public StateHook {
  public:
   void onExit(Animator& a) override;
 };
 
 // "sCode" += 1 on exit.
-class qgBall : public StateHook {
+class QiGongBallHook : public StateHook {
  public:
   void onExit(Animator& a) override;
 };
 
 // The ball is set up; nothing to write.
-class qgBallSetup : public StateHook {};
+class QiGongBallSetupHook : public StateHook {};
 
 // "neutralState" = false on entry.
-class qgGamePreMetal : public StateHook {
+class QiGongGamePreMetalHook : public StateHook {
  public:
   void onEnter(Animator& a) override;
 };
 
 // "neutralState" = false, "sCode" = 1 on entry.
-class qgHold : public StateHook {
+class QiGongHoldHook : public StateHook {
  public:
   void onEnter(Animator& a) override;
 };
 
 // A hold of the game: "userHold" from 1 down by the frame time; on exit "sCode" = 0 and the
 // neutral state again.
-class qgHoldGame : public StateHook {
+class QiGongHoldGameHook : public StateHook {
  public:
-  explicit qgHoldGame(Platform& p) : platform_(p) {}
+  explicit QiGongHoldGameHook(Platform& p) : platform_(p) {}
   void onEnter(Animator& a) override;
   void onUpdate(Animator& a) override;
   void onExit(Animator& a) override;
@@ -85,9 +85,9 @@ class qgHoldGame : public StateHook {
 };
 
 // Logs its entry.
-class QgNeuGame : public StateHook {
+class QiGongNeutralGameHook : public StateHook {
  public:
-  explicit QgNeuGame(Platform& p) : platform_(p) {}
+  explicit QiGongNeutralGameHook(Platform& p) : platform_(p) {}
   void onEnter(Animator& a) override;
 
  private:
@@ -95,21 +95,21 @@ class QgNeuGame : public StateHook {
 };
 
 // "neutralState" = true on entry: waiting for the next direction.
-class qgNeutral : public StateHook {
+class QiGongNeutralHook : public StateHook {
  public:
   void onEnter(Animator& a) override;
 };
 
 // Picking up the ball ("qCode" 2); after a 0.7 s hold the ball is up: "qCode" 3, "sCode" 1000,
 // "sit" false.
-class qgPickUpBall : public StateHook {
+class QiGongPickUpBallHook : public StateHook {
  public:
   void onEnter(Animator& a) override;
   void onUpdate(Animator& a) override;
 };
 
 // Putting the ball down; after a 0.8 s hold "sit" is true. "sCode" += 1 on exit.
-class qgPutBallDown : public StateHook {
+class QiGongPutBallDownHook : public StateHook {
  public:
   void onEnter(Animator& a) override;
   void onUpdate(Animator& a) override;
@@ -117,22 +117,22 @@ class qgPutBallDown : public StateHook {
 };
 
 // The game is over: the sequence restarts ("sCIdx" -1), "holdTimeLeft" 2, "sCode" 0, standing.
-class qgSitBackDown : public StateHook {
+class QiGongSitBackDownHook : public StateHook {
  public:
   void onEnter(Animator& a) override;
 };
 
 // After a 0.7 s hold "sit" is false.
-class qgStandUp : public StateHook {
+class QiGongStandUpHook : public StateHook {
  public:
   void onEnter(Animator& a) override;
   void onUpdate(Animator& a) override;
 };
 
 // The qi gong game starts: "qCode" 999.
-class qgStartGame : public StateHook {
+class QiGongStartGameHook : public StateHook {
  public:
-  explicit qgStartGame(Platform& p) : platform_(p) {}
+  explicit QiGongStartGameHook(Platform& p) : platform_(p) {}
   void onEnter(Animator& a) override;
 
  private:
@@ -140,7 +140,7 @@ class qgStartGame : public StateHook {
 };
 
 // One step of the three-step cycle on entry ("sreCode" 0, 1, 2, 0, ...), "holdTimeLeft" 0.5.
-class sreNeutral : public StateHook {
+class StepCycleNeutralHook : public StateHook {
  public:
   void onEnter(Animator& a) override;
 
@@ -149,23 +149,23 @@ class sreNeutral : public StateHook {
 };
 
 // "sreCode" += 1 on exit.
-class SreNext : public StateHook {
+class StepCycleNextHook : public StateHook {
  public:
   void onExit(Animator& a) override;
 };
 
 // Clears "reorg" on exit.
-class sreReorg : public StateHook {
+class StepCycleReorgHook : public StateHook {
  public:
   void onExit(Animator& a) override;
 };
 
 // A held step of the second sequence; nothing to write.
-class wrHold : public StateHook {};
+class YogaHoldHook : public StateHook {};
 
 // One step of the second sequence on entry (5, 4, 3, 2, 1, 6, then it stays at its last step);
 // the index goes back to "sCIdx" on exit.
-class wrNeu : public StateHook {
+class YogaNeutralHook : public StateHook {
  public:
   void onEnter(Animator& a) override;
   void onExit(Animator& a) override;
@@ -175,7 +175,7 @@ class wrNeu : public StateHook {
 };
 
 // Sets the second sequence up: "sCIdx" -1, "sCode" -2, "qCode" 3.
-class wrSetup : public StateHook {
+class YogaSetupHook : public StateHook {
  public:
   void onEnter(Animator& a) override;
 };

@@ -11,9 +11,9 @@ namespace cr {
 class AudioSourceRecord : public Component {
  public:
   AudioSourceRecord(App& app, std::string_view className) : Component(app, className) {}
-  void start() { myAudioSource = gameObject().audio(); }
+  void start() { audioSource_ = gameObject().audio(); }
 
-  AudioSource myAudioSource;
+  AudioSource audioSource_;
 };
 
 }  // namespace cr

@@ -1,4 +1,4 @@
-// A toggle of the narration that is bound but changes nothing (TogMusic, TogVoice): the program
+// A toggle of the narration that is bound but changes nothing (MusicToggle, VoiceToggle): the program
 // has one music and one voice setting, both fixed.
 #pragma once
 
@@ -12,12 +12,12 @@ class InertToggle : public Component {
  public:
   InertToggle(App& app, std::string_view className) : Component(app, className) {}
   void start() {
-    myToggle = gameObject().toggle();
-    myToggle.onValueChanged([this](bool on) { valueChanged(on); });
+    toggle_ = gameObject().toggle();
+    toggle_.onValueChanged([this](bool on) { valueChanged(on); });
   }
   void valueChanged(bool) {}
 
-  Toggle myToggle;
+  Toggle toggle_;
 };
 
 }  // namespace cr

@@ -3,8 +3,8 @@
 namespace cr {
 
 void IntroButton::start() {
-  myButton = gameObject().button();
-  myButton.onClick([this] { pushButton(); });
+  button_ = gameObject().button();
+  button_.onClick([this] { pushButton(); });
   if (hiddenAtStart_) hide();
 }
 

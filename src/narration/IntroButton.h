@@ -1,4 +1,4 @@
-// A button of the introduction (BtnIntroClose, BtnIntroDescrClose, BtnInstructions, BtnNext): a click
+// A button of the introduction (IntroCloseButton, DescriptionCloseButton, InstructionsButton, PanelNextButton): a click
 // runs its one operation, and show and hide make its own scene object active or inactive.
 #pragma once
 
@@ -17,7 +17,7 @@ class IntroButton : public Component {
   void show() { gameObject().setActive(true); }
   void hide() { gameObject().setActive(false); }
 
-  Button myButton;
+  Button button_;
 
  private:
   bool hiddenAtStart_;

@@ -1,17 +1,17 @@
 // What each introduction button does when clicked.
 #include "app/App.h"
-#include "narration/BtnInstructions.h"
-#include "narration/BtnIntro.h"
-#include "narration/BtnIntroClose.h"
-#include "narration/BtnIntroDescrClose.h"
-#include "narration/BtnNext.h"
-#include "narration/Explain.h"
+#include "narration/InstructionsButton.h"
+#include "narration/IntroDescription.h"
+#include "narration/IntroCloseButton.h"
+#include "narration/DescriptionCloseButton.h"
+#include "narration/PanelNextButton.h"
+#include "narration/Narrator.h"
 
 namespace cr {
 
-void BtnIntroClose::pushButton() { app.explain.stopIntro(); }
-void BtnIntroDescrClose::pushButton() { app.btnIntro.hidePanel(); }
-void BtnInstructions::pushButton() { app.explain.sayInstructions(); }
-void BtnNext::pushButton() { app.explain.showOrDoNext(); }
+void IntroCloseButton::pushButton() { app.narrator.stopIntro(); }
+void DescriptionCloseButton::pushButton() { app.introDescription.hidePanel(); }
+void InstructionsButton::pushButton() { app.narrator.sayInstructions(); }
+void PanelNextButton::pushButton() { app.narrator.showOrDoNext(); }
 
 }  // namespace cr

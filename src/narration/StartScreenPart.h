@@ -1,4 +1,4 @@
-// A picture or text of the start screen (TxtIntro, TxtIntroBg, WhiteBG): show and hide make its own
+// A picture or text of the start screen (StartText, StartTextBackground, StartWhiteBackground): show and hide make its own
 // scene object active or inactive. The start button hides the text and the white background.
 #pragma once
 

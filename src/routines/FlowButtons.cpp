@@ -1,10 +1,10 @@
 #include "routines/FlowButtons.h"
 
 #include "app/App.h"
-#include "routines/BtnRoutine.h"
+#include "routines/RoutineRunner.h"
 
 namespace cr {
 
-void FlowButton::pushButton() { app.btnRoutine.startFlow(); }
+void FlowButton::pushButton() { app.routines.startFlow(); }
 
 }  // namespace cr

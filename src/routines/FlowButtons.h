@@ -17,9 +17,9 @@ class FlowButton : public ButtonComponent {
   void pushButton();
 };
 
-class BtnStartFlow : public FlowButton {
+class FlowRoutineEntry : public FlowButton {
  public:
-  explicit BtnStartFlow(App& app) : FlowButton(app, "BtnStartFlow") {}
+  explicit FlowRoutineEntry(App& app) : FlowButton(app, "BtnStartFlow") {}
 };
 
 // Yes and no share the start; both can put their own object away.
@@ -31,14 +31,14 @@ class FlowAnswerButton : public FlowButton {
   void showHide() { deactivateSelf(); }
 };
 
-class BtnYes : public FlowAnswerButton {
+class FlowYesButton : public FlowAnswerButton {
  public:
-  explicit BtnYes(App& app) : FlowAnswerButton(app, "BtnYes") {}
+  explicit FlowYesButton(App& app) : FlowAnswerButton(app, "BtnYes") {}
 };
 
-class BtnNo : public FlowAnswerButton {
+class FlowNoButton : public FlowAnswerButton {
  public:
-  explicit BtnNo(App& app) : FlowAnswerButton(app, "BtnNo") {}
+  explicit FlowNoButton(App& app) : FlowAnswerButton(app, "BtnNo") {}
 };
 
 }  // namespace cr

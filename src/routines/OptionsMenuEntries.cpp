@@ -1,12 +1,12 @@
 #include "routines/OptionsMenuEntries.h"
 
 #include "app/App.h"
-#include "routines/BtnRoutine.h"
+#include "routines/RoutineRunner.h"
 
 namespace cr {
 
-void BtnSleepTimer::pushButton() { app.btnRoutine.showOptionsTimer(); }
+void SleepTimerEntry::pushButton() { app.routines.showOptionsTimer(); }
 
-void BtnGuidedRoutine::pushButton() { app.btnRoutine.startRoutine(); }
+void GuidedRoutineEntry::pushButton() { app.routines.startRoutine(); }
 
 }  // namespace cr

@@ -6,18 +6,18 @@
 
 namespace cr {
 
-class BtnSleepTimer : public ButtonComponent {
+class SleepTimerEntry : public ButtonComponent {
  public:
-  explicit BtnSleepTimer(App& app) : ButtonComponent(app, "BtnSleepTimer") {}
+  explicit SleepTimerEntry(App& app) : ButtonComponent(app, "BtnSleepTimer") {}
   void start() {
     bindButton([this] { pushButton(); });
   }
   void pushButton();
 };
 
-class BtnGuidedRoutine : public ButtonComponent {
+class GuidedRoutineEntry : public ButtonComponent {
  public:
-  explicit BtnGuidedRoutine(App& app) : ButtonComponent(app, "BtnGuidedRoutine") {}
+  explicit GuidedRoutineEntry(App& app) : ButtonComponent(app, "BtnGuidedRoutine") {}
   void start() {
     bindButton([this] { pushButton(); });
   }

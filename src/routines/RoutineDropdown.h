@@ -12,23 +12,23 @@ class RoutineDropdown : public Component {
  public:
   RoutineDropdown(App& app, std::string_view className) : Component(app, className) {}
   void start() {
-    myDropdown = gameObject().dropdown();
-    myDropdown.onValueChanged([this](int v) { valueChanged(v); });
+    dropdown_ = gameObject().dropdown();
+    dropdown_.onValueChanged([this](int v) { valueChanged(v); });
   }
-  void valueChanged(int) { value = myDropdown.value(); }
+  void valueChanged(int) { value = dropdown_.value(); }
 
   int value = 0;  // the chosen option index
-  Dropdown myDropdown;
+  Dropdown dropdown_;
 };
 
-class DdownHours : public RoutineDropdown {
+class TimerHoursDropdown : public RoutineDropdown {
  public:
-  explicit DdownHours(App& app) : RoutineDropdown(app, "DdownHours") {}
+  explicit TimerHoursDropdown(App& app) : RoutineDropdown(app, "DdownHours") {}
 };
 
-class DdownMins : public RoutineDropdown {
+class TimerMinutesDropdown : public RoutineDropdown {
  public:
-  explicit DdownMins(App& app) : RoutineDropdown(app, "DdownMins") {}
+  explicit TimerMinutesDropdown(App& app) : RoutineDropdown(app, "DdownMins") {}
 };
 
 }  // namespace cr

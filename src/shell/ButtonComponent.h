@@ -13,14 +13,14 @@ class ButtonComponent : public Component {
  public:
   ButtonComponent(App& app, std::string_view className) : Component(app, className) {}
 
-  Button myButton;  // the button on this component's own scene object
+  Button button_;  // the button on this component's own scene object
 
  protected:
   // Takes the button on the own scene object and runs `onPress` on every press.
   template <class F>
   void bindButton(F&& onPress) {
-    myButton = gameObject().button();
-    myButton.onClick(std::forward<F>(onPress));
+    button_ = gameObject().button();
+    button_.onClick(std::forward<F>(onPress));
   }
   // The text display among the own object's children (the button's label); empty when none.
   Text childText() const {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/App.h"
-#include "shell/exitResumeCode.h"
+#include "shell/ExitPanel.h"
 
 namespace cr {
 
@@ -46,7 +46,7 @@ void JournalPage::update() {
 }
 
 void JournalPage::show() {
-  if (open_ || app.exitResumeCode.exitResumePanelOn) return;
+  if (open_ || app.exitPanel.exitResumePanelOn) return;
   open_ = true;
   Scene& scene = app.platform.scene;
   before_ = scene.selected();

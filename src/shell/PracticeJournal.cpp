@@ -3,23 +3,23 @@
 #include <cmath>
 
 #include "app/App.h"
-#include "chakra/Chakra.h"
-#include "narration/Explain.h"
-#include "routines/BtnRoutine.h"
-#include "shell/BtnStart.h"
+#include "chakra/CentreCycle.h"
+#include "narration/Narrator.h"
+#include "routines/RoutineRunner.h"
+#include "shell/StartButton.h"
 #include "shell/Remembered.h"
 
 namespace cr {
 
 namespace {
 
-std::string tourName(const Chakra& c) {
+std::string tourName(const CentreCycle& c) {
   if (c.grandTour) return "grand";
   return c.tourMode > 0 ? "upward" : c.tourMode < 0 ? "downward" : "random";
 }
 
 // The routine that runs now, as the journal names it; empty when none does.
-std::string_view routineName(const BtnRoutine& r) {
+std::string_view routineName(const RoutineRunner& r) {
   if (r.doingVideo) return "video";
   if (r.doingRoutine) return r.doingFlow ? "flow" : "guided";
   if (r.doingTimer && !r.showingOptions) return "sleep-timer";
@@ -37,10 +37,10 @@ void PracticeJournal::start() {
 void PracticeJournal::update() {
   // The introduction's choice of a centre shows (its centre buttons are up); its walk through the
   // information panel that follows is part of the practice.
-  const bool inIntro = app.explain.myBtnC1.activeSelf();
+  const bool inIntro = app.narrator.btnC1_.activeSelf();
   switch (state_) {
     case State::BeforeStart:
-      if (app.btnStart.started) open();
+      if (app.startButton.started) open();
       break;
     case State::AfterRestart:
       if (inIntro) state_ = State::InIntroduction;
@@ -56,16 +56,16 @@ void PracticeJournal::update() {
 
   seconds_ += app.platform.time.deltaTime();
   // A centre is visited once the introduction (which offers them all) has given way to it.
-  const Chakra& chakra = app.chakra;
+  const CentreCycle& chakra = app.cycle;
   const int centre = chakra.centerNum;
   if (!inIntro && centre >= 1 && centre <= 7 && (entry_.centres.empty() || entry_.centres.back() != centre))
     entry_.centres.push_back(centre);
   if (chakra.doingTour && !lastTour_) entry_.tours.push_back(tourName(chakra));
   lastTour_ = chakra.doingTour;
-  if (const std::string_view routine = routineName(app.btnRoutine);
+  if (const std::string_view routine = routineName(app.routines);
       !routine.empty() && (entry_.routines.empty() || entry_.routines.back() != routine))
     entry_.routines.emplace_back(routine);
-  sleepEnding_ = sleepEnding_ || app.btnRoutine.sleepEnding;
+  sleepEnding_ = sleepEnding_ || app.routines.sleepEnding;
 }
 
 void PracticeJournal::open() {

@@ -5,10 +5,10 @@
 
 #include "app/App.h"
 #include "figures/ActivityButton.h"
-#include "figures/DdownAvatar.h"
-#include "figures/DdownPosture.h"
-#include "narration/BtnSound.h"
-#include "shell/BtnStart.h"
+#include "figures/FigureChoice.h"
+#include "figures/PostureChoice.h"
+#include "narration/SoundButton.h"
+#include "shell/StartButton.h"
 
 namespace cr {
 
@@ -19,8 +19,8 @@ constexpr std::string_view kActivities[] = {"yoga",  "tai-chi", "qi-gong", "walk
                                             "stand", "sit",     "pray",    "now-and-then"};
 
 ActivityButton* activityButton(App& app, std::string_view word) {
-  ActivityButton* buttons[] = {&app.btnYoga,  &app.btnTaiChi, &app.btnQiGong, &app.btnWalkBk, &app.btnWalk,
-                               &app.btnStand, &app.btnActSit, &app.btnPray,   &app.btnActRand};
+  ActivityButton* buttons[] = {&app.yogaButton,  &app.taiChiButton, &app.qiGongButton, &app.walkBackwardsButton, &app.walkButton,
+                               &app.standButton, &app.sitActivityButton, &app.prayButton,   &app.randomActivityButton};
   for (size_t i = 0; i < std::size(kActivities); ++i)
     if (kActivities[i] == word) return buttons[i];
   return nullptr;
@@ -29,12 +29,12 @@ ActivityButton* activityButton(App& app, std::string_view word) {
 }  // namespace
 
 void takeUpRemembered(App& app) {
-  if (!app.config.remembered || app.btnStart.rememberedTaken) return;
-  app.btnStart.rememberedTaken = true;
+  if (!app.config.remembered || app.startButton.rememberedTaken) return;
+  app.startButton.rememberedTaken = true;
   const Preferences& r = *app.config.remembered;
-  if (r.figures != app.ddownAvatar.myDropdown.value()) {
-    app.ddownAvatar.myDropdown.setValue(r.figures);
-    app.ddownAvatar.valueChanged();
+  if (r.figures != app.figureChoice.dropdown_.value()) {
+    app.figureChoice.dropdown_.setValue(r.figures);
+    app.figureChoice.valueChanged();
   }
   // As if its button were pressed: the figures take it up and the voice names it.
   if (ActivityButton* b = activityButton(app, r.activity)) b->pushButton();
@@ -43,11 +43,11 @@ void takeUpRemembered(App& app) {
 Preferences rememberedNow(const App& app, Preferences base) {
   // Until the practice has begun the figures and the activity are the remembered ones still (the
   // practice takes them up when it begins): a run that ends before keeps them as they were.
-  if (app.btnStart.rememberedTaken) {
-    base.figures = std::clamp(app.ddownAvatar.myDropdown.value(), 0, 3);
+  if (app.startButton.rememberedTaken) {
+    base.figures = std::clamp(app.figureChoice.dropdown_.value(), 0, 3);
     if (const std::string_view activity = activityNow(app); !activity.empty()) base.activity = activity;
   }
-  base.extraGuidance = app.btnSound.soundOn;
+  base.extraGuidance = app.soundButton.soundOn;
   const Scene& scene = app.platform.scene;
   const SoundLevels& levels = scene.soundLevels();
   base.voiceVolume = levels.percent(SoundKind::Voice);
@@ -64,7 +64,7 @@ Preferences rememberedNow(const App& app, Preferences base) {
 }
 
 std::string_view activityNow(const App& app) {
-  const DdownPosture& posture = app.ddownPosture;
+  const PostureChoice& posture = app.postureChoice;
   if (posture.randomPosture) return kActivities[8];
   if (posture.value >= 2 && posture.value <= 9) return kActivities[posture.value - 2];
   return {};

@@ -19,12 +19,12 @@ Vector3 moveToY(Node n, float y) {
 
 void SafeArea::start() {
   Scene& scene = app.platform.scene;
-  myText = scene.find("Text");
-  myTextShadow = scene.find("TextShadow");
-  myBtnRoutine = scene.find("BtnRoutine");
-  myBtnQuit = scene.find("BtnMacQuit");
-  myTextRectTransform = myText.rect();
-  myTextRectSizeDelta = myTextRectTransform.get().sizeDelta;
+  text_ = scene.find("Text");
+  textShadow_ = scene.find("TextShadow");
+  btnRoutine_ = scene.find("BtnRoutine");
+  btnQuit_ = scene.find("BtnMacQuit");
+  textRectTransform_ = text_.rect();
+  textRectSizeDelta_ = textRectTransform_.get().sizeDelta;
   Panel = gameObject().rect();
   Refresh();
 }
@@ -55,11 +55,11 @@ void SafeArea::ApplySafeArea(Rect r) {
   // m is the panel's lower anchor (a fraction of the screen) and h the caption's height; the
   // caption hangs two and a half caption heights below the top, the routine button seven below it.
   const float m = r.y / H;
-  const float h = myTextRectSizeDelta.y;
-  myNewTextPosn = moveToY(myText, (H - m) + h * -2.5f);
-  myNewTextShadowPosn = moveToY(myTextShadow, myNewTextPosn.y - 1.0f);
-  myNewBtnRoutinePosn = moveToY(myBtnRoutine, myNewTextPosn.y + h * -7.0f);
-  if (myBtnQuit) myNewBtnQuitPosn = moveToY(myBtnQuit, m + static_cast<float>(48 / svc.screenHeight));
+  const float h = textRectSizeDelta_.y;
+  newTextPosn_ = moveToY(text_, (H - m) + h * -2.5f);
+  newTextShadowPosn_ = moveToY(textShadow_, newTextPosn_.y - 1.0f);
+  newBtnRoutinePosn_ = moveToY(btnRoutine_, newTextPosn_.y + h * -7.0f);
+  if (btnQuit_) newBtnQuitPosn_ = moveToY(btnQuit_, m + static_cast<float>(48 / svc.screenHeight));
 }
 
 }  // namespace cr

@@ -22,11 +22,11 @@ class SafeArea : public Component {
   RectLayout Panel;     // this object's layout rectangle
   Rect LastSafeArea{};  // the safe area last applied; all 0 until the first
 
-  Node myText, myTextShadow, myBtnRoutine, myBtnQuit;  // "Text", "TextShadow", "BtnRoutine", "BtnMacQuit"
-  RectLayout myTextRectTransform;
-  Vector2 myTextRectSizeDelta{};
+  Node text_, textShadow_, btnRoutine_, btnQuit_;  // "Text", "TextShadow", "RoutineRunner", "QuitButton"
+  RectLayout textRectTransform_;
+  Vector2 textRectSizeDelta_{};
   // Where the four objects were put, world positions read as screen pixels.
-  Vector3 myNewTextPosn{}, myNewTextShadowPosn{}, myNewBtnRoutinePosn{}, myNewBtnQuitPosn{};
+  Vector3 newTextPosn_{}, newTextShadowPosn_{}, newBtnRoutinePosn_{}, newBtnQuitPosn_{};
 };
 
 }  // namespace cr

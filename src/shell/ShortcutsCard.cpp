@@ -1,7 +1,7 @@
 #include "shell/ShortcutsCard.h"
 
 #include "app/App.h"
-#include "shell/exitResumeCode.h"
+#include "shell/ExitPanel.h"
 
 namespace cr {
 
@@ -25,7 +25,7 @@ void ShortcutsCard::update() {
 }
 
 void ShortcutsCard::show() {
-  if (open || app.exitResumeCode.exitResumePanelOn) return;
+  if (open || app.exitPanel.exitResumePanelOn) return;
   open = true;
   Scene& scene = app.platform.scene;
   before = scene.selected();

@@ -4,10 +4,10 @@
 
 #include <cmath>
 
-#include "camera/BtnFrontBack.h"
-#include "camera/CircleCamera.h"
-#include "chakra/Chakra.h"
-#include "figures/Default0Change.h"
+#include "camera/ViewingFaceButton.h"
+#include "camera/OrbitCamera.h"
+#include "chakra/CentreCycle.h"
+#include "figures/MainFigureDriver.h"
 #include "support/TestApp.h"
 
 namespace cr {
@@ -22,7 +22,7 @@ void expectNear(Vector3 a, Vector3 b, float tol = 1e-4f) {
 class CircleCameraTest : public ::testing::Test {
  protected:
   test::TestApp t;
-  CircleCamera& cam = t->circleCamera;
+  OrbitCamera& cam = t->camera;
   Node rig() { return t.platform().scene.find("holdCamera"); }
 };
 
@@ -34,7 +34,7 @@ TEST_F(CircleCameraTest, StartsAtHeight06OnThePlusZSideAndAsksForTheFrameRate) {
   ASSERT_TRUE(rig().valid());
   // Start-up placed the rig at angle 180 with the default set; the first centre only set the goal.
   test::TestApp fresh(test::testConfig(), false);
-  fresh->circleCamera.start();
+  fresh->camera.start();
   Node r = fresh.platform().scene.find("holdCamera");
   expectNear(r.position(), {0, 0.6f, 4});
   const Vector3 ahead = r.rotation() * Vector3{0, 0, 1};
@@ -43,28 +43,28 @@ TEST_F(CircleCameraTest, StartsAtHeight06OnThePlusZSideAndAsksForTheFrameRate) {
 }
 
 TEST_F(CircleCameraTest, EasesATenthOfTheWayEachFrameAndStopsWithinTolerance) {
-  t->chakra.centerNum = 6;
-  const float goal = t->default0Change.myChakraPos(6, 0).y;
+  t->cycle.centerNum = 6;
+  const float goal = t->mainFigure.chakraPos_(6, 0).y;
   cam.height = goal + 1.0f;  // as a new parameter set would leave it
-  Chakra& chakra = t->chakra;
-  chakra.myLbDisplacement = {0, 0, 5};
+  CentreCycle& chakra = t->cycle;
+  chakra.lbDisplacement_ = {0, 0, 5};
   int moves = 0;
   for (int frame = 0; frame < 200; ++frame) {
     const float before = cam.height;
-    chakra.myLbDisplacementRotated = {};
+    chakra.lbDisplacementRotated_ = {};
     cam.update();
     EXPECT_EQ(cam.goalHeight, goal);
     if (cam.height == before) {
       // At rest: within the tolerance and the markers were left where they were.
       EXPECT_LE(std::fabs(cam.height - goal), cam.heightDelta);
-      EXPECT_EQ(chakra.myLbDisplacementRotated, Vector3{});
+      EXPECT_EQ(chakra.lbDisplacementRotated_, Vector3{});
       break;
     }
     ++moves;
     EXPECT_FLOAT_EQ(cam.height, before + (goal - before) / 10.0f);
     EXPECT_NEAR(rig().position().y, cam.height, 1e-6f);
     // Every move re-places the markers for the view from angle 180.
-    expectNear(chakra.myLbDisplacementRotated, {0, 0, -5});
+    expectNear(chakra.lbDisplacementRotated_, {0, 0, -5});
   }
   EXPECT_EQ(moves, 57);  // 1.0 * 0.9^n <= 0.0025 first at n = 57
 }
@@ -89,16 +89,16 @@ TEST_F(CircleCameraTest, TheOrbitStepsThreeDegreesAFrameAndWrapsAtTheEnds) {
   // Backwards after a press of the face button, from 0 round to 360; the flag clears at the goal.
   cam.currentAngle = 3;
   cam.goalAngle = 357;
-  t->btnFrontBack.wasPressed = true;
+  t->viewingFace.wasPressed = true;
   cam.update();
   EXPECT_EQ(cam.currentAngle, 0);
   cam.update();
   EXPECT_EQ(cam.currentAngle, 360);
   cam.update();
   EXPECT_EQ(cam.currentAngle, 357);
-  EXPECT_TRUE(t->btnFrontBack.wasPressed);
+  EXPECT_TRUE(t->viewingFace.wasPressed);
   cam.update();
-  EXPECT_FALSE(t->btnFrontBack.wasPressed);
+  EXPECT_FALSE(t->viewingFace.wasPressed);
 }
 
 TEST_F(CircleCameraTest, TheLyingDistanceComesFromTheScreenInWholeNumbers) {
@@ -140,12 +140,12 @@ TEST_F(CircleCameraTest, FaceTurnsDependOnTheGoalAngle) {
   } kCases[] = {{180, 2, 1}, {0, 2, 3}, {90, 2, 2}, {270, 0, 2}, {45, 0, 3}};
   for (auto c : kCases) {
     cam.goalAngle = c.goal;
-    t->btnFrontBack.face = 2;
+    t->viewingFace.face = 2;
     cam.rotateNowFrontOrBack();
-    EXPECT_EQ(t->btnFrontBack.face, c.frontOrBack) << c.goal;
-    t->btnFrontBack.face = 2;
+    EXPECT_EQ(t->viewingFace.face, c.frontOrBack) << c.goal;
+    t->viewingFace.face = 2;
     cam.rotateNowLeftOrRight();
-    EXPECT_EQ(t->btnFrontBack.face, c.leftOrRight) << c.goal;
+    EXPECT_EQ(t->viewingFace.face, c.leftOrRight) << c.goal;
   }
 }
 

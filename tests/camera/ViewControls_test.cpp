@@ -3,11 +3,11 @@
 
 #include <optional>
 
-#include "camera/BtnFrontBack.h"
-#include "camera/BtnRotR.h"
-#include "camera/BtnSit.h"
-#include "camera/CircleCamera.h"
-#include "chakra/Chakra.h"
+#include "camera/ViewingFaceButton.h"
+#include "camera/RotateViewButton.h"
+#include "camera/SitStandButton.h"
+#include "camera/OrbitCamera.h"
+#include "chakra/CentreCycle.h"
 #include "support/TestApp.h"
 
 namespace cr {
@@ -16,14 +16,14 @@ namespace {
 class ViewControlsTest : public ::testing::Test {
  protected:
   test::TestApp t;
-  BtnFrontBack& view = t->btnFrontBack;
+  ViewingFaceButton& view = t->viewingFace;
 };
 
 TEST_F(ViewControlsTest, TheFaceButtonsStartHiddenOnFaceTwo) {
   EXPECT_EQ(view.face, 2);
   EXPECT_FALSE(t.press("BtnFrontBack"));
   EXPECT_FALSE(t.press("BtnRotR"));
-  EXPECT_FALSE(view.myImage.enabled());
+  EXPECT_FALSE(view.image_.enabled());
 }
 
 TEST_F(ViewControlsTest, TheTwoButtonsStepTheFaceOppositeWays) {
@@ -34,18 +34,18 @@ TEST_F(ViewControlsTest, TheTwoButtonsStepTheFaceOppositeWays) {
     view.pushButton();
     EXPECT_EQ(view.face, f);
     EXPECT_TRUE(view.wasPressed);
-    EXPECT_EQ(t->chakra.oneIfFromBack, f == 2 ? 1 : 0);
+    EXPECT_EQ(t->cycle.oneIfFromBack, f == 2 ? 1 : 0);
   }
   view.face = 0;
   const int backward[] = {3, 2, 1, 0, 3};
   for (int f : backward) {
-    t->btnRotR.pushButton();
+    t->rotateView.pushButton();
     EXPECT_EQ(view.face, f);
-    EXPECT_EQ(t->chakra.oneIfFromBack, f == 2 ? 1 : 0);
+    EXPECT_EQ(t->cycle.oneIfFromBack, f == 2 ? 1 : 0);
   }
   for (int f = 0; f < 4; ++f) {
     view.goToFace(f);
-    EXPECT_EQ(t->chakra.oneIfFromBack, f == 2 ? 1 : 0);
+    EXPECT_EQ(t->cycle.oneIfFromBack, f == 2 ? 1 : 0);
   }
 }
 
@@ -73,7 +73,7 @@ Animator& figureA(test::TestApp& t) {
   return a;
 }
 
-TEST(BtnSit, TheSitButtonFollowsItsTable) {
+TEST(SitStandButton, TheSitButtonFollowsItsTable) {
   enum Cam { Same, Seated, Default, Lying };
   const struct {
     int code;
@@ -95,19 +95,19 @@ TEST(BtnSit, TheSitButtonFollowsItsTable) {
     a.setBool("sit", false);
     if (row.code == 8) a.setBool("sit", true);
     const Quaternion marker = Quaternion::euler(0, 33, 0);
-    t->chakra.myObject.setRotation(marker);
-    CircleCamera& cam = t->circleCamera;
+    t->cycle.object_.setRotation(marker);
+    OrbitCamera& cam = t->camera;
     cam.distance = 9;
     cam.height = 9;
     cam.tilt = 9;
     t.clearTrace();
-    t->btnSit.pushButton();
+    t->sitStand.pushButton();
     EXPECT_EQ(t.events("log", "BtnSit.pushButton()").size(), 1u);
     EXPECT_EQ(a.getInteger("qCode"), row.newCode) << row.code;
     EXPECT_EQ(a.getBool("sit"), row.sitAfter) << row.code;
     const Quaternion expectedTurn = row.turn ? Quaternion::euler(*row.turn) : marker;
-    if (t->chakra.myObject.valid()) {
-      const Vector3 ahead = t->chakra.myObject.rotation() * Vector3{0, 0, 1},
+    if (t->cycle.object_.valid()) {
+      const Vector3 ahead = t->cycle.object_.rotation() * Vector3{0, 0, 1},
                     want = expectedTurn * Vector3{0, 0, 1};
       EXPECT_NEAR(ahead.x, want.x, 1e-5f) << row.code;
       EXPECT_NEAR(ahead.z, want.z, 1e-5f) << row.code;
@@ -133,7 +133,7 @@ TEST(BtnSit, TheSitButtonFollowsItsTable) {
   }
 }
 
-TEST(BtnSit, IsPressableFromTheStart) {
+TEST(SitStandButton, IsPressableFromTheStart) {
   test::TestApp t;
   Animator& a = figureA(t);
   a.setInteger("qCode", 8);

@@ -1,26 +1,26 @@
 // The four markers' visibility, their swing, colour and pulse, the room's swing and the glide back.
 #include <gtest/gtest.h>
 
-#include "camera/BtnFrontBack.h"
-#include "camera/CircleCamera.h"
-#include "chakra/Chakra.h"
+#include "camera/ViewingFaceButton.h"
+#include "camera/OrbitCamera.h"
+#include "chakra/CentreCycle.h"
 #include "chakra/ChakraFixture.h"
-#include "chakra/ChakraSpriteL.h"
-#include "chakra/Chakrab.h"
-#include "figures/BtnPerson.h"
-#include "figures/Default0Change.h"
+#include "chakra/SecondMarker.h"
+#include "chakra/PartnerMarker.h"
+#include "figures/FigureChoiceButton.h"
+#include "figures/MainFigureDriver.h"
 #include "platform/Colors.h"
-#include "shell/IsOculus.h"
+#include "shell/HeadsetConfig.h"
 
 namespace cr::test {
 namespace {
 
 // Places all four markers as the camera does after it moves.
 void placeMarkers(App& app) {
-  app.chakra.changeChakra();
-  app.chakraSpriteL.changeChakra();
-  app.chakrab.changeChakra();
-  app.chakraSpriteLb.changeChakra();
+  app.cycle.changeChakra();
+  app.mainSecondMarker.changeChakra();
+  app.partnerMarker.changeChakra();
+  app.partnerSecondMarker.changeChakra();
 }
 
 TEST(Markers, VisibilityFollowsDirectionFiguresAndView) {
@@ -49,16 +49,16 @@ TEST(Markers, VisibilityFollowsDirectionFiguresAndView) {
   for (const auto& r : rows) {
     SCOPED_TRACE(testing::Message() << "chakraNum " << r.chakraNum << " figures " << r.figures << " face "
                                     << r.face);
-    app.chakra.chakraNum = r.chakraNum;
+    app.cycle.chakraNum = r.chakraNum;
     figureChoice(app, r.figures);
-    app.btnFrontBack.face = r.face;
-    app.circleCamera.isGrassView = r.grass;
+    app.viewingFace.face = r.face;
+    app.camera.isGrassView = r.grass;
     for (int pass = 0; pass < 2; ++pass) {  // the same answer from a shown and from a hidden marker
       placeMarkers(app);
-      EXPECT_EQ(app.chakra.myRenderer.visible(), r.aMain);
-      EXPECT_EQ(app.chakraSpriteL.myRenderer.visible(), r.aSecond);
-      EXPECT_EQ(app.chakrab.myRenderer.visible(), r.bMain);
-      EXPECT_EQ(app.chakraSpriteLb.myRenderer.visible(), r.bSecond);
+      EXPECT_EQ(app.cycle.renderer_.visible(), r.aMain);
+      EXPECT_EQ(app.mainSecondMarker.renderer_.visible(), r.aSecond);
+      EXPECT_EQ(app.partnerMarker.renderer_.visible(), r.bMain);
+      EXPECT_EQ(app.partnerSecondMarker.renderer_.visible(), r.bSecond);
     }
   }
 }
@@ -66,63 +66,63 @@ TEST(Markers, VisibilityFollowsDirectionFiguresAndView) {
 TEST(Markers, RestAtTheAnchorInGreyAndReachTheColourAtTheFarEnd) {
   TestApp t;
   App& app = t.app();
-  app.circleCamera.currentAngle = 180;
-  app.chakra.centerNum = 4;
-  app.chakra.chakraNum = 2;  // Front
-  app.chakra.setGlyph();
-  app.chakra.changeChakra();
+  app.camera.currentAngle = 180;
+  app.cycle.centerNum = 4;
+  app.cycle.chakraNum = 2;  // Front
+  app.cycle.setGlyph();
+  app.cycle.changeChakra();
   const Vector3 anchor = markerAnchor(app);
-  expectNear(app.chakra.myObject.position(), anchor);
-  expectColour(app.chakra.myRenderer.colour(), {0.5f, 0.5f, 0.5f, 1});
-  expectNear(app.chakra.myRoomF.node.position(), app.chakra.myRoomF.origPos);
-  expectNear(app.chakra.myObject.localScale(), Vector3{0.07f, 0.07f, 0.07f} * app.default0Change.scale);
+  expectNear(app.cycle.object_.position(), anchor);
+  expectColour(app.cycle.renderer_.colour(), {0.5f, 0.5f, 0.5f, 1});
+  expectNear(app.cycle.roomF_.node.position(), app.cycle.roomF_.origPos);
+  expectNear(app.cycle.object_.localScale(), Vector3{0.07f, 0.07f, 0.07f} * app.mainFigure.scale);
 
-  app.chakra.myTime = kSwingPeakSeconds;
-  app.chakra.changeChakra();
-  const Vector3 d = app.chakra.myLbDisplacementRotated;  // Front seen from angle 180: towards -z
-  EXPECT_NEAR(d.z, -5 * app.default0Change.scale, 1e-4);
-  expectNear(app.chakra.myObject.position(), anchor + d * 0.225f);
-  expectNear(app.chakra.myRoomF.node.position(), app.chakra.myRoomF.origPos + d * 33.75f, 1e-3f);
-  expectColour(app.chakra.myRenderer.colour(), Colors::ColorFront);
-  EXPECT_NEAR(app.chakra.myPingPongColor, 1, 1e-5);
+  app.cycle.time_ = kSwingPeakSeconds;
+  app.cycle.changeChakra();
+  const Vector3 d = app.cycle.lbDisplacementRotated_;  // Front seen from angle 180: towards -z
+  EXPECT_NEAR(d.z, -5 * app.mainFigure.scale, 1e-4);
+  expectNear(app.cycle.object_.position(), anchor + d * 0.225f);
+  expectNear(app.cycle.roomF_.node.position(), app.cycle.roomF_.origPos + d * 33.75f, 1e-3f);
+  expectColour(app.cycle.renderer_.colour(), Colors::ColorFront);
+  EXPECT_NEAR(app.cycle.pingPongColor_, 1, 1e-5);
   // The marker faces the camera.
-  expectNear(app.chakra.myObject.rotation() * Vector3{0, 0, 1}, {0, 0, -1});
+  expectNear(app.cycle.object_.rotation() * Vector3{0, 0, 1}, {0, 0, -1});
 }
 
 TEST(Markers, WithoutAPersonTheyStandAtXZeroAndSideBySideTheyMoveInwards) {
   TestApp t;
   App& app = t.app();
-  app.chakra.chakraNum = 0;
-  app.chakra.setGlyph();
-  app.btnPerson.personOn = false;
+  app.cycle.chakraNum = 0;
+  app.cycle.setGlyph();
+  app.figureButton.personOn = false;
   figureChoice(app, 2);
   placeMarkers(app);
-  EXPECT_EQ(app.chakra.myObject.position().x, 0.0f);
-  EXPECT_EQ(app.chakrab.myObject.position().x, 0.0f);
+  EXPECT_EQ(app.cycle.object_.position().x, 0.0f);
+  EXPECT_EQ(app.partnerMarker.object_.position().x, 0.0f);
 
   // Side by side: pulled towards the middle by z x 0.09 (a marker at x >= 0 counts as right).
-  app.btnPerson.personOn = true;
+  app.figureButton.personOn = true;
   placeMarkers(app);
   const Vector3 a = markerAnchor(app);
-  EXPECT_NEAR(app.chakra.myObject.position().x, a.x - a.z * 0.09f * (a.x >= 0 ? 1 : -1), 1e-5);
+  EXPECT_NEAR(app.cycle.object_.position().x, a.x - a.z * 0.09f * (a.x >= 0 ? 1 : -1), 1e-5);
 }
 
 TEST(Markers, CenterPulsesWithoutMovingAndShrinksTheFrontPiece) {
   TestApp t;
   App& app = t.app();
-  app.chakra.myRoomF.origScale = {2, 2, 2};
-  app.chakra.chakraNum = 6;
-  app.chakra.setGlyph();
-  app.chakra.changeChakra();
-  const float base = 0.07f * app.default0Change.scale;
-  expectNear(app.chakra.myObject.localScale(), {2 * base, 2 * base, 2 * base});
-  expectNear(app.chakra.myRoomF.node.localScale(), {2, 2, 2});
+  app.cycle.roomF_.origScale = {2, 2, 2};
+  app.cycle.chakraNum = 6;
+  app.cycle.setGlyph();
+  app.cycle.changeChakra();
+  const float base = 0.07f * app.mainFigure.scale;
+  expectNear(app.cycle.object_.localScale(), {2 * base, 2 * base, 2 * base});
+  expectNear(app.cycle.roomF_.node.localScale(), {2, 2, 2});
 
-  app.chakra.myTime = kSwingPeakSeconds;
-  app.chakra.changeChakra();
-  expectNear(app.chakra.myObject.localScale(), {base, base, base});
-  expectNear(app.chakra.myRoomF.node.localScale(), {1, 1, 1});
-  expectNear(app.chakra.myObject.position(), markerAnchor(app));
+  app.cycle.time_ = kSwingPeakSeconds;
+  app.cycle.changeChakra();
+  expectNear(app.cycle.object_.localScale(), {base, base, base});
+  expectNear(app.cycle.roomF_.node.localScale(), {1, 1, 1});
+  expectNear(app.cycle.object_.position(), markerAnchor(app));
 
   // Scatter and Other grow the front piece, Self shrinks it, all grow the marker to three times.
   const struct {
@@ -130,23 +130,23 @@ TEST(Markers, CenterPulsesWithoutMovingAndShrinksTheFrontPiece) {
     float room;
   } pulses[] = {{7, 3}, {8, 1}, {9, 3}};
   for (const auto& p : pulses) {
-    app.chakra.chakraNum = p.num;
-    app.chakra.setGlyph();
-    app.chakra.myTime = kSwingPeakSeconds;
-    app.chakra.changeChakra();
-    expectNear(app.chakra.myObject.localScale(), {3 * base, 3 * base, 3 * base});
-    expectNear(app.chakra.myRoomF.node.localScale(), {p.room, p.room, p.room});
+    app.cycle.chakraNum = p.num;
+    app.cycle.setGlyph();
+    app.cycle.time_ = kSwingPeakSeconds;
+    app.cycle.changeChakra();
+    expectNear(app.cycle.object_.localScale(), {3 * base, 3 * base, 3 * base});
+    expectNear(app.cycle.roomF_.node.localScale(), {p.room, p.room, p.room});
   }
 }
 
 // The glide is driven by the cycle's own step; the cycle timer does not run without frames, and
 // chakra number -3 keeps the markers from pulsing the front piece meanwhile.
 struct Glide {
-  explicit Glide(App& a) : app(a) { app.chakra.chakraNum = -3; }
+  explicit Glide(App& a) : app(a) { app.cycle.chakraNum = -3; }
   int run() {
     int frames = 0;
-    while (app.chakra.isTransitioning && frames < 1000) {
-      app.chakra.update();
+    while (app.cycle.isTransitioning && frames < 1000) {
+      app.cycle.update();
       ++frames;
     }
     return frames;
@@ -165,12 +165,12 @@ TEST(Glide, ReturnsTheFrontPieceIn99StepsOver100Frames) {
     TestApp t;
     App& app = t.app();
     Glide g(app);
-    RoomPiece& f = app.chakra.myRoomF;
+    RoomPiece& f = app.cycle.roomF_;
     f.origScale = c.recorded;
     f.node.setLocalScale({1, 1, 1});
     const Vector3 startPos = f.origPos + Vector3{0, 0, 4};
     f.node.setPosition(startPos);
-    app.chakra.resetOtherRooms();
+    app.cycle.resetOtherRooms();
     EXPECT_EQ(g.run(), 100);
     const Vector3 s = f.node.localScale();
     EXPECT_NEAR(s.x, c.expected, 1e-4);
@@ -184,29 +184,29 @@ TEST(Glide, StartingAgainRestartsTheCount) {
   TestApp t;
   App& app = t.app();
   Glide g(app);
-  app.chakra.startTransition();
-  for (int i = 0; i < 40; ++i) app.chakra.update();
-  EXPECT_EQ(app.chakra.transStepsLeft, 60);
-  app.chakra.resetEnvironmentColors();
-  EXPECT_EQ(app.chakra.transStepsLeft, 100);
+  app.cycle.startTransition();
+  for (int i = 0; i < 40; ++i) app.cycle.update();
+  EXPECT_EQ(app.cycle.transStepsLeft, 60);
+  app.cycle.resetEnvironmentColors();
+  EXPECT_EQ(app.cycle.transStepsLeft, 100);
   EXPECT_EQ(g.run(), 100);
-  app.chakra.startTransition();
-  app.chakra.stopTransition();
-  EXPECT_FALSE(app.chakra.isTransitioning);
+  app.cycle.startTransition();
+  app.cycle.stopTransition();
+  EXPECT_FALSE(app.cycle.isTransitioning);
 }
 
 TEST(RoomSwing, OnlyTheFrontPieceMovesWithOneRoomPiece) {
   TestApp t;
   App& app = t.app();
-  ASSERT_LE(app.isOculus.numOthers, 1);
+  ASSERT_LE(app.headset.numOthers, 1);
   Node back = app.platform.scene.find("roomB");
   const Vector3 backBefore = back.position();
-  app.chakra.chakraNum = 0;
-  app.chakra.setGlyph();
-  app.chakra.myTime = kSwingPeakSeconds;
-  app.chakra.changeChakra();
-  EXPECT_GT(app.chakra.myRoomF.node.position().y, app.chakra.myRoomF.origPos.y + 1);
-  EXPECT_FALSE(app.chakra.myRoomB.node.valid());
+  app.cycle.chakraNum = 0;
+  app.cycle.setGlyph();
+  app.cycle.time_ = kSwingPeakSeconds;
+  app.cycle.changeChakra();
+  EXPECT_GT(app.cycle.roomF_.node.position().y, app.cycle.roomF_.origPos.y + 1);
+  EXPECT_FALSE(app.cycle.roomB_.node.valid());
   EXPECT_EQ(back.position(), backBefore);
 }
 
@@ -215,30 +215,30 @@ TEST(RoomSwing, TheWholeRoomSwingsAndGlidesOnTheHeadMountedDisplay) {
   c.hmd = true;
   TestApp t(c);
   App& app = t.app();
-  if (app.isOculus.numOthers < 2) GTEST_SKIP() << "the head-mounted-display configuration is not built yet";
-  ASSERT_TRUE(app.chakra.myRoomBRD.node.valid());
-  app.chakra.chakraNum = 7;  // Scatter: no displacement, the room grows
-  app.chakra.setGlyph();
-  app.chakra.myTime = kSwingPeakSeconds;
-  app.chakra.changeChakra();
-  const Vector3 front = app.chakra.myRoomF.node.localScale();
-  EXPECT_NEAR(front.x, app.chakra.myRoomF.origScale.x * 1.5f, 1e-5);
-  for (RoomPiece* p : {&app.chakra.myRoomB, &app.chakra.myRoomFLU, &app.chakra.myRoomBRD})
+  if (app.headset.numOthers < 2) GTEST_SKIP() << "the head-mounted-display configuration is not built yet";
+  ASSERT_TRUE(app.cycle.roomBRD_.node.valid());
+  app.cycle.chakraNum = 7;  // Scatter: no displacement, the room grows
+  app.cycle.setGlyph();
+  app.cycle.time_ = kSwingPeakSeconds;
+  app.cycle.changeChakra();
+  const Vector3 front = app.cycle.roomF_.node.localScale();
+  EXPECT_NEAR(front.x, app.cycle.roomF_.origScale.x * 1.5f, 1e-5);
+  for (RoomPiece* p : {&app.cycle.roomB_, &app.cycle.roomFLU_, &app.cycle.roomBRD_})
     EXPECT_EQ(p->node.localScale(), front) << p->node.name();
 
-  app.chakra.chakraNum = 0;  // Up: every piece rises from its own place
-  app.chakra.setGlyph();
-  app.chakra.myTime = kSwingPeakSeconds;
-  app.chakra.changeChakra();
-  for (RoomPiece* p : {&app.chakra.myRoomF, &app.chakra.myRoomD, &app.chakra.myRoomBLU})
-    EXPECT_NEAR(p->node.position().y, p->origPos.y + app.chakra.myLbDisplacementRotated.y * 33.75f, 1e-3);
+  app.cycle.chakraNum = 0;  // Up: every piece rises from its own place
+  app.cycle.setGlyph();
+  app.cycle.time_ = kSwingPeakSeconds;
+  app.cycle.changeChakra();
+  for (RoomPiece* p : {&app.cycle.roomF_, &app.cycle.roomD_, &app.cycle.roomBLU_})
+    EXPECT_NEAR(p->node.position().y, p->origPos.y + app.cycle.lbDisplacementRotated_.y * 33.75f, 1e-3);
 
   // One glide step leaves all fourteen with the same uniform scale.
-  app.chakra.myRoomFLU.node.setLocalScale({5, 5, 5});
-  app.chakra.transitionScaleOthers();
-  const Vector3 s = app.chakra.myRoomF.node.localScale();
-  for (RoomPiece* p : {&app.chakra.myRoomB, &app.chakra.myRoomD, &app.chakra.myRoomFLU, &app.chakra.myRoomFRU,
-                       &app.chakra.myRoomBRD})
+  app.cycle.roomFLU_.node.setLocalScale({5, 5, 5});
+  app.cycle.transitionScaleOthers();
+  const Vector3 s = app.cycle.roomF_.node.localScale();
+  for (RoomPiece* p : {&app.cycle.roomB_, &app.cycle.roomD_, &app.cycle.roomFLU_, &app.cycle.roomFRU_,
+                       &app.cycle.roomBRD_})
     EXPECT_EQ(p->node.localScale(), s) << p->node.name();
 }
 

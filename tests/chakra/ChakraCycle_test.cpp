@@ -2,16 +2,16 @@
 // mid-period check. The cycle's own step is driven directly so other components cannot interfere.
 #include <gtest/gtest.h>
 
-#include "chakra/Chakra.h"
-#include "figures/Act.h"
-#include "figures/BtnAct.h"
-#include "figures/DdownPosture.h"
-#include "narration/BtnIntro.h"
-#include "narration/Explain.h"
+#include "chakra/CentreCycle.h"
+#include "figures/ActivityCodes.h"
+#include "figures/ActivityPanelButton.h"
+#include "figures/PostureChoice.h"
+#include "narration/IntroDescription.h"
+#include "narration/Narrator.h"
 #include "platform/ChakraCatalogue.h"
-#include "routines/BtnRoutine.h"
-#include "shell/BtnPause.h"
-#include "shell/BtnRestart.h"
+#include "routines/RoutineRunner.h"
+#include "shell/PauseButton.h"
+#include "shell/RestartButton.h"
 #include "support/TestApp.h"
 
 namespace cr {
@@ -20,7 +20,7 @@ namespace {
 class ChakraCycle : public ::testing::Test {
  protected:
   test::TestApp t;
-  Chakra& c = t->chakra;
+  CentreCycle& c = t->cycle;
 
   // One frame of `dt` seconds in which only the cycle's step runs.
   void cycleFrame(float dt = 1.0f / 60.0f) {
@@ -31,7 +31,7 @@ class ChakraCycle : public ::testing::Test {
 
 TEST_F(ChakraCycle, StartValuesBeforeStartUp) {
   test::TestApp fresh(test::testConfig(), /*start=*/false);
-  const Chakra& k = fresh->chakra;
+  const CentreCycle& k = fresh->cycle;
   EXPECT_EQ(k.timeLeft, 12.0f);
   EXPECT_EQ(k.delayTime, 12.0f);
   EXPECT_EQ(k.delayTimeChakra, 12.0f);
@@ -52,8 +52,8 @@ TEST_F(ChakraCycle, StartUpPicksACentreAndEntersFollowMode) {
   // The cycle's own start-up gives the marker its small scale; the camera's start-up, which comes
   // later, re-places the markers at their working size.
   test::TestApp fresh(test::testConfig(), /*start=*/false);
-  fresh->chakra.start();
-  EXPECT_EQ(fresh->chakra.myObject.localScale(), (Vector3{0.02f, 0.02f, 0.02f}));
+  fresh->cycle.start();
+  EXPECT_EQ(fresh->cycle.object_.localScale(), (Vector3{0.02f, 0.02f, 0.02f}));
 }
 
 TEST_F(ChakraCycle, RhythmIsThreeQuestionThreeFollowThreeMoveOneSwayThenIntroduction) {
@@ -96,7 +96,7 @@ TEST_F(ChakraCycle, FollowModeDrawsOnlyDirectionsZeroToNine) {
 }
 
 TEST_F(ChakraCycle, ExpiryComesOnTheFirstFrameStrictlyBelowZero) {
-  t->explain.sayingIntro = false;
+  t->narrator.sayingIntro = false;
   c.doingTour = false;
   c.isTransitioning = false;
   c.chakraMode = 1;
@@ -115,32 +115,32 @@ TEST_F(ChakraCycle, ExpiryComesOnTheFirstFrameStrictlyBelowZero) {
 TEST_F(ChakraCycle, PauseStopsTimerAndSwingClockWhileHoldsStopOnlyTheTimer) {
   c.isTransitioning = false;
   c.timeLeft = 6;
-  c.myTime = 1;
-  t->btnPause.isPaused = true;
+  c.time_ = 1;
+  t->pause.isPaused = true;
   cycleFrame(0.1f);
   EXPECT_EQ(c.timeLeft, 6.0f);
-  EXPECT_EQ(c.myTime, 1.0f);
-  t->btnPause.isPaused = false;
+  EXPECT_EQ(c.time_, 1.0f);
+  t->pause.isPaused = false;
 
   struct Hold {
     const char* what;
     bool* flag;
-  } holds[] = {{"introduction", &t->explain.sayingIntro},
-               {"activity panel", &t->btnAct.panelOpen},
-               {"description panel", &t->btnIntro.panelOpen}};
+  } holds[] = {{"introduction", &t->narrator.sayingIntro},
+               {"activity panel", &t->activityButton.panelOpen},
+               {"description panel", &t->introDescription.panelOpen}};
   for (const Hold& h : holds) {
     SCOPED_TRACE(h.what);
-    t->explain.sayingIntro = t->btnAct.panelOpen = t->btnIntro.panelOpen = false;
+    t->narrator.sayingIntro = t->activityButton.panelOpen = t->introDescription.panelOpen = false;
     *h.flag = true;
-    const float before = c.myTime;
+    const float before = c.time_;
     cycleFrame(0.1f);
     EXPECT_EQ(c.timeLeft, 6.0f);
-    EXPECT_FLOAT_EQ(c.myTime, before + 0.1f);
+    EXPECT_FLOAT_EQ(c.time_, before + 0.1f);
   }
 }
 
 TEST_F(ChakraCycle, TransitionsCountFramesAndTheLastStepFrameDoesNothingMore) {
-  t->explain.sayingIntro = false;
+  t->narrator.sayingIntro = false;
   c.isTransitioning = true;
   c.transStepsLeft = 2;
   c.timeLeft = 6;
@@ -152,21 +152,21 @@ TEST_F(ChakraCycle, TransitionsCountFramesAndTheLastStepFrameDoesNothingMore) {
 }
 
 TEST_F(ChakraCycle, SettingSwayWithTwoLeftAndTimerZeroStartsIntroductionOnNextFrame) {
-  t->explain.sayingIntro = false;
+  t->narrator.sayingIntro = false;
   c.isTransitioning = false;
   c.doingTour = false;
   c.chakraMode = 3;
   c.chakrasLeftThisMode = 2;
   c.timeLeft = 0;
-  t->btnRestart.restartPressed = true;
+  t->restartButton.restartPressed = true;
   cycleFrame();
   EXPECT_EQ(c.chakraMode, 3);
   EXPECT_EQ(c.chakrasLeftThisMode, 1);
-  EXPECT_FALSE(t->btnRestart.restartPressed);  // consumed by the start of the introduction
+  EXPECT_FALSE(t->restartButton.restartPressed);  // consumed by the start of the introduction
 }
 
 TEST_F(ChakraCycle, PercentAfterShorteningTheDelay) {
-  t->explain.sayingIntro = false;
+  t->narrator.sayingIntro = false;
   c.isTransitioning = false;
   c.shortenDelayTime();
   EXPECT_EQ(c.delayTime, 0.5f);
@@ -200,8 +200,8 @@ TEST_F(ChakraCycle, TourExpiryLeavesModesAlone) {
 }
 
 TEST_F(ChakraCycle, PeriodLineReadsTheRoutineAndPostureState) {
-  t->btnRoutine.doingFlow = true;
-  t->ddownPosture.value = 8;
+  t->routines.doingFlow = true;
+  t->postureChoice.value = 8;
   EXPECT_EQ(c.periodLine(),
             "Chakra Update() BtnRoutine.doingRoutineIntro=False .doingRoutine=False .doingFlow=True "
             "Explain.poseSaid=False DdownPosture.postureChangedtoTaiChiYogaUpBodyLowBody=False "
@@ -226,17 +226,17 @@ TEST_F(ChakraCycle, StopRandomModeAndTheUncalledStarters) {
     ASSERT_LE(c.chakraNum, 8.0f);
     ASSERT_TRUE(c.deltaChakra == 1 || c.deltaChakra == -1);
   }
-  c.myTime = 1.92f * 1.5707964f;
+  c.time_ = 1.92f * 1.5707964f;
   EXPECT_NEAR(c.newPingPong(), 1.0f, 1e-6);
 }
 
 TEST_F(ChakraCycle, FlowCountLimitsFollowTheExercise) {
   struct Case {
     int exercise, limit;
-  } cases[] = {{Act::lowerBody, 5}, {Act::yoga, 11}, {Act::taiChi, 7}, {Act::sit, 5}, {Act::qiGong, 5}};
+  } cases[] = {{ActivityCodes::lowerBody, 5}, {ActivityCodes::yoga, 11}, {ActivityCodes::taiChi, 7}, {ActivityCodes::sit, 5}, {ActivityCodes::qiGong, 5}};
   for (const Case& k : cases) {
     SCOPED_TRACE(k.exercise);
-    t->ddownPosture.exercise = k.exercise;
+    t->postureChoice.exercise = k.exercise;
     c.chakraCycleCount = 2;
     int counted = 0;
     while (c.chakraCycleCount != 0 && counted < 20) {
@@ -246,7 +246,7 @@ TEST_F(ChakraCycle, FlowCountLimitsFollowTheExercise) {
     EXPECT_EQ(counted, k.limit - 2);
   }
   // Prayer has no limit: the count only grows.
-  t->ddownPosture.exercise = Act::pray;
+  t->postureChoice.exercise = ActivityCodes::pray;
   c.chakraCycleCount = 2;
   for (int i = 0; i < 20; ++i) c.countChakraCyclesFlow();
   EXPECT_EQ(c.chakraCycleCount, 22);

@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "chakra/Chakra.h"
-#include "figures/DdownAvatar.h"
-#include "figures/Default0Change.h"
-#include "figures/Default0bChange.h"
+#include "chakra/CentreCycle.h"
+#include "figures/FigureChoice.h"
+#include "figures/MainFigureDriver.h"
+#include "figures/PartnerFigureDriver.h"
 #include "support/TestApp.h"
 
 namespace cr::test {
@@ -28,7 +28,7 @@ inline std::string spriteName(const Sprite& s) { return s ? s->name : "(none)"; 
 
 // Gives every glyph table entry a stand-in sprite carrying its resource name.
 inline void nameGlyphs(App& app) {
-  for (int i = 0; i < 42; ++i) app.chakra.glyphSprite[i] = namedSprite(Chakra::glyphName(i));
+  for (int i = 0; i < 42; ++i) app.cycle.glyphSprite[i] = namedSprite(CentreCycle::glyphName(i));
 }
 
 // Puts a dropdown holding `entry` in the figure choice's place (2 = both figures side by side).
@@ -39,13 +39,13 @@ inline void figureChoice(App& app, int entry) {
     app.platform.scene.addDropdown(n, {"man", "woman", "both", "none"});
   }
   n.dropdown().setValueWithoutNotify(entry);
-  app.ddownAvatar.myDropdown = n.dropdown();
+  app.figureChoice.dropdown_ = n.dropdown();
 }
 
 // Where a marker of figure A (or B) rests with one figure shown: 1.5 in front of the centre.
 inline Vector3 markerAnchor(App& app, bool figureB = false) {
-  const float c = static_cast<float>(app.chakra.centerNum);
-  Vector3 p = figureB ? app.default0bChange.myChakraPos(c, 0) : app.default0Change.myChakraPos(c, 0);
+  const float c = static_cast<float>(app.cycle.centerNum);
+  Vector3 p = figureB ? app.partnerFigure.chakraPos_(c, 0) : app.mainFigure.chakraPos_(c, 0);
   p.z += 1.5f;
   return p;
 }

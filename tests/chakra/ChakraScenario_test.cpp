@@ -6,11 +6,11 @@
 #include <fstream>
 #include <vector>
 
-#include "chakra/BtnChakra.h"
-#include "chakra/Chakra.h"
+#include "chakra/CentreButtons.h"
+#include "chakra/CentreCycle.h"
 #include "chakra/ChakraFixture.h"
-#include "narration/Explain.h"
-#include "shell/BtnRestart.h"
+#include "narration/Narrator.h"
+#include "shell/RestartButton.h"
 #include "support/Run.h"
 
 namespace cr::test {
@@ -24,17 +24,17 @@ constexpr float kFrame = 0.25f;
 void startFromIntroduction(TestApp& t, const std::string& button, ChakraChoiceButton& component) {
   t.run(2.0, kFrame);
   if (!t.press(button)) component.pushButton();
-  ASSERT_TRUE(t->chakra.doingTour);
+  ASSERT_TRUE(t->cycle.doingTour);
 }
 
 // Runs until the tour has stopped, recording each distinct (centre, sub-step) the tour stands on.
 std::vector<std::pair<int, int>> runTour(TestApp& t, int maxPeriods) {
-  std::vector<std::pair<int, int>> steps{{t->chakra.tourStep, t->chakra.tourSubStep}};
+  std::vector<std::pair<int, int>> steps{{t->cycle.tourStep, t->cycle.tourSubStep}};
   const int maxFrames = maxPeriods * 50;
-  for (int f = 0; f < maxFrames && t->chakra.doingTour; ++f) {
+  for (int f = 0; f < maxFrames && t->cycle.doingTour; ++f) {
     t.frames(1, kFrame);
-    if (!t->chakra.doingTour) break;
-    const std::pair<int, int> now{t->chakra.tourStep, t->chakra.tourSubStep};
+    if (!t->cycle.doingTour) break;
+    const std::pair<int, int> now{t->cycle.tourStep, t->cycle.tourSubStep};
     if (now != steps.back()) steps.push_back(now);
   }
   return steps;
@@ -62,13 +62,13 @@ std::vector<std::string> clipsPlayed(TestApp& t, const std::string& prefix) {
 
 TEST(ChakraScenario, GrandTourMakes77StepsWithTheirFollowLines) {
   TestApp t;
-  startFromIntroduction(t, "btnCTourL", t->btnCTourL);
+  startFromIntroduction(t, "btnCTourL", t->grandTourButton);
   t.clearTrace();
   const auto steps = runTour(t, 90);
   ASSERT_EQ(steps.size(), 77u);
   for (size_t i = 0; i < steps.size(); ++i)
     EXPECT_EQ(steps[i], (std::pair<int, int>{static_cast<int>(i / 11) + 1, static_cast<int>(i % 11)})) << i;
-  EXPECT_FALSE(t->chakra.doingTour);
+  EXPECT_FALSE(t->cycle.doingTour);
   // Each centre step names its centre; the first one was named as the tour started.
   const std::vector<std::string> named = centreLogs(t);
   ASSERT_GE(named.size(), 6u);
@@ -93,26 +93,26 @@ TEST(ChakraScenario, UpwardTourEndsInTheRestart) {
   TestApp t;
   t.run(2.0, kFrame);
   t.clearTrace();
-  t->chakra.tourMode = 1;  // as quick start does
-  t->chakra.startTour();
+  t->cycle.tourMode = 1;  // as quick start does
+  t->cycle.startTour();
   const auto steps = runTour(t, 10);
   std::vector<int> centres;
   for (const auto& s : steps) centres.push_back(s.first);
   EXPECT_EQ(centres, (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
   for (const std::string& c : centreLogs(t)) EXPECT_NE(c, "8");
-  EXPECT_FALSE(t->chakra.doingTour);
-  EXPECT_EQ(t->chakra.tourStep, 0);
+  EXPECT_FALSE(t->cycle.doingTour);
+  EXPECT_EQ(t->cycle.tourStep, 0);
 
   // The restart puts the cycle into its last sway period with the timer run out ...
-  if (!t->btnRestart.restartPressed) GTEST_SKIP() << "the restart button is not built yet";
-  EXPECT_EQ(t->chakra.chakraMode, 3);
-  EXPECT_EQ(t->chakra.chakrasLeftThisMode, 2);
-  EXPECT_EQ(t->chakra.timeLeft, 0.0f);
+  if (!t->restartButton.restartPressed) GTEST_SKIP() << "the restart button is not built yet";
+  EXPECT_EQ(t->cycle.chakraMode, 3);
+  EXPECT_EQ(t->cycle.chakrasLeftThisMode, 2);
+  EXPECT_EQ(t->cycle.timeLeft, 0.0f);
   // ... so the introduction opens on the next frame.
   t.frames(1, kFrame);
-  EXPECT_FALSE(t->btnRestart.restartPressed);
-  EXPECT_EQ(t->chakra.chakrasLeftThisMode, 1);
-  EXPECT_TRUE(t->explain.sayingIntro);
+  EXPECT_FALSE(t->restartButton.restartPressed);
+  EXPECT_EQ(t->cycle.chakrasLeftThisMode, 1);
+  EXPECT_TRUE(t->narrator.sayingIntro);
 }
 
 // Through the program itself: a script presses "btnC3" while the introduction shows.

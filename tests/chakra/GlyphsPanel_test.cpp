@@ -4,16 +4,16 @@
 #include <cmath>
 #include <utility>
 
-#include "chakra/Chakra.h"
+#include "chakra/CentreCycle.h"
 #include "chakra/ChakraFixture.h"
-#include "chakra/ChakraGlyph.h"
-#include "chakra/ChakraLight.h"
-#include "chakra/ChakraPanel.h"
-#include "figures/BtnPerson.h"
-#include "figures/Default0Change.h"
-#include "figures/Default0bChange.h"
-#include "figures/VectorChange.h"
-#include "shell/BtnPause.h"
+#include "chakra/CentreGlyph.h"
+#include "chakra/CirclingLight.h"
+#include "chakra/InfoPanel.h"
+#include "figures/FigureChoiceButton.h"
+#include "figures/MainFigureDriver.h"
+#include "figures/PartnerFigureDriver.h"
+#include "figures/DirectionInput.h"
+#include "shell/PauseButton.h"
 
 namespace cr::test {
 namespace {
@@ -27,83 +27,83 @@ TEST(CentreGlyphs, ShowTheCentresDigit) {
     const char* glyph;
   } cases[] = {{1, "glyph1"}, {7, "glyph7"}};
   for (const auto& c : cases) {
-    app.chakra.centerNum = c.centre;
-    app.chakraGlyph.changeChakra();
-    app.chakraGlyphb.changeChakra();
-    EXPECT_EQ(spriteName(app.chakraGlyph.myRenderer.sprite()), c.glyph);
-    EXPECT_EQ(spriteName(app.chakraGlyphb.myRenderer.sprite()), c.glyph);
-    EXPECT_TRUE(app.chakraGlyph.myRenderer.visible());
+    app.cycle.centerNum = c.centre;
+    app.mainGlyph.changeChakra();
+    app.partnerGlyph.changeChakra();
+    EXPECT_EQ(spriteName(app.mainGlyph.renderer_.sprite()), c.glyph);
+    EXPECT_EQ(spriteName(app.partnerGlyph.renderer_.sprite()), c.glyph);
+    EXPECT_TRUE(app.mainGlyph.renderer_.visible());
   }
-  EXPECT_EQ(Chakra::glyphName(27), "glyph1");
-  EXPECT_EQ(Chakra::glyphName(33), "glyph7");
-  EXPECT_EQ(Chakra::glyphName(41), "glyphPoly8");
+  EXPECT_EQ(CentreCycle::glyphName(27), "glyph1");
+  EXPECT_EQ(CentreCycle::glyphName(33), "glyph7");
+  EXPECT_EQ(CentreCycle::glyphName(41), "glyphPoly8");
 }
 
 TEST(CentreGlyphs, WithoutAPersonTheGlyphMovesAndChangesButStaysInvisible) {
   TestApp t;
   App& app = t.app();
   nameGlyphs(app);
-  app.chakraGlyph.hide();
-  app.btnPerson.personOn = false;
-  app.chakraGlyph.myObject.setPosition({9, 9, 9});
-  app.chakra.centerNum = 5;
-  app.chakraGlyph.changeChakra();
-  EXPECT_FALSE(app.chakraGlyph.myRenderer.visible());
-  EXPECT_EQ(spriteName(app.chakraGlyph.myRenderer.sprite()), "glyph5");
-  Vector3 expected = app.default0Change.myChakraPos(5, 0);
+  app.mainGlyph.hide();
+  app.figureButton.personOn = false;
+  app.mainGlyph.object_.setPosition({9, 9, 9});
+  app.cycle.centerNum = 5;
+  app.mainGlyph.changeChakra();
+  EXPECT_FALSE(app.mainGlyph.renderer_.visible());
+  EXPECT_EQ(spriteName(app.mainGlyph.renderer_.sprite()), "glyph5");
+  Vector3 expected = app.mainFigure.chakraPos_(5, 0);
   expected.z += 1.0f;
-  expectNear(app.chakraGlyph.myObject.position(), expected);
-  app.chakraGlyph.show();
-  EXPECT_FALSE(app.chakraGlyph.myRenderer.visible());
+  expectNear(app.mainGlyph.object_.position(), expected);
+  app.mainGlyph.show();
+  EXPECT_FALSE(app.mainGlyph.renderer_.visible());
 }
 
 TEST(CentreGlyphs, DoNotFollowBeforeTheirFirstChangeAndFollowEvenWhenPaused) {
   TestApp t(testConfig(), /*start=*/false);
   App& app = t.app();
-  app.chakraGlyphb.start();
-  app.chakra.centerNum = 3;
+  app.partnerGlyph.start();
+  app.cycle.centerNum = 3;
   const Vector3 parked{9, 9, 9};
-  app.chakraGlyphb.myObject.setPosition(parked);
-  app.chakraGlyphb.update();
-  EXPECT_EQ(app.chakraGlyphb.myObject.position(), parked);
-  EXPECT_FALSE(app.chakraGlyphb.myRenderer.visible());
-  EXPECT_FALSE(app.chakraGlyphb.started);
+  app.partnerGlyph.object_.setPosition(parked);
+  app.partnerGlyph.update();
+  EXPECT_EQ(app.partnerGlyph.object_.position(), parked);
+  EXPECT_FALSE(app.partnerGlyph.renderer_.visible());
+  EXPECT_FALSE(app.partnerGlyph.started);
 
-  app.chakraGlyphb.changeChakra();
-  EXPECT_TRUE(app.chakraGlyphb.started);
-  app.chakraGlyphb.myObject.setPosition(parked);
-  app.btnPause.isPaused = true;
-  app.chakraGlyphb.update();
-  Vector3 expected = app.default0bChange.myChakraPos(3, 0);
+  app.partnerGlyph.changeChakra();
+  EXPECT_TRUE(app.partnerGlyph.started);
+  app.partnerGlyph.object_.setPosition(parked);
+  app.pause.isPaused = true;
+  app.partnerGlyph.update();
+  Vector3 expected = app.partnerFigure.chakraPos_(3, 0);
   expected.z += 1.0f;
-  expectNear(app.chakraGlyphb.myObject.position(), expected);
-  expectNear(app.chakraGlyphb.chakraCameraPos, expected);
+  expectNear(app.partnerGlyph.object_.position(), expected);
+  expectNear(app.partnerGlyph.chakraCameraPos, expected);
 }
 
 TEST(InformationPanel, WalksTheTwoColumnsOneAfterTheOther) {
   TestApp t;
   App& app = t.app();
-  auto shown = [&](ChakraPanelPart& p) { return p.myObject.activeSelf(); };
+  auto shown = [&](InfoPanelPart& p) { return p.object_.activeSelf(); };
   // Hidden from start-up on.
-  for (ChakraPanelPart* p :
-       std::initializer_list<ChakraPanelPart*>{&app.textChakraL, &app.textChakraLShadow, &app.spriteCrystal,
-                                               &app.textChakraR, &app.textChakraRShadow, &app.spriteElement})
-    EXPECT_FALSE(shown(*p)) << p->myObject.name();
+  for (InfoPanelPart* p :
+       std::initializer_list<InfoPanelPart*>{&app.infoLeftText, &app.infoLeftShadow, &app.infoCrystal,
+                                               &app.infoRightText, &app.infoRightShadow, &app.infoElement})
+    EXPECT_FALSE(shown(*p)) << p->object_.name();
 
-  app.chakra.showLSideInfo();
-  app.chakra.hideRSideInfo();
-  EXPECT_TRUE(shown(app.textChakraL) && shown(app.textChakraLShadow) && shown(app.spriteCrystal));
-  EXPECT_FALSE(shown(app.textChakraR) || shown(app.textChakraRShadow) || shown(app.spriteElement));
-  app.chakra.hideLSideInfo();
-  app.chakra.showRSideInfo();
-  EXPECT_FALSE(shown(app.textChakraL) || shown(app.textChakraLShadow) || shown(app.spriteCrystal));
-  EXPECT_TRUE(shown(app.textChakraR) && shown(app.textChakraRShadow) && shown(app.spriteElement));
-  app.chakra.hideRSideInfo();
-  EXPECT_FALSE(shown(app.textChakraR));
+  app.cycle.showLSideInfo();
+  app.cycle.hideRSideInfo();
+  EXPECT_TRUE(shown(app.infoLeftText) && shown(app.infoLeftShadow) && shown(app.infoCrystal));
+  EXPECT_FALSE(shown(app.infoRightText) || shown(app.infoRightShadow) || shown(app.infoElement));
+  app.cycle.hideLSideInfo();
+  app.cycle.showRSideInfo();
+  EXPECT_FALSE(shown(app.infoLeftText) || shown(app.infoLeftShadow) || shown(app.infoCrystal));
+  EXPECT_TRUE(shown(app.infoRightText) && shown(app.infoRightShadow) && shown(app.infoElement));
+  app.cycle.hideRSideInfo();
+  EXPECT_FALSE(shown(app.infoRightText));
 
-  app.chakra.changeChakraText("left", "right");
-  EXPECT_EQ(app.textChakraLShadow.myText.text(), "left");
-  EXPECT_EQ(app.textChakraRShadow.myText.text(), "right");
+  app.cycle.changeChakraText("left", "right");
+  EXPECT_EQ(app.infoLeftShadow.text_.text(), "left");
+  EXPECT_EQ(app.infoRightShadow.text_.text(), "right");
 }
 
 // The walk shows one half of the panel at a time, so each half takes the whole card: its text,
@@ -147,27 +147,27 @@ TEST(InformationPanel, EachHalfFillsTheCardAndBothSitSideBySideWhereTheyShowToge
   }
 }
 
-TEST(ChakraLight, StartsWarmAndCirclesTheOrigin) {
+TEST(CirclingLight, StartsWarmAndCirclesTheOrigin) {
   TestApp t;
   App& app = t.app();
-  const Light light = app.chakraLight.myLight;
+  const Light light = app.circlingLight.light_;
   ASSERT_TRUE(light.valid());
   EXPECT_FLOAT_EQ(light.intensity(), 1.2f);
   EXPECT_FLOAT_EQ(light.range(), 0.45f);
   EXPECT_EQ(light.colour(), (Colour{1, 0.9f, 0.7f, 1}));
-  app.chakraLight.update();  // game time 0
-  expectNear(app.chakraLight.gameObject().position(), {0.5f, 0, 0});
+  app.circlingLight.update();  // game time 0
+  expectNear(app.circlingLight.gameObject().position(), {0.5f, 0, 0});
 
   t.run(1.0);
   const float a = static_cast<float>(app.platform.time.time());
-  expectNear(app.chakraLight.gameObject().position(), {std::cos(a) * 0.5f, std::sin(a) * 2, std::sin(a)});
+  expectNear(app.circlingLight.gameObject().position(), {std::cos(a) * 0.5f, std::sin(a) * 2, std::sin(a)});
 }
 
-TEST(ChakraLight, ChangeChakraRisesToTheBodyPlace) {
+TEST(CirclingLight, ChangeChakraRisesToTheBodyPlace) {
   TestApp t;
   App& app = t.app();
-  app.default0Change.myHipsPos = {0.1f, 1.0f, 0.2f};
-  app.chakra.percent = 0.5f;
+  app.mainFigure.hipsPos_ = {0.1f, 1.0f, 0.2f};
+  app.cycle.percent = 0.5f;
   const struct {
     float num;
     int qCode;
@@ -180,11 +180,11 @@ TEST(ChakraLight, ChangeChakraRisesToTheBodyPlace) {
       {9, 3, {0.1f, 1.0f, 0.2f}, 0},                             // the calming end: dark, at the hips
   };
   for (const auto& c : cases) {
-    app.chakra.chakraNum = c.num;
-    app.vectorChange.thisQCode = c.qCode;
-    app.chakraLight.changeChakra();
-    expectNear(app.chakraLight.gameObject().position(), c.at, 1e-5f);
-    EXPECT_NEAR(app.chakraLight.myLight.intensity(), c.intensity, 1e-6) << c.num;
+    app.cycle.chakraNum = c.num;
+    app.directionInput.thisQCode = c.qCode;
+    app.circlingLight.changeChakra();
+    expectNear(app.circlingLight.gameObject().position(), c.at, 1e-5f);
+    EXPECT_NEAR(app.circlingLight.light_.intensity(), c.intensity, 1e-6) << c.num;
   }
 }
 

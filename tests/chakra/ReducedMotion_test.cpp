@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "camera/CircleCamera.h"
-#include "chakra/BtnDirection.h"
-#include "chakra/Chakra.h"
+#include "camera/OrbitCamera.h"
+#include "chakra/DirectionButtons.h"
+#include "chakra/CentreCycle.h"
 #include "support/TestApp.h"
 
 namespace cr::test {
@@ -37,8 +37,8 @@ struct Practice {
     EXPECT_TRUE(t.press("BtnOptions"));
     t.frames(2);
     t.clearTrace();
-    t->btnUp.pushButton();
-    t->circleCamera.goalAngle = 90;  // as a turn of the view asks
+    t->directionUp.pushButton();
+    t->camera.goalAngle = 90;  // as a turn of the view asks
   }
   static AppConfig config(bool reduced) {
     AppConfig c = testConfig();
@@ -54,8 +54,8 @@ struct Practice {
 TEST(ReducedMotion, TheViewTheRoomAndTheMarkersHoldStillOnScreenWhileTheirValuesMove) {
   Practice still(true);
   Scene& s = still.scene();
-  Chakra& chakra = still.t->chakra;
-  CircleCamera& camera = still.t->circleCamera;
+  CentreCycle& chakra = still.t->cycle;
+  OrbitCamera& camera = still.t->camera;
   const Node marker = s.find("Chakra"), room = s.find("roomF"), rig = s.find("holdCamera");
   float markerSwing = 0, roomMoved = 0, rigMoved = 0;
   const Vector3 roomFirst = room.position();
@@ -67,7 +67,7 @@ TEST(ReducedMotion, TheViewTheRoomAndTheMarkersHoldStillOnScreenWhileTheirValues
     roomMoved = std::max(roomMoved, distance(room.position(), roomFirst));
     rigMoved = std::max(rigMoved, distance(rig.position(), camera.rigPosition(90)));
     ASSERT_LT(distance(drawnAt(s, marker), chakra.chakraCameraPos), 1e-4f);
-    ASSERT_LT(distance(drawnAt(s, room), chakra.myRoomF.origPos), 1e-4f);
+    ASSERT_LT(distance(drawnAt(s, room), chakra.roomF_.origPos), 1e-4f);
     // The view is drawn from where the turn is going, at once.
     ASSERT_LT(distance(drawnAt(s, rig), camera.rigPosition(90)), 1e-4f);
     ASSERT_LT(angleBetween(s.worldTransform(s.mainCamera).rotation, Quaternion::euler(camera.tilt, 90, 0)),

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "chakra/Chakra.h"
+#include "chakra/CentreCycle.h"
 #include "chakra/ChakraFixture.h"
 
 namespace cr::test {
@@ -12,7 +12,7 @@ namespace {
 
 std::vector<std::string> spriteNames() {
   std::vector<std::string> names;
-  for (int i = 0; i < 42; ++i) names.push_back(Chakra::glyphName(i));
+  for (int i = 0; i < 42; ++i) names.push_back(CentreCycle::glyphName(i));
   for (int c = 1; c <= 7; ++c) {
     names.push_back("c" + std::to_string(c));
     names.push_back("c" + std::to_string(c) + "symbol");
@@ -42,9 +42,9 @@ TEST(ChakraSprites, EveryGlyphAndPictureLoads) {
 
   // The cycle takes them all into its catalogues at start-up.
   TestApp t;
-  for (const Sprite& s : t->chakra.glyphSprite) EXPECT_TRUE(s);
-  for (int i = 0; i < 7; ++i) EXPECT_TRUE(t->chakra.crystalImage[i] && t->chakra.elementImage[i]) << i + 1;
-  EXPECT_EQ(spriteName(t->chakra.glyphSprite[33]), "glyph7");
+  for (const Sprite& s : t->cycle.glyphSprite) EXPECT_TRUE(s);
+  for (int i = 0; i < 7; ++i) EXPECT_TRUE(t->cycle.crystalImage[i] && t->cycle.elementImage[i]) << i + 1;
+  EXPECT_EQ(spriteName(t->cycle.glyphSprite[33]), "glyph7");
 }
 
 }  // namespace

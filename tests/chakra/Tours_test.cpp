@@ -4,10 +4,10 @@
 #include <set>
 #include <vector>
 
-#include "chakra/BtnChakra.h"
-#include "chakra/Chakra.h"
+#include "chakra/CentreButtons.h"
+#include "chakra/CentreCycle.h"
 #include "chakra/ChakraFixture.h"
-#include "shell/BtnRestart.h"
+#include "shell/RestartButton.h"
 
 namespace cr::test {
 namespace {
@@ -21,10 +21,10 @@ struct Step {
 // Runs period ends until the tour stops (at most `limit`), recording each step the tour makes.
 std::vector<Step> stepTour(App& app, int limit) {
   std::vector<Step> steps;
-  for (int i = 0; i < limit && app.chakra.doingTour; ++i) {
-    app.chakra.nextChakraNum();
-    if (app.chakra.doingTour)
-      steps.push_back({app.chakra.centerNum, app.chakra.chakraNum, app.chakra.glyphIx});
+  for (int i = 0; i < limit && app.cycle.doingTour; ++i) {
+    app.cycle.nextChakraNum();
+    if (app.cycle.doingTour)
+      steps.push_back({app.cycle.centerNum, app.cycle.chakraNum, app.cycle.glyphIx});
   }
   return steps;
 }
@@ -40,24 +40,24 @@ TEST(Tours, UpwardAndDownwardWalkTheSevenCentresAndStop) {
     TestApp t;
     App& app = t.app();
     t.clearTrace();
-    app.chakra.tourMode = c.tourMode;
-    app.chakra.startTour();
-    EXPECT_EQ(app.chakra.tourUp, c.up);
-    const int modeBefore = app.chakra.chakraMode, leftBefore = app.chakra.chakrasLeftThisMode;
-    std::vector<int> centres{app.chakra.centerNum};
+    app.cycle.tourMode = c.tourMode;
+    app.cycle.startTour();
+    EXPECT_EQ(app.cycle.tourUp, c.up);
+    const int modeBefore = app.cycle.chakraMode, leftBefore = app.cycle.chakrasLeftThisMode;
+    std::vector<int> centres{app.cycle.centerNum};
     for (const Step& s : stepTour(app, 20)) {
       centres.push_back(s.centre);
       EXPECT_EQ(s.chakraNum, -2.0f);  // every step is a centre step
     }
     EXPECT_EQ(centres, c.centres);
-    EXPECT_FALSE(app.chakra.doingTour);
-    EXPECT_EQ(app.chakra.tourStep, 0);
+    EXPECT_FALSE(app.cycle.doingTour);
+    EXPECT_EQ(app.cycle.tourStep, 0);
     // No step ever named a centre outside 1..7, and the cycle modes stood still meanwhile.
     EXPECT_TRUE(t.events("log", "Chakra.centerNum = 8").empty());
     EXPECT_TRUE(t.events("log", "Chakra.centerNum = 0").empty());
-    if (app.chakra.chakraMode != 3) {  // the restart, once built, puts the cycle into sway mode
-      EXPECT_EQ(app.chakra.chakraMode, modeBefore);
-      EXPECT_EQ(app.chakra.chakrasLeftThisMode, leftBefore);
+    if (app.cycle.chakraMode != 3) {  // the restart, once built, puts the cycle into sway mode
+      EXPECT_EQ(app.cycle.chakraMode, modeBefore);
+      EXPECT_EQ(app.cycle.chakrasLeftThisMode, leftBefore);
     }
   }
 }
@@ -65,9 +65,9 @@ TEST(Tours, UpwardAndDownwardWalkTheSevenCentresAndStop) {
 TEST(Tours, GrandTourVisitsEveryDirectionAtEveryCentre) {
   TestApp t;
   App& app = t.app();
-  app.btnCTourL.pushButton();
-  ASSERT_TRUE(app.chakra.grandTour);
-  EXPECT_EQ(app.chakra.centerNum, 1);
+  app.grandTourButton.pushButton();
+  ASSERT_TRUE(app.cycle.grandTour);
+  EXPECT_EQ(app.cycle.centerNum, 1);
   const std::vector<Step> steps = stepTour(app, 100);
   // 77 steps with the first one made by the start: 76 further ones.
   ASSERT_EQ(steps.size(), 76u);
@@ -84,21 +84,21 @@ TEST(Tours, GrandTourVisitsEveryDirectionAtEveryCentre) {
       EXPECT_EQ(s.glyphIx, kGlyphs[sub - 1]);
     }
   }
-  EXPECT_FALSE(app.chakra.doingTour);
-  EXPECT_FALSE(app.chakra.grandTour);
-  EXPECT_EQ(app.chakra.tourSubStep, 0);
+  EXPECT_FALSE(app.cycle.doingTour);
+  EXPECT_FALSE(app.cycle.grandTour);
+  EXPECT_EQ(app.cycle.tourSubStep, 0);
 }
 
 TEST(Tours, RandomTourDrawsCentresWithoutEnd) {
   TestApp t;
   App& app = t.app();
-  app.btnCTour.pushButton();
-  EXPECT_EQ(app.chakra.tourMode, 0);
-  EXPECT_FALSE(app.chakra.grandTour);
-  std::set<int> seen{app.chakra.centerNum};
+  app.randomTourButton.pushButton();
+  EXPECT_EQ(app.cycle.tourMode, 0);
+  EXPECT_FALSE(app.cycle.grandTour);
+  std::set<int> seen{app.cycle.centerNum};
   const std::vector<Step> steps = stepTour(app, 200);
   EXPECT_EQ(steps.size(), 200u);
-  EXPECT_TRUE(app.chakra.doingTour);
+  EXPECT_TRUE(app.cycle.doingTour);
   for (const Step& s : steps) seen.insert(s.centre);
   EXPECT_EQ(seen, (std::set<int>{1, 2, 3, 4, 5, 6, 7}));
 }
@@ -106,59 +106,59 @@ TEST(Tours, RandomTourDrawsCentresWithoutEnd) {
 TEST(Tours, SavingAndLoadingKeepTheTourAndItsCentre) {
   TestApp t;
   App& app = t.app();
-  app.chakra.tourMode = 1;
-  app.chakra.startTourL();
+  app.cycle.tourMode = 1;
+  app.cycle.startTourL();
   stepTour(app, 15);  // centre 2, direction Back
-  app.chakra.saveTourState();
-  EXPECT_FALSE(app.chakra.tourStateLoaded);
-  app.chakra.doingTour = false;
-  app.chakra.grandTour = false;
-  app.chakra.tourStep = 0;
-  app.chakra.tourSubStep = 0;
-  app.chakra.centerNum = 6;
-  app.chakra.loadTourState();
-  EXPECT_TRUE(app.chakra.tourStateLoaded);
-  EXPECT_TRUE(app.chakra.doingTour);
-  EXPECT_TRUE(app.chakra.grandTour);
-  EXPECT_TRUE(app.chakra.tourUp);
-  EXPECT_EQ(app.chakra.tourStep, 2);
-  EXPECT_EQ(app.chakra.tourSubStep, 4);
-  EXPECT_EQ(app.chakra.centerNum, 2);
+  app.cycle.saveTourState();
+  EXPECT_FALSE(app.cycle.tourStateLoaded);
+  app.cycle.doingTour = false;
+  app.cycle.grandTour = false;
+  app.cycle.tourStep = 0;
+  app.cycle.tourSubStep = 0;
+  app.cycle.centerNum = 6;
+  app.cycle.loadTourState();
+  EXPECT_TRUE(app.cycle.tourStateLoaded);
+  EXPECT_TRUE(app.cycle.doingTour);
+  EXPECT_TRUE(app.cycle.grandTour);
+  EXPECT_TRUE(app.cycle.tourUp);
+  EXPECT_EQ(app.cycle.tourStep, 2);
+  EXPECT_EQ(app.cycle.tourSubStep, 4);
+  EXPECT_EQ(app.cycle.centerNum, 2);
 }
 
 TEST(Tours, RestartDuringATourSavesItFirst) {
   TestApp t;
   App& app = t.app();
-  app.chakra.tourMode = -1;
-  app.chakra.startTour();
+  app.cycle.tourMode = -1;
+  app.cycle.startTour();
   stepTour(app, 2);  // centre 5
-  app.btnRestart.pushButton();
-  if (!app.btnRestart.restartPressed) GTEST_SKIP() << "the restart button is not built yet";
-  EXPECT_FALSE(app.chakra.doingTour);
-  EXPECT_TRUE(app.chakra.savedDoingTour);
-  EXPECT_FALSE(app.chakra.savedGrandTour);
-  EXPECT_FALSE(app.chakra.savedTourUp);
-  EXPECT_EQ(app.chakra.savedTourStep, 5);
-  EXPECT_EQ(app.chakra.savedCenterNum, 5);
+  app.restartButton.pushButton();
+  if (!app.restartButton.restartPressed) GTEST_SKIP() << "the restart button is not built yet";
+  EXPECT_FALSE(app.cycle.doingTour);
+  EXPECT_TRUE(app.cycle.savedDoingTour);
+  EXPECT_FALSE(app.cycle.savedGrandTour);
+  EXPECT_FALSE(app.cycle.savedTourUp);
+  EXPECT_EQ(app.cycle.savedTourStep, 5);
+  EXPECT_EQ(app.cycle.savedCenterNum, 5);
 }
 
 TEST(ChakraButtons, PickACentreAndEndTheIntroduction) {
   TestApp t;
   App& app = t.app();
-  app.btnC3.pushButton();
-  EXPECT_EQ(app.chakra.centerNum, 3);
-  EXPECT_FALSE(app.chakra.doingTour);
+  app.solarPlexusButton.pushButton();
+  EXPECT_EQ(app.cycle.centerNum, 3);
+  EXPECT_FALSE(app.cycle.doingTour);
   std::set<int> seen;
   for (int i = 0; i < 200; ++i) {
-    app.btnC0.pushButton();
-    seen.insert(app.chakra.centerNum);
+    app.randomCentreButton.pushButton();
+    seen.insert(app.cycle.centerNum);
   }
   EXPECT_EQ(seen, (std::set<int>{1, 2, 3, 4, 5, 6, 7}));
   // Each is bound to its button object by name.
   for (ChakraChoiceButton* b :
-       std::initializer_list<ChakraChoiceButton*>{&app.btnC1, &app.btnC2, &app.btnC3, &app.btnC4, &app.btnC5,
-                                                  &app.btnC6, &app.btnC7, &app.btnCTour, &app.btnCTourL})
-    EXPECT_TRUE(b->myButton.valid()) << b->gameObject().name();
+       std::initializer_list<ChakraChoiceButton*>{&app.rootButton, &app.sacralButton, &app.solarPlexusButton, &app.heartButton, &app.throatButton,
+                                                  &app.browButton, &app.crownButton, &app.randomTourButton, &app.grandTourButton})
+    EXPECT_TRUE(b->button_.valid()) << b->gameObject().name();
 }
 
 }  // namespace

@@ -17,8 +17,8 @@
 
 #include "ImageChecks.h"
 #include "app/App.h"
-#include "environment/BtnSkybox.h"
-#include "narration/Explain.h"
+#include "environment/SkyController.h"
+#include "narration/Narrator.h"
 #include "platform/Colors.h"
 #include "platform/UiLayout.h"
 #include "runtime/Audio.h"
@@ -617,13 +617,13 @@ TEST_F(Display, TheCaptionReadsOnEverySky) {
   };
   // The middle of the caption's band: 84 reference pixels up, a third of them in this window.
   const test::Region band{kW / 2 - 60, kH - 28 - 12, kW / 2 + 60, kH - 28 + 12};
-  BtnSkybox& sky = app.btnSkybox;
+  SkyController& sky = app.sky;
   for (int place = 1; place <= 7; ++place) {
     SCOPED_TRACE("sky " + std::to_string(place + 1));
-    sky.myPlace = place;
+    sky.place_ = place;
     sky.adjustParams();
     advance(120);  // the fade in
-    app.explain.showText("Is your focus more Up or Down?");
+    app.narrator.showText("Is your focus more Up or Down?");
     session_->render();  // a first frame may bake the caption's font size
     session_->render();
     const Picture shot = grab();
@@ -648,10 +648,10 @@ TEST_F(Display, EverySkyShowsTheSameColoursLiveAsAtFullSize) {
   ASSERT_TRUE(in.walked);
   App& app = in.app;
   const test::Region sky{kW / 20, kH / 5, kW / 4, kH * 2 / 5};  // left of the figure, under the bar
-  BtnSkybox& box = app.btnSkybox;
+  SkyController& box = app.sky;
   for (int place = 0; place < 8; ++place) {
     SCOPED_TRACE("sky " + std::to_string(place + 1));
-    box.myPlace = place;
+    box.place_ = place;
     box.adjustParams();
     advanceFrames(app, 120);  // the fade in
     session_->render(false, true);

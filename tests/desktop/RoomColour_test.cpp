@@ -17,8 +17,8 @@
 
 #include "ImageChecks.h"
 #include "app/App.h"
-#include "chakra/Chakra.h"
-#include "environment/BtnSkybox.h"
+#include "chakra/CentreCycle.h"
+#include "environment/SkyController.h"
 #include "scene/BuildScene.h"
 #include "runtime/Screenshot.h"
 #include "runtime/Session.h"
@@ -162,10 +162,10 @@ TEST_F(RoomColour, EachCentreColoursTheRoomAndTheFiguresReadOnNightAndDaySkies) 
   for (const auto& sky : kSkies)
     for (int centre = 1; centre <= 7; ++centre) {
       SCOPED_TRACE((sky.night ? "night sky, centre " : "day sky, centre ") + std::to_string(centre));
-      app.chakra.centerNum = centre;
-      app.chakra.chooseCenter();
-      app.btnSkybox.myPlace = sky.place;
-      app.btnSkybox.adjustParams();
+      app.cycle.centerNum = centre;
+      app.cycle.chooseCenter();
+      app.sky.place_ = sky.place;
+      app.sky.adjustParams();
       advance(app, 2.4f);  // the room's fade (100 frames), all fourteen within follow mode
       // The room alone: the program's controls and the caption step aside.
       Node canvas = uiRoot(app.platform);
@@ -203,7 +203,7 @@ TEST_F(RoomColour, EachCentreColoursTheRoomAndTheFiguresReadOnNightAndDaySkies) 
       EXPECT_GT(figureN, kW * kH / 100) << "the figure hardly shows";
       if (roomN == 0 || figureN == 0) continue;
       const Colour mean{float(room[0] / roomN), float(room[1] / roomN), float(room[2] / roomN), 1};
-      const Lch shown = oklch(mean), wanted = oklch(app.chakra.chakraColor);
+      const Lch shown = oklch(mean), wanted = oklch(app.cycle.chakraColor);
       const float luma = float(figureLuma / figureN);
       std::printf("%s centre %d: room (%.0f %.0f %.0f) L %.2f C %.3f h %.0f (centre's h %.0f), figure luma %.0f, "
                   "extremes %.2f %%\n",

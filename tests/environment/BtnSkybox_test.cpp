@@ -4,11 +4,11 @@
 #include <cmath>
 #include <string>
 
-#include "chakra/Chakra.h"
-#include "environment/BtnSkybox.h"
-#include "environment/OtherRoom.h"
+#include "chakra/CentreCycle.h"
+#include "environment/SkyController.h"
+#include "environment/SecondRoomSurface.h"
 #include "platform/Colors.h"
-#include "shell/BtnPause.h"
+#include "shell/PauseButton.h"
 #include "support/TestApp.h"
 
 namespace cr {
@@ -17,7 +17,7 @@ namespace {
 class BtnSkyboxTest : public ::testing::Test {
  protected:
   test::TestApp t;
-  BtnSkybox& sky = t->btnSkybox;
+  SkyController& sky = t->sky;
   Scene& scene() { return t.platform().scene; }
 };
 
@@ -35,9 +35,9 @@ TEST_F(BtnSkyboxTest, TheEightSkiesAreLoadedAndTheFirstIsNeverPutUpAgain) {
       << first;
   for (int i = 0; i < 400; ++i) {
     sky.randomizeIt();
-    ASSERT_GE(sky.myPlace, 1);
-    ASSERT_LE(sky.myPlace, 7);
-    ASSERT_EQ(scene().skyMaterial(), sky.mats[sky.myPlace]);
+    ASSERT_GE(sky.place_, 1);
+    ASSERT_LE(sky.place_, 7);
+    ASSERT_EQ(scene().skyMaterial(), sky.mats[sky.place_]);
   }
   EXPECT_TRUE(t.events("sky", "\"01\"").empty());
 }
@@ -99,7 +99,7 @@ TEST_F(BtnSkyboxTest, TheFadeRunsFromBlackWithAlphaZeroUntilAFullTintIsSet) {
 
 TEST_F(BtnSkyboxTest, TheSkyKeepsFadingWhilePaused) {
   t.frames(240);  // past the first frames and the camera's first easing
-  t->btnPause.isPaused = true;
+  t->pause.isPaused = true;
   t.platform().time.setTimeScale(0);
   sky.resetSkyboxColor();
   sky.changeTint({0, 0, 0, 1});
@@ -108,16 +108,16 @@ TEST_F(BtnSkyboxTest, TheSkyKeepsFadingWhilePaused) {
   EXPECT_NEAR(sky.tint({}).g, 0.5f * (1 - std::pow(0.95f, 99.0f)), 1e-4f);
 }
 
-TEST(OtherRoom, TakesAThirdOfTheChakraColourAtOnce) {
+TEST(SecondRoomSurface, TakesAThirdOfTheChakraColourAtOnce) {
   test::TestApp t;
-  OtherRoom& o = t->otherRoom;
-  ASSERT_TRUE(o.myRenderer.valid());
-  ASSERT_TRUE(o.myRoomRenderer.valid());
-  t->chakra.chakraColor = {0.90f, 0.60f, 0.30f, 0.5f};
+  SecondRoomSurface& o = t->secondRoom;
+  ASSERT_TRUE(o.renderer_.valid());
+  ASSERT_TRUE(o.roomRenderer_.valid());
+  t->cycle.chakraColor = {0.90f, 0.60f, 0.30f, 0.5f};
   o.changeChakra();
   const Colour expected{0.90f / 3, 0.60f / 3, 0.30f / 3, 1};
-  EXPECT_EQ(o.myRenderer.colour(), expected);
-  EXPECT_EQ(o.myRoomRenderer.colour(), expected);
+  EXPECT_EQ(o.renderer_.colour(), expected);
+  EXPECT_EQ(o.roomRenderer_.colour(), expected);
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 // The palette and the chakra colour rules of the room cube, the sky and the other room.
 #include <gtest/gtest.h>
 
-#include "chakra/Chakra.h"
-#include "environment/BtnSkybox.h"
-#include "environment/CubeGround.h"
-#include "environment/OtherRoom.h"
+#include "chakra/CentreCycle.h"
+#include "environment/SkyController.h"
+#include "environment/RoomCube.h"
+#include "environment/SecondRoomSurface.h"
 #include "platform/Colors.h"
 #include "support/TestApp.h"
 
@@ -24,19 +24,19 @@ TEST(Colors, DirectionColoursAndTheSingleLighterGrey) {
 
 TEST(ColourRules, RulesFromTheChakraColour) {
   test::TestApp t;
-  t->chakra.chakraColor = {1.0f, 0.12f, 0.12f, 0.5f};  // alpha below 1: the rules still give 1
-  CubeGround& g = t->cubeGround;
+  t->cycle.chakraColor = {1.0f, 0.12f, 0.12f, 0.5f};  // alpha below 1: the rules still give 1
+  RoomCube& g = t->roomCube;
   EXPECT_EQ(g.modifyChakraColor2(), (Colour{0.5f, 0.06f, 0.06f, 1}));
   EXPECT_EQ(g.oppositeChakraColor(), (Colour{0.0f, 1.0f - 0.12f, 1.0f - 0.12f, 1}));
-  EXPECT_EQ(g.myGreen, 1.0f - 0.12f);  // the scratch fields hold the last result
+  EXPECT_EQ(g.green_, 1.0f - 0.12f);  // the scratch fields hold the last result
   EXPECT_EQ(g.modifyChakraColor(), (Colour{1.0f / 3.0f, 0.12f / 3.0f, 0.12f / 3.0f, 1}));
   EXPECT_EQ(g.oppositeChakraColorModified(), (Colour{0.0f, (1.0f - 0.12f) * 0.5f, (1.0f - 0.12f) * 0.5f, 1}));
   // (1 - c) / 3 divides by three; it does not multiply by a rounded third.
-  EXPECT_EQ(t->btnSkybox.modifyChakraColor().g, (1.0f - 0.12f) / 3.0f);
-  EXPECT_EQ(t->btnSkybox.oppositeChakraColor(), (Colour{0, 0.88f, 0.88f, 1}));
-  EXPECT_EQ(t->otherRoom.modifyChakraColor().r, 1.0f / 3.0f);
+  EXPECT_EQ(t->sky.modifyChakraColor().g, (1.0f - 0.12f) / 3.0f);
+  EXPECT_EQ(t->sky.oppositeChakraColor(), (Colour{0, 0.88f, 0.88f, 1}));
+  EXPECT_EQ(t->secondRoom.modifyChakraColor().r, 1.0f / 3.0f);
 
-  t->chakra.chakraColor = {1, 1, 1, 1};
+  t->cycle.chakraColor = {1, 1, 1, 1};
   EXPECT_EQ(g.oppositeChakraColor(), (Colour{0, 0, 0, 1}));
   EXPECT_EQ(g.modifyChakraColor2(), (Colour{0.5f, 0.5f, 0.5f, 1}));
 

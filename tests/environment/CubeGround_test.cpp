@@ -6,10 +6,10 @@
 #include <memory>
 #include <set>
 
-#include "chakra/Chakra.h"
-#include "environment/CubeGround.h"
-#include "shell/BtnPause.h"
-#include "shell/IsOculus.h"
+#include "chakra/CentreCycle.h"
+#include "environment/RoomCube.h"
+#include "shell/PauseButton.h"
+#include "shell/HeadsetConfig.h"
 #include "support/TestApp.h"
 
 namespace cr {
@@ -24,22 +24,22 @@ void expectSameTurn(Quaternion a, Quaternion b) {
 class CubeGroundTest : public ::testing::Test {
  protected:
   test::TestApp t;
-  CubeGround& g = t->cubeGround;
+  RoomCube& g = t->roomCube;
   Node roomF() { return t.platform().scene.find("roomF"); }
 };
 
 TEST_F(CubeGroundTest, OutsideTheHeadsetOnlyTheFrontPieceMeshOfTheCentreShows) {
-  for (const Drawable& d : g.myRoomRenderer) EXPECT_FALSE(d.visible());
+  for (const Drawable& d : g.roomRenderer_) EXPECT_FALSE(d.visible());
   for (int centre = 1; centre <= 7; ++centre) {
-    t->chakra.centerNum = centre;
+    t->cycle.centerNum = centre;
     g.changeRoom();
-    for (int i = 0; i < 7; ++i) EXPECT_EQ(g.myRoomFRenderer[i].visible(), i == centre - 1) << centre;
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(g.roomFRenderer_[i].visible(), i == centre - 1) << centre;
   }
   // A centre outside 1..7 leaves the meshes as they are.
   for (int centre : {0, 8}) {
-    t->chakra.centerNum = centre;
+    t->cycle.centerNum = centre;
     g.changeRoom();
-    EXPECT_TRUE(g.myRoomFRenderer[6].visible());
+    EXPECT_TRUE(g.roomFRenderer_[6].visible());
   }
 }
 
@@ -57,14 +57,14 @@ TEST(CubeGroundMeshes, ShowOnlyMeshLeavesTheEighthMeshUnlessAskedForIt) {
       if (meshes[i].visible()) out.insert(i);
     return out;
   };
-  CubeGround::showOnlyMesh(meshes, 2);
+  RoomCube::showOnlyMesh(meshes, 2);
   EXPECT_EQ(shown(), (std::set<int>{2, 7}));
-  CubeGround::showOnlyMesh(meshes, 7);
+  RoomCube::showOnlyMesh(meshes, 7);
   EXPECT_EQ(shown(), (std::set<int>{7}));
   meshes[7].setVisible(false);
-  CubeGround::showOnlyMesh(meshes, 4);
+  RoomCube::showOnlyMesh(meshes, 4);
   EXPECT_EQ(shown(), (std::set<int>{4}));
-  CubeGround::showOnlyMesh(meshes, 9);
+  RoomCube::showOnlyMesh(meshes, 9);
   EXPECT_EQ(shown(), (std::set<int>{}));
 }
 
@@ -74,7 +74,7 @@ TEST_F(CubeGroundTest, CentresThreeAndSevenTurnAboutZFromTheirOwnStart) {
   std::set<float> ratesSeen;
   for (int centre = 1; centre <= 7; ++centre)
     for (int draw = 0; draw < 30; ++draw) {
-      t->chakra.centerNum = centre;
+      t->cycle.centerNum = centre;
       t.clearTrace();
       g.chooseRotation();
       // The logged index is the random draw, made before centres 3 and 7 fix the axis.
@@ -100,8 +100,8 @@ TEST(CubeGroundTurn, TheTurnCountsFramesNotSeconds) {
   const float frameTimes[2] = {1.0f / 60.0f, 1.0f / 10.0f};
   for (int i = 0; i < 2; ++i) {
     test::TestApp t;
-    t->cubeGround.axisIx = 1;
-    t->cubeGround.rotRate = 0.39f;
+    t->roomCube.axisIx = 1;
+    t->roomCube.rotRate = 0.39f;
     t.platform().scene.find("roomF").setRotation(Quaternion::identity());
     t.frames(10, frameTimes[i]);
     turned[i] = t.platform().scene.find("roomF").rotation();
@@ -111,10 +111,10 @@ TEST(CubeGroundTurn, TheTurnCountsFramesNotSeconds) {
 }
 
 TEST_F(CubeGroundTest, AFadeMakesNinetyNineStepsAndLeavesAlpha035) {
-  t->chakra.centerNum = 5;
-  t->chakra.chakraColor = {0.2f, 0.4f, 1.0f, 1};
+  t->cycle.centerNum = 5;
+  t->cycle.chakraColor = {0.2f, 0.4f, 1.0f, 1};
   g.groundLevel = false;
-  const Drawable ground = g.myRenderer, front = g.myRoomFRenderer[4];
+  const Drawable ground = g.renderer_, front = g.roomFRenderer_[4];
   const Colour groundStart = ground.colour(), frontStart = front.colour();
   g.changeChakra();
   for (int i = 0; i < 150; ++i) g.update();
@@ -128,19 +128,19 @@ TEST_F(CubeGroundTest, AFadeMakesNinetyNineStepsAndLeavesAlpha035) {
 }
 
 TEST_F(CubeGroundTest, ChangeChakraDuringAFadeRestartsItWithTheLatestGoals) {
-  t->chakra.centerNum = 1;
-  t->chakra.chakraColor = {1, 0, 0, 1};
+  t->cycle.centerNum = 1;
+  t->cycle.chakraColor = {1, 0, 0, 1};
   g.changeChakra();
   for (int i = 0; i < 40; ++i) g.update();
   EXPECT_EQ(g.transStepsLeft, 60);
-  t->chakra.chakraColor = {0, 1, 0, 1};
+  t->cycle.chakraColor = {0, 1, 0, 1};
   g.changeChakra();
   EXPECT_EQ(g.transStepsLeft, 100);
   EXPECT_EQ(g.colorGoalRoomOther, (Colour{0, 1, 0, 1}));
   EXPECT_EQ(g.colorGoalRoom, (Colour{1, 0, 1, 1}));
-  const Colour before = g.myRoomFRenderer[0].colour();
+  const Colour before = g.roomFRenderer_[0].colour();
   g.update();
-  EXPECT_GT(g.myRoomFRenderer[0].colour().g, before.g);
+  EXPECT_GT(g.roomFRenderer_[0].colour().g, before.g);
 }
 
 TEST_F(CubeGroundTest, TheCentreLightPulsesWithTheCycleTimer) {
@@ -148,36 +148,36 @@ TEST_F(CubeGroundTest, TheCentreLightPulsesWithTheCycleTimer) {
     float timeLeft, intensity;
   } kCases[] = {{12, 0}, {10.5f, 0.25f}, {9, 0.5f}, {6, 0}, {3, 0.5f}, {0, 0}};
   for (auto c : kCases) {
-    t->chakra.timeLeft = c.timeLeft;
+    t->cycle.timeLeft = c.timeLeft;
     g.update();
     EXPECT_NEAR(g.centerLight.intensity(), c.intensity, 1e-5f) << c.timeLeft;
   }
 }
 
 TEST_F(CubeGroundTest, WhilePausedNothingTurnsPulsesOrFadesAndTheFadeResumes) {
-  t->chakra.centerNum = 2;
-  t->chakra.chakraColor = {0.1f, 0.8f, 0.3f, 1};
+  t->cycle.centerNum = 2;
+  t->cycle.chakraColor = {0.1f, 0.8f, 0.3f, 1};
   g.axisIx = 0;
   g.rotRate = 0.26f;
   g.changeChakra();
-  t->chakra.timeLeft = 9;
+  t->cycle.timeLeft = 9;
   for (int i = 0; i < 10; ++i) g.update();
 
-  t->btnPause.isPaused = true;
+  t->pause.isPaused = true;
   const Quaternion turn = roomF().rotation();
-  const Colour colour = g.myRoomFRenderer[1].colour();
+  const Colour colour = g.roomFRenderer_[1].colour();
   const int stepsLeft = g.transStepsLeft;
-  t->chakra.timeLeft = 6;  // would put the light out
+  t->cycle.timeLeft = 6;  // would put the light out
   for (int i = 0; i < 30; ++i) g.update();
   EXPECT_EQ(roomF().rotation(), turn);
   EXPECT_NEAR(g.centerLight.intensity(), 0.5f, 1e-5f);
-  EXPECT_EQ(g.myRoomFRenderer[1].colour(), colour);
+  EXPECT_EQ(g.roomFRenderer_[1].colour(), colour);
   EXPECT_EQ(g.transStepsLeft, stepsLeft);
 
-  t->btnPause.isPaused = false;
+  t->pause.isPaused = false;
   g.update();
   EXPECT_EQ(g.transStepsLeft, stepsLeft - 1);
-  EXPECT_EQ(g.myRoomFRenderer[1].colour(), g.colorStep(colour, g.colorGoalRoomOther));
+  EXPECT_EQ(g.roomFRenderer_[1].colour(), g.colorStep(colour, g.colorGoalRoomOther));
   EXPECT_NE(roomF().rotation(), turn);
 }
 
@@ -188,43 +188,43 @@ class CubeGroundHmdTest : public ::testing::Test {
     AppConfig c = test::testConfig();
     c.hmd = true;
     t = std::make_unique<test::TestApp>(c);
-    (*t)->isOculus.isOculus = true;
-    (*t)->isOculus.numOthers = 2;
+    (*t)->headset.enabled = true;
+    (*t)->headset.numOthers = 2;
     g().start();  // take the pieces with the configuration in force
   }
-  CubeGround& g() { return (*t)->cubeGround; }
+  RoomCube& g() { return (*t)->roomCube; }
   std::unique_ptr<test::TestApp> t;
 };
 
 TEST_F(CubeGroundHmdTest, AtGroundLevelOnlyRoomMeshSevenShowsAndFades) {
-  (*t)->chakra.centerNum = 4;
-  (*t)->chakra.chakraColor = {0.2f, 0.6f, 0.2f, 1};
+  (*t)->cycle.centerNum = 4;
+  (*t)->cycle.chakraColor = {0.2f, 0.6f, 0.2f, 1};
   g().groundLevel = true;
   g().changeRoom();
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(g().myRoomRenderer[i].visible(), i == 7) << i;
-  for (int i = 0; i < 7; ++i) EXPECT_EQ(g().myRoomBRDRenderer[i].visible(), i == 3) << i;
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(g().roomRenderer_[i].visible(), i == 7) << i;
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(g().roomBRDRenderer_[i].visible(), i == 3) << i;
 
-  const Colour meshThree = g().myRoomRenderer[3].colour();
+  const Colour meshThree = g().roomRenderer_[3].colour();
   g().changeChakra();
   for (int i = 0; i < 100; ++i) g().update();
-  EXPECT_NEAR(g().myRoomRenderer[7].colour().r, 0.8f, 0.01f);  // the opposite of the chakra colour
-  EXPECT_EQ(g().myRoomRenderer[7].colour().a, 0.35f);
-  EXPECT_EQ(g().myRoomRenderer[3].colour(), meshThree);
+  EXPECT_NEAR(g().roomRenderer_[7].colour().r, 0.8f, 0.01f);  // the opposite of the chakra colour
+  EXPECT_EQ(g().roomRenderer_[7].colour().a, 0.35f);
+  EXPECT_EQ(g().roomRenderer_[3].colour(), meshThree);
   // Every other piece wears the front piece's colour.
-  EXPECT_EQ(g().myRoomURenderer[3].colour(), g().myRoomFRenderer[3].colour());
+  EXPECT_EQ(g().roomURenderer_[3].colour(), g().roomFRenderer_[3].colour());
 
   g().groundLevel = false;
   g().changeRoom();
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(g().myRoomRenderer[i].visible(), i == 3) << i;
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(g().roomRenderer_[i].visible(), i == 3) << i;
 }
 
 TEST_F(CubeGroundHmdTest, EveryPieceTurnsWithTheFrontPiece) {
-  (*t)->chakra.centerNum = 3;
+  (*t)->cycle.centerNum = 3;
   g().chooseRotation();
-  expectSameTurn(g().myRoomBRDObject.rotation(), Quaternion::euler(-90, 0, 0));
+  expectSameTurn(g().roomBRDObject_.rotation(), Quaternion::euler(-90, 0, 0));
   for (int i = 0; i < 5; ++i) g().update();
-  for (Node n : {g().myRoomBObject, g().myRoomDObject, g().myRoomFLUObject, g().myRoomBRDObject})
-    expectSameTurn(n.rotation(), g().myRoomFObject.rotation());
+  for (Node n : {g().roomBObject_, g().roomDObject_, g().roomFLUObject_, g().roomBRDObject_})
+    expectSameTurn(n.rotation(), g().roomFObject_.rotation());
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ struct Tint {
 class SkyScenario : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    // The introduction opens in the first frames; the press ends it at centre 3 and "BtnNext" walks
+    // The introduction opens in the first frames; the press ends it at centre 3 and "PanelNextButton" walks
     // through the information panel. The cycle then runs three question periods, three follow,
     // three move and turns to swaying. The Up button, pressed every two seconds, acts only while
     // move mode shows it: the markers come back and tint the sky again, so the fade at sway starts

@@ -2,20 +2,20 @@
 // body chosen while no figure is shown.
 #include <gtest/gtest.h>
 
-#include "figures/BtnAct.h"
-#include "figures/BtnGender.h"
-#include "figures/BtnPerson.h"
-#include "figures/DdownAvatar.h"
-#include "figures/Default0Change.h"
-#include "figures/Default0bChange.h"
-#include "narration/Explain.h"
+#include "figures/ActivityPanelButton.h"
+#include "figures/GenderButton.h"
+#include "figures/FigureChoiceButton.h"
+#include "figures/FigureChoice.h"
+#include "figures/MainFigureDriver.h"
+#include "figures/PartnerFigureDriver.h"
+#include "narration/Narrator.h"
 #include "support/TestApp.h"
 
 namespace cr {
 namespace {
 
 bool figureAShown(App& app) {
-  const Default0Change& a = app.default0Change;
+  const MainFigureDriver& a = app.mainFigure;
   return a.lEyeRender.visible() && a.meshRenderShoes.visible() &&
          (a.meshRenderMale.visible() || a.meshRender.visible());
 }
@@ -36,50 +36,50 @@ TEST(FigureChoice, FigureButtonStepsThroughAllFourEntries) {
   test::TestApp t;
   App& app = t.app();
   for (const Step& s : kSteps) {
-    app.btnPerson.pushButton();
-    EXPECT_EQ(app.ddownAvatar.value, s.entry);
-    EXPECT_EQ(app.btnPerson.personOn, s.personOn) << s.entry;
-    EXPECT_EQ(app.default0Change.genderMale, s.aMale) << s.entry;
-    EXPECT_EQ(app.default0Change.meshRenderMale.visible(), s.aMale && s.aShown) << s.entry;
+    app.figureButton.pushButton();
+    EXPECT_EQ(app.figureChoice.value, s.entry);
+    EXPECT_EQ(app.figureButton.personOn, s.personOn) << s.entry;
+    EXPECT_EQ(app.mainFigure.genderMale, s.aMale) << s.entry;
+    EXPECT_EQ(app.mainFigure.meshRenderMale.visible(), s.aMale && s.aShown) << s.entry;
     EXPECT_EQ(figureAShown(app), s.aShown) << s.entry;
-    EXPECT_NEAR(app.default0Change.myObject.position().x, s.aX, 1e-5) << s.entry;
-    EXPECT_NEAR(app.default0bChange.myObject.position().x, s.bX, 1e-5) << s.entry;
-    EXPECT_EQ(app.ddownAvatar.femaleVoice, s.femaleVoice) << s.entry;
+    EXPECT_NEAR(app.mainFigure.object_.position().x, s.aX, 1e-5) << s.entry;
+    EXPECT_NEAR(app.partnerFigure.object_.position().x, s.bX, 1e-5) << s.entry;
+    EXPECT_EQ(app.figureChoice.femaleVoice, s.femaleVoice) << s.entry;
   }
   // Figure B shown beside figure A with the male body.
-  app.btnPerson.pushButton();
-  app.btnPerson.pushButton();
-  EXPECT_TRUE(app.default0bChange.genderMale);
-  EXPECT_TRUE(app.default0bChange.meshRenderMale.visible());
-  EXPECT_FALSE(app.default0bChange.meshRender.visible());
-  EXPECT_FALSE(app.explain.useFemaleVoiceThisTime);
+  app.figureButton.pushButton();
+  app.figureButton.pushButton();
+  EXPECT_TRUE(app.partnerFigure.genderMale);
+  EXPECT_TRUE(app.partnerFigure.meshRenderMale.visible());
+  EXPECT_FALSE(app.partnerFigure.meshRender.visible());
+  EXPECT_FALSE(app.narrator.useFemaleVoiceThisTime);
 }
 
 TEST(FigureChoice, GenderButtonStepsThroughTheFirstThreeAndClosesThePanel) {
   test::TestApp t;
   App& app = t.app();
   for (int expected : {1, 2, 0}) {
-    app.btnAct.showPanel();
-    app.btnGender.pushButton();
-    EXPECT_EQ(app.ddownAvatar.value, expected);
-    EXPECT_FALSE(app.btnAct.panelOpen);
+    app.activityButton.showPanel();
+    app.genderButton.pushButton();
+    EXPECT_EQ(app.figureChoice.value, expected);
+    EXPECT_FALSE(app.activityButton.panelOpen);
   }
-  app.ddownAvatar.myDropdown.setValue(3);
-  app.btnGender.pushButton();
-  EXPECT_EQ(app.ddownAvatar.value, 0);
-  EXPECT_TRUE(app.btnPerson.personOn);
+  app.figureChoice.dropdown_.setValue(3);
+  app.genderButton.pushButton();
+  EXPECT_EQ(app.figureChoice.value, 0);
+  EXPECT_TRUE(app.figureButton.personOn);
   EXPECT_TRUE(figureAShown(app));
 }
 
 TEST(FigureChoice, ABodyChosenWhileNoFigureIsShownStaysHidden) {
   test::TestApp t;
   App& app = t.app();
-  app.ddownAvatar.myDropdown.setValue(3);
-  app.ddownAvatar.myDropdown.setValue(1);
-  EXPECT_FALSE(app.btnPerson.personOn);
-  EXPECT_FALSE(app.default0Change.genderMale);
+  app.figureChoice.dropdown_.setValue(3);
+  app.figureChoice.dropdown_.setValue(1);
+  EXPECT_FALSE(app.figureButton.personOn);
+  EXPECT_FALSE(app.mainFigure.genderMale);
   EXPECT_FALSE(figureAShown(app));
-  EXPECT_FALSE(app.default0Change.meshRender.visible());
+  EXPECT_FALSE(app.mainFigure.meshRender.visible());
 }
 
 }  // namespace

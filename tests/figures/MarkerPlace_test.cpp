@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "figures/Default0Change.h"
+#include "figures/MainFigureDriver.h"
 #include "scene/FigureClips.h"
 #include "support/TestApp.h"
 
@@ -55,7 +55,7 @@ TEST(MarkerPlace, EachCentreLiesOnTheBodysSurfaceInEveryClip) {
   for (int i = 1; i <= 8; ++i) clips.push_back("sitMudraHold" + std::to_string(i));
   test::TestApp t;
   t.frames(5);
-  Default0Change& a = t->default0Change;
+  MainFigureDriver& a = t->mainFigure;
   Animator& anim = *a.anim;
   for (const std::string& clip : clips) {
     SCOPED_TRACE(clip);
@@ -71,12 +71,12 @@ TEST(MarkerPlace, EachCentreLiesOnTheBodysSurfaceInEveryClip) {
       anim.update(s == 0 ? 0 : 0.25f);
       ASSERT_EQ(anim.currentState(), state);
       a.update();
-      const std::vector<Vector3> body = skinned(t->platform.scene, a.myObject);
+      const std::vector<Vector3> body = skinned(t->platform.scene, a.object_);
       ASSERT_FALSE(body.empty());
       for (int centre = 1; centre <= 7; ++centre) {
         // The crown's centre lies just above the head, along the neck: judged with a head's room.
         const float room = centre == 7 ? 0.1f : 0;
-        const float d = nearest(body, a.myChakraPos(static_cast<float>(centre), 0)) - room;
+        const float d = nearest(body, a.chakraPos_(static_cast<float>(centre), 0)) - room;
         const std::string now = "centre " + std::to_string(centre) + " at " + std::to_string(s) + " s";
         const bool held = !moves || s >= seconds - 0.01f;
         if (held && d > worst) worst = d, where = now;

@@ -2,17 +2,17 @@
 // double application through the dropdown, and the activity panel.
 #include <gtest/gtest.h>
 
-#include "chakra/Chakra.h"
-#include "figures/Act.h"
+#include "chakra/CentreCycle.h"
+#include "figures/ActivityCodes.h"
 #include "figures/ActivityButton.h"
-#include "figures/BtnAct.h"
-#include "figures/BtnPerson.h"
-#include "figures/DdownAvatar.h"
-#include "figures/DdownPosture.h"
-#include "figures/Default0Change.h"
-#include "figures/Default0bChange.h"
-#include "shell/BtnOptions.h"
-#include "shell/BtnRestart.h"
+#include "figures/ActivityPanelButton.h"
+#include "figures/FigureChoiceButton.h"
+#include "figures/FigureChoice.h"
+#include "figures/PostureChoice.h"
+#include "figures/MainFigureDriver.h"
+#include "figures/PartnerFigureDriver.h"
+#include "shell/OptionsButton.h"
+#include "shell/RestartButton.h"
 #include "support/TestApp.h"
 
 namespace cr {
@@ -20,35 +20,35 @@ namespace {
 
 int qCode(Animator* a) { return a->getInteger("qCode"); }
 
-TEST(DdownPosture, EachEntryAppliesItsRowOnBothFigures) {
+TEST(PostureChoice, EachEntryAppliesItsRowOnBothFigures) {
   struct Row {
     int entry, exercise, qCode;
     bool sit;
   };
-  const Row kRows[] = {{1, Act::yoga, 14, false},    {2, Act::taiChi, 13, false}, {3, Act::qiGong, 12, false},
-                       {4, Act::walkBack, 9, false}, {5, Act::walk, 11, false},   {6, Act::stand, 10, false},
-                       {7, Act::sit, 8, true},       {8, Act::pray, 21, false}};
+  const Row kRows[] = {{1, ActivityCodes::yoga, 14, false},    {2, ActivityCodes::taiChi, 13, false}, {3, ActivityCodes::qiGong, 12, false},
+                       {4, ActivityCodes::walkBack, 9, false}, {5, ActivityCodes::walk, 11, false},   {6, ActivityCodes::stand, 10, false},
+                       {7, ActivityCodes::sit, 8, true},       {8, ActivityCodes::pray, 21, false}};
   test::TestApp t;
-  DdownPosture& d = t->ddownPosture;
+  PostureChoice& d = t->postureChoice;
   for (const Row& r : kRows) {
-    d.myDropdown.setValue(r.entry);
+    d.dropdown_.setValue(r.entry);
     EXPECT_EQ(d.value, r.entry + 1);
     EXPECT_EQ(d.exercise, r.exercise);
-    for (Animator* a : {t->default0Change.anim, t->default0bChange.anim}) {
+    for (Animator* a : {t->mainFigure.anim, t->partnerFigure.anim}) {
       EXPECT_EQ(qCode(a), r.qCode) << "entry " << r.entry;
       EXPECT_EQ(a->getBool("sit"), r.sit) << "entry " << r.entry;
     }
   }
   // An entry beyond the list keeps the figures' activity.
-  d.myDropdown.setValue(12);
+  d.dropdown_.setValue(12);
   EXPECT_EQ(d.value, 13);
-  EXPECT_EQ(qCode(t->default0Change.anim), 21);
-  EXPECT_EQ(d.exercise, Act::pray);
+  EXPECT_EQ(qCode(t->mainFigure.anim), 21);
+  EXPECT_EQ(d.exercise, ActivityCodes::pray);
 }
 
-TEST(DdownPosture, RandomStepsMoveOneToThreeAndNeverComeBackToTheIntroduction) {
+TEST(PostureChoice, RandomStepsMoveOneToThreeAndNeverComeBackToTheIntroduction) {
   test::TestApp t;
-  DdownPosture& d = t->ddownPosture;
+  PostureChoice& d = t->postureChoice;
   d.randomPosture = true;
   d.valueChanged();
   EXPECT_GE(d.value, 1);  // from the start value 0
@@ -66,100 +66,100 @@ TEST(DdownPosture, RandomStepsMoveOneToThreeAndNeverComeBackToTheIntroduction) {
   EXPECT_TRUE(wrapped);
 }
 
-TEST(DdownPosture, IntroductionPostureAlwaysResetsTheCycleButTheFiguresOnlyWithoutOptions) {
+TEST(PostureChoice, IntroductionPostureAlwaysResetsTheCycleButTheFiguresOnlyWithoutOptions) {
   struct Case {
     bool optionsChanged, restartPressed, figuresReset;
   };
   for (const Case& c : {Case{false, false, true}, Case{true, false, false}, Case{true, true, true}}) {
     test::TestApp t;
-    DdownPosture& d = t->ddownPosture;
-    d.myDropdown.setValue(1);  // yoga
-    t->btnOptions.optionsChanged = c.optionsChanged;
-    t->btnRestart.restartPressed = c.restartPressed;
-    t->chakra.chakraMode = 1;
-    t->chakra.timeLeft = 7;
-    t->chakra.doingTour = true;
-    d.myDropdown.setValue(0);
-    EXPECT_EQ(qCode(t->default0Change.anim), c.figuresReset ? 8 : 14);
-    EXPECT_EQ(qCode(t->default0bChange.anim), c.figuresReset ? 8 : 14);
-    EXPECT_EQ(d.exercise, c.figuresReset ? Act::intro : Act::yoga);
-    EXPECT_FALSE(t->btnRestart.restartPressed);
-    EXPECT_EQ(t->chakra.chakraMode, 3);
-    EXPECT_EQ(t->chakra.chakrasLeftThisMode, 2);
-    EXPECT_EQ(t->chakra.timeLeft, 0);
-    EXPECT_EQ(t->chakra.chakraNum, -2);
-    EXPECT_FALSE(t->chakra.doingTour);
+    PostureChoice& d = t->postureChoice;
+    d.dropdown_.setValue(1);  // yoga
+    t->options.optionsChanged = c.optionsChanged;
+    t->restartButton.restartPressed = c.restartPressed;
+    t->cycle.chakraMode = 1;
+    t->cycle.timeLeft = 7;
+    t->cycle.doingTour = true;
+    d.dropdown_.setValue(0);
+    EXPECT_EQ(qCode(t->mainFigure.anim), c.figuresReset ? 8 : 14);
+    EXPECT_EQ(qCode(t->partnerFigure.anim), c.figuresReset ? 8 : 14);
+    EXPECT_EQ(d.exercise, c.figuresReset ? ActivityCodes::intro : ActivityCodes::yoga);
+    EXPECT_FALSE(t->restartButton.restartPressed);
+    EXPECT_EQ(t->cycle.chakraMode, 3);
+    EXPECT_EQ(t->cycle.chakrasLeftThisMode, 2);
+    EXPECT_EQ(t->cycle.timeLeft, 0);
+    EXPECT_EQ(t->cycle.chakraNum, -2);
+    EXPECT_FALSE(t->cycle.doingTour);
     EXPECT_TRUE(d.startedOnce);
   }
 }
 
-TEST(DdownPosture, StepCodeIsResetOnlyOnceTheIntroductionPostureWasApplied) {
+TEST(PostureChoice, StepCodeIsResetOnlyOnceTheIntroductionPostureWasApplied) {
   test::TestApp t;
-  DdownPosture& d = t->ddownPosture;
-  Animator* a = t->default0Change.anim;
+  PostureChoice& d = t->postureChoice;
+  Animator* a = t->mainFigure.anim;
   a->setInteger("sCode", 5);
-  d.myDropdown.setValue(2);
+  d.dropdown_.setValue(2);
   EXPECT_EQ(a->getInteger("sCode"), 5);
-  d.myDropdown.setValue(0);
+  d.dropdown_.setValue(0);
   a->setInteger("sCode", 5);
-  t->default0bChange.anim->setInteger("sCode", 5);
-  d.myDropdown.setValue(3);
+  t->partnerFigure.anim->setInteger("sCode", 5);
+  d.dropdown_.setValue(3);
   EXPECT_EQ(a->getInteger("sCode"), 0);
-  EXPECT_EQ(t->default0bChange.anim->getInteger("sCode"), 0);
+  EXPECT_EQ(t->partnerFigure.anim->getInteger("sCode"), 0);
 }
 
-TEST(DdownPosture, ProgrammaticChangeAppliesThePostureTwiceWhenTheEntryChanges) {
+TEST(PostureChoice, ProgrammaticChangeAppliesThePostureTwiceWhenTheEntryChanges) {
   test::TestApp t;
-  DdownPosture& d = t->ddownPosture;
+  PostureChoice& d = t->postureChoice;
   t.clearTrace();
-  d.changeValueProgrammatically(Act::stand);  // entry 7: seated
+  d.changeValueProgrammatically(ActivityCodes::stand);  // entry 7: seated
   EXPECT_EQ(t.events("log", "changeValueProgrammatically(7)").size(), 1u);
   EXPECT_EQ(t.events("log", "\"line\":\"DdownPosture.value=8").size(), 2u);
   d.neutralPosture();  // the same entry: once
   EXPECT_EQ(t.events("log", "\"line\":\"DdownPosture.value=8").size(), 3u);
   EXPECT_EQ(d.value, 8);
-  d.changeValueProgrammatically(Act::sit);  // entry 8: praying
+  d.changeValueProgrammatically(ActivityCodes::sit);  // entry 8: praying
   EXPECT_EQ(d.value, 9);
-  EXPECT_EQ(qCode(t->default0Change.anim), 21);
+  EXPECT_EQ(qCode(t->mainFigure.anim), 21);
 }
 
 TEST(ActivityButtons, PrayKeepsRandomModeAndStepsTwiceOthersEndIt) {
   test::TestApp t;
-  DdownPosture& d = t->ddownPosture;
-  d.myDropdown.setValue(3);  // qi gong, posture 4
+  PostureChoice& d = t->postureChoice;
+  d.dropdown_.setValue(3);  // qi gong, posture 4
   d.randomPosture = true;
   t.clearTrace();
-  t->btnPray.pushButton();
-  EXPECT_EQ(d.myDropdown.value(), 8);
+  t->prayButton.pushButton();
+  EXPECT_EQ(d.dropdown_.value(), 8);
   EXPECT_TRUE(d.randomPosture);
   EXPECT_EQ(t.events("log", "\"line\":\"DdownPosture.value=").size(), 2u);  // two random steps from 4
 
-  t->btnYoga.pushButton();
+  t->yogaButton.pushButton();
   EXPECT_FALSE(d.randomPosture);
   EXPECT_EQ(d.value, 2);
-  t->btnActRand.pushButton();
+  t->randomActivityButton.pushButton();
   EXPECT_TRUE(d.randomPosture);
-  EXPECT_EQ(d.myDropdown.value(), 1);  // random leaves the entry alone
+  EXPECT_EQ(d.dropdown_.value(), 1);  // random leaves the entry alone
 }
 
-TEST(BtnAct, BringsAFigureBackThenOpensThePanelAndAPostureClosesIt) {
+TEST(ActivityPanelButton, BringsAFigureBackThenOpensThePanelAndAPostureClosesIt) {
   test::TestApp t;
-  t->ddownAvatar.myDropdown.setValue(3);
-  ASSERT_FALSE(t->btnPerson.personOn);
-  t->btnAct.pushButton();
-  EXPECT_EQ(t->ddownAvatar.myDropdown.value(), 0);
-  EXPECT_TRUE(t->btnPerson.personOn);
-  EXPECT_TRUE(t->btnAct.panelOpen);
-  EXPECT_TRUE(t->btnAct.activityChanged);
+  t->figureChoice.dropdown_.setValue(3);
+  ASSERT_FALSE(t->figureButton.personOn);
+  t->activityButton.pushButton();
+  EXPECT_EQ(t->figureChoice.dropdown_.value(), 0);
+  EXPECT_TRUE(t->figureButton.personOn);
+  EXPECT_TRUE(t->activityButton.panelOpen);
+  EXPECT_TRUE(t->activityButton.activityChanged);
   for (const char* n : {"imgBgAct", "txtAct", "BtnYoga", "BtnTaiChi", "BtnQiGong", "BtnWalkBk", "BtnWalk",
                         "BtnStand", "BtnPray", "BtnActSit", "BtnActRand"})
     EXPECT_TRUE(t->platform.scene.find(n).activeSelf()) << n;
   EXPECT_FALSE(t->platform.scene.find("BtnLie").activeSelf());
 
   ASSERT_TRUE(t.press("BtnQiGong"));
-  EXPECT_FALSE(t->btnAct.panelOpen);
+  EXPECT_FALSE(t->activityButton.panelOpen);
   EXPECT_FALSE(t->platform.scene.find("BtnYoga").activeSelf());
-  EXPECT_EQ(qCode(t->default0Change.anim), 12);
+  EXPECT_EQ(qCode(t->mainFigure.anim), 12);
 }
 
 }  // namespace

@@ -5,12 +5,12 @@
 #include <memory>
 #include <vector>
 
-#include "figures/Box.h"
-#include "figures/BtnPerson.h"
-#include "figures/DdownAvatar.h"
-#include "figures/Default0Change.h"
-#include "figures/Default0bChange.h"
-#include "figures/SreToggle.h"
+#include "figures/SittingBox.h"
+#include "figures/FigureChoiceButton.h"
+#include "figures/FigureChoice.h"
+#include "figures/MainFigureDriver.h"
+#include "figures/PartnerFigureDriver.h"
+#include "figures/StepCodeToggle.h"
 #include "figures/StateHooks.h"
 #include "scene/FigureGraph.h"
 #include "support/TestApp.h"
@@ -37,7 +37,7 @@ struct Params {
 
 TEST(StateHooks, MudraSequenceGivesEightGesturesEndsAtTheEighthAndStartsAgain) {
   Params p;
-  mudNeutral hook(p.platform);
+  GestureNeutralHook hook(p.platform);
   ASSERT_EQ(p.a.getInteger("sCIdx"), -1);
   std::vector<int> codes;
   for (int entry = 1; entry <= 9; ++entry) {
@@ -92,15 +92,15 @@ TEST(StateHooks, TimedHoldsRunOutOnTheThirdFrameOfPointThreeSecondsAndKeepActing
     EXPECT_EQ(p.a.getFloat(c.param), c.action) << c.hook;
   }
   Params p;
-  qgPickUpBall pick;
+  QiGongPickUpBallHook pick;
   pick.onEnter(p.a);
   EXPECT_EQ(p.a.getInteger("qCode"), 2);
 }
 
 TEST(StateHooks, ThreeStepCycleRepeatsAndANextStepRaisesItUntilTheNextEntry) {
   Params p;
-  sreNeutral neutral;
-  SreNext next;
+  StepCycleNeutralHook neutral;
+  StepCycleNextHook next;
   std::vector<int> codes;
   for (int i = 0; i < 4; ++i) {
     neutral.onEnter(p.a);
@@ -110,7 +110,7 @@ TEST(StateHooks, ThreeStepCycleRepeatsAndANextStepRaisesItUntilTheNextEntry) {
   }
   EXPECT_EQ(codes, (std::vector<int>{0, 1, 2, 0}));
   EXPECT_EQ(p.a.getFloat("holdTimeLeft"), 0.5f);
-  sreReorg reorg;
+  StepCycleReorgHook reorg;
   ASSERT_TRUE(p.a.getBool("reorg"));
   reorg.onExit(p.a);
   EXPECT_FALSE(p.a.getBool("reorg"));
@@ -118,8 +118,8 @@ TEST(StateHooks, ThreeStepCycleRepeatsAndANextStepRaisesItUntilTheNextEntry) {
 
 TEST(StateHooks, SecondSequenceStaysAtItsLastStepUntilItIsSetUpAgain) {
   Params p;
-  wrSetup setup;
-  wrNeu step;
+  YogaSetupHook setup;
+  YogaNeutralHook step;
   setup.onEnter(p.a);
   EXPECT_EQ(p.a.getInteger("qCode"), 3);
   EXPECT_EQ(p.a.getInteger("sCode"), -2);
@@ -138,7 +138,7 @@ TEST(StateHooks, SecondSequenceStaysAtItsLastStepUntilItIsSetUpAgain) {
 
 TEST(StateHooks, QiGongHoldsDriveTheNeutralState) {
   Params p;
-  qgHoldGame game(p.platform);
+  QiGongHoldGameHook game(p.platform);
   p.a.update(0.25f);  // the frame time the hooks count with
   game.onEnter(p.a);
   EXPECT_FALSE(p.a.getBool("neutralState"));
@@ -150,7 +150,7 @@ TEST(StateHooks, QiGongHoldsDriveTheNeutralState) {
   EXPECT_TRUE(p.a.getBool("neutralState"));
   EXPECT_EQ(p.a.getInteger("sCode"), 0);
   EXPECT_EQ(p.lines("enter qgHoldGame"), 1);
-  qgSitBackDown sitBack;
+  QiGongSitBackDownHook sitBack;
   sitBack.onEnter(p.a);
   EXPECT_EQ(p.a.getInteger("qCode"), 10);
   EXPECT_EQ(p.a.getInteger("sCIdx"), -1);
@@ -161,37 +161,37 @@ TEST(Props, SeatNeedsAFigureShownSeatbDoesNotAndTheBoxFollowsSitting) {
   test::TestApp t;
   App& app = t.app();
   t.frames(4);                             // past the first posture, which chooses figure A alone
-  app.ddownAvatar.myDropdown.setValue(2);  // both figures
-  app.default0Change.anim->setBool("sit", true);
+  app.figureChoice.dropdown_.setValue(2);  // both figures
+  app.mainFigure.anim->setBool("sit", true);
   t.frames(2);
-  const Vector3 hipsA = app.default0Change.myHipsPos, hipsB = app.default0bChange.myHipsPos;
+  const Vector3 hipsA = app.mainFigure.hipsPos_, hipsB = app.partnerFigure.hipsPos_;
   const Node seat = app.platform.scene.find("Seat"), seatb = app.platform.scene.find("Seatb");
   EXPECT_NEAR(seat.position().x, hipsA.x, 1e-4);
   EXPECT_NEAR(seat.position().y, hipsA.y - 0.91f, 0.02f);
   EXPECT_NEAR(seatb.position().x, hipsB.x, 1e-4);
-  EXPECT_TRUE(app.box.render.visible());
+  EXPECT_TRUE(app.sittingBox.render.visible());
 
-  app.btnPerson.personOn = false;
+  app.figureButton.personOn = false;
   t.frames(1);
   EXPECT_EQ(seat.position().x, 10000);
-  EXPECT_NEAR(seatb.position().x, app.default0bChange.myHipsPos.x, 1e-4);
+  EXPECT_NEAR(seatb.position().x, app.partnerFigure.hipsPos_.x, 1e-4);
 
-  app.default0Change.anim->setBool("sit", false);
+  app.mainFigure.anim->setBool("sit", false);
   t.frames(1);
   EXPECT_EQ(seatb.position().x, 10000);
-  EXPECT_FALSE(app.box.render.visible());
+  EXPECT_FALSE(app.sittingBox.render.visible());
 }
 
-TEST(SreToggle, ChangeQCodeTwiceComesBack) {
+TEST(StepCodeToggle, ChangeQCodeTwiceComesBack) {
   test::TestApp t;
-  SreToggle& s = t->sreToggle;
+  StepCodeToggle& s = t->stepCodeToggle;
   s.reorg = true;
   s.changeQCode();
   EXPECT_EQ(s.qCode, 2);
   EXPECT_FALSE(s.reorg);
   s.changeQCode();
   EXPECT_EQ(s.qCode, 0);
-  EXPECT_EQ(s.myAvatar.name(), "default_0");
+  EXPECT_EQ(s.avatar_.name(), "default_0");
 }
 
 }  // namespace

@@ -2,18 +2,18 @@
 // sampling from the axes and from tilt, the hand-over and the number format.
 #include <gtest/gtest.h>
 
-#include "chakra/Chakra.h"
-#include "figures/Default0Change.h"
-#include "figures/VectorChange.h"
+#include "chakra/CentreCycle.h"
+#include "figures/MainFigureDriver.h"
+#include "figures/DirectionInput.h"
 #include "support/TestApp.h"
 
 namespace cr {
 namespace {
 
-TEST(VectorChange, FirstFramesBlockRunsOnceInTheThirdFrameAndTheMirrorFromThen) {
+TEST(DirectionInput, FirstFramesBlockRunsOnceInTheThirdFrameAndTheMirrorFromThen) {
   test::TestApp t;
-  VectorChange& v = t->vectorChange;
-  t->default0Change.anim->setInteger("sCode", 4);
+  DirectionInput& v = t->directionInput;
+  t->mainFigure.anim->setInteger("sCode", 4);
   t.frames(2);
   EXPECT_TRUE(v.firstUpdate);
   EXPECT_EQ(v.thisQCode, 0);
@@ -24,15 +24,15 @@ TEST(VectorChange, FirstFramesBlockRunsOnceInTheThirdFrameAndTheMirrorFromThen) 
   EXPECT_EQ(t.events("log", "\"line\":\"DdownPosture.value=1").size(), 1u);  // the introduction posture
   EXPECT_EQ(v.thisQCode, 8);
   EXPECT_EQ(v.thisSCode, 4);
-  EXPECT_EQ(t->chakra.timeLeft, 0);  // the introduction opens on the cycle's next frame
+  EXPECT_EQ(t->cycle.timeLeft, 0);  // the introduction opens on the cycle's next frame
   t.frames(30);
   EXPECT_EQ(t.events("log", "\"line\":\"DdownPosture.value=").size(), 1u);
-  t->default0Change.anim->setInteger("qCode", 11);
+  t->mainFigure.anim->setInteger("qCode", 11);
   t.frames(1);
   EXPECT_EQ(v.thisQCode, 11);
 }
 
-TEST(VectorChange, CodeTableGivesComponentsSizeLabelPhraseAndColour) {
+TEST(DirectionInput, CodeTableGivesComponentsSizeLabelPhraseAndColour) {
   struct Case {
     int code;
     Vector3 xyz;
@@ -54,7 +54,7 @@ TEST(VectorChange, CodeTableGivesComponentsSizeLabelPhraseAndColour) {
       {555, {4, 4, 4}, 1, "Space", "It Doesn't Bother Me", true, {}},
   };
   test::TestApp t;
-  VectorChange& v = t->vectorChange;
+  DirectionInput& v = t->directionInput;
   for (const Case& c : kCases) {
     v.eS = v.wS = "before";
     const Colour before{0.1f, 0.2f, 0.3f, 1};
@@ -69,9 +69,9 @@ TEST(VectorChange, CodeTableGivesComponentsSizeLabelPhraseAndColour) {
   }
 }
 
-TEST(VectorChange, RandomPicksTakeTheirListEntryAndEntrySevenMeansNone) {
+TEST(DirectionInput, RandomPicksTakeTheirListEntryAndEntrySevenMeansNone) {
   test::TestApp t;
-  VectorChange& v = t->vectorChange;
+  DirectionInput& v = t->directionInput;
   bool sawNone = false;
   for (int i = 0; i < 2000 && !sawNone; ++i) {
     v.getRandomSCode();
@@ -92,14 +92,14 @@ TEST(VectorChange, RandomPicksTakeTheirListEntryAndEntrySevenMeansNone) {
   EXPECT_TRUE(sawNone);
 }
 
-TEST(VectorChange, OppositeCodes) {
+TEST(DirectionInput, OppositeCodes) {
   const std::pair<int, int> kCases[] = {{11, 211}, {211, 11}, {100, 120}, {120, 100}, {131, 0}, {111, 0}};
-  for (auto [code, opposite] : kCases) EXPECT_EQ(VectorChange::getOppositeUserSCode(code), opposite) << code;
+  for (auto [code, opposite] : kCases) EXPECT_EQ(DirectionInput::getOppositeUserSCode(code), opposite) << code;
 }
 
 // Fills a sample window with the same acceleration, then evaluates.
 int sampleTilt(test::TestApp& t, Vector3 accel) {
-  VectorChange& v = t->vectorChange;
+  DirectionInput& v = t->directionInput;
   v.isAccelInput = true;
   t->platform.input.setAcceleration(accel);
   for (int i = 0; i < v.numSamples; ++i) v.getThisUserSCode();
@@ -108,16 +108,16 @@ int sampleTilt(test::TestApp& t, Vector3 accel) {
   return v.thisUserSCode;
 }
 
-TEST(VectorChange, TiltGivesTheCodeOfTheSummedWindow) {
+TEST(DirectionInput, TiltGivesTheCodeOfTheSummedWindow) {
   test::TestApp t;
   EXPECT_EQ(sampleTilt(t, {0.3f, 0, 0.04f}), 211);  // sx 1.5, sz 0.2
-  t->vectorChange.thisUserSCode = 111;
+  t->directionInput.thisUserSCode = 111;
   EXPECT_EQ(sampleTilt(t, {0, 0, -0.6f}), 120);  // sx 0, sz -3
 }
 
-TEST(VectorChange, AxesCountASmallLeftAtOnceButOnlyAFullRight) {
+TEST(DirectionInput, AxesCountASmallLeftAtOnceButOnlyAFullRight) {
   test::TestApp t;
-  VectorChange& v = t->vectorChange;
+  DirectionInput& v = t->directionInput;
   Input& in = t->platform.input;
   for (int i = 0; i < v.numSamples; ++i) v.getThisUserSCode();
   auto gesture = [&](float horizontal) {
@@ -136,10 +136,10 @@ TEST(VectorChange, AxesCountASmallLeftAtOnceButOnlyAFullRight) {
   EXPECT_EQ(gesture(1.0f), 211);
 }
 
-TEST(VectorChange, APendingCodeIsHandedOverOnce) {
+TEST(DirectionInput, APendingCodeIsHandedOverOnce) {
   test::TestApp t;
-  VectorChange& v = t->vectorChange;
-  Animator* a = t->default0Change.anim;
+  DirectionInput& v = t->directionInput;
+  Animator* a = t->mainFigure.anim;
   a->setBool("neutralState", false);
   v.thisUserSCode = 211;
   v.gotThisUserSCode();
@@ -154,29 +154,29 @@ TEST(VectorChange, APendingCodeIsHandedOverOnce) {
   EXPECT_EQ(a->getInteger("sCode"), -1);
 }
 
-TEST(VectorChange, ChakraStepButtonMovesTheCycleOrStopsTheWalk) {
+TEST(DirectionInput, ChakraStepButtonMovesTheCycleOrStopsTheWalk) {
   test::TestApp t;
-  VectorChange& v = t->vectorChange;
+  DirectionInput& v = t->directionInput;
   v.thisUserSCode = 111;
   v.thisQCode = 11;  // walking: a step down stops the walk
   v.btnZ = -1;
-  t->chakra.deltaChakra = 1;
+  t->cycle.deltaChakra = 1;
   v.gotThisUserSCode();
-  EXPECT_EQ(t->default0Change.anim->getInteger("qCode"), 10);
-  EXPECT_EQ(t->chakra.deltaChakra, 0);
+  EXPECT_EQ(t->mainFigure.anim->getInteger("qCode"), 10);
+  EXPECT_EQ(t->cycle.deltaChakra, 0);
   EXPECT_EQ(v.btnZ, 0);
   v.thisQCode = 8;  // seated: up, at most +1
-  t->chakra.deltaChakra = 1;
+  t->cycle.deltaChakra = 1;
   v.btnZ = 1;
   v.gotThisUserSCode();
-  EXPECT_EQ(t->chakra.deltaChakra, 1);
-  EXPECT_EQ(t->chakra.delayTime, t->chakra.delayTimePress);
+  EXPECT_EQ(t->cycle.deltaChakra, 1);
+  EXPECT_EQ(t->cycle.delayTime, t->cycle.delayTimePress);
 }
 
-TEST(VectorChange, NumberFormat) {
+TEST(DirectionInput, NumberFormat) {
   const std::pair<float, const char*> kCases[] = {{7, " 0007"},    {-7, "-0007"},        {0, " 0000"},
                                                   {2.5f, " 0003"}, {12345.4f, " 12345"}, {-0.4f, "-0000"}};
-  for (auto [x, text] : kCases) EXPECT_EQ(VectorChange::numfmt(x), text) << x;
+  for (auto [x, text] : kCases) EXPECT_EQ(DirectionInput::numfmt(x), text) << x;
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 
 #include "app/App.h"
 #include "app/Script.h"
-#include "chakra/Chakra.h"
+#include "chakra/CentreCycle.h"
 
 namespace cr::fuzz {
 
@@ -28,7 +28,7 @@ bool finite(Colour c) {
 }
 
 void checkInvariants(App& app) {
-  const Chakra& c = app.chakra;
+  const CentreCycle& c = app.cycle;
   if (c.centerNum < 1 || c.centerNum > 7) broken("Chakra.centerNum in 1..7", c.centerNum);
   if (!(c.chakraNum >= -3 && c.chakraNum <= 9) || c.chakraNum != std::floor(c.chakraNum))
     broken("Chakra.chakraNum a whole number in -3..9", c.chakraNum);

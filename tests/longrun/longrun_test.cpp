@@ -12,7 +12,7 @@
 
 #include "app/App.h"
 #include "app/Script.h"
-#include "chakra/Chakra.h"
+#include "chakra/CentreCycle.h"
 
 namespace cr {
 namespace {
@@ -80,8 +80,8 @@ TEST(LongRun, TwentyFourHoursStayUpWithFlatMemory) {
       app->step();
       // A quit from the sleep timer or the exit button would end a real run; keep going here.
     }
-    ASSERT_GE(app->chakra.centerNum, 1);
-    ASSERT_LE(app->chakra.centerNum, 7);
+    ASSERT_GE(app->cycle.centerNum, 1);
+    ASSERT_LE(app->cycle.centerNum, 7);
     if (hour == 0) afterFirstHour = residentKiB();
   }
   const long atEnd = residentKiB();

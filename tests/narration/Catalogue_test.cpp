@@ -4,7 +4,7 @@
 #include <map>
 #include <sstream>
 
-#include "narration/Explain.h"
+#include "narration/Narrator.h"
 #include "narration/NarrationCatalogue.h"
 #include "narration/NarrationFixture.h"
 
@@ -96,17 +96,17 @@ TEST(NarrationClips, EveryCatalogueClipHasAGeneratedFileThatLoads) {
 
   // And the narration's start-up finds every one of them by name.
   TestApp t;
-  const Explain& e = t->explain;
+  const Narrator& e = t->narrator;
   for (const auto* list :
-       {&e.myQuestions, &e.myCenter, &e.myFollow, &e.myMove, &e.myQuestionsF, &e.myCenterF, &e.myFollowF,
-        &e.myMoveF, &e.myEnvSound, &e.myChakras, &e.myChakrasM, &e.myTopIdeas, &e.myTopIdeasM,
-        &e.myBottomIdeas, &e.myBottomIdeasM, &e.myPose, &e.myPoseM, &e.myRoutineInstr, &e.myRoutineInstrM})
+       {&e.questions_, &e.center_, &e.follow_, &e.move_, &e.questionsF_, &e.centerF_, &e.followF_,
+        &e.moveF_, &e.envSound_, &e.chakras_, &e.chakrasM_, &e.topIdeas_, &e.topIdeasM_,
+        &e.bottomIdeas_, &e.bottomIdeasM_, &e.pose_, &e.poseM_, &e.routineInstr_, &e.routineInstrM_})
     for (const AudioClip& c : *list) EXPECT_TRUE(c);
-  EXPECT_TRUE(e.myBell && e.myInstr && e.myIntroAct && e.myIntroActM);
-  EXPECT_EQ(e.myCenterF[3]->name, "centerHeart");
-  EXPECT_EQ(e.myQuestionsF[0]->name, "awareUpOrDownF");
-  EXPECT_EQ(e.myRoutineInstr[11]->name, "exIntro");
-  EXPECT_EQ(e.myEnvSound[6]->name, "jg07");
+  EXPECT_TRUE(e.bell_ && e.instr_ && e.introAct_ && e.introActM_);
+  EXPECT_EQ(e.centerF_[3]->name, "centerHeart");
+  EXPECT_EQ(e.questionsF_[0]->name, "awareUpOrDownF");
+  EXPECT_EQ(e.routineInstr_[11]->name, "exIntro");
+  EXPECT_EQ(e.envSound_[6]->name, "jg07");
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // Exercise and pose announcements, the pose count and the spoken instructions.
-#include "camera/BtnFrontBack.h"
-#include "figures/Act.h"
-#include "figures/DdownPosture.h"
-#include "narration/BtnSound.h"
-#include "narration/Explain.h"
+#include "camera/ViewingFaceButton.h"
+#include "figures/ActivityCodes.h"
+#include "figures/PostureChoice.h"
+#include "narration/SoundButton.h"
+#include "narration/Narrator.h"
 #include "narration/NarrationFixture.h"
 
 namespace cr::test {
@@ -38,7 +38,7 @@ TEST_F(ExerciseNarration, ExplainExerciseByTable) {
 }
 
 TEST_F(ExerciseNarration, SoundOffShowsTheLineOnly) {
-  t->btnSound.soundOn = false;
+  t->soundButton.soundOn = false;
   ex().explainExercise(3);
   EXPECT_EQ(caption(), "Continue with Tai Chi.");
   EXPECT_TRUE(spoken().empty());
@@ -46,7 +46,7 @@ TEST_F(ExerciseNarration, SoundOffShowsTheLineOnly) {
 }
 
 TEST_F(ExerciseNarration, TaiChiPoseNamingEndsWithTheEleventhPose) {
-  t->ddownPosture.value = Act::taiChi;
+  t->postureChoice.value = ActivityCodes::taiChi;
   ex().stillSayingPoseNames = true;
   ex().numTimesPoseSaid = 0;
   ex().sayPose(0);
@@ -64,19 +64,19 @@ TEST_F(ExerciseNarration, TaiChiPoseNamingEndsWithTheEleventhPose) {
 }
 
 TEST_F(ExerciseNarration, YogaPoseTurnsTheCameraBeforeItsLine) {
-  t->ddownPosture.value = Act::yoga;
-  const int faceBefore = t->btnFrontBack.face;
+  t->postureChoice.value = ActivityCodes::yoga;
+  const int faceBefore = t->viewingFace.face;
   ex().sayPose(1);  // the rig already faces front: no turn
-  EXPECT_EQ(t->btnFrontBack.face, faceBefore);
+  EXPECT_EQ(t->viewingFace.face, faceBefore);
   EXPECT_EQ(caption(), "Tree Pose Left.");
   ex().sayPose(3);
-  EXPECT_EQ(t->btnFrontBack.face, 1);  // a side view for the warrior
+  EXPECT_EQ(t->viewingFace.face, 1);  // a side view for the warrior
   EXPECT_EQ(caption(), "Warrior Pose Left.");
   EXPECT_EQ(lastSpoken(), "poseWarriorLeftM");
 }
 
 TEST_F(ExerciseNarration, PoseOutsideYogaAndTaiChiClearsTheCaption) {
-  t->ddownPosture.value = Act::sit;
+  t->postureChoice.value = ActivityCodes::sit;
   ex().showText("before");
   ex().sayPose(3);
   EXPECT_EQ(caption(), "");

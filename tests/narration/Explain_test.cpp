@@ -1,14 +1,14 @@
 // Playback, the caption, the ambient sound and the lines of the cycle.
 #include <set>
 
-#include "chakra/Chakra.h"
-#include "figures/DdownAvatar.h"
-#include "figures/DdownPosture.h"
-#include "narration/BtnSound.h"
-#include "narration/Explain.h"
+#include "chakra/CentreCycle.h"
+#include "figures/FigureChoice.h"
+#include "figures/PostureChoice.h"
+#include "narration/SoundButton.h"
+#include "narration/Narrator.h"
 #include "narration/NarrationCatalogue.h"
 #include "narration/NarrationFixture.h"
-#include "routines/BtnRoutine.h"
+#include "routines/RoutineRunner.h"
 
 namespace cr::test {
 namespace {
@@ -22,7 +22,7 @@ TEST_F(ExplainPlayback, FirstClipsAlternateVoicesWhateverAsksAndCaptionFollowsTh
   ex().sayCenter(4);
   EXPECT_EQ(lastSpoken(), "centerHeartM");
   EXPECT_EQ(caption(), "Return to the center of your heart. Feel your feelings.");
-  EXPECT_EQ(ex().myTextShadow.text(), caption());
+  EXPECT_EQ(ex().textShadow_.text(), caption());
   ex().askAware(2);
   EXPECT_EQ(lastSpoken(), "awareLeftOrRightF");
   EXPECT_EQ(caption(), "Is your energy more on the Left or Right?");
@@ -43,14 +43,14 @@ TEST_F(ExplainPlayback, EachClipCutsOffTheOneBefore) {
 }
 
 TEST_F(ExplainPlayback, MissingClipPlaysNothingButStillSwitchesTheVoice) {
-  ex().myCenterF[3] = nullptr;
+  ex().centerF_[3] = nullptr;
   ex().sayCenter(4);
   EXPECT_TRUE(spoken().empty());
   EXPECT_FALSE(ex().useFemaleVoiceThisTime);
 }
 
 TEST_F(ExplainPlayback, FigureChoiceOfTwoFiguresMakesTheNextClipMale) {
-  Dropdown figures = t->ddownAvatar.myDropdown;
+  Dropdown figures = t->figureChoice.dropdown_;
   if (!figures) GTEST_SKIP() << "this build has no figure choice";
   ASSERT_TRUE(ex().useFemaleVoiceThisTime);
   figures.setValue(2);  // a woman and a man side by side
@@ -67,15 +67,15 @@ TEST_F(ExplainPlayback, CaptionBlankWhileDirectionButtonsShowOrSleepTimerRuns) {
   up.setActive(false);
   ex().showText("the Heart");
   EXPECT_EQ(caption(), "the Heart");
-  t->btnRoutine.doingTimer = true;
+  t->routines.doingTimer = true;
   ex().showText("the Belly");
   EXPECT_EQ(caption(), "");
-  EXPECT_EQ(ex().myTextShadow.text(), "");
+  EXPECT_EQ(ex().textShadow_.text(), "");
 }
 
 TEST_F(ExplainPlayback, TourFadesAmbientOverTheLastFourSecondsOfAStep) {
-  Chakra& c = t->chakra;
-  AudioSource env = ex().myEnvSource;
+  CentreCycle& c = t->cycle;
+  AudioSource env = ex().envSource_;
   c.doingTour = true;
   c.grandTour = false;
   c.timeLeft = 5;
@@ -108,30 +108,30 @@ TEST_F(ExplainPlayback, TourFadesAmbientOverTheLastFourSecondsOfAStep) {
 }
 
 TEST_F(ExplainPlayback, GrandTourKeepsTheAmbientLevel) {
-  t->chakra.doingTour = true;
-  t->chakra.grandTour = true;
-  t->chakra.timeLeft = 1;
-  ex().myEnvSource.setVolume(0.1f);
+  t->cycle.doingTour = true;
+  t->cycle.grandTour = true;
+  t->cycle.timeLeft = 1;
+  ex().envSource_.setVolume(0.1f);
   ex().update();
-  EXPECT_FLOAT_EQ(ex().myEnvSource.volume(), 0.1f);
+  EXPECT_FLOAT_EQ(ex().envSource_.volume(), 0.1f);
 }
 
 TEST_F(ExplainPlayback, StopSoundCutsTheVoiceOnlyAndTheSoundButtonStopsTheMusic) {
-  t->chakra.centerNum = 2;
+  t->cycle.centerNum = 2;
   ex().playEnvSound();
   ex().sayCenter(2);
   ex().playLaugh();
   ex().stopSound();
-  EXPECT_FALSE(ex().myNoteSource.isPlaying());
-  EXPECT_TRUE(ex().myEnvSource.isPlaying()) << "the centre's soundscape plays on under a user's change";
-  EXPECT_TRUE(ex().myLaughSource.isPlaying());
-  t->btnSound.show();  // one of the options
+  EXPECT_FALSE(ex().noteSource_.isPlaying());
+  EXPECT_TRUE(ex().envSource_.isPlaying()) << "the centre's soundscape plays on under a user's change";
+  EXPECT_TRUE(ex().laughSource_.isPlaying());
+  t->soundButton.show();  // one of the options
   ASSERT_TRUE(t.press("BtnSound"));
-  EXPECT_FALSE(t->btnSound.soundOn);
-  EXPECT_FALSE(ex().myLaughSource.isPlaying());
+  EXPECT_FALSE(t->soundButton.soundOn);
+  EXPECT_FALSE(ex().laughSource_.isPlaying());
   ASSERT_TRUE(t.press("BtnSound"));
-  EXPECT_TRUE(t->btnSound.soundOn);
-  EXPECT_FALSE(ex().myLaughSource.isPlaying());
+  EXPECT_TRUE(t->soundButton.soundOn);
+  EXPECT_FALSE(ex().laughSource_.isPlaying());
 }
 
 // ---- centres and awareness ----
@@ -152,7 +152,7 @@ TEST_F(AwarenessNarration, QuestionsCoverAllFiveAndRememberTheLastAsked) {
 }
 
 TEST_F(AwarenessNarration, FollowSelfInBothVoicesAndOnlyClipOutsideFollowMode) {
-  t->chakra.chakraMode = 1;
+  t->cycle.chakraMode = 1;
   ex().sayFollow(8);
   EXPECT_EQ(caption(), "Follow your energy within Yourself.");
   EXPECT_EQ(lastSpoken(), "followSelfF");
@@ -160,7 +160,7 @@ TEST_F(AwarenessNarration, FollowSelfInBothVoicesAndOnlyClipOutsideFollowMode) {
   EXPECT_EQ(caption(), "What is this like for you?");
   EXPECT_EQ(lastSpoken(), "followSelf");
 
-  t->chakra.chakraMode = 2;  // a direction button pressed while moving
+  t->cycle.chakraMode = 2;  // a direction button pressed while moving
   ex().showText("To relax, sway gently.");
   ex().sayFollow(3);
   EXPECT_EQ(caption(), "To relax, sway gently.");
@@ -168,7 +168,7 @@ TEST_F(AwarenessNarration, FollowSelfInBothVoicesAndOnlyClipOutsideFollowMode) {
 }
 
 TEST_F(AwarenessNarration, BodyPlacesMatchExactFloats) {
-  Chakra& c = t->chakra;
+  CentreCycle& c = t->cycle;
   c.deltaChakra = 1;
   c.chakraNum = 4.2f;
   ex().chakraText();
@@ -205,11 +205,11 @@ TEST_F(AwarenessNarration, IdeasPickOnlyTheirAllowedIndices) {
   EXPECT_EQ(bottom, (std::set<std::string>{"bottom1", "bottom2", "bottom3", "bottom4", "bottom5", "bottom1M",
                                            "bottom2M", "bottom3M", "bottom4M", "bottom5M"}));
 
-  t->chakra.justDroppedDown = true;
+  t->cycle.justDroppedDown = true;
   ex().chakraBottomIdea();
   EXPECT_EQ(lastSpoken().substr(0, 7), "bottom0");
   EXPECT_EQ(caption(), "Let's Feel Things In Random Order.");
-  EXPECT_TRUE(t->chakra.randomMode);
+  EXPECT_TRUE(t->cycle.randomMode);
 }
 
 TEST_F(AwarenessNarration, LastBottomIdeaKeepsTheCaption) {
@@ -226,7 +226,7 @@ TEST_F(AwarenessNarration, LastBottomIdeaKeepsTheCaption) {
 }
 
 TEST_F(AwarenessNarration, SilentIdeasShowTheirLineAndKeepTheVoice) {
-  t->btnSound.soundOn = false;
+  t->soundButton.soundOn = false;
   ex().chakraTopIdea();
   EXPECT_TRUE(spoken().empty());
   EXPECT_FALSE(caption().empty());
@@ -253,14 +253,14 @@ class ChakraTextIfAppropriate : public NarrationTest, public ::testing::WithPara
 
 TEST_P(ChakraTextIfAppropriate, SaysWhatFits) {
   const TextCase& k = GetParam();
-  t->btnRoutine.doingFlow = k.flow;
-  t->btnRoutine.doingRoutine = k.routine;
-  t->btnRoutine.routineExercise = 0;
-  t->chakra.chakraCycleCount = k.cycleCount;
-  t->chakra.chakraNum = k.chakraNum;
-  t->chakra.deltaChakra = 1;
-  t->chakra.justDroppedDown = true;  // bottom idea 0, so the line is known
-  t->ddownPosture.value = k.posture;
+  t->routines.doingFlow = k.flow;
+  t->routines.doingRoutine = k.routine;
+  t->routines.routineExercise = 0;
+  t->cycle.chakraCycleCount = k.cycleCount;
+  t->cycle.chakraNum = k.chakraNum;
+  t->cycle.deltaChakra = 1;
+  t->cycle.justDroppedDown = true;  // bottom idea 0, so the line is known
+  t->postureChoice.value = k.posture;
   ex().stillSayingPoseNames = k.stillSayingPoseNames;
   ex().chakraTextIfAppropriate();
   const auto clips = spoken();

@@ -1,9 +1,9 @@
 // The introduction, its panel walk, the description panel, the phone time-out and the help button.
-#include "chakra/Chakra.h"
-#include "narration/BtnExplain.h"
-#include "narration/BtnIntro.h"
-#include "narration/Explain.h"
-#include "narration/ImgHide.h"
+#include "chakra/CentreCycle.h"
+#include "narration/HelpButton.h"
+#include "narration/IntroDescription.h"
+#include "narration/Narrator.h"
+#include "narration/IntroCover.h"
 #include "narration/NarrationFixture.h"
 
 namespace cr::test {
@@ -27,14 +27,14 @@ TEST_F(IntroTest, StartShowsTheTitleScreenAndHoldsTheCycle) {
   EXPECT_TRUE(active("BtnInstructions"));
   for (const char* b : {"btnC1", "btnC4", "btnC7", "btnCTour", "btnCTourL"}) EXPECT_TRUE(active(b)) << b;
   EXPECT_FALSE(active("BtnNext"));
-  EXPECT_TRUE(ex().myNoteSource.valid());
-  EXPECT_TRUE(t->imgHide.myImage.enabled());
+  EXPECT_TRUE(ex().noteSource_.valid());
+  EXPECT_TRUE(t->introCover.image_.enabled());
   EXPECT_EQ(t.platform().scene.find("ImgHide").localScale().x, 10000.0f);
   const int before = periodEnds();
-  const float timeLeft = t->chakra.timeLeft;
+  const float timeLeft = t->cycle.timeLeft;
   t.run(30);
   EXPECT_EQ(periodEnds(), before);
-  EXPECT_EQ(t->chakra.timeLeft, timeLeft);
+  EXPECT_EQ(t->cycle.timeLeft, timeLeft);
 }
 
 TEST_F(IntroTest, CloseNamesTheCentreThenWalksThePanelsAndResumesAfterSixSeconds) {
@@ -47,7 +47,7 @@ TEST_F(IntroTest, CloseNamesTheCentreThenWalksThePanelsAndResumesAfterSixSeconds
   // The centre line is spoken; its caption is cleared at once by the first panel step.
   const std::string centre = lastSpoken();
   EXPECT_EQ(centre.rfind("center", 0), 0u) << centre;
-  EXPECT_TRUE(ex().myNoteSource.isPlaying());
+  EXPECT_TRUE(ex().noteSource_.isPlaying());
   bool lineShown = false;
   for (const auto& l : t.events("text", "\"node\":\"Text\"")) {
     const std::string v = field(l, "value");
@@ -66,14 +66,14 @@ TEST_F(IntroTest, CloseNamesTheCentreThenWalksThePanelsAndResumesAfterSixSeconds
   ASSERT_TRUE(t.press("BtnNext"));
   EXPECT_EQ(ex().panelNum, 2);
   EXPECT_TRUE(ex().sayingIntro);
-  const int leftBefore = t->chakra.chakrasLeftThisMode;
+  const int leftBefore = t->cycle.chakrasLeftThisMode;
   ASSERT_TRUE(t.press("BtnNext"));
   EXPECT_FALSE(ex().sayingIntro);
   EXPECT_FALSE(active("BtnNext"));
   EXPECT_FALSE(active("imgBgIntro"));
-  EXPECT_FALSE(t->imgHide.myImage.enabled());
-  EXPECT_EQ(t->chakra.chakrasLeftThisMode, leftBefore - 1);
-  EXPECT_FLOAT_EQ(t->chakra.timeLeft, 6);
+  EXPECT_FALSE(t->introCover.image_.enabled());
+  EXPECT_EQ(t->cycle.chakrasLeftThisMode, leftBefore - 1);
+  EXPECT_FLOAT_EQ(t->cycle.timeLeft, 6);
   t.run(5.9);
   EXPECT_EQ(periodEnds(), before);
   t.run(0.2);
@@ -87,24 +87,24 @@ TEST_F(IntroTest, EndingWithoutPanelsResumesAtOnceWithATwelveSecondPeriod) {
   EXPECT_TRUE(ex().showPanels);
   EXPECT_FALSE(active("imgBgIntro"));
   EXPECT_FALSE(active("BtnNext"));
-  EXPECT_FLOAT_EQ(t->chakra.timeLeft, 12);
+  EXPECT_FLOAT_EQ(t->cycle.timeLeft, 12);
   EXPECT_EQ(ex().panelNum, 0);
 }
 
 TEST_F(IntroTest, DescriptionPanelOpensOverTheIntroductionAndCloses) {
   ASSERT_TRUE(t.press("btnIntroDescr"));
-  EXPECT_TRUE(t->btnIntro.panelOpen);
+  EXPECT_TRUE(t->introDescription.panelOpen);
   EXPECT_TRUE(active("txtIntroDescr"));
   EXPECT_TRUE(active("imgBgAct"));
   EXPECT_FALSE(active("btnC1"));
   EXPECT_FALSE(active("BtnInstructions"));
   EXPECT_EQ(t.platform().scene.selected(), t.platform().scene.find("BtnIntroDescrClose"));
-  EXPECT_FALSE(ex().myNoteSource.isPlaying());
-  EXPECT_TRUE(ex().myEnvSource.isPlaying());  // the room's sound stays under the panel
-  EXPECT_FALSE(t->btnIntro.scrollRect.data() == nullptr);
+  EXPECT_FALSE(ex().noteSource_.isPlaying());
+  EXPECT_TRUE(ex().envSource_.isPlaying());  // the room's sound stays under the panel
+  EXPECT_FALSE(t->introDescription.scrollRect.data() == nullptr);
 
   // The viewport is pinned to its parent's top and right edges, 28 in from the right.
-  const RectData vp = t->btnIntro.rectTransform.get();
+  const RectData vp = t->introDescription.rectTransform.get();
   EXPECT_EQ(vp.anchorMin.x, 1.0f);
   EXPECT_EQ(vp.anchorMin.y, 1.0f);
   EXPECT_EQ(vp.sizeDelta.x, 238.0f);
@@ -112,15 +112,15 @@ TEST_F(IntroTest, DescriptionPanelOpensOverTheIntroductionAndCloses) {
   EXPECT_EQ(vp.anchoredPosition.x, -28.0f - 238.0f * (1 - vp.pivot.x));
   EXPECT_EQ(vp.anchoredPosition.y, -190.0f * (1 - vp.pivot.y));
   // The text block keeps to the left edge, 10 in, while the panel is open.
-  t->btnIntro.rectTransform2.data()->anchoredPosition.x = 500;
+  t->introDescription.rectTransform2.data()->anchoredPosition.x = 500;
   t.frames(1);
-  const RectData text = t->btnIntro.rectTransform2.get();
+  const RectData text = t->introDescription.rectTransform2.get();
   EXPECT_EQ(text.anchorMin.x, 0.0f);
   EXPECT_EQ(text.sizeDelta.x, 228.0f);
   EXPECT_EQ(text.anchoredPosition.x, 10.0f + 228.0f * text.pivot.x);
 
   ASSERT_TRUE(t.press("BtnIntroDescrClose"));
-  EXPECT_FALSE(t->btnIntro.panelOpen);
+  EXPECT_FALSE(t->introDescription.panelOpen);
   EXPECT_FALSE(active("txtIntroDescr"));
   EXPECT_FALSE(active("BtnIntroDescrClose"));
   EXPECT_TRUE(active("btnC1"));
@@ -182,7 +182,7 @@ TEST_F(HelpButton, OpensTheHelpPageAtTheChakraNumbersAnchor) {
     const char* anchor;
   } kCases[] = {{-2, "minus2"}, {-1, "minus1"}, {3, "3"}, {4.1f, "4.1"}, {-3, "-3"}, {0, "0"}};
   for (const auto& k : kCases) {
-    t->chakra.chakraNum = k.chakraNum;
+    t->cycle.chakraNum = k.chakraNum;
     ASSERT_TRUE(t.press("BtnExplain"));
     const auto urls = t.events("openUrl");
     ASSERT_FALSE(urls.empty());
@@ -214,21 +214,21 @@ TEST(HelpButtonWithoutPage, IsDisabledAndSaysSoRatherThanOpeningNothing) {
   AppConfig c = testConfig();
   c.helpSite = "";  // no site given and no page installed
   TestApp t(c);
-  EXPECT_FALSE(t->btnExplain.myButton.interactable());
+  EXPECT_FALSE(t->helpButton.button_.interactable());
   EXPECT_FALSE(t.press("BtnExplain"));
-  t->btnExplain.pushButton();  // even reached some other way
+  t->helpButton.pushButton();  // even reached some other way
   EXPECT_TRUE(t.events("openUrl").empty());
   EXPECT_EQ(t.events("log", "no help page is installed").size(), 1u);
 }
 
 TEST_F(HelpButton, LabelFollowsTheChakraNumberWhereThereIsAVideo) {
-  EXPECT_EQ(t->btnExplain.myText.text(), "Help");  // what it opens; no component changes it
-  t->chakra.chakraNum = 4;
-  t->btnExplain.changeLabel();
-  EXPECT_EQ(t->btnExplain.myText.text(), "Heart Video");
-  t->chakra.chakraNum = 4.1f;  // no video of its own: the label stays
-  t->btnExplain.changeLabel();
-  EXPECT_EQ(t->btnExplain.myText.text(), "Heart Video");
+  EXPECT_EQ(t->helpButton.text_.text(), "Help");  // what it opens; no component changes it
+  t->cycle.chakraNum = 4;
+  t->helpButton.changeLabel();
+  EXPECT_EQ(t->helpButton.text_.text(), "Heart Video");
+  t->cycle.chakraNum = 4.1f;  // no video of its own: the label stays
+  t->helpButton.changeLabel();
+  EXPECT_EQ(t->helpButton.text_.text(), "Heart Video");
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "narration/BtnSound.h"
-#include "narration/Explain.h"
+#include "narration/SoundButton.h"
+#include "narration/Narrator.h"
 #include "support/TestApp.h"
 
 namespace cr::test {
@@ -25,12 +25,12 @@ class NarrationTest : public ::testing::Test {
  protected:
   explicit NarrationTest(const AppConfig& config = testConfig()) : t(config) {
     ex().loadCatalogue(fakeClip);
-    t->btnSound.soundOn = true;  // as the direction input leaves it after start-up
+    t->soundButton.soundOn = true;  // as the direction input leaves it after start-up
     t.clearTrace();
   }
 
-  Explain& ex() { return t->explain; }
-  std::string caption() { return ex().myText.text(); }
+  Narrator& ex() { return t->narrator; }
+  std::string caption() { return ex().text_.text(); }
 
   // The clips the voice player started since the last call, in order.
   std::vector<std::string> spoken() {

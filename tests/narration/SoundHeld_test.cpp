@@ -13,8 +13,8 @@ using test::ShellTest;
 class SoundHeld : public ShellTest {
  protected:
   void SetUp() override { endIntroduction(); }
-  Explain& ex() { return t->explain; }
-  bool roomSounds() { return ex().myEnvSource.isPlaying() && ex().myEnvSource.effectiveVolume() > 0; }
+  Narrator& ex() { return t->narrator; }
+  bool roomSounds() { return ex().envSource_.isPlaying() && ex().envSource_.effectiveVolume() > 0; }
 };
 
 TEST_F(SoundHeld, TheSoundscapePlaysOnThroughThreeActivityChanges) {
@@ -42,11 +42,11 @@ TEST_F(SoundHeld, TheSoundscapePlaysOnThroughThreeActivityChanges) {
 
 TEST_F(SoundHeld, PauseHoldsEveryPlayerWhereItIsAndResumeGoesOnFromThere) {
   const AudioClip longClip = test::fakeClip("long");  // three seconds
-  ex().myNoteSource.playOneShot(longClip);
-  ex().myIntroSource.playOneShot(longClip);
-  ex().myLaughSource.playOneShot(longClip);
+  ex().noteSource_.playOneShot(longClip);
+  ex().introSource_.playOneShot(longClip);
+  ex().laughSource_.playOneShot(longClip);
   t.frames(30);  // half a second in
-  const AudioSource players[] = {ex().myNoteSource, ex().myIntroSource, ex().myLaughSource, ex().myEnvSource};
+  const AudioSource players[] = {ex().noteSource_, ex().introSource_, ex().laughSource_, ex().envSource_};
   float before[4];
   for (int i = 0; i < 4; ++i) before[i] = players[i].data()->position;
 
@@ -72,11 +72,11 @@ TEST_F(SoundHeld, PauseHoldsEveryPlayerWhereItIsAndResumeGoesOnFromThere) {
 TEST_F(SoundHeld, TheMKeyMutesEverySoundAndGivesItBack) {
   keyFrame(Key::Mute);
   EXPECT_TRUE(t.platform().scene.soundLevels().muted());
-  EXPECT_EQ(ex().myEnvSource.effectiveVolume(), 0.0f);
-  EXPECT_TRUE(ex().myEnvSource.isPlaying()) << "muted, not stopped";
+  EXPECT_EQ(ex().envSource_.effectiveVolume(), 0.0f);
+  EXPECT_TRUE(ex().envSource_.isPlaying()) << "muted, not stopped";
   keyFrame(Key::Mute);
   EXPECT_FALSE(t.platform().scene.soundLevels().muted());
-  EXPECT_FLOAT_EQ(ex().myEnvSource.effectiveVolume(), 0.1f);
+  EXPECT_FLOAT_EQ(ex().envSource_.effectiveVolume(), 0.1f);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // animators have moved things, every active node's cached transform agrees with its live one.
 #include <gtest/gtest.h>
 
-#include "figures/BtnAct.h"
+#include "figures/ActivityPanelButton.h"
 #include "support/TestApp.h"
 
 namespace cr {
@@ -35,7 +35,7 @@ TEST(WorldTransforms, CacheHoldsTheFrameAfterComponentsAndAnimators) {
   t.run(20.0);
   expectCacheMatchesLiveTransforms(t->platform.scene);
   // The figures moving through tai chi: their bones are posed by the animators.
-  t->btnAct.pushButton();
+  t->activityButton.pushButton();
   ASSERT_TRUE(t.press("BtnTaiChi"));
   t.run(3.0);
   expectCacheMatchesLiveTransforms(t->platform.scene);

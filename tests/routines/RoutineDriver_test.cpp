@@ -2,15 +2,15 @@
 // from exercise to exercise, the stops, and the routine button.
 #include <string>
 
-#include "camera/BtnFrontBack.h"
-#include "chakra/Chakra.h"
-#include "figures/DdownPosture.h"
-#include "figures/VectorChange.h"
-#include "narration/Explain.h"
-#include "routines/BtnRoutine.h"
-#include "routines/DdownRoutine.h"
+#include "camera/ViewingFaceButton.h"
+#include "chakra/CentreCycle.h"
+#include "figures/PostureChoice.h"
+#include "figures/DirectionInput.h"
+#include "narration/Narrator.h"
+#include "routines/RoutineRunner.h"
+#include "routines/ExerciseDropdown.h"
 #include "routines/RoutineDropdown.h"
-#include "shell/BtnPause.h"
+#include "shell/PauseButton.h"
 #include "shell/ShellFixture.h"
 
 namespace cr {
@@ -18,13 +18,13 @@ namespace {
 
 class Routines : public test::ShellTest {
  protected:
-  BtnRoutine& r = t->btnRoutine;
-  std::string label() { return r.myText.text(); }
-  bool buttonShown() { return r.myImage.enabled() && r.myLabel.activeSelf() && r.myButton.interactable(); }
+  RoutineRunner& r = t->routines;
+  std::string label() { return r.text_.text(); }
+  bool buttonShown() { return r.image_.enabled() && r.label_.activeSelf() && r.button_.interactable(); }
   void startSleepTimer(int hours, int minutesOption) {
     r.showOptionsTimer();
-    t->ddownHours.myDropdown.setValue(hours);
-    t->ddownMins.myDropdown.setValue(minutesOption);
+    t->timerHours.dropdown_.setValue(hours);
+    t->timerMinutes.dropdown_.setValue(minutesOption);
     ASSERT_TRUE(t.press("BtnStartRoutine"));
   }
 };
@@ -58,11 +58,11 @@ TEST_F(Routines, TheSleepTimerCountsRealTimeThroughAPauseThenRingsTheBowlAndQuit
   bowl->rate = 1000;
   bowl->channels = 1;
   bowl->samples.assign(4000, 0);  // rings for four seconds
-  t->explain.myBell = bowl;
+  t->narrator.bell_ = bowl;
   startSleepTimer(0, 0);
   t.run(100);
-  t->btnPause.pushButton();  // paused, and the user falls asleep
-  ASSERT_TRUE(t->btnPause.isPaused);
+  t->pause.pushButton();  // paused, and the user falls asleep
+  ASSERT_TRUE(t->pause.isPaused);
   t.run(199.5);
   EXPECT_FALSE(t.platform().services.quitRequested());
   t.run(1);
@@ -72,8 +72,8 @@ TEST_F(Routines, TheSleepTimerCountsRealTimeThroughAPauseThenRingsTheBowlAndQuit
   EXPECT_EQ(label(), "Start Routine");
   EXPECT_FALSE(t.platform().services.quitRequested());
   ASSERT_EQ(t.events("play", "\"clip\":\"bowl1\"").size(), 1u);
-  EXPECT_LT(t->explain.myLaughSource.data()->scale, 0.5f);
-  EXPECT_TRUE(t->explain.myLaughSource.isPlaying());
+  EXPECT_LT(t->narrator.laughSource_.data()->scale, 0.5f);
+  EXPECT_TRUE(t->narrator.laughSource_.isPlaying());
   // The program closes when it has rung out.
   t.run(3.5);
   EXPECT_FALSE(t.platform().services.quitRequested());
@@ -101,14 +101,14 @@ TEST_F(Routines, RoutineLabelsRoundDownAndStopAtZero) {
 // A routine's length is what its exercises take (about 746 s for the flow routine, 757 s for the
 // guided one), whatever the routine dropdown says; the whole runs are in RoutineRun_test.cpp.
 TEST_F(Routines, ARoutinesLengthIsWhatItsExercisesTakeWhateverTheRoutineDropdownSays) {
-  t->ddownRoutine.myDropdown.setValue(5);
+  t->exerciseDropdown.dropdown_.setValue(5);
   EXPECT_EQ(r.routineExercise, 5);
   r.startFlow();
   EXPECT_EQ(r.routineExercise, 0);
   EXPECT_NEAR(r.routineLength, 746.0f, 1.0f);
   EXPECT_EQ(r.secsLeft, r.routineLength);
   EXPECT_TRUE(r.doingFlow);
-  EXPECT_EQ(t->chakra.timeLeft, 1.0f);  // the first period ends after one second
+  EXPECT_EQ(t->cycle.timeLeft, 1.0f);  // the first period ends after one second
   EXPECT_TRUE(buttonShown());
   t.frames(30);
   EXPECT_EQ(label(), "Routine 12:26");
@@ -133,28 +133,28 @@ TEST_F(Routines, TheStepAfterExerciseNineCompletesAndTheNextStopsWithATwelveSeco
 
   r.doNextExercise();
   EXPECT_FALSE(r.doingRoutine);
-  EXPECT_EQ(t->chakra.timeLeft, 12.0f);
-  EXPECT_EQ(t->ddownPosture.value, 9);  // Act.sit as a dropdown entry: praying
-  EXPECT_EQ(t->btnFrontBack.face, 0);
+  EXPECT_EQ(t->cycle.timeLeft, 12.0f);
+  EXPECT_EQ(t->postureChoice.value, 9);  // Act.sit as a dropdown entry: praying
+  EXPECT_EQ(t->viewingFace.face, 0);
   EXPECT_EQ(label(), "Start Routine");
   EXPECT_FALSE(buttonShown());
 }
 
 TEST_F(Routines, StoppingTheSleepTimerKeepsThePostureAndViewStoppingARoutineSitsAndFacesFront) {
   endIntroduction();
-  t->ddownPosture.changeValueProgrammatically(5);  // walking
-  t->btnFrontBack.goToFace(2);
+  t->postureChoice.changeValueProgrammatically(5);  // walking
+  t->viewingFace.goToFace(2);
   startSleepTimer(0, 0);
   r.stopRoutine(4);
-  EXPECT_EQ(t->ddownPosture.value, 6);
-  EXPECT_EQ(t->btnFrontBack.face, 2);
+  EXPECT_EQ(t->postureChoice.value, 6);
+  EXPECT_EQ(t->viewingFace.face, 2);
   EXPECT_FALSE(r.doingTimer);
 
   r.startFlow();
   r.stopRoutine(4);
-  EXPECT_EQ(t->ddownPosture.value, 9);
-  EXPECT_EQ(t->btnFrontBack.face, 0);
-  EXPECT_EQ(t->chakra.timeLeft, 4.0f);
+  EXPECT_EQ(t->postureChoice.value, 9);
+  EXPECT_EQ(t->viewingFace.face, 0);
+  EXPECT_EQ(t->cycle.timeLeft, 4.0f);
 }
 
 TEST_F(Routines, TheRoutineButtonWithTheTimerPanelShownGivesUpTheTimerAndLeavesThePanelOpen) {
@@ -164,14 +164,14 @@ TEST_F(Routines, TheRoutineButtonWithTheTimerPanelShownGivesUpTheTimerAndLeavesT
   EXPECT_FALSE(r.doingTimer);
   EXPECT_TRUE(r.showingOptions);
   EXPECT_TRUE(node("BtnBackground").activeSelf());
-  EXPECT_EQ(t->explain.myText.text(), "");
+  EXPECT_EQ(t->narrator.text_.text(), "");
 }
 
 TEST_F(Routines, TheRoutineButtonWhileNothingRunsEndsTheIntroduction) {
-  ASSERT_TRUE(t->explain.sayingIntro);
+  ASSERT_TRUE(t->narrator.sayingIntro);
   r.pushButton();
   EXPECT_FALSE(node("txtTitle").activeSelf());  // on to the walk through the information panel
-  EXPECT_FALSE(t->vectorChange.firstUpdate);
+  EXPECT_FALSE(t->directionInput.firstUpdate);
 }
 
 }  // namespace

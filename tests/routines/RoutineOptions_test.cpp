@@ -1,8 +1,8 @@
 // The routine button's start-up state, the timer options panel, the flow buttons and video mode.
-#include "chakra/Chakra.h"
-#include "routines/BtnRoutine.h"
-#include "routines/BtnRtnCancel.h"
-#include "routines/BtnStartRoutine.h"
+#include "chakra/CentreCycle.h"
+#include "routines/RoutineRunner.h"
+#include "routines/TimerCancelButton.h"
+#include "routines/TimerStartButton.h"
 #include "shell/ShellFixture.h"
 
 namespace cr {
@@ -11,11 +11,11 @@ namespace {
 using RoutineOptions = test::ShellTest;
 
 TEST_F(RoutineOptions, AfterStartUpTheButtonThePanelAndTheInfoPicturesAreAway) {
-  const BtnRoutine& r = t->btnRoutine;
-  EXPECT_FALSE(r.myImage.enabled());
-  EXPECT_FALSE(r.myLabel.activeSelf());
+  const RoutineRunner& r = t->routines;
+  EXPECT_FALSE(r.image_.enabled());
+  EXPECT_FALSE(r.label_.activeSelf());
   EXPECT_FALSE(t.press("BtnRoutine"));
-  EXPECT_EQ(r.myText.text(), "Start Routine");
+  EXPECT_EQ(r.text_.text(), "Start Routine");
   for (const char* n :
        {"BtnBackground", "BtnCancel", "BtnStartRoutine", "BgTextTimer", "DdownHours", "DdownMins",
         "RawImagePostureInfo", "RawImageViewInfo", "RawImageAvatarInfo", "bgPlaneBehindVideo"})
@@ -27,18 +27,18 @@ TEST_F(RoutineOptions, TheTimerPanelStopsTimeUntilItIsGivenUp) {
   endIntroduction();
   ASSERT_TRUE(t.press("BtnOptions"));
   ASSERT_TRUE(t.press("BtnSleepTimer"));
-  const BtnRoutine& r = t->btnRoutine;
+  const RoutineRunner& r = t->routines;
   EXPECT_TRUE(r.showingOptions);
   EXPECT_TRUE(r.doingTimer);
   EXPECT_EQ(timeScale(), 0.0f);
-  EXPECT_EQ(t->btnRtnCancel.myText.text(), "Don't Use Timer");
-  EXPECT_EQ(t->btnStartRoutine.myText.text(), "Start");
+  EXPECT_EQ(t->timerCancelButton.text_.text(), "Don't Use Timer");
+  EXPECT_EQ(t->timerStartButton.text_.text(), "Start");
   for (const char* n :
        {"BtnBackground", "BtnCancel", "BtnStartRoutine", "BgTextTimer", "DdownHours", "DdownMins"})
     EXPECT_TRUE(node(n).reachable()) << n;
-  const float timeLeft = t->chakra.timeLeft;
+  const float timeLeft = t->cycle.timeLeft;
   t.run(5);
-  EXPECT_EQ(t->chakra.timeLeft, timeLeft);
+  EXPECT_EQ(t->cycle.timeLeft, timeLeft);
 
   ASSERT_TRUE(t.press("BtnCancel"));
   EXPECT_FALSE(r.showingOptions);
@@ -49,19 +49,19 @@ TEST_F(RoutineOptions, TheTimerPanelStopsTimeUntilItIsGivenUp) {
 
 TEST_F(RoutineOptions, YesAndNoBothStartTheFlowRoutine) {
   for (const char* b : {"BtnYes", "BtnNo"}) {
-    t->btnRoutine.stopRoutine(4);
+    t->routines.stopRoutine(4);
     node(b).setActive(true);
     ASSERT_TRUE(t.press(b)) << b;
-    EXPECT_TRUE(t->btnRoutine.doingFlow) << b;
+    EXPECT_TRUE(t->routines.doingFlow) << b;
   }
 }
 
 TEST_F(RoutineOptions, StartVideoWithoutAPlayerHidesThreeControlsAndThenIgnoresTheRoutineButton) {
-  BtnRoutine& r = t->btnRoutine;
+  RoutineRunner& r = t->routines;
   r.startVideo();
   EXPECT_TRUE(r.doingVideo);
   EXPECT_TRUE(node("bgPlaneBehindVideo").activeSelf());
-  EXPECT_EQ(r.myText.text(), "Stop Video");
+  EXPECT_EQ(r.text_.text(), "Stop Video");
   for (const char* n : {"DdownPosture", "DdownAvatar", "BtnFrontBack"}) {
     ASSERT_TRUE(node(n).valid()) << n;
     EXPECT_EQ(node(n).group().alpha(), 0.0f) << n;
@@ -70,13 +70,13 @@ TEST_F(RoutineOptions, StartVideoWithoutAPlayerHidesThreeControlsAndThenIgnoresT
   }
   r.pushButton();
   EXPECT_TRUE(r.doingVideo);
-  EXPECT_EQ(r.myText.text(), "Stop Video");
-  r.myShowUIElements();
+  EXPECT_EQ(r.text_.text(), "Stop Video");
+  r.showUIElements_();
   EXPECT_EQ(node("DdownAvatar").group().alpha(), 1.0f);
 }
 
 TEST_F(RoutineOptions, EachInfoPictureComesAloneTheRoutinePictureBesideThem) {
-  BtnRoutine& r = t->btnRoutine;
+  RoutineRunner& r = t->routines;
   r.showRoutineInfo();
   r.showPostureInfo();
   r.showViewInfo();

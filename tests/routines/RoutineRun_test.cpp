@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "chakra/Chakra.h"
-#include "figures/DdownPosture.h"
-#include "narration/Explain.h"
-#include "routines/BtnRoutine.h"
+#include "chakra/CentreCycle.h"
+#include "figures/PostureChoice.h"
+#include "narration/Narrator.h"
+#include "routines/RoutineRunner.h"
 #include "shell/ShellFixture.h"
 
 namespace cr {
@@ -39,14 +39,14 @@ class RoutineRun : public test::ShellTest {
     Walk w;
     const double start = t.platform().time.unscaledTime();
     std::vector<std::pair<double, int>> shown;  // (time, seconds on the label)
-    while (t->btnRoutine.doingRoutine && t.platform().time.unscaledTime() - start < limitSeconds) {
+    while (t->routines.doingRoutine && t.platform().time.unscaledTime() - start < limitSeconds) {
       t.frames(1, 1.0f / 30);
-      if (t->btnRoutine.doingRoutine)
-        shown.emplace_back(t.platform().time.unscaledTime(), shownSeconds(t->btnRoutine.myText.text()));
-      if (w.exercises.empty() || w.exercises.back() != t->btnRoutine.routineExercise)
-        w.exercises.push_back(t->btnRoutine.routineExercise);
-      w.postures.insert(t->ddownPosture.value);
-      w.introduction |= t->explain.sayingIntro;
+      if (t->routines.doingRoutine)
+        shown.emplace_back(t.platform().time.unscaledTime(), shownSeconds(t->routines.text_.text()));
+      if (w.exercises.empty() || w.exercises.back() != t->routines.routineExercise)
+        w.exercises.push_back(t->routines.routineExercise);
+      w.postures.insert(t->postureChoice.value);
+      w.introduction |= t->narrator.sayingIntro;
     }
     w.seconds = t.platform().time.unscaledTime() - start;
     const double end = t.platform().time.unscaledTime();
@@ -59,11 +59,11 @@ class RoutineRun : public test::ShellTest {
 TEST_F(RoutineRun, AFlowRoutineFromTheOptionsMenuRunsThroughItsExercisesToTheEnd) {
   ASSERT_TRUE(t.press("BtnOptions"));
   ASSERT_TRUE(t.press("BtnStartFlow"));
-  ASSERT_TRUE(t->btnRoutine.doingFlow);
+  ASSERT_TRUE(t->routines.doingFlow);
   t.clearTrace();
   const Walk w = walk(1200);
 
-  EXPECT_FALSE(t->btnRoutine.doingRoutine) << "still at exercise " << t->btnRoutine.routineExercise;
+  EXPECT_FALSE(t->routines.doingRoutine) << "still at exercise " << t->routines.routineExercise;
   EXPECT_EQ(w.exercises, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
   for (int posture = 2; posture <= 9; ++posture) EXPECT_TRUE(w.postures.count(posture)) << posture;
   EXPECT_FALSE(w.postures.count(1)) << "the introduction's posture";
@@ -72,16 +72,16 @@ TEST_F(RoutineRun, AFlowRoutineFromTheOptionsMenuRunsThroughItsExercisesToTheEnd
   // The count-down shows the time the routine has left and reaches zero as it ends.
   EXPECT_LT(w.worstGap, 1.5);
   EXPECT_EQ(w.lastShown, 0);
-  EXPECT_EQ(t->btnRoutine.myText.text(), "Start Routine");
+  EXPECT_EQ(t->routines.text_.text(), "Start Routine");
 }
 
 TEST_F(RoutineRun, AGuidedRoutineFromTheOptionsMenuAlsoEndsByItself) {
   ASSERT_TRUE(t.press("BtnOptions"));
   ASSERT_TRUE(t.press("BtnGuidedRoutine"));
-  ASSERT_TRUE(t->btnRoutine.doingRoutine);
-  ASSERT_FALSE(t->btnRoutine.doingFlow);
+  ASSERT_TRUE(t->routines.doingRoutine);
+  ASSERT_FALSE(t->routines.doingFlow);
   const Walk w = walk(2100);
-  EXPECT_FALSE(t->btnRoutine.doingRoutine);
+  EXPECT_FALSE(t->routines.doingRoutine);
   EXPECT_EQ(w.exercises.back(), 10);
   EXPECT_LT(w.worstGap, 1.5);
   EXPECT_EQ(w.lastShown, 0);
@@ -92,16 +92,16 @@ TEST_F(RoutineRun, AGuidedRoutineFromTheOptionsMenuAlsoEndsByItself) {
 TEST_F(RoutineRun, EachPeriodEndIsCountedOnceAndOnlyWhileARoutineRuns) {
   endIntroduction();
   t.run(30);
-  EXPECT_EQ(t->chakra.chakraCycleCount, 0);
-  t->btnRoutine.startFlow();
+  EXPECT_EQ(t->cycle.chakraCycleCount, 0);
+  t->routines.startFlow();
   t.run(1.1);  // the first period ends after one second
-  EXPECT_EQ(t->chakra.chakraCycleCount, 1);
+  EXPECT_EQ(t->cycle.chakraCycleCount, 1);
   ASSERT_TRUE(t.press("BtnPause"));
   t.run(30);
-  EXPECT_EQ(t->chakra.chakraCycleCount, 1);
+  EXPECT_EQ(t->cycle.chakraCycleCount, 1);
   ASSERT_TRUE(t.press("BtnPause"));
   t.run(12);
-  EXPECT_EQ(t->chakra.chakraCycleCount, 2);
+  EXPECT_EQ(t->cycle.chakraCycleCount, 2);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <random>
 
 #include "app/Script.h"
-#include "chakra/Chakra.h"
+#include "chakra/CentreCycle.h"
 #include "support/TestApp.h"
 
 namespace cr {
@@ -43,8 +43,8 @@ void runPass(const AppConfig& config, double seconds = 260) {
     t->beginFrame(dt);
     player.apply(t->platform, t->platform.time.unscaledTime());
     t->step();
-    ASSERT_GE(t->chakra.centerNum, 1);
-    ASSERT_LE(t->chakra.centerNum, 7);
+    ASSERT_GE(t->cycle.centerNum, 1);
+    ASSERT_LE(t->cycle.centerNum, 7);
   }
 }
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "figures/BtnAct.h"
-#include "figures/Default0Change.h"
+#include "figures/ActivityPanelButton.h"
+#include "figures/MainFigureDriver.h"
 #include "support/Json.h"
 #include "support/Run.h"
 #include "support/TestApp.h"
@@ -111,12 +111,12 @@ TEST(FiguresScenario, ScriptedRunPicksEveryActivityFromThePanelOnBothFigures) {
 
 // Opens the activity panel and picks an activity, as a user would.
 void pick(test::TestApp& t, const std::string& button) {
-  t->btnAct.show();  // the introduction hides the activity button until it ends
-  if (t->btnAct.panelOpen) t->btnAct.hidePanel();
+  t->activityButton.show();  // the introduction hides the activity button until it ends
+  if (t->activityButton.panelOpen) t->activityButton.hidePanel();
   ASSERT_TRUE(t.press("BtnAct"));
-  ASSERT_TRUE(t->btnAct.panelOpen);
+  ASSERT_TRUE(t->activityButton.panelOpen);
   ASSERT_TRUE(t.press(button)) << button;
-  EXPECT_FALSE(t->btnAct.panelOpen);
+  EXPECT_FALSE(t->activityButton.panelOpen);
 }
 
 TEST(FiguresScenario, FigureAsHipsAreLowerSeatedThanStanding) {
@@ -124,10 +124,10 @@ TEST(FiguresScenario, FigureAsHipsAreLowerSeatedThanStanding) {
   t.run(1);
   pick(t, "BtnActSit");
   t.run(2);
-  const float seated = t->default0Change.myHipsPos.y;
+  const float seated = t->mainFigure.hipsPos_.y;
   pick(t, "BtnStand");
   t.run(2);
-  const float standing = t->default0Change.myHipsPos.y;
+  const float standing = t->mainFigure.hipsPos_.y;
   EXPECT_GT(standing - seated, 0.25f) << "seated " << seated << ", standing " << standing;
   EXPECT_NEAR(standing, 0.95f, 0.05f);
 }

@@ -7,11 +7,11 @@
 #include <functional>
 #include <string>
 
-#include "chakra/BtnDirection.h"
-#include "chakra/Chakra.h"
-#include "shell/BtnPause.h"
+#include "chakra/DirectionButtons.h"
+#include "chakra/CentreCycle.h"
+#include "shell/PauseButton.h"
 #include "shell/ShellFixture.h"
-#include "shell/exitResumeCode.h"
+#include "shell/ExitPanel.h"
 
 namespace cr {
 namespace {
@@ -122,30 +122,30 @@ TEST_F(ControlsRest, TheFirstPressOnAFadedControlOnlyWakesThemButTheDirectionBut
   const Vector2 pause = middle("BtnPause");
   tap(pause);
   live(kStep);
-  EXPECT_FALSE(t->btnPause.isPaused) << "a faded control was pressed unseen";
+  EXPECT_FALSE(t->pause.isPaused) << "a faded control was pressed unseen";
   EXPECT_EQ(drawn("BtnPause"), 1.0f);
   tap(pause);  // now it shows: the press is a press
   live(kStep);
-  EXPECT_TRUE(t->btnPause.isPaused);
+  EXPECT_TRUE(t->pause.isPaused);
   tap(pause);
   live(kStep);
-  ASSERT_FALSE(t->btnPause.isPaused);
+  ASSERT_FALSE(t->pause.isPaused);
 
   // Enter on a selected control that has faded wakes it first, too.
   p().scene.select(node("BtnPause"));
   quiet();
   ui().key(UiKey::Enter);
   live(kStep);
-  EXPECT_FALSE(t->btnPause.isPaused);
+  EXPECT_FALSE(t->pause.isPaused);
   ui().key(UiKey::Enter);
   live(kStep);
-  EXPECT_TRUE(t->btnPause.isPaused);
+  EXPECT_TRUE(t->pause.isPaused);
   tap(pause);
   live(kStep);
-  ASSERT_FALSE(t->btnPause.isPaused);
+  ASSERT_FALSE(t->pause.isPaused);
 
   // The direction buttons are part of the practice while offered: they stay, and take the press.
-  for (BtnDirection* b : {static_cast<BtnDirection*>(&t->btnUp), static_cast<BtnDirection*>(&t->btnOther)})
+  for (DirectionButton* b : {static_cast<DirectionButton*>(&t->directionUp), static_cast<DirectionButton*>(&t->directionOther)})
     b->show();
   quiet();
   ASSERT_TRUE(ui().rest().resting());
@@ -153,7 +153,7 @@ TEST_F(ControlsRest, TheFirstPressOnAFadedControlOnlyWakesThemButTheDirectionBut
   EXPECT_GT(drawn("BtnOther"), 0.0f);
   tap(middle("BtnOther"));
   live(kStep);
-  EXPECT_EQ(t->chakra.chakraNum, static_cast<float>(t->btnOther.row().chakraNum));
+  EXPECT_EQ(t->cycle.chakraNum, static_cast<float>(t->directionOther.row().chakraNum));
 }
 
 TEST_F(ControlsRest, PagesPanelsAPauseAndTheKeepShownSettingKeepThemShown) {

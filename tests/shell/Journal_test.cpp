@@ -5,15 +5,15 @@
 
 #include "app/Script.h"
 #include "platform/Journal.h"
-#include "routines/BtnRoutine.h"
+#include "routines/RoutineRunner.h"
 #include "routines/RoutineDropdown.h"
-#include "shell/BtnPause.h"
-#include "shell/BtnRestart.h"
+#include "shell/PauseButton.h"
+#include "shell/RestartButton.h"
 #include "shell/JournalPage.h"
 #include "shell/PracticeJournal.h"
 #include "shell/Remembered.h"
 #include "shell/ShellFixture.h"
-#include "shell/exitResumeCode.h"
+#include "shell/ExitPanel.h"
 
 namespace cr {
 namespace {
@@ -75,18 +75,18 @@ TEST_F(Journal, APracticeAddsOneLineWithWhatItVisitedItsPausesLeftOut) {
   startAt("btnC3");
   now = at("2027-01-02T09:00:00+01:00");  // the start was read when Start was pressed
   t.run(60);
-  t->btnPause.pushButton();  // (the controls have faded: the button's own verb)
+  t->pause.pushButton();  // (the controls have faded: the button's own verb)
   t.run(120);                // paused
-  t->btnPause.pushButton();
+  t->pause.pushButton();
   t.run(30);
   keyFrame(Key::Escape);
-  ASSERT_TRUE(t->exitResumeCode.exitResumePanelOn);
+  ASSERT_TRUE(t->exitPanel.exitResumePanelOn);
   t.run(60);  // behind the exit panel
   ASSERT_TRUE(t.press("btnResume"));
   t.run(30);
   EXPECT_TRUE(store.added.empty()) << "nothing is written while the practice runs";
   EXPECT_NEAR(t->practiceJournal.practisedSeconds(), 4 + 60 + 30 + 30, 1.0);
-  t->btnRestart.pushButton();
+  t->restartButton.pushButton();
   ASSERT_EQ(store.added.size(), 1u);
   const JournalEntry& e = store.added[0];
   EXPECT_EQ(e.start, at("2027-01-02T08:00:00+01:00"));
@@ -139,7 +139,7 @@ TEST_F(Journal, AShortPracticeTheToggleOffAndARunWithoutAJournalAddNothing) {
     ASSERT_TRUE(run.press("BtnOptions"));
     ASSERT_TRUE(run.press("BtnStart"));
     run.run(c.seconds);
-    run->btnRestart.pushButton();
+    run->restartButton.pushButton();
     run.platform().services.quit();
     EXPECT_TRUE(mine.added.empty());
     EXPECT_TRUE(run.events("log", "Journal:").empty());
@@ -148,9 +148,9 @@ TEST_F(Journal, AShortPracticeTheToggleOffAndARunWithoutAJournalAddNothing) {
 
 TEST_F(Journal, TheSleepTimersEndIsNotedWithItsRoutine) {
   startAt("btnC6");
-  t->btnRoutine.showOptionsTimer();
-  t->ddownHours.myDropdown.setValue(0);
-  t->ddownMins.myDropdown.setValue(0);  // five minutes
+  t->routines.showOptionsTimer();
+  t->timerHours.dropdown_.setValue(0);
+  t->timerMinutes.dropdown_.setValue(0);  // five minutes
   ASSERT_TRUE(t.press("BtnStartRoutine"));
   for (int i = 0; i < 2000 && !t.platform().services.quitRequested(); ++i) t.frames(1, 0.25f);
   ASSERT_TRUE(t.platform().services.quitRequested());
@@ -206,7 +206,7 @@ TEST_F(Journal, ThePageShowsTheWeekTheLastPracticeTheFourWeeksAndTheCentres) {
   }
   keyFrame(Key::Escape);
   EXPECT_FALSE(shown("JournalPage"));
-  EXPECT_FALSE(t->exitResumeCode.exitResumePanelOn);
+  EXPECT_FALSE(t->exitPanel.exitResumePanelOn);
   EXPECT_FALSE(shown("OptionsCard"));
   EXPECT_EQ(selected(), "BtnJournal");
 

@@ -1,11 +1,11 @@
 // The options button and its menu: during the introduction it ends the introduction at a random
 // centre; later it only opens the menu. Choosing an entry closes the menu.
-#include "chakra/Chakra.h"
-#include "environment/BtnSkybox.h"
-#include "narration/BtnSound.h"
-#include "narration/Explain.h"
-#include "routines/BtnRoutine.h"
-#include "shell/BtnOptions.h"
+#include "chakra/CentreCycle.h"
+#include "environment/SkyController.h"
+#include "narration/SoundButton.h"
+#include "narration/Narrator.h"
+#include "routines/RoutineRunner.h"
+#include "shell/OptionsButton.h"
 #include "shell/ShellFixture.h"
 
 namespace cr {
@@ -14,14 +14,14 @@ namespace {
 using Options = test::ShellTest;
 
 TEST_F(Options, DuringTheIntroductionTheyEndItAtARandomCentreWithoutThePanelWalk) {
-  ASSERT_TRUE(t->explain.sayingIntro);
+  ASSERT_TRUE(t->narrator.sayingIntro);
   ASSERT_TRUE(t.press("BtnOptions"));
-  EXPECT_FALSE(t->explain.sayingIntro);
+  EXPECT_FALSE(t->narrator.sayingIntro);
   EXPECT_FALSE(node("BtnNext").activeSelf());
-  EXPECT_GE(t->chakra.centerNum, 1);
-  EXPECT_LE(t->chakra.centerNum, 7);
-  EXPECT_TRUE(t->btnOptions.optionsChanged);
-  EXPECT_TRUE(t->btnOptions.panelOpen);
+  EXPECT_GE(t->cycle.centerNum, 1);
+  EXPECT_LE(t->cycle.centerNum, 7);
+  EXPECT_TRUE(t->options.optionsChanged);
+  EXPECT_TRUE(t->options.panelOpen);
   for (const char* entry : {"BtnSleepTimer", "BtnStartFlow", "BtnGuidedRoutine"})
     EXPECT_TRUE(node(entry).reachable()) << entry;
   EXPECT_EQ(t.platform().scene.selected().name(), "DdownPosture");
@@ -29,27 +29,27 @@ TEST_F(Options, DuringTheIntroductionTheyEndItAtARandomCentreWithoutThePanelWalk
 
 TEST_F(Options, AfterTheIntroductionTheyOnlyOpenAndCloseTheMenu) {
   endIntroduction();
-  const int centre = t->chakra.centerNum;
-  const int mode = t->chakra.chakraMode, left = t->chakra.chakrasLeftThisMode;
+  const int centre = t->cycle.centerNum;
+  const int mode = t->cycle.chakraMode, left = t->cycle.chakrasLeftThisMode;
   ASSERT_TRUE(t.press("BtnOptions"));
-  EXPECT_TRUE(t->btnOptions.panelOpen);
-  EXPECT_EQ(t->chakra.centerNum, centre);
-  EXPECT_EQ(t->chakra.chakraMode, mode);
-  EXPECT_EQ(t->chakra.chakrasLeftThisMode, left);
-  EXPECT_FALSE(t->explain.sayingIntro);
+  EXPECT_TRUE(t->options.panelOpen);
+  EXPECT_EQ(t->cycle.centerNum, centre);
+  EXPECT_EQ(t->cycle.chakraMode, mode);
+  EXPECT_EQ(t->cycle.chakrasLeftThisMode, left);
+  EXPECT_FALSE(t->narrator.sayingIntro);
 
   ASSERT_TRUE(t.press("BtnOptions"));
-  EXPECT_FALSE(t->btnOptions.panelOpen);
-  EXPECT_TRUE(t->btnOptions.optionsChanged);  // never cleared
+  EXPECT_FALSE(t->options.panelOpen);
+  EXPECT_TRUE(t->options.optionsChanged);  // never cleared
   EXPECT_FALSE(node("OptionsMenu").activeSelf());
 }
 
 TEST_F(Options, ChoosingAnEntryClosesTheMenu) {
   ASSERT_TRUE(t.press("BtnOptions"));
   ASSERT_TRUE(t.press("BtnSleepTimer"));
-  EXPECT_FALSE(t->btnOptions.panelOpen);
+  EXPECT_FALSE(t->options.panelOpen);
   EXPECT_FALSE(node("OptionsMenu").activeSelf());
-  EXPECT_TRUE(t->btnRoutine.showingOptions);
+  EXPECT_TRUE(t->routines.showingOptions);
 }
 
 // The sky button, the posture dropdown and the sound button come and go with the menu, and each
@@ -65,7 +65,7 @@ TEST_F(Options, TheirOtherControlsGoWithTheMenuAndEachDoesWhatItSays) {
   for (const char* control : {"DdownPosture", "BtnSkybox", "BtnSound"})
     EXPECT_TRUE(usable(control)) << control;
 
-  BtnSkybox& sky = t->btnSkybox;
+  SkyController& sky = t->sky;
   int shown = -1;
   for (int i = 0; i < 8; ++i)
     if (sky.mats[i] == t.platform().scene.skyMaterial()) shown = i;
@@ -74,11 +74,11 @@ TEST_F(Options, TheirOtherControlsGoWithTheMenuAndEachDoesWhatItSays) {
   EXPECT_EQ(t.platform().scene.skyMaterial(), sky.mats[shown < 7 ? shown + 1 : 1]);
   EXPECT_TRUE(sky.isTransitioning);  // fading in from black, as every new sky does
 
-  ASSERT_TRUE(t->btnSound.soundOn);
-  EXPECT_EQ(t->btnSound.myText.text(), "Extra Guidance: On");
+  ASSERT_TRUE(t->soundButton.soundOn);
+  EXPECT_EQ(t->soundButton.text_.text(), "Extra Guidance: On");
   ASSERT_TRUE(t.press("BtnSound"));
-  EXPECT_FALSE(t->btnSound.soundOn);
-  EXPECT_EQ(t->btnSound.myText.text(), "Extra Guidance: Off");
+  EXPECT_FALSE(t->soundButton.soundOn);
+  EXPECT_EQ(t->soundButton.text_.text(), "Extra Guidance: Off");
 
   ASSERT_TRUE(t.press("BtnOptions"));
   for (const char* control : {"DdownPosture", "BtnSkybox", "BtnSound"})

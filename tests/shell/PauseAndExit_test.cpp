@@ -1,11 +1,11 @@
 // Pause, restart, the exit-or-resume panel and the options menu's key.
-#include "chakra/Chakra.h"
-#include "narration/Explain.h"
-#include "shell/BtnPause.h"
-#include "shell/BtnRestart.h"
+#include "chakra/CentreCycle.h"
+#include "narration/Narrator.h"
+#include "shell/PauseButton.h"
+#include "shell/RestartButton.h"
 #include "shell/ShellFixture.h"
-#include "shell/contextMenuCode.h"
-#include "shell/exitResumeCode.h"
+#include "shell/OptionsMenuToggle.h"
+#include "shell/ExitPanel.h"
 
 namespace cr {
 namespace {
@@ -15,51 +15,51 @@ using test::ShellTest;
 class PauseAndExit : public ShellTest {
  protected:
   void SetUp() override { endIntroduction(); }
-  std::string pauseLabel() { return t->btnPause.myText.text(); }
+  std::string pauseLabel() { return t->pause.text_.text(); }
 };
 
 TEST_F(PauseAndExit, PauseFreezesTheCycleUntilPressedAgain) {
   ASSERT_TRUE(t.press("BtnPause"));
-  EXPECT_TRUE(t->btnPause.isPaused);
+  EXPECT_TRUE(t->pause.isPaused);
   EXPECT_EQ(timeScale(), 0.0f);
   EXPECT_EQ(pauseLabel(), "Resume");
-  const float timeLeft = t->chakra.timeLeft, swing = t->chakra.myTime;
+  const float timeLeft = t->cycle.timeLeft, swing = t->cycle.time_;
   t.run(20);
-  EXPECT_EQ(t->chakra.timeLeft, timeLeft);
-  EXPECT_EQ(t->chakra.myTime, swing);
+  EXPECT_EQ(t->cycle.timeLeft, timeLeft);
+  EXPECT_EQ(t->cycle.time_, swing);
 
   ASSERT_TRUE(t.press("BtnPause"));
-  EXPECT_FALSE(t->btnPause.isPaused);
+  EXPECT_FALSE(t->pause.isPaused);
   EXPECT_EQ(timeScale(), 1.0f);
   EXPECT_EQ(pauseLabel(), "Pause");
   t.run(1);
-  EXPECT_NE(t->chakra.timeLeft, timeLeft);
+  EXPECT_NE(t->cycle.timeLeft, timeLeft);
 }
 
 TEST_F(PauseAndExit, RestartWhilePausedResumesFirstThenOpensTheIntroduction) {
   ASSERT_TRUE(t.press("BtnPause"));
   ASSERT_TRUE(t.press("BtnRestart"));
-  EXPECT_FALSE(t->btnPause.isPaused);
+  EXPECT_FALSE(t->pause.isPaused);
   EXPECT_EQ(timeScale(), 1.0f);
   EXPECT_EQ(pauseLabel(), "Pause");
-  EXPECT_TRUE(t->btnRestart.restartPressed);
-  EXPECT_EQ(t->chakra.chakraMode, 3);
-  EXPECT_EQ(t->chakra.chakrasLeftThisMode, 2);
-  EXPECT_EQ(t->chakra.timeLeft, 0.0f);
+  EXPECT_TRUE(t->restartButton.restartPressed);
+  EXPECT_EQ(t->cycle.chakraMode, 3);
+  EXPECT_EQ(t->cycle.chakrasLeftThisMode, 2);
+  EXPECT_EQ(t->cycle.timeLeft, 0.0f);
   t.frames(1);
-  EXPECT_TRUE(t->explain.sayingIntro);
-  EXPECT_FALSE(t->btnRestart.restartPressed);
+  EXPECT_TRUE(t->narrator.sayingIntro);
+  EXPECT_FALSE(t->restartButton.restartPressed);
 }
 
 TEST_F(PauseAndExit, EscapeCallsUpThePanelWhichStopsTimeAndKeepsTheSelection) {
   keyFrame(Key::Escape);
-  ASSERT_TRUE(t->exitResumeCode.exitResumePanelOn);
+  ASSERT_TRUE(t->exitPanel.exitResumePanelOn);
   EXPECT_EQ(timeScale(), 0.0f);
   for (const char* n : {"ImgBgExitResume", "txtExitResume", "btnExit", "btnResume"})
     EXPECT_TRUE(node(n).activeSelf()) << n;
   Scene& s = t.platform().scene;
   EXPECT_EQ(s.selected().name(), "btnResume");  // Enter by habit keeps the practice going
-  EXPECT_TRUE(t->contextMenuCode.menuOn);       // the options menu answers the same key
+  EXPECT_TRUE(t->optionsMenuToggle.menuOn);       // the options menu answers the same key
 
   s.select(node("btnExit"));
   t.frames(1);
@@ -69,8 +69,8 @@ TEST_F(PauseAndExit, EscapeCallsUpThePanelWhichStopsTimeAndKeepsTheSelection) {
   EXPECT_EQ(s.selected().name(), "btnResume");
 
   keyFrame(Key::Escape);  // does not close the panel; the menu toggles off
-  EXPECT_TRUE(t->exitResumeCode.exitResumePanelOn);
-  EXPECT_FALSE(t->contextMenuCode.menuOn);
+  EXPECT_TRUE(t->exitPanel.exitResumePanelOn);
+  EXPECT_FALSE(t->optionsMenuToggle.menuOn);
 }
 
 // The options card, open or called up by the same key, never lies under the panel.
@@ -79,7 +79,7 @@ TEST_F(PauseAndExit, ThePanelClosesTheOptionsCardWhateverOpenedIt) {
   ASSERT_TRUE(t.press("BtnOptions"));
   ASSERT_TRUE(card.activeInHierarchy());
   keyFrame(Key::Escape);
-  ASSERT_TRUE(t->exitResumeCode.exitResumePanelOn);
+  ASSERT_TRUE(t->exitPanel.exitResumePanelOn);
   EXPECT_FALSE(card.activeInHierarchy());
   EXPECT_FALSE(node("OptionsMenu").activeInHierarchy());
   for (int i = 0; i < 3; ++i) {  // the key goes on toggling the menu's flag behind the panel
@@ -94,21 +94,21 @@ TEST_F(PauseAndExit, ClosingThePanelWhilePausedRunsTimeButTheCycleStaysPaused) {
   ASSERT_TRUE(t.press("BtnPause"));
   keyFrame(Key::Escape);
   ASSERT_TRUE(t.press("btnResume"));
-  EXPECT_FALSE(t->exitResumeCode.exitResumePanelOn);
+  EXPECT_FALSE(t->exitPanel.exitResumePanelOn);
   EXPECT_FALSE(node("btnExit").activeSelf());
   EXPECT_EQ(timeScale(), 1.0f);
-  EXPECT_TRUE(t->btnPause.isPaused);
+  EXPECT_TRUE(t->pause.isPaused);
   EXPECT_EQ(pauseLabel(), "Resume");
-  const float timeLeft = t->chakra.timeLeft;
+  const float timeLeft = t->cycle.timeLeft;
   t.run(15);
-  EXPECT_EQ(t->chakra.timeLeft, timeLeft);
+  EXPECT_EQ(t->cycle.timeLeft, timeLeft);
 }
 
 TEST_F(PauseAndExit, TheExitButtonClosesThePanelAndQuits) {
   keyFrame(Key::Escape);
   ASSERT_TRUE(t.press("btnExit"));
   EXPECT_TRUE(t.platform().services.quitRequested());
-  EXPECT_FALSE(t->exitResumeCode.exitResumePanelOn);
+  EXPECT_FALSE(t->exitPanel.exitResumePanelOn);
 }
 
 TEST_F(PauseAndExit, TheDesktopQuitButtonQuits) {
@@ -125,8 +125,8 @@ TEST(MenuKey, BackCallsUpThePanelOnPhonesOnly) {
     test::TestApp t(c);
     t.platform().input.pressKey(Key::Back);
     t.frames(1);
-    EXPECT_EQ(t->exitResumeCode.exitResumePanelOn, shown);
-    EXPECT_EQ(t->contextMenuCode.menuOn, shown);
+    EXPECT_EQ(t->exitPanel.exitResumePanelOn, shown);
+    EXPECT_EQ(t->optionsMenuToggle.menuOn, shown);
     // Phones and the television box have no quit button of their own.
     EXPECT_EQ(t.platform().scene.find("BtnMacQuit").valid(), platform == PlatformId::Linux);
   }

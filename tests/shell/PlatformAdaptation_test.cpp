@@ -3,14 +3,14 @@
 #include <memory>
 #include <string>
 
-#include "figures/BtnAct.h"
-#include "figures/VectorChange.h"
-#include "narration/BtnIntro.h"
-#include "narration/Explain.h"
-#include "shell/IsOculus.h"
-#include "shell/Rules.h"
+#include "figures/ActivityPanelButton.h"
+#include "figures/DirectionInput.h"
+#include "narration/IntroDescription.h"
+#include "narration/Narrator.h"
+#include "shell/HeadsetConfig.h"
+#include "shell/ControlsGuide.h"
 #include "shell/SafeArea.h"
-#include "shell/ScrollRectAutoScroll.h"
+#include "shell/SelectionScroller.h"
 #include "shell/ShellFixture.h"
 
 namespace cr {
@@ -22,7 +22,7 @@ AppConfig on(PlatformId p) {
   return c;
 }
 
-TEST(Rules, EachPlatformShowsItsPictureAndTiltInputIsOffEverywhere) {
+TEST(ControlsGuide, EachPlatformShowsItsPictureAndTiltInputIsOffEverywhere) {
   const struct {
     PlatformId platform;
     int kind;
@@ -40,30 +40,30 @@ TEST(Rules, EachPlatformShowsItsPictureAndTiltInputIsOffEverywhere) {
   for (const auto& k : kCases) {
     SCOPED_TRACE(platformName(k.platform));
     test::TestApp t(on(k.platform));
-    const Rules& r = t->rules;
-    EXPECT_EQ(r.myPlatform, k.kind);
-    EXPECT_EQ(r.myPath, k.picture);
-    EXPECT_FALSE(r.myPlatformIsMobile);
-    EXPECT_FALSE(t->vectorChange.isAccelInput);
-    EXPECT_EQ(t.platform().scene.find("Rules").image().sprite(), r.mySprite);
+    const ControlsGuide& r = t->controlsGuide;
+    EXPECT_EQ(r.platform_, k.kind);
+    EXPECT_EQ(r.path_, k.picture);
+    EXPECT_FALSE(r.platformIsMobile_);
+    EXPECT_FALSE(t->directionInput.isAccelInput);
+    EXPECT_EQ(t.platform().scene.find("Rules").image().sprite(), r.sprite_);
     // With the generated pictures present, the picture is the 800 x 800 square.
     if (Sprite full = t.platform().resources.sprite(k.picture)) {
-      ASSERT_TRUE(r.mySprite);
-      EXPECT_EQ(r.mySprite->width, 800);
-      EXPECT_EQ(r.mySprite->height, 800);
+      ASSERT_TRUE(r.sprite_);
+      EXPECT_EQ(r.sprite_->width, 800);
+      EXPECT_EQ(r.sprite_->height, 800);
     }
   }
 }
 
-TEST(IsOculus, ThePhoneAndDesktopBuildHasOneRoomPieceTheHeadsetBuildFourteen) {
+TEST(HeadsetConfig, ThePhoneAndDesktopBuildHasOneRoomPieceTheHeadsetBuildFourteen) {
   test::TestApp phone;
-  EXPECT_EQ(phone->isOculus.numOthers, 1);
-  EXPECT_FALSE(phone->isOculus.isOculus);
+  EXPECT_EQ(phone->headset.numOthers, 1);
+  EXPECT_FALSE(phone->headset.enabled);
   AppConfig c = test::testConfig();
   c.hmd = true;
   test::TestApp hmd(c, /*start=*/false);  // set before any start-up reads it
-  EXPECT_EQ(hmd->isOculus.numOthers, 14);
-  EXPECT_TRUE(hmd->isOculus.isOculus);
+  EXPECT_EQ(hmd->headset.numOthers, 14);
+  EXPECT_TRUE(hmd->headset.enabled);
 }
 
 class SafeAreaTest : public test::ShellTest {
@@ -81,10 +81,10 @@ TEST_F(SafeAreaTest, TheWholeScreenKeepsThePanelWholeAndHangsTheCaptionFromTheTo
   const SafeArea& a = t->safeArea;
   const float h = captionHeight();
   ASSERT_GT(h, 0.0f);
-  EXPECT_FLOAT_EQ(a.myNewTextPosn.y, 1080 - 2.5f * h);
-  EXPECT_FLOAT_EQ(a.myNewTextShadowPosn.y, 1080 - 2.5f * h - 1);
-  EXPECT_FLOAT_EQ(a.myNewBtnRoutinePosn.y, 1080 - 9.5f * h);
-  EXPECT_FLOAT_EQ(a.myNewBtnQuitPosn.y, 0);
+  EXPECT_FLOAT_EQ(a.newTextPosn_.y, 1080 - 2.5f * h);
+  EXPECT_FLOAT_EQ(a.newTextShadowPosn_.y, 1080 - 2.5f * h - 1);
+  EXPECT_FLOAT_EQ(a.newBtnRoutinePosn_.y, 1080 - 9.5f * h);
+  EXPECT_FLOAT_EQ(a.newBtnQuitPosn_.y, 0);
   EXPECT_FLOAT_EQ(y("BtnRoutine") - y("Text"), -7 * h);
   EXPECT_EQ(t.events("log",
                      "New safe area applied to SafeArea: x=0, y=0, w=1920, h=1080 on full extents "
@@ -102,9 +102,9 @@ TEST_F(SafeAreaTest, ANewSafeAreaIsAppliedOnTheNextFrame) {
   EXPECT_FLOAT_EQ(panel.anchorMax.x, 0.95f);
   EXPECT_FLOAT_EQ(panel.anchorMax.y, 0.95f);
   EXPECT_EQ(t->safeArea.LastSafeArea, (Rect{96, 54, 1728, 972}));
-  EXPECT_FLOAT_EQ(t->safeArea.myNewTextPosn.y, (1080 - 0.05f) - 2.5f * captionHeight());
-  EXPECT_FLOAT_EQ(t->safeArea.myNewBtnQuitPosn.y, 0.05f);
-  EXPECT_FLOAT_EQ(y("BtnMacQuit"), 0.05f + (y("Text") - t->safeArea.myNewTextPosn.y));
+  EXPECT_FLOAT_EQ(t->safeArea.newTextPosn_.y, (1080 - 0.05f) - 2.5f * captionHeight());
+  EXPECT_FLOAT_EQ(t->safeArea.newBtnQuitPosn_.y, 0.05f);
+  EXPECT_FLOAT_EQ(y("BtnMacQuit"), 0.05f + (y("Text") - t->safeArea.newTextPosn_.y));
 }
 
 class TvSelection : public test::ShellTest {
@@ -119,16 +119,16 @@ class TvSelection : public test::ShellTest {
 
 TEST_F(TvSelection, ALostSelectionFallsBackToTheControlOfTheState) {
   Node gone = node("BtnYes");  // inactive from the start
-  ASSERT_TRUE(t->explain.sayingIntro);
+  ASSERT_TRUE(t->narrator.sayingIntro);
   EXPECT_EQ(selectedAfterLosing(gone), "BtnQuickCalm");
   EXPECT_EQ(selectedAfterLosing({}), "BtnQuickCalm");  // nothing selected counts as lost
 
-  t->btnIntro.panelOpen = true;
+  t->introDescription.panelOpen = true;
   EXPECT_EQ(selectedAfterLosing(gone), "BtnIntroDescrClose");
-  t->btnAct.panelOpen = true;
+  t->activityButton.panelOpen = true;
   EXPECT_EQ(selectedAfterLosing(gone), "BtnYoga");
 
-  t->btnAct.panelOpen = t->btnIntro.panelOpen = false;
+  t->activityButton.panelOpen = t->introDescription.panelOpen = false;
   endIntroduction();
   EXPECT_EQ(selectedAfterLosing(gone), "BtnRestart");
 }
@@ -161,7 +161,7 @@ struct ScrollList {
     Node content = s.create("Content", list);
     for (int i = 0; i < n; ++i)
       s.addButton(items.emplace_back(s.create("Item" + std::to_string(i), content)));
-    scroller = std::make_unique<ScrollRectAutoScroll>(t.app(), "TestList");
+    scroller = std::make_unique<SelectionScroller>(t.app(), "TestList");
     scroller->start();
   }
   float after(test::TestApp& t, int selected) {
@@ -171,10 +171,10 @@ struct ScrollList {
   }
   Node list;
   std::vector<Node> items;
-  std::unique_ptr<ScrollRectAutoScroll> scroller;
+  std::unique_ptr<SelectionScroller> scroller;
 };
 
-TEST(ScrollRectAutoScroll, TheListScrollsToTheSelectedControlOnTheTelevisionBox) {
+TEST(SelectionScroller, TheListScrollsToTheSelectedControlOnTheTelevisionBox) {
   test::TestApp t(on(PlatformId::TvOS));
   ScrollList five(t, 5);
   EXPECT_EQ(five.scroller->elementCount, 5);
@@ -184,7 +184,7 @@ TEST(ScrollRectAutoScroll, TheListScrollsToTheSelectedControlOnTheTelevisionBox)
   EXPECT_EQ(five.scroller->selectedIndex, 4);
 }
 
-TEST(ScrollRectAutoScroll, AListOfOneStaysAtTheTopAndOtherPlatformsDoNotScroll) {
+TEST(SelectionScroller, AListOfOneStaysAtTheTopAndOtherPlatformsDoNotScroll) {
   test::TestApp tv(on(PlatformId::TvOS));
   ScrollList one(tv, 1);
   one.list.scrollView().setVerticalNormalizedPosition(0.3f);

@@ -6,10 +6,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "figures/DdownAvatar.h"
-#include "figures/DdownPosture.h"
-#include "narration/BtnSound.h"
-#include "narration/Explain.h"
+#include "figures/FigureChoice.h"
+#include "figures/PostureChoice.h"
+#include "narration/SoundButton.h"
+#include "narration/Narrator.h"
 #include "shell/Remembered.h"
 #include "shell/ShellFixture.h"
 #include "support/Run.h"
@@ -36,24 +36,24 @@ class Remembering : public test::ShellTest {
 };
 
 TEST_F(Remembering, TheLastRunsFiguresAndActivityComeBackWhenThePracticeBegins) {
-  EXPECT_FALSE(t->btnSound.soundOn);  // the optional clips stay off
+  EXPECT_FALSE(t->soundButton.soundOn);  // the optional clips stay off
   EXPECT_EQ(node("DdownCaptionSize").dropdown().value(), 0);
   EXPECT_TRUE(node("TogReducedMotion").toggle().isOn());
-  EXPECT_NE(t->ddownAvatar.myDropdown.value(), 2);  // not during the introduction
+  EXPECT_NE(t->figureChoice.dropdown_.value(), 2);  // not during the introduction
   ASSERT_TRUE(t.press("btnC3"));
   ASSERT_TRUE(t.press("BtnNext"));
   ASSERT_TRUE(t.press("BtnNext"));
-  EXPECT_EQ(t->ddownAvatar.myDropdown.value(), 2);
-  EXPECT_EQ(t->ddownPosture.value, 2);  // yoga
-  EXPECT_FALSE(t->ddownPosture.randomPosture);
+  EXPECT_EQ(t->figureChoice.dropdown_.value(), 2);
+  EXPECT_EQ(t->postureChoice.value, 2);  // yoga
+  EXPECT_FALSE(t->postureChoice.randomPosture);
 
   // Once a run: a later introduction leaves the figures as the user has them.
   ASSERT_TRUE(t.press("BtnPerson"));
-  const int figures = t->ddownAvatar.myDropdown.value();
-  t->explain.startIntro();
-  t->explain.showPanels = false;
-  t->explain.stopIntro();
-  EXPECT_EQ(t->ddownAvatar.myDropdown.value(), figures);
+  const int figures = t->figureChoice.dropdown_.value();
+  t->narrator.startIntro();
+  t->narrator.showPanels = false;
+  t->narrator.stopIntro();
+  EXPECT_EQ(t->figureChoice.dropdown_.value(), figures);
 }
 
 TEST_F(Remembering, WhatIsRememberedIsWhatTheUserChoseInThisRun) {
@@ -67,7 +67,7 @@ TEST_F(Remembering, WhatIsRememberedIsWhatTheUserChoseInThisRun) {
   node("TogAlwaysShowControls").toggle().setIsOn(true);
   const Preferences now = rememberedNow(t.app(), *t->config.remembered);
   EXPECT_EQ(now.activity, "tai-chi");
-  EXPECT_EQ(now.figures, t->ddownAvatar.myDropdown.value());
+  EXPECT_EQ(now.figures, t->figureChoice.dropdown_.value());
   EXPECT_TRUE(now.extraGuidance);  // it was off, and was turned on
   EXPECT_EQ(now.captionSize, CaptionSize::Large);
   EXPECT_TRUE(now.alwaysShowControls);

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "narration/Explain.h"
+#include "narration/Narrator.h"
 #include "support/TestApp.h"
 
 namespace cr::test {
@@ -17,7 +17,7 @@ class ShellTest : public ::testing::Test {
   void endIntroduction() {
     ASSERT_TRUE(t.press("BtnOptions"));
     ASSERT_TRUE(t.press("BtnOptions"));
-    ASSERT_FALSE(t->explain.sayingIntro);
+    ASSERT_FALSE(t->narrator.sayingIntro);
   }
   void keyFrame(Key k) {
     t.platform().input.pressKey(k);

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "app/Script.h"
-#include "chakra/Chakra.h"
-#include "shell/BtnPause.h"
-#include "shell/BtnRestart.h"
+#include "chakra/CentreCycle.h"
+#include "shell/PauseButton.h"
+#include "shell/RestartButton.h"
 #include "shell/ShellFixture.h"
 #include "shell/ShortcutsCard.h"
-#include "shell/exitResumeCode.h"
+#include "shell/ExitPanel.h"
 
 namespace cr {
 namespace {
@@ -75,15 +75,15 @@ TEST(DirectionKeys, InTheMovePeriodEachArrowDoesWhatItsButtonDoes) {
     movePeriod(pressed);
     const std::vector<std::string> want = traceAfter(pressed, [&] { return pressed.press(d.button); });
     ASSERT_FALSE(pressed.events("play", d.clip).empty()) << "the button plays its clip";
-    const float chakraNum = pressed->chakra.chakraNum;
+    const float chakraNum = pressed->cycle.chakraNum;
 
     for (const std::string& key : d.keys) {
       SCOPED_TRACE(key);
       TestApp t;
       movePeriod(t);
       EXPECT_EQ(traceAfter(t, [&] { return act(t, "key", key); }), want);
-      EXPECT_EQ(t->chakra.chakraNum, chakraNum);
-      EXPECT_EQ(t->chakra.dirColor, pressed->chakra.dirColor);
+      EXPECT_EQ(t->cycle.chakraNum, chakraNum);
+      EXPECT_EQ(t->cycle.dirColor, pressed->cycle.dirColor);
     }
     // The controller's stick and pad go through the queue the desktop fills.
     TestApp pad;
@@ -126,14 +126,14 @@ TEST(DirectionKeys, ElsewhereTheArrowsOnlyMoveTheSelection) {
     c.open(t);
     ASSERT_FALSE(HasFatalFailure());
     t.frames(2);
-    const float chakraNum = t->chakra.chakraNum;
+    const float chakraNum = t->cycle.chakraNum;
     const std::string before = t.platform().scene.selected().name();
     t.clearTrace();
     EXPECT_TRUE(act(t, "key", c.key));
     t.frames(10);
     EXPECT_NE(t.platform().scene.selected().name(), before);
     EXPECT_EQ(t.events("play", "follow"), std::vector<std::string>{});
-    EXPECT_EQ(t->chakra.chakraNum, chakraNum);
+    EXPECT_EQ(t->cycle.chakraNum, chakraNum);
   }
 }
 
@@ -174,13 +174,13 @@ TEST_F(Shortcuts, SpacePausesAndResumesHOpensHelpAndNeitherPressesTheSelection) 
   t.platform().scene.select(node("BtnRestart"));
   t.clearTrace();
   EXPECT_TRUE(key("Space"));
-  EXPECT_TRUE(t->btnPause.isPaused);
+  EXPECT_TRUE(t->pause.isPaused);
   EXPECT_EQ(timeScale(), 0.0f);
   EXPECT_EQ(node("BtnPauseLabel").text().text(), "Resume");
   EXPECT_TRUE(key("Space"));
-  EXPECT_FALSE(t->btnPause.isPaused);
+  EXPECT_FALSE(t->pause.isPaused);
   EXPECT_EQ(timeScale(), 1.0f);
-  EXPECT_FALSE(t->btnRestart.restartPressed);
+  EXPECT_FALSE(t->restartButton.restartPressed);
   EXPECT_EQ(selected(), "BtnRestart");
   // ...and the trace says the pause and the resume as presses of the button say them.
   EXPECT_EQ(t.events("text", "BtnPauseLabel").size(), 2u);
@@ -191,9 +191,9 @@ TEST_F(Shortcuts, SpacePausesAndResumesHOpensHelpAndNeitherPressesTheSelection) 
 
   // Behind the exit-or-resume panel Space does nothing: the panel keeps the keys.
   keyFrame(Key::Escape);
-  ASSERT_TRUE(t->exitResumeCode.exitResumePanelOn);
+  ASSERT_TRUE(t->exitPanel.exitResumePanelOn);
   EXPECT_FALSE(key("Space"));
-  EXPECT_FALSE(t->btnPause.isPaused);
+  EXPECT_FALSE(t->pause.isPaused);
 }
 
 TEST_F(Shortcuts, QuestionMarkShowsTheKeysOnACardThatKeepsTheFocusAndClosesThreeWays) {
@@ -203,7 +203,7 @@ TEST_F(Shortcuts, QuestionMarkShowsTheKeysOnACardThatKeepsTheFocusAndClosesThree
   t.frames(2);
   ASSERT_TRUE(clickOn("BtnPause")) << "the pointer reaches it while no card is open";
   ASSERT_TRUE(clickOn("BtnPause"));
-  ASSERT_FALSE(t->btnPause.isPaused);
+  ASSERT_FALSE(t->pause.isPaused);
   t.frames(2);
   t.platform().scene.select(node("BtnRestart"));
   const struct {
@@ -235,18 +235,18 @@ TEST_F(Shortcuts, QuestionMarkShowsTheKeysOnACardThatKeepsTheFocusAndClosesThree
     }
     // Nor does the pointer: the card's veil takes a click on the pause button behind it.
     EXPECT_FALSE(clickOn("BtnPause"));
-    EXPECT_FALSE(t->btnPause.isPaused);
+    EXPECT_FALSE(t->pause.isPaused);
     w.close();
     t.frames(1);
     EXPECT_FALSE(shown(t, "ShortcutsCard"));
     EXPECT_FALSE(t->shortcutsCard.open);
     // Nothing else answered the key that closed it, and the selection is back where it was.
-    EXPECT_FALSE(t->exitResumeCode.exitResumePanelOn);
+    EXPECT_FALSE(t->exitPanel.exitResumePanelOn);
     EXPECT_EQ(selected(), w.how == ways[3].how ? "BtnShortcuts" : before);
   }
   // Over the exit-or-resume panel, which holds the selection on its buttons, the card stays shut.
   keyFrame(Key::Escape);
-  ASSERT_TRUE(t->exitResumeCode.exitResumePanelOn);
+  ASSERT_TRUE(t->exitPanel.exitResumePanelOn);
   key("?");
   EXPECT_FALSE(shown(t, "ShortcutsCard"));
 }

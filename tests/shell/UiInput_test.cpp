@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "app/Script.h"
-#include "figures/BtnAct.h"
-#include "shell/BtnPause.h"
-#include "shell/BtnRestart.h"
+#include "figures/ActivityPanelButton.h"
+#include "shell/PauseButton.h"
+#include "shell/RestartButton.h"
 #include "shell/HeadlessRun.h"
 #include "shell/ShellFixture.h"
-#include "shell/exitResumeCode.h"
+#include "shell/ExitPanel.h"
 
 namespace cr {
 namespace {
@@ -158,22 +158,22 @@ TEST(UiPages, TabReachesOnlyWhatEachPageShowsAndAnOpenPanelKeepsIt) {
       }
     }
     // Nothing behind was pressed.
-    EXPECT_FALSE(t->btnPause.isPaused);
-    EXPECT_FALSE(t->btnRestart.restartPressed);
+    EXPECT_FALSE(t->pause.isPaused);
+    EXPECT_FALSE(t->restartButton.restartPressed);
   }
 }
 
 TEST_F(UiInput, BehindTheExitPanelNeitherKeysNorEnterReachThePractice) {
   u.practice();
   u.escape();
-  ASSERT_TRUE(t->exitResumeCode.exitResumePanelOn);
+  ASSERT_TRUE(t->exitPanel.exitResumePanelOn);
   for (const char* k : {"Tab", "Tab", "Left", "Up", "Shift+Tab", "Down", "Tab"}) {
     u.key(k);
     const std::string at = t.platform().scene.selected().name();
     EXPECT_TRUE(at == "btnExit" || at == "btnResume") << k << " -> " << at;
   }
-  EXPECT_FALSE(t->btnPause.isPaused);
-  EXPECT_FALSE(t->btnRestart.restartPressed);
+  EXPECT_FALSE(t->pause.isPaused);
+  EXPECT_FALSE(t->restartButton.restartPressed);
 }
 
 TEST_F(UiInput, TheTimerDropdownsAreUsedByKeysAlone) {
@@ -196,7 +196,7 @@ TEST_F(UiInput, TheTimerDropdownsAreUsedByKeysAlone) {
   ASSERT_TRUE(u.key("Enter"));
   ASSERT_TRUE(u.key("Escape"));
   EXPECT_EQ(t.platform().ui.openList(), nullptr);
-  EXPECT_FALSE(t->exitResumeCode.exitResumePanelOn);
+  EXPECT_FALSE(t->exitPanel.exitResumePanelOn);
   EXPECT_EQ(mins.value(), before + 2);
   // The arrows follow the panel's layout: nothing lies right of the minutes, the start button
   // lies under them.
@@ -240,14 +240,14 @@ TEST_F(UiInput, AClickOnTheActivityButtonClosesTheOpenActivityPanel) {
   u.practice();
   std::string reached;
   ASSERT_TRUE(u.clickOn("BtnAct", &reached));
-  ASSERT_TRUE(t->btnAct.panelOpen);
+  ASSERT_TRUE(t->activityButton.panelOpen);
   // The panel is open and the buttons beside it still work: Figures, then Activity again.
   ASSERT_TRUE(u.clickOn("BtnPerson", &reached));
   EXPECT_EQ(reached, "BtnPerson");
-  ASSERT_TRUE(t->btnAct.panelOpen);
+  ASSERT_TRUE(t->activityButton.panelOpen);
   ASSERT_TRUE(u.clickOn("BtnAct", &reached));
   EXPECT_EQ(reached, "BtnAct");
-  EXPECT_FALSE(t->btnAct.panelOpen);
+  EXPECT_FALSE(t->activityButton.panelOpen);
   EXPECT_FALSE(node("imgBgAct").activeSelf());
 }
 

@@ -1,0 +1,21 @@
+// The sit button: moves figure A between lying, seated and standing and sets the camera to match.
+// It acts only on the activity codes of its table; yoga, tai chi, qi gong and prayer are left alone.
+#pragma once
+
+#include "app/Component.h"
+#include "platform/Scene.h"
+
+namespace cr {
+
+class SitStandButton : public Component {
+ public:
+  explicit SitStandButton(App& app) : Component(app, "BtnSit") {}
+  void start();
+  void update() {}
+
+  void pushButton();
+
+  Button button_;
+};
+
+}  // namespace cr

@@ -1,0 +1,55 @@
+// The introduction's choices: the centre buttons BtnC1 .. BtnC7 pick a centre, BtnC0 a random
+// one; the tour buttons BtnCTour (random tour) and BtnCTourL (grand tour) start a tour. The centre
+// buttons are one class that differs by the centre number.
+#pragma once
+
+#include <string_view>
+
+#include "app/Component.h"
+#include "platform/Scene.h"
+
+namespace cr {
+
+class ChakraChoiceButton : public Component {
+ public:
+  // Binds the press.
+  void start();
+  void update() {}
+  virtual void pushButton() = 0;
+
+  Button button_;
+  Text text_;  // from the scene; no operation uses it
+
+ protected:
+  ChakraChoiceButton(App& app, std::string_view className) : Component(app, className) {}
+};
+
+// Centre 0 draws a random centre; 1..7 set that centre. Then the introduction ends.
+class CentreButton : public ChakraChoiceButton {
+ public:
+  void pushButton() override;
+
+  // `centre` 0 is the random choice (BtnC0), 1..7 the centres (BtnC1 .. BtnC7).
+  CentreButton(App& app, int centre) : ChakraChoiceButton(app, kNames[centre]), centre_(centre) {}
+
+ private:
+  static constexpr std::string_view kNames[8] = {"BtnC0", "BtnC1", "BtnC2", "BtnC3",
+                                                 "BtnC4", "BtnC5", "BtnC6", "BtnC7"};
+  int centre_;
+};
+
+// The random tour.
+class RandomTourButton final : public ChakraChoiceButton {
+ public:
+  explicit RandomTourButton(App& app) : ChakraChoiceButton(app, "BtnCTour") {}
+  void pushButton() override;
+};
+
+// The grand tour: every direction at every centre.
+class GrandTourButton final : public ChakraChoiceButton {
+ public:
+  explicit GrandTourButton(App& app) : ChakraChoiceButton(app, "BtnCTourL") {}
+  void pushButton() override;
+};
+
+}  // namespace cr

@@ -1,0 +1,49 @@
+// The centre glyphs: the current centre's digit floating in front of each figure at the centre's
+// height, following the figure from its first change on. MainFigureGlyph stands before figure A,
+// PartnerFigureGlyph before figure B; they differ only in the figure.
+#pragma once
+
+#include <string_view>
+
+#include "app/Component.h"
+#include "platform/Math.h"
+#include "platform/Scene.h"
+
+namespace cr {
+
+class CentreGlyph : public Component {
+ public:
+  void start();
+  // Follows the figure once the glyph has been set; the sprite stays as it is.
+  void update();
+  // Shows the current centre's digit in front of the figure and starts following it.
+  void changeChakra();
+  // On only while a figure is shown at all; otherwise does nothing.
+  void show();
+  void hide();
+
+  Node object_;
+  Drawable renderer_;
+  Vector3 chakraCameraPos{};  // where the glyph stands this frame
+  bool started = false;       // set by the first change; until then the glyph does not follow
+
+ protected:
+  CentreGlyph(App& app, std::string_view className, bool figureB)
+      : Component(app, className), isB_(figureB) {}
+
+ private:
+  void place();
+  bool isB_;
+};
+
+class MainFigureGlyph final : public CentreGlyph {
+ public:
+  explicit MainFigureGlyph(App& app) : CentreGlyph(app, "ChakraGlyph", false) {}
+};
+
+class PartnerFigureGlyph final : public CentreGlyph {
+ public:
+  explicit PartnerFigureGlyph(App& app) : CentreGlyph(app, "ChakraGlyphb", true) {}
+};
+
+}  // namespace cr

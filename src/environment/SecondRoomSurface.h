@@ -1,0 +1,31 @@
+// A second room surface that can take a darkened chakra colour at once, with no fade. It holds its
+// own mesh and the mesh of the "room" object itself (not its children). Nothing calls its colour or
+// visibility operations during a session, so it keeps what the scene gives it.
+#pragma once
+
+#include "app/Component.h"
+#include "platform/Math.h"
+#include "platform/Scene.h"
+
+namespace cr {
+
+class SecondRoomSurface : public Component {
+ public:
+  explicit SecondRoomSurface(App& app) : Component(app, "OtherRoom") {}
+  void start();
+  void update() {}
+  // Both meshes take modifyChakraColor() at once.
+  void changeChakra();
+  void show() { renderer_.setVisible(true); }
+  void hide() { renderer_.setVisible(false); }
+
+  Colour modifyChakraColor();  // c / 3
+
+  Node object_;
+  Drawable renderer_;
+  Node roomObject_;        // "room"
+  Drawable roomRenderer_;  // the mesh of "room" itself
+  float red_ = 0, green_ = 0, blue_ = 0;
+};
+
+}  // namespace cr

@@ -1,0 +1,13 @@
+#include "narration/HeadsetCaption.h"
+
+#include "app/App.h"
+#include "narration/Narrator.h"
+
+namespace cr {
+
+void HeadsetCaption::start() { text_ = gameObject().text(); }
+
+// Text::setText leaves an unchanged string alone, so a steady caption costs a comparison a frame.
+void HeadsetCaption::update() { text_.setText(app.narrator.text_.text()); }
+
+}  // namespace cr

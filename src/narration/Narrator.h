@@ -1,0 +1,143 @@
+// The narration: the clip catalogue, playback in two alternating voices, the caption, the ambient
+// sound of the centre, the lines of the cycle, body places, ideas, exercises and poses, and the
+// introduction with its panel walk. One record for the whole program; other components call these
+// operations and read these fields directly.
+//
+// Every line that depends on the voice is chosen before pleaseSay switches the voice, so the caption
+// always matches the recording.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/Component.h"
+#include "platform/Resources.h"
+#include "platform/Scene.h"
+
+namespace cr {
+
+class Narrator : public Component {
+ public:
+  explicit Narrator(App& app) : Component(app, "Explain") {}
+
+  void start();
+  // The phone time-out of the introduction, the ambient fade of a tour step (and the soundscape's
+  // return after a tour), and the M key's mute.
+  void update();
+
+  // Fills every list and single clip of the catalogue from `clipByName`, in the tables' index
+  // order; start() does it with the application's resources. A missing clip is an empty entry.
+  void loadCatalogue(const std::function<AudioClip(const std::string&)>& clipByName);
+
+  // ---- playback ----
+  // Speaks one pair in the current voice on the voice player, cutting off the clip before it, then
+  // switches the voice. An empty clip plays nothing; the voice still switches.
+  void pleaseSay(const AudioClip& audioFile_, const AudioClip& audioFileM_);
+  bool isUsingFemaleVoice() const { return useFemaleVoiceThisTime; }
+  void nextVoiceType() { useFemaleVoiceThisTime = !useFemaleVoiceThisTime; }
+  // Shows a line on the caption and its shadow; blank while the direction buttons are on screen or
+  // the sleep timer runs.
+  void showText(std::string_view thisText);
+  // Stops the voice and intro players; the soundscape and the music player play on.
+  void stopSound();
+  void textColor();
+  void playEnvSound();  // the ambient clip of Chakra.centerNum
+  void playMusic() {}
+  void stopMusic();
+  void playLaugh();
+
+  // ---- centres and awareness ----
+  void sayCenter(int centerIx);  // centre number 1..7
+  void chooseQuestion();
+  void askAware(int axisNum);       // 0..4
+  void sayFollow(int direction_);  // awareness direction 0..9; the caption only in follow mode
+  void sayMove();
+  void saySway();
+  void chakraTextIfAppropriate();
+  void chakraText();
+  void sayChakra(float whichChakra, bool male);  // `male` is not used: the voices alternate
+  void chakraBottomIdea();
+  void chakraTopIdea();
+  void returnToSequence();
+
+  // ---- exercises and poses ----
+  void explainExercise(int exNum);  // -1..10: an Act code, or 10 for the end of a routine
+  void explainExerciseDuringRoutine();
+  void sayPose(int poseNum);
+  void routineIntro();
+  void sayInstructions();
+  void exerciseMantra() {}
+  void sayMantra(int) {}
+
+  // ---- introduction ----
+  void startIntro();
+  void stopIntro();
+  void hideIntro();     // the description panel opens over the introduction
+  void showIntro();     // undoes hideIntro
+  void showOrDoNext();  // one step of the panel walk
+
+  // ---- state, in declared order ----
+  bool useFemaleVoiceThisTime = true;  // voice of the next clip
+  Text text_;                         // the caption, on "Text"
+  Text textShadow_;                   // "TextShadow": the same line, as its shadow
+  std::vector<AudioClip> questions_;  // 5, male voice
+  std::vector<AudioClip> center_;     // 7, male voice
+  std::vector<AudioClip> follow_;     // 10, male voice
+  std::vector<AudioClip> move_;       // 2, male voice
+  std::vector<AudioClip> questionsF_;
+  std::vector<AudioClip> centerF_;
+  std::vector<AudioClip> followF_;
+  std::vector<AudioClip> moveF_;
+  std::vector<AudioClip> envSound_;  // 7, by centre number - 1
+  std::vector<float> envSoundVol_{3, 3, 3, 3, 3, 3, 3};
+  std::vector<AudioClip> chakras_;  // 13 body places, female voice
+  std::vector<AudioClip> chakrasM_;
+  std::vector<AudioClip> topIdeas_;  // 7
+  std::vector<AudioClip> topIdeasM_;
+  std::vector<AudioClip> bottomIdeas_;  // 6
+  std::vector<AudioClip> bottomIdeasM_;
+  std::vector<AudioClip> pose_;  // 24
+  std::vector<AudioClip> poseM_;
+  std::vector<AudioClip> routineInstr_;  // 12, index 10 - exercise number
+  std::vector<AudioClip> routineInstrM_;
+  AudioClip bell_;           // "bowl1"
+  AudioClip instr_;          // "instr": the spoken instructions, one recording for both voices
+  AudioClip introAct_;       // "introActF"
+  AudioClip introActM_;      // "introAct"
+  AudioSource noteSource_;   // the voice player
+  AudioSource laughSource_;  // the music player
+  AudioSource envSource_;    // the ambient player
+  AudioSource introSource_;  // the intro player; only stopped here
+  float volume_ = 1.5f;      // volume scale of male clips
+  float myfVolume = 1.5f;     // volume scale of female clips
+
+  int questNum = 0;  // the last awareness question asked, 0..4
+
+  bool poseSaid = false;  // a pose was announced since the last change of posture
+  int numTimesPoseSaid = 0;
+  int maxTaiChiPosesSaid = 10;  // the announcement that takes the count above it ends the naming
+  int maxYogaPosesSaid = 37;
+  bool stillSayingPoseNames = false;  // while true (and posture below 4) the ideas stay silent
+
+  bool sayingIntro = false;  // the introduction, with its panel walk, is showing
+  Node imgBgIntro;
+  Node txtTitle;
+  Node btnIntroDescr_;
+  Node btnCTour_, btnCTourL_;
+  Node btnC1_, btnC2_, btnC3_, btnC4_, btnC5_, btnC6_, btnC7_;
+  int panelNum = 0;        // panel walk: 0 before, 1 left panel, 2 right panel, 3 done
+  bool showPanels = true;  // the end of the introduction is followed by the panel walk
+  float timeInIntro = 0;   // seconds (phones only)
+
+ private:
+  void setIntroButtonsActive(bool on);  // the two tour buttons and the seven chakra buttons
+  void endIntroWithoutPanels();
+  bool ideasPass() const;
+
+  Node btnUpObject_;         // the direction buttons are on screen while it is active
+  float ambientVolume_ = 1;  // the ambient player's own volume, as the scene set it
+};
+
+}  // namespace cr

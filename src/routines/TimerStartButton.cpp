@@ -1,0 +1,20 @@
+#include "routines/TimerStartButton.h"
+
+#include "app/App.h"
+#include "routines/RoutineRunner.h"
+
+namespace cr {
+
+void TimerStartButton::start() {
+  bindButton([this] { pushButton(); });
+  text_ = childText();
+}
+
+void TimerStartButton::pushButton() {
+  if (app.routines.doingTimer)
+    app.routines.startTimer();
+  else
+    app.routines.startVideo();
+}
+
+}  // namespace cr

@@ -1,0 +1,12 @@
+#include "routines/VideoButtons.h"
+
+#include "app/App.h"
+
+namespace cr {
+
+void VideoStopButton::start() {
+  VideoButton::start();
+  app.platform.scene.select(Node(button_.node()));
+}
+
+}  // namespace cr

@@ -1,0 +1,13 @@
+#include "shell/QuitButton.h"
+
+#include "app/App.h"
+
+namespace cr {
+
+void QuitButton::start() {
+  bindButton([this] { pushButton(); });
+}
+
+void QuitButton::pushButton() { app.platform.services.quit(); }
+
+}  // namespace cr

@@ -1,0 +1,18 @@
+// Keeps a usable selection on the television box, where the remote can only move the selection:
+// when the selected control is gone (deactivated, or off the screen), the control that matters
+// most in the current state takes the selection.
+#pragma once
+
+#include "app/Component.h"
+
+namespace cr {
+
+class RemoteSelectionKeeper : public Component {
+ public:
+  explicit RemoteSelectionKeeper(App& app) : Component(app, "PS4TouchPadFix") {}
+  void update();
+
+  Node selObject;  // the control selected in the current frame
+};
+
+}  // namespace cr
