@@ -13,7 +13,8 @@ namespace cr {
 class Component {
  public:
   // Takes its scene object and joins the App's list of built components.
-  Component(App& a, std::string_view className) : app(a), node_(a.platform.scene.findHost(className)) {
+  Component(App& a, std::string_view className)
+      : app(a), hostKey_(className), node_(a.platform.scene.findHost(className)) {
     app.built_.push_back(this);
   }
   virtual ~Component() {
@@ -28,11 +29,15 @@ class Component {
 
   // The scene object carrying this component; empty when the scene has none.
   Node gameObject() const { return node_; }
+  // The name the component asked its scene object by (the host table maps it to the object's own
+  // name where the two differ).
+  std::string_view hostKey() const { return hostKey_; }
 
  protected:
   App& app;
 
  private:
+  std::string_view hostKey_;  // always a string literal or a static table's entry
   Node node_;
 };
 

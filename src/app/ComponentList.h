@@ -34,10 +34,6 @@ CR_COMPONENT(Narrator, narrator)
 CR_COMPONENT(IntroDescription, introDescription)
 CR_COMPONENT(SoundButton, soundButton)
 CR_COMPONENT(HeadsetCaption, headsetCaption)
-CR_COMPONENT(MusicToggle, musicToggle)
-CR_COMPONENT(VoiceToggle, voiceToggle)
-CR_COMPONENT(NoteSourceRecord, noteSourceRecord)
-CR_COMPONENT(VoiceSourceRecord, voiceSourceRecord)
 CR_COMPONENT(IntroCloseButton, introCloseButton)
 CR_COMPONENT(DescriptionCloseButton, descriptionCloseButton)
 CR_COMPONENT(InstructionsButton, instructionsButton)
@@ -125,7 +121,6 @@ CR_COMPONENT(FlowYesButton, flowYes)
 CR_COMPONENT(FlowNoButton, flowNo)
 CR_COMPONENT(VideoStartButton, videoStart)
 CR_COMPONENT(VideoStopButton, videoStop)
-CR_COMPONENT(VideoBackdrop, videoBackdrop)  // no start-up step
 CR_COMPONENT(SleepTimerEntry, sleepTimerEntry)
 CR_COMPONENT(GuidedRoutineEntry, guidedRoutineEntry)
 CR_COMPONENT(RoutineCycleCounter, routineCycleCounter)  // no start-up step
@@ -151,7 +146,6 @@ CR_COMPONENT(JournalPage, journalPage)
 CR_COMPONENT(PracticeJournal, practiceJournal)
 CR_COMPONENT(SafeArea, safeArea)
 CR_COMPONENT(RemoteSelectionKeeper, selectionKeeper)        // no start-up step
-CR_COMPONENT(RemotePlaceholder, remotePlaceholder)  // no start-up step
 // After the direction input's start-up: tilt input is turned off here, on every platform.
 CR_COMPONENT(ControlsGuide, controlsGuide)
 CR_COMPONENT(ViewingFaceButton, viewingFace)

@@ -195,6 +195,11 @@ struct DesktopSession::Impl {
   App* app = nullptr;
   std::vector<SDL_GameController*> pads;
   int mouseX = 0, mouseY = 0;        // where the pointer was last seen, window points
+  // The largest window this display and driver take, in window points. A window manager that
+  // ignores the window's size hints (or no window manager at all) may still make it larger: it
+  // is brought back to this, said once on standard error.
+  int maxW = 16384, maxH = 16384;
+  bool toldTooLarge = false;
   bool simulatedDown = false;        // the simulated pointer's button
   int stickNavX = 0, stickNavY = 0;  // last direction the stick moved the selection
 
@@ -273,6 +278,19 @@ struct DesktopSession::Impl {
   }
 
   void windowSize(int& w, int& h) const { SDL_GetWindowSize(window, &w, &h); }
+
+  // A window resized past the largest size this display and driver take goes back to it: drawn at
+  // that size, the frame's buffers alone would take gigabytes.
+  void keepWithinLargest(int w, int h) {
+    if (w <= maxW && h <= maxH) return;
+    if (!toldTooLarge)
+      std::fprintf(stderr,
+                   "chakra-room: the window was made %dx%d, larger than this display and driver take (%dx%d); "
+                   "it is kept at %dx%d\n",
+                   w, h, maxW, maxH, std::min(w, maxW), std::min(h, maxH));
+    toldTooLarge = true;
+    SDL_SetWindowSize(window, std::min(w, maxW), std::min(h, maxH));
+  }
   static void clearWindow(int dw, int dh, Colour c) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, dw, dh);
@@ -427,6 +445,7 @@ struct DesktopSession::Impl {
         if (e.window.event == SDL_WINDOWEVENT_LEAVE && app) app->platform.ui.pointerLeave();
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
           mustDraw = true;
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) keepWithinLargest(e.window.data1, e.window.data2);
         break;
       case SDL_KEYDOWN:
         onKey(e.key);
@@ -555,6 +574,8 @@ bool DesktopSession::open(const SessionOptions& o, std::string& error) {
     maxW = std::min(maxW, static_cast<int>(driverMax / pixelsPerPoint));
     maxH = std::min(maxH, static_cast<int>(driverMax / pixelsPerPoint));
   }
+  s.maxW = maxW;
+  s.maxH = maxH;
   SDL_SetWindowMaximumSize(s.window, maxW, maxH);
   if (width > maxW || height > maxH) {
     width = std::min(width, maxW);

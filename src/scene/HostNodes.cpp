@@ -27,18 +27,16 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 16> kHosts{{
 
 // Components with no scene object of their own, on purpose: they hold state or logic and reach
 // the objects they change by name (the camera rig, the panels, the figures).
-constexpr std::array<std::string_view, 12> kNoHost{
+constexpr std::array<std::string_view, 10> kNoHost{
     "IsOculus",             // the build configuration
     "Act",                  // the exercise in progress
     "ExplainSD",            // the narration's pause and resume
     "CircleCamera",         // drives the camera rig
     "BtnC0",                // the random centre: pressed through the options menu, not on screen
-    "myBehindVideoPlane",   // no behaviour of its own
     "RoutineCycleCounter",  // counts a routine's periods
     "exitResumeCode",       // the exit-or-resume panel's keys
     "contextMenuCode",      // the menu key
     "PS4TouchPadFix",       // the television box's selection keeper
-    "PS4TouchPadBugFix",    // no behaviour of its own
     "PracticeJournal",      // keeps the journal: follows the practice, reaches the toggle by name
 };
 }  // namespace

@@ -1,4 +1,5 @@
-// Which scene object carries each component: the class name, except where the object has a name
+// Which scene object carries each component: the name the component asks by (the name the program
+// has always used for it, which scripts and stored files know), except where the object has a name
 // of its own.
 #pragma once
 

@@ -2,6 +2,8 @@
 // a scene object of the built scene unless the host table says it has none on purpose.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -34,21 +36,42 @@ TEST(ComponentList, EveryHostNodeExistsInTheBuiltSceneOrHasNoneOnPurpose) {
   test::TestApp t;
   struct Entry {
     std::string type, member;
+    std::string_view key;
     Node host;
   };
   std::vector<Entry> entries;
-#define CR_COMPONENT(Type, member, ...) entries.push_back({#Type, #member, t->member.gameObject()});
+#define CR_COMPONENT(Type, member, ...) entries.push_back({#Type, #member, t->member.hostKey(), t->member.gameObject()});
 #include "app/ComponentList.h"
 #undef CR_COMPONENT
   for (const Entry& e : entries) {
-    const std::string_view host = hostNodeName(e.type);
-    if (hasNoHostNode(e.type)) {
-      EXPECT_FALSE(e.host.valid()) << e.type << " is marked as having no scene object, but it has one";
+    const std::string_view host = hostNodeName(e.key);
+    if (hasNoHostNode(e.key)) {
+      EXPECT_FALSE(e.host.valid()) << e.type << " (" << e.key << ") is marked as having no scene object, but it has one";
     } else {
       EXPECT_TRUE(e.host.valid()) << e.type << " (app." << e.member << ") has no scene object \"" << host
                                   << "\" in the built scene";
     }
   }
+}
+
+// The developer guide's name table has a row for every component: its scene object (or none), its
+// class and its member of App.
+TEST(ComponentList, TheDeveloperGuideNamesEveryComponentsSceneObjectAndClass) {
+  std::ifstream in(CHAKRA_SOURCE_DIR "/docs/DEVELOPING.md");
+  ASSERT_TRUE(in) << "docs/DEVELOPING.md is missing";
+  std::stringstream guide;
+  guide << in.rdbuf();
+  test::TestApp t;
+  std::vector<std::string> rows;
+  auto row = [](const Component& c, const char* type, const char* member) {
+    const std::string object =
+        hasNoHostNode(c.hostKey()) ? "(none)" : "`" + std::string(hostNodeName(c.hostKey())) + "`";
+    return "| " + object + " | `" + type + "` | `" + member + "` |";
+  };
+#define CR_COMPONENT(Type, member, ...) rows.push_back(row(t->member, #Type, #member));
+#include "app/ComponentList.h"
+#undef CR_COMPONENT
+  for (const std::string& line : rows) EXPECT_NE(guide.str().find(line), std::string::npos) << "no row " << line;
 }
 
 }  // namespace
