@@ -144,14 +144,14 @@ void YogaSetupHook::onEnter(Animator& a) {
 namespace {
 
 template <class Hook>
-std::unique_ptr<StateHook> make(Platform& p) {
+Owned<StateHook> make(Platform& p) {
   if constexpr (std::is_constructible_v<Hook, Platform&>)
-    return std::make_unique<Hook>(p);  // the hooks that write diagnostic lines
+    return makeOwned<Hook>(p);  // the hooks that write diagnostic lines
   else
-    return std::make_unique<Hook>();
+    return makeOwned<Hook>();
 }
 
-using Maker = std::unique_ptr<StateHook> (*)(Platform&);
+using Maker = Owned<StateHook> (*)(Platform&);
 constexpr std::pair<std::string_view, Maker> kHooks[] = {
     {"lyingDown", &make<LyingDownHook>},
     {"mudHold", &make<GestureHoldHook>},
@@ -179,7 +179,7 @@ constexpr std::pair<std::string_view, Maker> kHooks[] = {
 
 }  // namespace
 
-std::unique_ptr<StateHook> makeFigureHook(std::string_view name, Platform& p) {
+Owned<StateHook> makeFigureHook(std::string_view name, Platform& p) {
   for (const auto& [hookName, maker] : kHooks)
     if (hookName == name) return maker(p);
   return nullptr;

@@ -9,10 +9,10 @@
 #pragma once
 
 #include <array>
-#include <memory>
 #include <string_view>
 
 #include "platform/Animator.h"
+#include "platform/Owned.h"
 
 namespace cr {
 
@@ -181,6 +181,6 @@ class YogaSetupHook : public StateHook {
 };
 
 // The hook of that class name for one state of one figure; empty for an unknown name.
-std::unique_ptr<StateHook> makeFigureHook(std::string_view name, Platform& p);
+Owned<StateHook> makeFigureHook(std::string_view name, Platform& p);
 
 }  // namespace cr

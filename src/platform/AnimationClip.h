@@ -3,11 +3,11 @@
 // bones under its figure, matched by bone name.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/Math.h"
+#include "platform/Owned.h"
 
 namespace cr {
 
@@ -33,6 +33,6 @@ struct AnimationClip {
   bool loop = true;
   std::vector<BoneTrack> tracks;
 };
-using ClipRef = std::shared_ptr<const AnimationClip>;
+using ClipRef = Shared<const AnimationClip>;
 
 }  // namespace cr

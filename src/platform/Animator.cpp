@@ -154,7 +154,7 @@ void Animator::setClip(int state, ClipRef clip) {
   bindDirty_ = true;
 }
 
-void Animator::addHook(int state, std::string_view name, std::unique_ptr<StateHook> hook) {
+void Animator::addHook(int state, std::string_view name, Owned<StateHook> hook) {
   if (state < 0 || state >= stateCount()) return;
   states_[state].hooks.push_back({std::string(name), std::move(hook)});
 }

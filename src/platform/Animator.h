@@ -10,14 +10,14 @@
 // allocates nothing.
 #pragma once
 
-#include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/AnimationClip.h"
+#include "platform/Callback.h"
 #include "platform/Math.h"
+#include "platform/Owned.h"
 
 namespace cr {
 
@@ -78,7 +78,7 @@ struct AnimatorTransition {
 // A hook named by the graph; `hook` is empty until instantiateHooks (or addHook) provides it.
 struct HookSlot {
   std::string name;
-  std::unique_ptr<StateHook> hook;
+  Owned<StateHook> hook;
 };
 
 struct AnimatorState {
@@ -118,10 +118,10 @@ class Animator {
   void setClip(int state, ClipRef clip);
   void setDefaultState(int state) { default_ = state; }
   // Adds a named hook slot to a state, with its object when given.
-  void addHook(int state, std::string_view name, std::unique_ptr<StateHook> hook = nullptr);
+  void addHook(int state, std::string_view name, Owned<StateHook> hook = nullptr);
   // Makes the object of every hook slot that has none; `make` may return nothing for a name it
   // does not know. Returns the number of slots still without an object.
-  using HookFactory = std::function<std::unique_ptr<StateHook>(std::string_view name)>;
+  using HookFactory = Callback<Owned<StateHook>(std::string_view name)>;
   int instantiateHooks(const HookFactory& make);
   int addTransition(int from, int to, std::vector<Condition> conditions, float exitTime = -1,
                     float duration = kDefaultCrossFadeSeconds);

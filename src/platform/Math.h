@@ -1,11 +1,13 @@
 // Small value types of the engine core: vectors, quaternions, 4 x 4 matrices, colours and rectangles.
 // Single precision throughout; formulas are evaluated in the order they are written so results are
-// reproducible to the last bit.
+// reproducible to the last bit. What needs an angle is in Math.cpp, so that this header, which
+// every source sees, does not bring <cmath>; the square roots of lengths, which the frame takes
+// often, stay here as the compiler's own square root (which is what std::sqrt of a float calls).
 #pragma once
 
-#include <cmath>
-
 namespace cr {
+
+inline float squareRoot(float v) { return __builtin_sqrtf(v); }
 
 constexpr float kPi = 3.14159265358979f;
 constexpr float kDegToRad = kPi / 180.0f;
@@ -29,7 +31,7 @@ struct Vector3 {
   Vector3& operator-=(Vector3 b) { return *this = *this - b; }
   friend bool operator==(Vector3, Vector3) = default;
 
-  float length() const { return std::sqrt(x * x + y * y + z * z); }
+  float length() const { return squareRoot(x * x + y * y + z * z); }
   Vector3 normalized() const {
     float l = length();
     return l > 1e-12f ? *this / l : Vector3{};
@@ -50,12 +52,7 @@ struct Quaternion {
   float x = 0, y = 0, z = 0, w = 1;
 
   static Quaternion identity() { return {}; }
-  static Quaternion angleAxis(float degrees, Vector3 axis) {
-    Vector3 n = axis.normalized();
-    float h = degrees * kDegToRad * 0.5f;
-    float s = std::sin(h);
-    return {n.x * s, n.y * s, n.z * s, std::cos(h)};
-  }
+  static Quaternion angleAxis(float degrees, Vector3 axis);
   static Quaternion euler(float xDeg, float yDeg, float zDeg) {
     return angleAxis(yDeg, {0, 1, 0}) * angleAxis(xDeg, {1, 0, 0}) * angleAxis(zDeg, {0, 0, 1});
   }
@@ -75,7 +72,7 @@ struct Quaternion {
 
   Quaternion conjugate() const { return {-x, -y, -z, w}; }
   Quaternion normalized() const {
-    float l = std::sqrt(x * x + y * y + z * z + w * w);
+    float l = squareRoot(x * x + y * y + z * z + w * w);
     return l > 1e-12f ? Quaternion{x / l, y / l, z / l, w / l} : identity();
   }
   // Euler angles in degrees, each in [0, 360), such that euler(result) == *this.
@@ -137,13 +134,7 @@ struct Colour {
 
 // The relative luminance of an opaque sRGB colour as a screen shows it (0 black to 1 white), and
 // the contrast ratio of two (1 to 21) that legibility is judged by.
-inline float relativeLuminance(Colour c) {
-  auto linear = [](float v) {
-    v = v < 0 ? 0 : (v > 1 ? 1 : v);
-    return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
-  };
-  return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
-}
+float relativeLuminance(Colour c);
 inline float contrastRatio(Colour a, Colour b) {
   const float la = relativeLuminance(a), lb = relativeLuminance(b);
   return ((la > lb ? la : lb) + 0.05f) / ((la > lb ? lb : la) + 0.05f);
@@ -154,27 +145,5 @@ struct Rect {
   float x = 0, y = 0, width = 0, height = 0;
   friend bool operator==(Rect, Rect) = default;
 };
-
-inline Vector3 Quaternion::eulerAngles() const {
-  // Inverse of euler(): q = Ry * Rx * Rz.
-  Quaternion q = normalized();
-  float sinX = 2.0f * (q.w * q.x - q.y * q.z);
-  sinX = sinX > 1.0f ? 1.0f : (sinX < -1.0f ? -1.0f : sinX);
-  float ex, ey, ez;
-  if (std::fabs(sinX) > 0.99999f) {
-    ex = std::copysign(90.0f, sinX);
-    ey = std::atan2(2.0f * (q.w * q.y - q.x * q.z), 1.0f - 2.0f * (q.y * q.y + q.z * q.z)) * kRadToDeg;
-    ez = 0.0f;
-  } else {
-    ex = std::asin(sinX) * kRadToDeg;
-    ey = std::atan2(2.0f * (q.x * q.z + q.w * q.y), 1.0f - 2.0f * (q.x * q.x + q.y * q.y)) * kRadToDeg;
-    ez = std::atan2(2.0f * (q.x * q.y + q.w * q.z), 1.0f - 2.0f * (q.x * q.x + q.z * q.z)) * kRadToDeg;
-  }
-  auto wrap = [](float a) {
-    float r = std::fmod(a, 360.0f);
-    return r < 0 ? r + 360.0f : r;
-  };
-  return {wrap(ex), wrap(ey), wrap(ez)};
-}
 
 }  // namespace cr

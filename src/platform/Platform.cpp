@@ -1,6 +1,21 @@
 #include "platform/Platform.h"
 
+#include <new>
+#include <random>
+
 namespace cr {
+
+namespace {
+using Engine = std::mt19937_64;
+Engine& engineIn(unsigned char* bytes) { return *std::launder(reinterpret_cast<Engine*>(bytes)); }
+}  // namespace
+
+Random::Random() {
+  static_assert(sizeof(Engine) <= kEngineBytes && alignof(Engine) <= 8, "the storage holds the engine");
+  new (engine_) Engine(1);
+}
+Random::~Random() { engineIn(engine_).~Engine(); }
+void Random::seed(std::uint64_t s) { engineIn(engine_).seed(s); }
 
 void Time::setTimeScale(float s) {
   if (s == timeScale_) return;
@@ -22,13 +37,13 @@ void Time::beginFrame(float unscaledSeconds) {
 int Random::range(int a, int b) {
   if (b <= a) return a;
   std::uniform_int_distribution<int> d(a, b - 1);
-  return d(gen_);
+  return d(engineIn(engine_));
 }
 
 float Random::range(float a, float b) {
   if (!(b > a)) return a;
   std::uniform_real_distribution<float> d(a, b);
-  return d(gen_);
+  return d(engineIn(engine_));
 }
 
 float Input::axisRaw(std::string_view name) const {

@@ -12,6 +12,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <memory>
 
 namespace cr {
 
@@ -147,6 +149,14 @@ struct SoundFile {
 
 }  // namespace
 
+struct Resources::Held {
+  std::map<std::string, Sprite, std::less<>> sprites;
+  std::map<std::string, AudioClip, std::less<>> clips;
+  std::vector<std::unique_ptr<SkyMaterial>> skies;
+};
+
+Resources::Resources() : held_(makeOwned<Held>()) {}
+
 Resources::~Resources() { *log_ = nullptr; }
 
 void Resources::missing(std::string_view kind, std::string_view name, const std::string& path,
@@ -157,13 +167,14 @@ void Resources::missing(std::string_view kind, std::string_view name, const std:
 }
 
 Sprite Resources::sprite(std::string_view name) {
-  if (auto it = sprites_.find(name); it != sprites_.end()) return it->second;
+  auto& sprites = held_->sprites;
+  if (auto it = sprites.find(name); it != sprites.end()) return it->second;
   std::string path = root_ + "/sprites/" + std::string(name) + ".png";
   std::string why;
   Sprite s = loadPng(path, name, &why);
   if (!s) missing("sprite", name, path, why);
-  if (s) std::const_pointer_cast<Picture>(s)->log = log_;
-  sprites_.emplace(std::string(name), s);
+  if (s) const_cast<Picture*>(s.get())->log = log_;
+  sprites.emplace(std::string(name), s);
   return s;
 }
 
@@ -186,22 +197,24 @@ std::string Resources::clipFile(std::string_view name) const {
 }
 
 AudioClip Resources::clip(std::string_view name) {
-  if (auto it = clips_.find(name); it != clips_.end()) return it->second;
+  auto& clips = held_->clips;
+  if (auto it = clips.find(name); it != clips.end()) return it->second;
   std::string path = clipFile(name);
   std::string why;
   AudioClip c = loadWav(path, name, &why);
   if (!c) missing("clip", name, path, why);
-  clips_.emplace(std::string(name), c);
+  clips.emplace(std::string(name), c);
   return c;
 }
 
 SkyMaterial* Resources::addSkyMaterial(SkyMaterial m) {
-  skies_.push_back(std::make_unique<SkyMaterial>(std::move(m)));
-  return skies_.back().get();
+  auto& skies = held_->skies;
+  skies.push_back(std::make_unique<SkyMaterial>(std::move(m)));
+  return skies.back().get();
 }
 
 SkyMaterial* Resources::skyMaterial(std::string_view name) {
-  for (auto& s : skies_)
+  for (auto& s : held_->skies)
     if (s->name == name) return s.get();
   return nullptr;
 }
@@ -222,7 +235,7 @@ Sprite Resources::loadPng(const std::string& path, std::string_view name, std::s
   std::fclose(f);
   // A damaged header may claim any size: refuse absurd ones before anything is allocated.
   if (!read || !acceptablePictureSize(img.width, img.height, why)) return fail();
-  auto pic = std::make_shared<Picture>();
+  auto pic = makeShared<Picture>();
   pic->name = std::string(name);
   pic->fileWidth = static_cast<int>(img.width);
   pic->fileHeight = static_cast<int>(img.height);
@@ -328,7 +341,7 @@ AudioClip Resources::loadWav(const std::string& path, std::string_view name, std
     why = "its first samples cannot be read";
     return fail();
   }
-  auto clip = std::make_shared<ClipData>();
+  auto clip = makeShared<ClipData>();
   clip->name = std::string(name);
   clip->rate = info.samplerate;
   clip->channels = info.channels;

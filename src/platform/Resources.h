@@ -8,14 +8,13 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
-#include <map>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/Callback.h"
 #include "platform/Math.h"
+#include "platform/Owned.h"
 
 namespace cr {
 
@@ -27,7 +26,7 @@ inline constexpr std::size_t kTextureBudgetBytes = std::size_t(12) << 20;
 // A clip longer than this is refused from its header: it is decoded into memory whole.
 inline constexpr int kMaxClipMinutes = 30;
 
-using LogFn = std::function<void(const std::string&)>;
+using LogFn = Callback<void(const std::string&)>;
 
 // Opens a file for reading only when it is a regular file, and without blocking: a FIFO, a device
 // or a folder in its place is refused (its type is checked before the open, as opening some devices
@@ -51,10 +50,10 @@ struct Picture {
   void release() const;
 
   mutable std::vector<std::uint8_t> rgba;
-  mutable bool failed = false;       // the file could not be decoded
-  std::shared_ptr<const LogFn> log;  // where a decoding failure is reported (may be empty)
+  mutable bool failed = false;  // the file could not be decoded
+  Shared<const LogFn> log;      // where a decoding failure is reported (may be empty)
 };
-using Sprite = std::shared_ptr<const Picture>;  // empty: nothing to show
+using Sprite = Shared<const Picture>;  // empty: nothing to show
 
 // An audio clip. A clip from a file knows its length from the file's header; its samples are
 // decoded the first time they are asked for, so start-up reads headers only and a clip that is
@@ -79,7 +78,7 @@ struct ClipData {
   mutable std::vector<std::int16_t> samples;  // filled by pcm() for clips from files
   mutable bool decoded = false;
 };
-using AudioClip = std::shared_ptr<const ClipData>;  // empty: silence
+using AudioClip = Shared<const ClipData>;  // empty: silence
 
 // Which tint property a sky material has; the sky's tint goes to the first it has.
 enum class TintProperty { Tint, SkyTint, None };
@@ -102,7 +101,7 @@ class Resources {
  public:
   using LogFn = cr::LogFn;
 
-  Resources() = default;
+  Resources();
   Resources(const Resources&) = delete;
   Resources& operator=(const Resources&) = delete;
   ~Resources();  // pictures that outlive the resources log nothing more
@@ -130,10 +129,9 @@ class Resources {
  private:
   void missing(std::string_view kind, std::string_view name, const std::string& path, const std::string& why);
   std::string root_;
-  std::shared_ptr<LogFn> log_ = std::make_shared<LogFn>();
-  std::map<std::string, Sprite, std::less<>> sprites_;
-  std::map<std::string, AudioClip, std::less<>> clips_;
-  std::vector<std::unique_ptr<SkyMaterial>> skies_;
+  Shared<LogFn> log_ = makeShared<LogFn>();
+  struct Held;  // the pictures and clips by name, and the sky materials (Resources.cpp)
+  Owned<Held> held_;
 };
 
 }  // namespace cr

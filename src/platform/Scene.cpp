@@ -207,7 +207,7 @@ Scene::Scene() {
 Scene::~Scene() = default;
 
 Node Scene::create(std::string_view name, Node parent) {
-  auto d = std::make_unique<NodeData>();
+  auto d = makeOwned<NodeData>();
   d->scene = this;
   d->name = std::string(name);
   d->parent = parent.data();
@@ -357,8 +357,8 @@ std::vector<Node> Scene::roots() const {
 }
 
 template <class T>
-static T& attach(std::unique_ptr<T>& slot) {
-  if (!slot) slot = std::make_unique<T>();
+static T& attach(Owned<T>& slot) {
+  if (!slot) slot = makeOwned<T>();
   return *slot;
 }
 
@@ -442,7 +442,7 @@ PanelData& Scene::addPanel(Node n) { return attach(n.data()->panel); }
 
 Animator& Scene::addAnimator(Node n) {
   if (!n.data()->animator) {
-    n.data()->animator = std::make_unique<Animator>(n.data());
+    n.data()->animator = makeOwned<Animator>(n.data());
     animatorNodes_.push_back(n.data());
   }
   n.data()->animator->setTrace(trace_);

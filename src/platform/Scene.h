@@ -7,14 +7,14 @@
 #pragma once
 
 #include <array>
-#include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/Callback.h"
 #include "platform/Math.h"
+#include "platform/Owned.h"
 #include "platform/Resources.h"
 #include "platform/SoundLevels.h"
 #include "platform/UiKey.h"
@@ -80,7 +80,7 @@ struct ColourBlock {
 };
 
 struct ButtonData {
-  std::vector<std::function<void()>> onClick;
+  std::vector<Callback<void()>> onClick;
   bool interactable = true;
   ColourBlock colours;
   // Keys that press this button while a user could press it: shown, interactable and not behind
@@ -92,13 +92,13 @@ struct DropdownData {
   std::vector<std::string> options;
   int value = 0;
   bool interactable = true;
-  std::vector<std::function<void(int)>> onValueChanged;
+  std::vector<Callback<void(int)>> onValueChanged;
 };
 
 struct ToggleData {
   bool isOn = false;
   bool interactable = true;
-  std::vector<std::function<void(bool)>> onValueChanged;
+  std::vector<Callback<void(bool)>> onValueChanged;
 };
 
 enum class TextAlign { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
@@ -155,21 +155,21 @@ struct NodeData {
   Vector3 localScale{1, 1, 1};
   bool activeSelf = true;
 
-  std::unique_ptr<DrawableData> drawable;
-  std::unique_ptr<LightData> light;
-  std::unique_ptr<CameraData> camera;
-  std::unique_ptr<Animator> animator;
-  std::unique_ptr<AudioSourceData> audio;
-  std::unique_ptr<ButtonData> button;
-  std::unique_ptr<DropdownData> dropdown;
-  std::unique_ptr<ToggleData> toggle;
-  std::unique_ptr<TextData> text;
-  std::unique_ptr<ImageData> image;
-  std::unique_ptr<ImageData> rawImage;
-  std::unique_ptr<ScrollViewData> scrollView;
-  std::unique_ptr<RectData> rect;
-  std::unique_ptr<GroupData> group;
-  std::unique_ptr<PanelData> panel;
+  Owned<DrawableData> drawable;
+  Owned<LightData> light;
+  Owned<CameraData> camera;
+  Owned<Animator> animator;
+  Owned<AudioSourceData> audio;
+  Owned<ButtonData> button;
+  Owned<DropdownData> dropdown;
+  Owned<ToggleData> toggle;
+  Owned<TextData> text;
+  Owned<ImageData> image;
+  Owned<ImageData> rawImage;
+  Owned<ScrollViewData> scrollView;
+  Owned<RectData> rect;
+  Owned<GroupData> group;
+  Owned<PanelData> panel;
 
   NodeData();
   ~NodeData();
@@ -267,7 +267,7 @@ class Button {
   explicit Button(NodeData* n) : n_(n && n->button ? n : nullptr) {}
   bool valid() const { return n_ != nullptr; }
   explicit operator bool() const { return valid(); }
-  void onClick(std::function<void()> fn) const {
+  void onClick(Callback<void()> fn) const {
     if (n_) n_->button->onClick.push_back(std::move(fn));
   }
   // Runs the click listeners, whatever the button's state (callers check what a user could do).
@@ -309,7 +309,7 @@ class Dropdown {
   void setOptions(std::vector<std::string> o) const {
     if (n_) n_->dropdown->options = std::move(o);
   }
-  void onValueChanged(std::function<void(int)> fn) const {
+  void onValueChanged(Callback<void(int)> fn) const {
     if (n_) n_->dropdown->onValueChanged.push_back(std::move(fn));
   }
   bool interactable() const { return n_ && n_->dropdown->interactable; }
@@ -331,7 +331,7 @@ class Toggle {
   bool isOn() const { return n_ && n_->toggle->isOn; }
   // Sets the state; the listeners are told only when it changes.
   void setIsOn(bool v) const;
-  void onValueChanged(std::function<void(bool)> fn) const {
+  void onValueChanged(Callback<void(bool)> fn) const {
     if (n_) n_->toggle->onValueChanged.push_back(std::move(fn));
   }
   bool interactable() const { return n_ && n_->toggle->interactable; }
@@ -558,7 +558,7 @@ class Scene {
   Node findHost(std::string_view className) const {
     return find(hostNames_ ? hostNames_(className) : className);
   }
-  const std::vector<std::unique_ptr<NodeData>>& nodes() const { return nodes_; }
+  const std::vector<Owned<NodeData>>& nodes() const { return nodes_; }
   std::vector<Node> roots() const;
 
   // Adds components; each returns the data to fill in.
@@ -648,7 +648,7 @@ class Scene {
   AudioOut* audioOut() const { return audioOut_; }
 
  private:
-  std::vector<std::unique_ptr<NodeData>> nodes_;
+  std::vector<Owned<NodeData>> nodes_;
   std::vector<MeshData> meshes_;
   std::vector<NodeData*> audioNodes_;
   std::vector<NodeData*> animatorNodes_;

@@ -23,8 +23,9 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <string_view>
+
+#include "platform/Callback.h"
 
 namespace cr {
 
@@ -60,7 +61,7 @@ class SoundLevels {
   }
 
   // Called after every change (the scene re-applies its players' volumes).
-  void setOnChange(std::function<void()> fn) { onChange_ = std::move(fn); }
+  void setOnChange(Callback<void()> fn) { onChange_ = std::move(fn); }
 
  private:
   static int index(SoundKind k) { return static_cast<int>(k); }
@@ -72,7 +73,7 @@ class SoundLevels {
   std::array<float, kSoundKinds> gains_{1.0f, 1.0f, 1.0f};  // levelGain of each percent
   bool muted_ = false;
   float fade_ = 1.0f;
-  std::function<void()> onChange_;
+  Callback<void()> onChange_;
 };
 
 }  // namespace cr

@@ -4,9 +4,11 @@
 #include <array>
 #include <cfloat>
 #include <cmath>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/Platform.h"
+#include "platform/UiHeights.h"
 
 namespace cr {
 
@@ -141,17 +143,24 @@ void UiModel::setView(int width, int height) {
   scale_ = uiScale(width, height);
 }
 
+struct UiModel::NodeIndex : std::unordered_map<const NodeData*, int> {};
+
+UiModel::UiModel() : index_(makeOwned<NodeIndex>()), measured_(makeOwned<UiHeights>()) {}
+UiModel::~UiModel() = default;
+
+void UiModel::takeMeasuredContent(UiHeights& heights) { measured_->swap(heights); }
+
 int UiModel::indexOf(const NodeData* n) const {
   if (!n) return -1;
-  const auto it = index_.find(n);
-  return it == index_.end() ? -1 : it->second;
+  const auto it = index_->find(n);
+  return it == index_->end() ? -1 : it->second;
 }
 
 void UiModel::layout(const Scene& scene) {
   const auto& nodes = scene.nodes();
-  if (scene_ != &scene || index_.size() != nodes.size()) {
-    index_.clear();
-    for (size_t i = 0; i < nodes.size(); ++i) index_.emplace(nodes[i].get(), static_cast<int>(i));
+  if (scene_ != &scene || index_->size() != nodes.size()) {
+    index_->clear();
+    for (size_t i = 0; i < nodes.size(); ++i) index_->emplace(nodes[i].get(), static_cast<int>(i));
     if (scene_ != &scene) {
       held_ = nullptr;
       list_ = UiList{};
@@ -193,7 +202,7 @@ void UiModel::layout(const Scene& scene) {
         me.clip = intersect(parent.clip, rectOf(parent.box));
         me.scrollView = pi;
         float content = sv->contentHeight > 0 ? sv->contentHeight * parent.box.scaleY : 0.0f;
-        if (auto it = measured_.find(nodes[pi].get()); it != measured_.end())
+        if (auto it = measured_->find(nodes[pi].get()); it != measured_->end())
           content = std::max(content, it->second);
         me.scrollShift = (1.0f - sv->verticalNormalizedPosition) * std::max(0.0f, content - parent.box.h);
         within.y += me.scrollShift;
@@ -226,7 +235,7 @@ void UiModel::layout(const Scene& scene) {
     if (d.panel && shownPanel(d)) panelOpen_ = true;
     if (d.scrollView) {
       float content = d.scrollView->contentHeight * me.box.scaleY;
-      if (auto it = measured_.find(&d); it != measured_.end()) content = std::max(content, it->second);
+      if (auto it = measured_->find(&d); it != measured_->end()) content = std::max(content, it->second);
       scrolls_.push_back({static_cast<int>(i), me.visible(), me.box.h, content});
     }
   }

@@ -29,9 +29,9 @@
 #pragma once
 
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
+#include "platform/Owned.h"
 #include "platform/Scene.h"
 #include "platform/UiKey.h"
 #include "platform/UiLayout.h"
@@ -40,6 +40,7 @@
 namespace cr {
 
 class Platform;
+struct UiHeights;
 
 // A rectangle in reference pixels, y up.
 struct UiRect {
@@ -138,6 +139,11 @@ struct UiStack {
 
 class UiModel {
  public:
+  UiModel();
+  ~UiModel();
+  UiModel(const UiModel&) = delete;
+  UiModel& operator=(const UiModel&) = delete;
+
   // ---- the view ----
   // The size of the window (or screen) the canvas fills, in the units pointer events come in.
   void setView(int width, int height);
@@ -159,8 +165,8 @@ class UiModel {
   // How far each scroll view's content reaches below its top, as the drawer measured its texts
   // (swapped in, so the drawer's map is reused); the larger of this and the view's own content
   // height is what it scrolls over.
-  void takeMeasuredContent(std::unordered_map<const NodeData*, float>& heights) { measured_.swap(heights); }
-  const std::unordered_map<const NodeData*, float>& measuredContent() const { return measured_; }
+  void takeMeasuredContent(UiHeights& heights);
+  const UiHeights& measuredContent() const { return *measured_; }
 
   // How opaque node i is drawn: its group opacity, and for a resting control the rest's fade.
   float drawnAlpha(int i) const {
@@ -265,8 +271,9 @@ class UiModel {
   std::vector<char> inCanvas_;  // per node, during a layout: under the canvas (kept, so none is allocated)
   std::vector<int> order_;
   std::vector<UiScroll> scrolls_;
-  std::unordered_map<const NodeData*, int> index_;
-  std::unordered_map<const NodeData*, float> measured_;
+  struct NodeIndex;  // node -> its index in the scene of the last layout (UiModel.cpp)
+  Owned<NodeIndex> index_;
+  Owned<UiHeights> measured_;
   const Scene* scene_ = nullptr;  // the scene of the last layout
   const NodeData* canvas_ = nullptr;       // its canvas
   std::vector<const NodeData*> panels_;  // its panels, shown or not

@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/UiHeights.h"
 #include "platform/UiLayout.h"
 #include "platform/UiModel.h"
 #include "runtime/BarIcons.h"
@@ -249,7 +250,7 @@ struct UiView::Impl {
   float scale = 1, winW = 0, winH = 0;
   // How far each scroll view's content reaches below its top, in reference pixels: measured while
   // drawing a frame, handed to the model to scroll the next.
-  std::unordered_map<const NodeData*, float> measuring;
+  UiHeights measuring;
   void measure(const Scene& scene, int i, float bottomPx);
   // Each text's lines as last wrapped, by its text display.
   struct Wrapped {

@@ -790,7 +790,7 @@ ClipRef bake(PoseRig& rig, const ClipDef& def) {
     return keys[std::clamp(i, 0, n - 1)];
   };
 
-  auto clip = std::make_shared<AnimationClip>();
+  auto clip = makeShared<AnimationClip>();
   clip->name = std::string(def.name);
   clip->length = length;
   clip->loop = def.loop;

@@ -60,7 +60,7 @@ struct Key {
 
 // Every bone turned in some key gets a key at every time (identity where a key does not turn it).
 ClipRef standIn(std::string_view name, float length, bool loop, const std::vector<Key>& keys) {
-  auto clip = std::make_shared<AnimationClip>();
+  auto clip = makeShared<AnimationClip>();
   clip->name = std::string(name);
   clip->length = length;
   clip->loop = loop;

@@ -23,7 +23,7 @@ Sprite bottomLeftSquare(const Sprite& texture, int side) {
   // nothing).
   if (texture->width == side && texture->height == side) return texture;
   if (texture->pixels().empty()) return {};  // the file cannot be decoded: nothing to show
-  auto pic = std::make_shared<Picture>();
+  auto pic = makeShared<Picture>();
   pic->name = texture->name;
   pic->width = pic->height = side;
   pic->rgba.resize(static_cast<size_t>(side) * side * 4);

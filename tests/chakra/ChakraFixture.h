@@ -19,7 +19,7 @@ namespace cr::test {
 inline constexpr float kSwingPeakSeconds = 3.14159265f * 1.92f / 2;
 
 inline Sprite namedSprite(const std::string& name) {
-  auto p = std::make_shared<Picture>();
+  auto p = makeShared<Picture>();
   p->name = name;
   return p;
 }

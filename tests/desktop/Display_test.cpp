@@ -94,7 +94,7 @@ MeshData cube(float h) {
 
 Sprite halves() {
   // Two pixels wide: red on the left, green on the right.
-  auto p = std::make_shared<::cr::Picture>();
+  auto p = ::cr::makeShared<::cr::Picture>();
   p->name = "halves";
   p->width = 2;
   p->height = 1;
@@ -760,7 +760,7 @@ TEST_F(Display, WhereTheFiguresShowTheLiveFrameKeepsCloseToTheFullSizeOne) {
 
 TEST_F(Display, TexturesOverTheBudgetGoOnceLongUnusedAndComeBackWhenNeeded) {
   auto picture = [](std::uint8_t v) {
-    auto p = std::make_shared<cr::Picture>();
+    auto p = cr::makeShared<cr::Picture>();
     p->width = p->height = 64;
     p->rgba.assign(64 * 64 * 4, v);
     return Sprite(p);
@@ -797,7 +797,7 @@ TEST_F(Display, TexturesOverTheBudgetGoOnceLongUnusedAndComeBackWhenNeeded) {
   }
   EXPECT_EQ(roomy.size(), 1u);
   EXPECT_EQ(cache.get(Sprite{}), 0u);
-  auto damaged = std::make_shared<cr::Picture>();
+  auto damaged = cr::makeShared<cr::Picture>();
   damaged->width = damaged->height = 8;  // no pixels
   EXPECT_EQ(cache.get(damaged), 0u);
 }
@@ -805,7 +805,7 @@ TEST_F(Display, TexturesOverTheBudgetGoOnceLongUnusedAndComeBackWhenNeeded) {
 // ---- sound ----
 
 AudioClip tone(float seconds, const char* name) {
-  auto c = std::make_shared<ClipData>();
+  auto c = makeShared<ClipData>();
   c->name = name;
   c->rate = 22050;
   c->channels = 1;

@@ -301,7 +301,7 @@ class Recording {
 };
 
 AudioClip clipOf(const char* name, double seconds, const std::function<double(size_t)>& sample) {
-  auto c = std::make_shared<ClipData>();
+  auto c = makeShared<ClipData>();
   c->name = name;
   c->rate = kRate;
   c->channels = 1;

@@ -1,6 +1,7 @@
 // The sky: the choice of sky, the tint property rule, partial tints and the fade.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "chakra/CentreCycle.h"

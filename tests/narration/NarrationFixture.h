@@ -13,7 +13,7 @@
 namespace cr::test {
 
 inline AudioClip fakeClip(const std::string& name) {
-  auto c = std::make_shared<ClipData>();
+  auto c = makeShared<ClipData>();
   c->name = name;
   c->rate = 1000;
   c->channels = 1;

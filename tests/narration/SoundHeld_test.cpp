@@ -1,5 +1,7 @@
 // The room's sound through a practice: the soundscape plays on under the user's changes, and the
 // pause holds every player where it is until Resume.
+#include <cmath>
+
 #include "narration/NarrationFixture.h"
 #include "shell/ShellFixture.h"
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,7 +22,7 @@ struct Recorder : StateHook {
 };
 
 ClipRef clipTurning(std::string_view bone, float yDegrees, float hipsY) {
-  auto c = std::make_shared<AnimationClip>();
+  auto c = makeShared<AnimationClip>();
   c->length = 1;
   c->tracks.push_back({std::string(bone), {{0, Quaternion::euler(0, yDegrees, 0)}}, {}});
   c->tracks.push_back({"Hips", {}, {{0, {0, hipsY, 0}}, {1, {0, hipsY + 0.1f, 0}}}});
@@ -37,8 +36,8 @@ TEST(Animator, HooksRunOnEntryEveryFrameAndOnExitWithTheAnimator) {
   a.addParam("go", ParamType::Bool, 0);
   const int idle = a.addState("Idle");
   const int run = a.addState("Run");
-  a.addHook(idle, "rec", std::make_unique<Recorder>(log, "idle"));
-  a.addHook(run, "rec", std::make_unique<Recorder>(log, "run"));
+  a.addHook(idle, "rec", makeOwned<Recorder>(log, "idle"));
+  a.addHook(run, "rec", makeOwned<Recorder>(log, "run"));
   a.addTransition(idle, run, {Condition::isTrue("go")});
 
   a.update(0.1f);
@@ -54,7 +53,7 @@ TEST(Animator, ConditionsAndExitTimeGateTransitions) {
   Animator a;
   a.addParam("code", ParamType::Int, 0);
   a.addParam("hold", ParamType::Float, 1);
-  auto clip = std::make_shared<AnimationClip>();
+  auto clip = makeShared<AnimationClip>();
   clip->length = 2;
   const int s0 = a.addState("A", clip);
   const int s1 = a.addState("B");
@@ -84,7 +83,7 @@ TEST(Animator, StatesPassedThroughAtOnceAndAnyStateNeverReentersItself) {
   const int start = a.addState("Start");
   const int pass = a.addState("Pass");
   const int end = a.addState("End");
-  a.addHook(pass, "rec", std::make_unique<Recorder>(log, "pass"));
+  a.addHook(pass, "rec", makeOwned<Recorder>(log, "pass"));
   a.addTransition(start, pass, {Condition::equals("code", 1)});
   a.addTransition(pass, end, {});
   a.addTransition(Animator::kAnyState, end, {Condition::equals("code", 2)});
@@ -142,10 +141,10 @@ TEST(Animator, HooksAreMadeByNameOnce) {
   a.addHook(s, "known");
   a.addHook(s, "unknown");
   int made = 0;
-  auto make = [&made](std::string_view name) -> std::unique_ptr<StateHook> {
+  auto make = [&made](std::string_view name) -> Owned<StateHook> {
     if (name != "known") return nullptr;
     ++made;
-    return std::make_unique<StateHook>();
+    return makeOwned<StateHook>();
   };
   EXPECT_EQ(a.instantiateHooks(make), 1);
   EXPECT_EQ(a.instantiateHooks(make), 1);

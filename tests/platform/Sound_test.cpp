@@ -12,7 +12,7 @@ namespace cr {
 namespace {
 
 AudioClip clip(const char* name, float seconds) {
-  auto c = std::make_shared<ClipData>();
+  auto c = makeShared<ClipData>();
   c->name = name;
   c->rate = 1000;
   c->channels = 1;

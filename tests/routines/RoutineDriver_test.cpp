@@ -53,7 +53,7 @@ TEST_F(Routines, SleepTimerLengthsAndTheirLabelsAfterOneSecond) {
 }
 
 TEST_F(Routines, TheSleepTimerCountsRealTimeThroughAPauseThenRingsTheBowlAndQuits) {
-  auto bowl = std::make_shared<ClipData>();
+  auto bowl = makeShared<ClipData>();
   bowl->name = "bowl1";
   bowl->rate = 1000;
   bowl->channels = 1;

@@ -1,5 +1,6 @@
 // What differs between platforms: the rules picture and tilt input, the build configuration, the
 // safe area, and on the television box the selection keeper and the scrolling list.
+#include <memory>
 #include <string>
 
 #include "components/HeadsetConfig.h"
