@@ -552,7 +552,7 @@ bool UiModel::shownPanel(const NodeData& d) const {
 int UiModel::apply(Platform& p) {
   // The panels as the frame begins, whether or not a drawer laid the last frame out (a run
   // without a window has none): an open panel keeps the controls shown.
-  if (scene_ != &p.scene || index_.size() != p.scene.nodes().size()) {
+  if (scene_ != &p.scene || index_->size() != p.scene.nodes().size()) {
     layout(p.scene);
   } else {
     panelOpen_ = false;
