@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Resident memory of a ten-minute desktop run under a virtual display: the program goes through
-# the start screen, every centre, an exercise, two tours, pauses and the options menu, and its
+# the start screen, every centre (each chosen after a Restart, as a user does), an exercise chosen
+# in the options menu, two tours, pauses and the exit panel, and its
 # VmRSS is read every 30 seconds; the peak (VmHWM) is printed at the end.
 #   bench/memory.sh [BUILD_DIR] [SECONDS]
 set -euo pipefail
@@ -15,14 +16,21 @@ cat >"$script" <<'SCRIPT'
 15 press btnC3
 18 press BtnNext
 21 press BtnNext
-60 press btnC1
-100 press btnC2
-140 press btnC4
-180 press btnC5
-220 press btnC6
-260 press btnC7
-300 press BtnAct
-302 press BtnQiGong
+60 press BtnRestart
+62 press btnC1
+100 press BtnRestart
+102 press btnC2
+140 press BtnRestart
+142 press btnC4
+180 press BtnRestart
+182 press btnC5
+220 press BtnRestart
+222 press btnC6
+260 press BtnRestart
+262 press btnC7
+300 press BtnOptions
+301 select DdownPosture 3
+303 press BtnOptions
 330 press BtnRestart
 340 press btnCTour
 450 press BtnPause
