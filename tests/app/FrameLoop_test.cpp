@@ -54,9 +54,9 @@ std::vector<std::string> inputs(const std::vector<std::string>& trace) {
 TEST(FrameLoop, TheHeadlessRunnerAndTheTestFixtureRunTheSameFrames) {
   const std::string script = test::tempFile("frames-script.txt", kSession);
   const std::string tracePath = test::tempFile("frames.trace", "");
-  const test::RunResult r =
-      test::runProgram({"--headless", "--seed", "9", "--fps", "30", "--frames", "900", "--assets", CHAKRA_ASSETS_DIR,
-                        "--help-site", "https://help.example.org", "--script", script, "--trace", tracePath});
+  const test::RunResult r = test::runProgram(
+      {"--headless", "--seed", "9", "--fps", "30", "--frames", "900", "--assets", CHAKRA_ASSETS_DIR,
+       "--help-site", "https://help.example.org", "--script", script, "--trace", tracePath});
   ASSERT_EQ(r.status, 0) << r.err;
   const std::vector<std::string> runner = fileLines(tracePath);
 
@@ -69,23 +69,24 @@ TEST(FrameLoop, TheHeadlessRunnerAndTheTestFixtureRunTheSameFrames) {
   for (size_t i = 0; i < runner.size(); ++i) ASSERT_EQ(runner[i], fixture[i]) << "trace line " << i + 1;
 
   // What no user could reach was left alone, and said so.
-  EXPECT_EQ(inputs(runner), (std::vector<std::string>{
-                                R"("verb":"press","node":"btnC3","ignored":true})",  // under the start page
-                                R"("verb":"press","node":"BtnStart","ignored":false})",
-                                R"("verb":"press","node":"BtnPause","ignored":true})",  // under the introduction
-                                R"("verb":"press","node":"btnC5","ignored":false})",
-                                R"("verb":"press","node":"BtnNext","ignored":false})",
-                                R"("verb":"press","node":"BtnNext","ignored":false})",
-                                R"("verb":"key","key":"Escape","ignored":false})",
-                                R"("verb":"press","node":"BtnPause","ignored":true})",  // behind the exit panel
-                                R"("verb":"press","node":"btnResume","ignored":false})",
-                                R"("verb":"click","value":"960 540","ignored":true})",
-                                R"("verb":"key","key":"Tab","ignored":false})",    // to ActivityPanelButton
-                                R"("verb":"key","key":"Enter","ignored":false})",  // the activity panel
-                                R"("verb":"press","node":"BtnPause","ignored":true})",  // outside it
-                                R"("verb":"press","node":"BtnYoga","ignored":false})",
-                                R"("verb":"press","node":"BtnPause","ignored":false})",
-                            }));
+  EXPECT_EQ(inputs(runner),
+            (std::vector<std::string>{
+                R"("verb":"press","node":"btnC3","ignored":true})",  // under the start page
+                R"("verb":"press","node":"BtnStart","ignored":false})",
+                R"("verb":"press","node":"BtnPause","ignored":true})",  // under the introduction
+                R"("verb":"press","node":"btnC5","ignored":false})",
+                R"("verb":"press","node":"BtnNext","ignored":false})",
+                R"("verb":"press","node":"BtnNext","ignored":false})",
+                R"("verb":"key","key":"Escape","ignored":false})",
+                R"("verb":"press","node":"BtnPause","ignored":true})",  // behind the exit panel
+                R"("verb":"press","node":"btnResume","ignored":false})",
+                R"("verb":"click","value":"960 540","ignored":true})",
+                R"("verb":"key","key":"Tab","ignored":false})",         // to ActivityPanelButton
+                R"("verb":"key","key":"Enter","ignored":false})",       // the activity panel
+                R"("verb":"press","node":"BtnPause","ignored":true})",  // outside it
+                R"("verb":"press","node":"BtnYoga","ignored":false})",
+                R"("verb":"press","node":"BtnPause","ignored":false})",
+            }));
   for (const std::string& l : runner) EXPECT_EQ(l.find("Chakra.centerNum = 3"), std::string::npos) << l;
 }
 

@@ -35,7 +35,8 @@ class SkyScenario : public ::testing::Test {
     // three move and turns to swaying. The Up button, pressed every two seconds, acts only while
     // move mode shows it: the markers come back and tint the sky again, so the fade at sway starts
     // away from grey. Presses that find nothing to press are ignored.
-    std::string lines = "1 press BtnStart\n4 press btnC3\n6 press BtnNext\n8 press BtnNext\n10 press BtnNext\n";
+    std::string lines =
+        "1 press BtnStart\n4 press btnC3\n6 press BtnNext\n8 press BtnNext\n10 press BtnNext\n";
     for (int s = 40; s <= 170; s += 2) lines += std::to_string(s) + " press BtnUp\n";
     const std::string script = tempFile("sky-script.txt", lines);
     const std::string trace = tempFile("sky-trace.jsonl", "");

@@ -56,6 +56,69 @@ struct Bytes {
   std::uint8_t next() { return i < n ? p[i++] : 0; }
 };
 
+// A frame's input: the action of two bytes (and a few more for some), taken in the frame.
+struct Action final : FrameInput {
+  Action(Bytes& bytes, const Scene& scene)
+      : in(bytes), pause(scene.find("BtnPause")), restart(scene.find("BtnRestart")) {
+    for (const auto& n : scene.nodes()) {
+      if (n->button) buttons.emplace_back(n.get());
+      if (n->dropdown) dropdowns.emplace_back(n.get());
+      if (n->toggle) toggles.emplace_back(n.get());
+    }
+  }
+  Bytes& in;
+  std::vector<Node> buttons, dropdowns, toggles;  // every control of the scene, shown or hidden
+  Node pause, restart;
+  std::uint8_t op = 0, arg = 0;
+  void gather(Platform& p) override {
+    switch ((op >> 3) % 11) {
+      case 0:
+      case 8:
+        break;  // a plain frame, or the first of a burst
+      case 1:
+        if (!buttons.empty()) buttons[arg % buttons.size()].button().click();
+        break;
+      case 2:
+        if (!dropdowns.empty())
+          dropdowns[arg % dropdowns.size()].dropdown().setValue(static_cast<int>(in.next()) - 8);
+        break;
+      case 3:
+        if (!toggles.empty()) toggles[arg % toggles.size()].toggle().setIsOn(arg & 1);
+        break;
+      case 4:
+        p.input.pressKey(arg & 1 ? Key::Back : Key::Escape);
+        break;
+      case 5:
+        p.input.setAxis(arg & 1 ? Axis::Vertical : Axis::Horizontal, static_cast<float>(arg % 3) - 1.0f);
+        break;
+      case 6:
+        pause.button().click();
+        break;
+      case 7:
+        restart.button().click();
+        break;
+      case 9: {  // a click anywhere on the layout (and a little past it), as a script's or a mouse's
+        ScriptLine l;
+        l.verb = "click";
+        l.value = std::to_string(static_cast<int>(arg) * 8 - 40) + " " +
+                  std::to_string(static_cast<int>(in.next()) * 5 - 60);
+        ScriptPlayer::act(p, l);
+        break;
+      }
+      case 10: {  // a key, the program's shortcuts and the keyboard's navigation among them
+        static const char* kKeys[] = {
+            "Tab", "Shift+Tab", "Enter", "Space", "Up", "Down", "Left", "Right",  "W",        "A",       "S",
+            "D",   "Escape",    "Back",  "F11",   "M",  "H",    "?",    "PageUp", "PageDown", "Nonsense"};
+        ScriptLine l;
+        l.verb = "key";
+        l.target = kKeys[arg % std::size(kKeys)];
+        ScriptPlayer::act(p, l);
+        break;
+      }
+    }
+  }
+};
+
 }  // namespace
 
 int runSession(const std::uint8_t* data, std::size_t size) {
@@ -71,74 +134,9 @@ int runSession(const std::uint8_t* data, std::size_t size) {
   auto app = std::make_unique<App>(config);
   app->start();
 
-  // Every control of the scene, whether shown or hidden.
-  std::vector<Node> buttons, dropdowns, toggles;
-  for (const auto& n : app->platform.scene.nodes()) {
-    if (n->button) buttons.emplace_back(n.get());
-    if (n->dropdown) dropdowns.emplace_back(n.get());
-    if (n->toggle) toggles.emplace_back(n.get());
-  }
-  Node pause = app->platform.scene.find("BtnPause"), restart = app->platform.scene.find("BtnRestart");
-
   static const float kFrameTimes[] = {0.0f, 1e-4f, 1.0f / 60.0f, 1.0f / 30.0f, 1.0f / 3.0f, 2.0f};
-  // A frame's input: the action of two bytes (and a few more for some), taken in the frame.
-  struct Action final : FrameInput {
-    Bytes& in;
-    std::vector<Node> &buttons, &dropdowns, &toggles;
-    Node pause, restart;
-    std::uint8_t op = 0, arg = 0;
-    Action(Bytes& b, std::vector<Node>& bt, std::vector<Node>& dd, std::vector<Node>& tg, Node pa, Node re)
-        : in(b), buttons(bt), dropdowns(dd), toggles(tg), pause(pa), restart(re) {}
-    void gather(Platform& p) override {
-      switch ((op >> 3) % 11) {
-        case 0:
-        case 8:
-          break;  // a plain frame, or the first of a burst
-        case 1:
-          if (!buttons.empty()) buttons[arg % buttons.size()].button().click();
-          break;
-        case 2:
-          if (!dropdowns.empty())
-            dropdowns[arg % dropdowns.size()].dropdown().setValue(static_cast<int>(in.next()) - 8);
-          break;
-        case 3:
-          if (!toggles.empty()) toggles[arg % toggles.size()].toggle().setIsOn(arg & 1);
-          break;
-        case 4:
-          p.input.pressKey(arg & 1 ? Key::Back : Key::Escape);
-          break;
-        case 5:
-          p.input.setAxis(arg & 1 ? Axis::Vertical : Axis::Horizontal, static_cast<float>(arg % 3) - 1.0f);
-          break;
-        case 6:
-          pause.button().click();
-          break;
-        case 7:
-          restart.button().click();
-          break;
-        case 9: {  // a click anywhere on the layout (and a little past it), as a script's or a mouse's
-          ScriptLine l;
-          l.verb = "click";
-          l.value = std::to_string(static_cast<int>(arg) * 8 - 40) + " " +
-                    std::to_string(static_cast<int>(in.next()) * 5 - 60);
-          ScriptPlayer::act(p, l);
-          break;
-        }
-        case 10: {  // a key, the program's shortcuts and the keyboard's navigation among them
-          static const char* kKeys[] = {
-              "Tab", "Shift+Tab", "Enter", "Space", "Up", "Down", "Left", "Right",  "W",        "A",       "S",
-              "D",   "Escape",    "Back",  "F11",   "M",  "H",    "?",    "PageUp", "PageDown", "Nonsense"};
-          ScriptLine l;
-          l.verb = "key";
-          l.target = kKeys[arg % std::size(kKeys)];
-          ScriptPlayer::act(p, l);
-          break;
-        }
-      }
-    }
-  };
   Bytes in{data, size, 2};
-  Action action(in, buttons, dropdowns, toggles, pause, restart);
+  Action action(in, app->platform.scene);
   int frames = 0;
   // The session is the bytes' actions; frames run between them, and at least a few at the end.
   while (in.more() && frames < 20000) {

@@ -70,7 +70,7 @@ for mark in GNU_RELRO BIND_NOW; do
 done
 # Started from elsewhere, as a desktop would: it finds the assets beside its own install prefix.
 cd /
-printf '1 press BtnStart\n4 press BtnExplain\n59.5 quit\n' >"$scratch/script.txt"
+printf '1 press BtnStart\n2 press BtnExplain\n59.5 quit\n' >"$scratch/script.txt"
 "$exe" --headless --seconds 60 --seed 1 --script "$scratch/script.txt" --log "$scratch/run.log" \
   --trace "$scratch/run.trace"
 if grep -E "missing or unreadable|no help page" "$scratch/run.log"; then fail "the installed program lacks a file"; fi
