@@ -116,7 +116,7 @@ void LayerLinks::showOptionsCard(bool shown) { app.options.showCard(shown); }
 bool LayerLinks::motionHeld() const { return app.options.motionHeld(); }
 
 void LayerLinks::stopQuickstartIfOpen() {
-  if (app.quickStart.panelOpen) app.quickStart.stopQuickstart();
+  if (app.quickStart.running()) app.quickStart.stopQuickstart();
 }
 void LayerLinks::resumePractice() { app.pause.resume(); }
 void LayerLinks::showPause(bool shown) {

@@ -15,6 +15,9 @@ class SitStandButton : public CameraComponent {
 
   void pushButton();
 
+  Button button() const { return button_; }
+
+ private:
   Button button_;
 };
 

@@ -17,10 +17,11 @@ class ChakraChoiceButton : public CycleComponent {
   void update() {}
   virtual void pushButton() = 0;
 
-  Button button_;
-  Text text_;  // from the scene; no operation uses it
+  Button button() const { return button_; }
 
  protected:
+  Button button_;
+  Text text_;  // from the scene; no operation uses it
   ChakraChoiceButton(CycleParts& app, std::string_view className) : CycleComponent(app, className) {}
 };
 

@@ -335,8 +335,8 @@ void CentreCycle::chooseCenter() {
   if (known) {
     changeChakraText(chakraDescr2 + "\n\n" + chakraDescr3 + "\n\n<b><i>CRYSTAL</i></b> - " + strCrystal,
                      chakraDescr + "\n\n<b>ELEMENT:</b>  " + strElement);
-    app.infoCrystal.image_.setSprite(crystalImage[centerNum - 1]);
-    app.infoElement.image_.setSprite(elementImage[centerNum - 1]);
+    app.infoCrystal.setPicture(crystalImage[centerNum - 1]);
+    app.infoElement.setPicture(elementImage[centerNum - 1]);
   }
 
   // On the head-mounted display both columns show at once; elsewhere the introduction's panel
@@ -697,10 +697,10 @@ void CentreCycle::resetEnvironmentColors() {
 // ---------------------------------------------------------------------------------------------
 
 void CentreCycle::changeChakraText(const std::string& textL_, const std::string& textR_) {
-  app.infoLeftText.text_.setText(textL_);
-  app.infoLeftShadow.text_.setText(textL_);
-  app.infoRightText.text_.setText(textR_);
-  app.infoRightShadow.text_.setText(textR_);
+  app.infoLeftText.setText(textL_);
+  app.infoLeftShadow.setText(textL_);
+  app.infoRightText.setText(textR_);
+  app.infoRightShadow.setText(textR_);
 }
 
 void CentreCycle::showLSideInfo() {

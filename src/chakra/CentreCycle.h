@@ -3,11 +3,8 @@
 // Others set it through the verbs below and read it through the accessors.
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <string>
-#include <string_view>
-#include <utility>
 
 #include "chakra/CycleParts.h"
 #include "platform/Math.h"
@@ -139,7 +136,10 @@ class CentreCycle : public CycleComponent {
   }
   // +1 up the body, -1 down, 0 hold; stepHeading moves it one step, never past up or down.
   void setHeading(int heading) { deltaChakra = heading; }
-  void stepHeading(int by) { deltaChakra = std::clamp(deltaChakra + by, -1, 1); }
+  void stepHeading(int by) {
+    const int next = deltaChakra + by;
+    deltaChakra = next > 1 ? 1 : next < -1 ? -1 : next;
+  }
   void setDroppedDown(bool dropped) { justDroppedDown = dropped; }
   void setMode(CycleMode mode) { chakraMode = mode; }
   void setMode(CycleMode mode, int periodsLeft) {

@@ -22,16 +22,19 @@ class CentreGlyph : public CycleComponent {
   void show();
   void hide();
 
-  Node object_;
-  Drawable renderer_;
-  Vector3 chakraCameraPos{};  // where the glyph stands this frame
-  bool started = false;       // set by the first change; until then the glyph does not follow
+  Drawable glyphDrawable() const { return renderer_; }
+  Vector3 standsAt() const { return chakraCameraPos; }  // where the glyph stands this frame
+  bool following() const { return started; }  // set by the first change; until then the glyph does not follow
 
  protected:
   CentreGlyph(CycleParts& app, std::string_view className, bool figureB)
       : CycleComponent(app, className), isB_(figureB) {}
 
  private:
+  Node object_;
+  Drawable renderer_;
+  Vector3 chakraCameraPos{};
+  bool started = false;
   void place();
   bool isB_;
 };

@@ -12,6 +12,10 @@ namespace cr {
 
 class DirectionButton : public CycleComponent {
  public:
+  // `direction` is the button's row in the table (0 up .. 9 other).
+  DirectionButton(CycleParts& app, int direction)
+      : CycleComponent(app, kDirectionButtons[direction].className), direction_(direction) {}
+
   // Takes the button and the text of its second child, binds the press, starts hidden.
   void start();
   void update() {}
@@ -26,14 +30,12 @@ class DirectionButton : public CycleComponent {
 
   const DirectionButtonRow& row() const { return kDirectionButtons[direction_]; }
 
-  Button button_;
-  Text ovrText_;  // the text of child 1
-
-  // `direction` is the button's row in the table (0 up .. 9 other).
-  DirectionButton(CycleParts& app, int direction)
-      : CycleComponent(app, kDirectionButtons[direction].className), direction_(direction) {}
+  Button button() const { return button_; }
+  Text letter() const { return ovrText_; }  // the text of child 1
 
  private:
+  Button button_;
+  Text ovrText_;
   int direction_;
 };
 

@@ -17,10 +17,9 @@ class InfoPanelPart : public CycleComponent {
   void show() { object_.setActive(true); }
   void hide() { object_.setActive(false); }
 
-  Node object_;
-
  protected:
   InfoPanelPart(CycleParts& app, std::string_view className) : CycleComponent(app, className) {}
+  Node object_;
 };
 
 // A text part; Chakra.changeChakraText writes the same string into a text and its shadow.
@@ -31,10 +30,14 @@ class InfoPanelText : public InfoPanelPart {
     text_ = object_.text();
     hide();
   }
-  Text text_;
+  void setText(std::string_view text) const { text_.setText(text); }
+  std::string text() const { return text_.text(); }
 
  protected:
   using InfoPanelPart::InfoPanelPart;
+
+ private:
+  Text text_;
 };
 
 // A picture part; Chakra.chooseCenter gives it the centre's picture.
@@ -45,10 +48,14 @@ class InfoPanelPicture : public InfoPanelPart {
     image_ = object_.image();
     hide();
   }
-  Image image_;
+  void setPicture(const Sprite& picture) const { image_.setSprite(picture); }
+  Sprite picture() const { return image_.sprite(); }
 
  protected:
   using InfoPanelPart::InfoPanelPart;
+
+ private:
+  Image image_;
 };
 
 class InfoPanelLeftText final : public InfoPanelText {

@@ -14,9 +14,10 @@ class ButtonComponent : public LayerComponent<Parts> {
  public:
   ButtonComponent(Parts& app, std::string_view className) : LayerComponent<Parts>(app, className) {}
 
-  Button button_;  // the button on this component's own scene object
+  Button button() const { return button_; }  // the button on this component's own scene object
 
  protected:
+  Button button_;
   // Takes the button on the own scene object and runs `onPress` on every press.
   template <class F>
   void bindButton(F&& onPress) {

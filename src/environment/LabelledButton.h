@@ -11,11 +11,18 @@
 namespace cr {
 
 struct LabelledButton {
-  Image image_;  // the button's background
-  Node label_;   // first child of the button's object
-  Button button_;
-  Text text_;  // first text found depth-first from the button's object
+  Image background() const { return image_; }
+  Node labelNode() const { return label_; }  // first child of the button's object
+  Button button() const { return button_; }
+  Text labelText() const { return text_; }  // first text found depth-first from the button's object
 
+ protected:
+  Image image_;  // the button's background
+  Node label_;
+  Button button_;
+  Text text_;
+
+ public:
   // Takes the parts from `object` (empty handles when it or a part is missing) and binds the
   // button's press to `onPress`.
   void takeParts(Node object, std::function<void()> onPress);

@@ -10,7 +10,6 @@
 
 #include <array>
 #include <span>
-#include <string_view>
 
 #include "environment/EnvironmentParts.h"
 #include "platform/Math.h"

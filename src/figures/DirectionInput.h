@@ -7,7 +7,6 @@
 #pragma once
 
 #include <string>
-#include <utility>
 
 #include "figures/FigureParts.h"
 #include "platform/Math.h"

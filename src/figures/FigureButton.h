@@ -15,9 +15,10 @@ class FigureButton : public FigureComponent {
   void show() { gameObject().setActive(true); }
   void hide() { gameObject().setActive(false); }
 
-  Button button_;  // the button on the own scene object
+  Button button() const { return button_; }  // the button on the own scene object
 
  protected:
+  Button button_;
   FigureButton(FigureParts& app, std::string_view className) : FigureComponent(app, className) {}
   // Takes the own button, runs `onPress` on every press, then hides the button.
   template <class F>

@@ -14,7 +14,10 @@ class GenderButton : public FigureButton {
   void update() {}
   void pushButton();
 
-  bool genderChanged = false;  // the button has been pressed
+  bool pressed() const { return genderChanged; }  // the button has been pressed
+
+ private:
+  bool genderChanged = false;
 };
 
 }  // namespace cr

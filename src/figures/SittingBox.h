@@ -12,6 +12,9 @@ class SittingBox : public FigureComponent {
   void start();
   void update();
 
+  Drawable drawable() const { return render; }
+
+ private:
   Drawable render;  // its own drawable
 };
 

@@ -37,10 +37,9 @@ class GestureNeutralHook : public StateHook {
   void onEnter(Animator& a) override;
   void onExit(Animator& a) override;
 
+ private:
   std::array<int, 8> sCodeArr{1, 2, 3, 4, 5, 6, 7, 8};
   int sCIdx = 0;
-
- private:
   Platform& platform_;
 };
 
@@ -144,6 +143,7 @@ class StepCycleNeutralHook : public StateHook {
  public:
   void onEnter(Animator& a) override;
 
+ private:
   std::array<int, 3> sreCodeArr{0, 1, 2};
   int sreCIdx = -1;
 };
@@ -170,6 +170,7 @@ class YogaNeutralHook : public StateHook {
   void onEnter(Animator& a) override;
   void onExit(Animator& a) override;
 
+ private:
   std::array<int, 6> sCodeArr{5, 4, 3, 2, 1, 6};
   int sCIdx = 0;
 };

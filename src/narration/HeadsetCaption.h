@@ -12,6 +12,7 @@ class HeadsetCaption : public NarrationComponent {
   void start();
   void update();
 
+ private:
   Text text_;
 };
 

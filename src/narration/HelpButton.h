@@ -27,8 +27,12 @@ class HelpButton : public NarrationComponent {
   void showMessage(const std::string& text);
   void hideNote();
 
+  Button button() const { return button_; }
+  Text labelText() const { return text_; }  // the label among the button's children
+
+ private:
   Button button_;
-  Text text_;  // the label among the button's children
+  Text text_;
   std::string label;
   Node note_;  // "HelpNote"
 };

@@ -17,6 +17,9 @@ class IntroButton : public NarrationComponent {
   void show() { gameObject().setActive(true); }
   void hide() { gameObject().setActive(false); }
 
+  Button button() const { return button_; }
+
+ protected:
   Button button_;
 
  private:

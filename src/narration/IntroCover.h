@@ -13,6 +13,9 @@ class IntroCover : public NarrationComponent {
   void show();
   void hide();
 
+  Image image() const { return image_; }
+
+ private:
   Image image_;
 };
 

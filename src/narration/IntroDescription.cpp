@@ -63,7 +63,7 @@ void IntroDescription::showPanel() {
   imgBgAct_.setActive(true);
   text_.setActive(true);
   app.descriptionCloseButton.show();
-  app.platform.scene.select(Node(app.descriptionCloseButton.button_.node()));
+  app.platform.scene.select(Node(app.descriptionCloseButton.button().node()));
   app.narrator.stopSound();
 }
 

@@ -7,7 +7,6 @@
 // always matches the recording.
 #pragma once
 
-#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -117,7 +116,7 @@ class Narrator : public NarrationComponent {
   AudioSource ambientPlayer() const { return envSource_; }
   AudioSource introPlayer() const { return introSource_; }
   // The catalogue as loaded: every list in declared order, then the lists by what they hold.
-  std::array<const std::vector<AudioClip>*, 19> clipLists() const {
+  std::vector<const std::vector<AudioClip>*> clipLists() const {
     return {&questions_, &center_,      &follow_,      &move_,         &questionsF_,
             &centerF_,   &followF_,     &moveF_,       &envSound_,     &chakras_,
             &chakrasM_,  &topIdeas_,    &topIdeasM_,   &bottomIdeas_,  &bottomIdeasM_,

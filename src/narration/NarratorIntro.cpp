@@ -70,7 +70,7 @@ void Narrator::stopIntro() {
   if (!app.headset.headMounted() && showPanels) {
     // The introduction stays on through the panel walk; the next button leads it.
     app.panelNextButton.show();
-    app.platform.scene.select(Node(app.panelNextButton.button_.node()));
+    app.platform.scene.select(Node(app.panelNextButton.button().node()));
     panelNum = 0;
     showOrDoNext();
     return;

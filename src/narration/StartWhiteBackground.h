@@ -11,6 +11,7 @@ class StartWhiteBackground : public StartScreenPart {
   explicit StartWhiteBackground(NarrationParts& app) : StartScreenPart(app, "WhiteBG") {}
   void start() { r = gameObject().rawImage(); }
 
+ private:
   Image r;
 };
 

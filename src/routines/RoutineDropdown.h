@@ -17,8 +17,12 @@ class RoutineDropdown : public RoutineComponent {
   }
   void valueChanged(int) { value = dropdown_.value(); }
 
-  int value = 0;  // the chosen option index
+  int option() const { return value; }  // the chosen option index
+  Dropdown dropdown() const { return dropdown_; }
+
+ protected:
   Dropdown dropdown_;
+  int value = 0;
 };
 
 class TimerHoursDropdown : public RoutineDropdown {

@@ -249,8 +249,8 @@ void RoutineRunner::startTimer() {
   hideOptions();
   app.narrator.stopSound();
   app.narrator.showText("");
-  secsLeft = static_cast<float>(app.timerMinutes.value) * kSleepStepSeconds +
-             static_cast<float>(app.timerHours.value) * kHourSeconds + kSleepExtraSeconds;
+  secsLeft = static_cast<float>(app.timerMinutes.option()) * kSleepStepSeconds +
+             static_cast<float>(app.timerHours.option()) * kHourSeconds + kSleepExtraSeconds;
   sleepLength = secsLeft;
   app.platform.log("secsLeft=" + shortestNumber(secsLeft));
   CentreCycle& chakra = app.cycle;
@@ -356,9 +356,9 @@ void RoutineRunner::showOptionsTimer() {
   doingTimer = true;
   setLabel("Start Routine");
   btnBackground_.setActive(true);
-  app.timerCancelButton.text_.setText("Don't Use Timer");
+  app.timerCancelButton.setLabel("Don't Use Timer");
   btnCancel_.setActive(true);
-  app.timerStartButton.text_.setText("Start");
+  app.timerStartButton.setLabel("Start");
   btnStartRoutine_.setActive(true);
   bgTextTimer_.setActive(true);
   ddownHours_.setActive(true);

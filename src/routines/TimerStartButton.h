@@ -13,7 +13,11 @@ class TimerStartButton : public ButtonComponent<RoutineParts> {
   void start();
   void pushButton();
 
-  Text text_;  // the label
+  void setLabel(std::string_view label) const { text_.setText(label); }
+  Text label() const { return text_; }
+
+ private:
+  Text text_;
 };
 
 }  // namespace cr

@@ -16,7 +16,10 @@ class GuidedStartButton : public ButtonComponent<ShellParts> {
   void show();  // shows the button and clears `guided`
   void hide() { deactivateSelf(); }
 
-  bool guided = false;  // the guided start was chosen
+  bool chosen() const { return guided; }  // the guided start was chosen
+
+ private:
+  bool guided = false;
 };
 
 }  // namespace cr

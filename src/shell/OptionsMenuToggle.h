@@ -14,7 +14,10 @@ class OptionsMenuToggle : public ShellComponent {
   void show();
   void hide();
 
-  bool menuOn = false;  // the options menu is shown
+  bool menuShown() const { return menuOn; }  // the options menu is shown
+
+ private:
+  bool menuOn = false;
 };
 
 }  // namespace cr

@@ -18,9 +18,10 @@ class QuickStartButton : public ButtonComponent<ShellParts> {
   void show() { activateSelf(); }
   void hide() { deactivateSelf(); }
 
-  bool panelOpen = false;  // a quick start is running
+  bool running() const { return panelOpen; }  // a quick start is running
 
  private:
+  bool panelOpen = false;
   void chooseFigures(int entry);  // an entry of the figure-choice dropdown
 };
 

@@ -22,13 +22,13 @@ void RemoteSelectionKeeper::update() {
   }
   Button fallback;
   if (app.activityButton.panelShown())
-    fallback = app.yogaButton.button_;
+    fallback = app.yogaButton.button();
   else if (app.introDescription.panelShown())
-    fallback = app.descriptionCloseButton.button_;
+    fallback = app.descriptionCloseButton.button();
   else if (app.narrator.introShowing())
-    fallback = app.quickCalm.button_;
+    fallback = app.quickCalm.button();
   else
-    fallback = app.restartButton.button_;
+    fallback = app.restartButton.button();
   scene.select(Node(fallback.node()));
 }
 

@@ -12,6 +12,7 @@ class RemoteSelectionKeeper : public ShellComponent {
   explicit RemoteSelectionKeeper(ShellParts& app) : ShellComponent(app, "PS4TouchPadFix") {}
   void update();
 
+ private:
   Node selObject;  // the control selected in the current frame
 };
 

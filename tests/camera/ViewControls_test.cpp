@@ -23,7 +23,7 @@ TEST_F(ViewControlsTest, TheFaceButtonsStartHiddenOnFaceTwo) {
   EXPECT_EQ(view.viewFace(), ViewFace::Back);
   EXPECT_FALSE(t.press("BtnFrontBack"));
   EXPECT_FALSE(t.press("BtnRotR"));
-  EXPECT_FALSE(view.image_.enabled());
+  EXPECT_FALSE(view.background().enabled());
 }
 
 TEST_F(ViewControlsTest, TheTwoButtonsStepTheFaceOppositeWays) {

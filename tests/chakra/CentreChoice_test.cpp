@@ -26,23 +26,23 @@ TEST(ChooseCenter, HeartTakesItsColourTextsAndPictures) {
 
   expectColour(app.cycle.colour(), {0.46f, 0.66f, 0.2f, 1});
   EXPECT_EQ(app.cycle.colour().a, 1.0f);
-  const std::string left = app.infoLeftText.text_.text();
+  const std::string left = app.infoLeftText.text();
   EXPECT_EQ(left,
             "The <b><i>Anahata,</i></b> located in the spine opposite the midpoint of the sternum bone.\n\n"
             "When the spiritual heart is awakened, signals are sent throughout the Universe.\n\n"
             "<b><i>CRYSTAL</i></b> - Green Aventurine Octahedron");
-  EXPECT_EQ(app.infoRightText.text_.text(),
+  EXPECT_EQ(app.infoRightText.text(),
             "HEART CHAKRA (4)\n\n<b><i>CLOSED:</i></b>  You are closed emotionally and are over-intellectual."
             "\n\n<b><i>OPEN:</i></b>  You have balanced intellect and emotions.\n\n<b>ELEMENT:</b>  Air");
   // The shadow copies carry the same strings.
-  EXPECT_EQ(app.infoLeftShadow.text_.text(), left);
-  EXPECT_EQ(app.infoRightShadow.text_.text(), app.infoRightText.text_.text());
-  EXPECT_EQ(spriteName(app.infoCrystal.image_.sprite()), "c4");
-  EXPECT_EQ(spriteName(app.infoElement.image_.sprite()), "c4symbol");
+  EXPECT_EQ(app.infoLeftShadow.text(), left);
+  EXPECT_EQ(app.infoRightShadow.text(), app.infoRightText.text());
+  EXPECT_EQ(spriteName(app.infoCrystal.picture()), "c4");
+  EXPECT_EQ(spriteName(app.infoElement.picture()), "c4symbol");
   EXPECT_EQ(t.events("log", "Chakra.centerNum = 4").size(), 1u);
   // Off the head-mounted display the panel stays hidden until the introduction walks through it.
-  EXPECT_FALSE(app.infoLeftText.object_.activeSelf());
-  EXPECT_FALSE(app.infoElement.object_.activeSelf());
+  EXPECT_FALSE(app.infoLeftText.gameObject().activeSelf());
+  EXPECT_FALSE(app.infoElement.gameObject().activeSelf());
 }
 
 TEST(ChooseCenter, ElementNamesAreSingleStrings) {
@@ -66,11 +66,11 @@ TEST(ChooseCenter, CentreOutsideTheTablesKeepsThePreviousCentre) {
   App& app = t.app();
   app.cycle.setCentre(2);
   app.cycle.chooseCenter();
-  const std::string left = app.infoLeftText.text_.text();
+  const std::string left = app.infoLeftText.text();
   app.cycle.loadTourState();  // nothing saved: centre 0
   ASSERT_EQ(app.cycle.centre(), 0);
   app.cycle.chooseCenter();
-  EXPECT_EQ(app.infoLeftText.text_.text(), left);
+  EXPECT_EQ(app.infoLeftText.text(), left);
   expectColour(app.cycle.colour(), {0.97f, 0.58f, 0.12f, 1});
 }
 
@@ -84,7 +84,7 @@ TEST(ChooseCenter, HeadMountedDisplayShowsBothColumnsAtOnce) {
   for (InfoPanelPart* part :
        std::initializer_list<InfoPanelPart*>{&app.infoLeftText, &app.infoLeftShadow, &app.infoCrystal,
                                                &app.infoRightText, &app.infoRightShadow, &app.infoElement})
-    EXPECT_TRUE(part->object_.activeSelf()) << part->object_.name();
+    EXPECT_TRUE(part->gameObject().activeSelf()) << part->gameObject().name();
 }
 
 TEST(DirectionButtons, EachSetsItsDirectionAndShowChangesOnlyItsTwoColours) {
@@ -114,13 +114,13 @@ TEST(DirectionButtons, EachSetsItsDirectionAndShowChangesOnlyItsTwoColours) {
     EXPECT_FALSE(r.button->gameObject().activeSelf());
     EXPECT_FALSE(t.press(r.node));
 
-    ColourBlock block = r.button->button_.colours();
+    ColourBlock block = r.button->button().colours();
     block.pressed = pressed;
     block.selected = selected;
     block.disabled = disabled;
-    r.button->button_.setColours(block);
+    r.button->button().setColours(block);
     r.button->show();
-    const ColourBlock after = r.button->button_.colours();
+    const ColourBlock after = r.button->button().colours();
     EXPECT_EQ(after.normal, r.normal);
     EXPECT_EQ(after.highlighted, r.highlighted);
     EXPECT_EQ(after.pressed, pressed);
@@ -156,11 +156,11 @@ TEST(DirectionButtons, EachLetterReadsOnItsTileAtFourAndAHalfToOne) {
 TEST(DirectionButtons, TxtColorTakesTheCentreColourIntoTheSecondChild) {
   TestApp t;
   App& app = t.app();
-  ASSERT_TRUE(app.directionSelf.ovrText_.valid());
-  EXPECT_EQ(app.directionSelf.ovrText_.data(), app.directionSelf.gameObject().child(1).text().data());
+  ASSERT_TRUE(app.directionSelf.letter().valid());
+  EXPECT_EQ(app.directionSelf.letter().data(), app.directionSelf.gameObject().child(1).text().data());
   app.cycle.setCentreColour({0.3f, 0.31f, 0.64f, 1});
   app.directionSelf.txtColor();
-  EXPECT_EQ(app.directionSelf.ovrText_.colour(), (Colour{0.3f, 0.31f, 0.64f, 1}));
+  EXPECT_EQ(app.directionSelf.letter().colour(), (Colour{0.3f, 0.31f, 0.64f, 1}));
 }
 
 TEST(DirectionButtons, MoveModeShowsThemAndSwayModeHidesThem) {

@@ -30,9 +30,9 @@ TEST(CentreGlyphs, ShowTheCentresDigit) {
     app.cycle.setCentre(c.centre);
     app.mainGlyph.changeChakra();
     app.partnerGlyph.changeChakra();
-    EXPECT_EQ(spriteName(app.mainGlyph.renderer_.sprite()), c.glyph);
-    EXPECT_EQ(spriteName(app.partnerGlyph.renderer_.sprite()), c.glyph);
-    EXPECT_TRUE(app.mainGlyph.renderer_.visible());
+    EXPECT_EQ(spriteName(app.mainGlyph.glyphDrawable().sprite()), c.glyph);
+    EXPECT_EQ(spriteName(app.partnerGlyph.glyphDrawable().sprite()), c.glyph);
+    EXPECT_TRUE(app.mainGlyph.glyphDrawable().visible());
   }
   EXPECT_EQ(CentreCycle::glyphName(27), "glyph1");
   EXPECT_EQ(CentreCycle::glyphName(33), "glyph7");
@@ -45,16 +45,16 @@ TEST(CentreGlyphs, WithoutAPersonTheGlyphMovesAndChangesButStaysInvisible) {
   nameGlyphs(app);
   app.mainGlyph.hide();
   app.figureButton.setFigureShown(false);
-  app.mainGlyph.object_.setPosition({9, 9, 9});
+  app.mainGlyph.gameObject().setPosition({9, 9, 9});
   app.cycle.setCentre(5);
   app.mainGlyph.changeChakra();
-  EXPECT_FALSE(app.mainGlyph.renderer_.visible());
-  EXPECT_EQ(spriteName(app.mainGlyph.renderer_.sprite()), "glyph5");
+  EXPECT_FALSE(app.mainGlyph.glyphDrawable().visible());
+  EXPECT_EQ(spriteName(app.mainGlyph.glyphDrawable().sprite()), "glyph5");
   Vector3 expected = app.mainFigure.chakraPos_(5, 0);
   expected.z += 1.0f;
-  expectNear(app.mainGlyph.object_.position(), expected);
+  expectNear(app.mainGlyph.gameObject().position(), expected);
   app.mainGlyph.show();
-  EXPECT_FALSE(app.mainGlyph.renderer_.visible());
+  EXPECT_FALSE(app.mainGlyph.glyphDrawable().visible());
 }
 
 TEST(CentreGlyphs, DoNotFollowBeforeTheirFirstChangeAndFollowEvenWhenPaused) {
@@ -63,32 +63,32 @@ TEST(CentreGlyphs, DoNotFollowBeforeTheirFirstChangeAndFollowEvenWhenPaused) {
   app.partnerGlyph.start();
   app.cycle.setCentre(3);
   const Vector3 parked{9, 9, 9};
-  app.partnerGlyph.object_.setPosition(parked);
+  app.partnerGlyph.gameObject().setPosition(parked);
   app.partnerGlyph.update();
-  EXPECT_EQ(app.partnerGlyph.object_.position(), parked);
-  EXPECT_FALSE(app.partnerGlyph.renderer_.visible());
-  EXPECT_FALSE(app.partnerGlyph.started);
+  EXPECT_EQ(app.partnerGlyph.gameObject().position(), parked);
+  EXPECT_FALSE(app.partnerGlyph.glyphDrawable().visible());
+  EXPECT_FALSE(app.partnerGlyph.following());
 
   app.partnerGlyph.changeChakra();
-  EXPECT_TRUE(app.partnerGlyph.started);
-  app.partnerGlyph.object_.setPosition(parked);
+  EXPECT_TRUE(app.partnerGlyph.following());
+  app.partnerGlyph.gameObject().setPosition(parked);
   app.pause.pushButton();
   app.partnerGlyph.update();
   Vector3 expected = app.partnerFigure.chakraPos_(3, 0);
   expected.z += 1.0f;
-  expectNear(app.partnerGlyph.object_.position(), expected);
-  expectNear(app.partnerGlyph.chakraCameraPos, expected);
+  expectNear(app.partnerGlyph.gameObject().position(), expected);
+  expectNear(app.partnerGlyph.standsAt(), expected);
 }
 
 TEST(InformationPanel, WalksTheTwoColumnsOneAfterTheOther) {
   TestApp t;
   App& app = t.app();
-  auto shown = [&](InfoPanelPart& p) { return p.object_.activeSelf(); };
+  auto shown = [&](InfoPanelPart& p) { return p.gameObject().activeSelf(); };
   // Hidden from start-up on.
   for (InfoPanelPart* p :
        std::initializer_list<InfoPanelPart*>{&app.infoLeftText, &app.infoLeftShadow, &app.infoCrystal,
                                                &app.infoRightText, &app.infoRightShadow, &app.infoElement})
-    EXPECT_FALSE(shown(*p)) << p->object_.name();
+    EXPECT_FALSE(shown(*p)) << p->gameObject().name();
 
   app.cycle.showLSideInfo();
   app.cycle.hideRSideInfo();
@@ -102,8 +102,8 @@ TEST(InformationPanel, WalksTheTwoColumnsOneAfterTheOther) {
   EXPECT_FALSE(shown(app.infoRightText));
 
   app.cycle.changeChakraText("left", "right");
-  EXPECT_EQ(app.infoLeftShadow.text_.text(), "left");
-  EXPECT_EQ(app.infoRightShadow.text_.text(), "right");
+  EXPECT_EQ(app.infoLeftShadow.text(), "left");
+  EXPECT_EQ(app.infoRightShadow.text(), "right");
 }
 
 // The walk shows one half of the panel at a time, so each half takes the whole card: its text,

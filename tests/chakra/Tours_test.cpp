@@ -156,7 +156,7 @@ TEST(ChakraButtons, PickACentreAndEndTheIntroduction) {
   for (ChakraChoiceButton* b :
        std::initializer_list<ChakraChoiceButton*>{&app.rootButton, &app.sacralButton, &app.solarPlexusButton, &app.heartButton, &app.throatButton,
                                                   &app.browButton, &app.crownButton, &app.randomTourButton, &app.grandTourButton})
-    EXPECT_TRUE(b->button_.valid()) << b->gameObject().name();
+    EXPECT_TRUE(b->button().valid()) << b->gameObject().name();
 }
 
 }  // namespace

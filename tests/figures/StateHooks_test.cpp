@@ -169,7 +169,7 @@ TEST(Props, SeatNeedsAFigureShownSeatbDoesNotAndTheBoxFollowsSitting) {
   EXPECT_NEAR(seat.position().x, hipsA.x, 1e-4);
   EXPECT_NEAR(seat.position().y, hipsA.y - 0.91f, 0.02f);
   EXPECT_NEAR(seatb.position().x, hipsB.x, 1e-4);
-  EXPECT_TRUE(app.sittingBox.render.visible());
+  EXPECT_TRUE(app.sittingBox.drawable().visible());
 
   app.figureButton.setFigureShown(false);
   t.frames(1);
@@ -179,7 +179,7 @@ TEST(Props, SeatNeedsAFigureShownSeatbDoesNotAndTheBoxFollowsSitting) {
   app.mainFigure.animator()->setBool("sit", false);
   t.frames(1);
   EXPECT_EQ(seatb.position().x, 10000);
-  EXPECT_FALSE(app.sittingBox.render.visible());
+  EXPECT_FALSE(app.sittingBox.drawable().visible());
 }
 
 TEST(StepCodeToggle, ChangeQCodeTwiceComesBack) {

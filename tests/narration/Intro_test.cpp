@@ -30,7 +30,7 @@ TEST_F(IntroTest, StartShowsTheTitleScreenAndHoldsTheCycle) {
   for (const char* b : {"btnC1", "btnC4", "btnC7", "btnCTour", "btnCTourL"}) EXPECT_TRUE(active(b)) << b;
   EXPECT_FALSE(active("BtnNext"));
   EXPECT_TRUE(ex().voicePlayer().valid());
-  EXPECT_TRUE(t->introCover.image_.enabled());
+  EXPECT_TRUE(t->introCover.image().enabled());
   EXPECT_EQ(t.platform().scene.find("ImgHide").localScale().x, 10000.0f);
   const int before = periodEnds();
   const float timeLeft = t->cycle.secondsLeft();
@@ -73,7 +73,7 @@ TEST_F(IntroTest, CloseNamesTheCentreThenWalksThePanelsAndResumesAfterSixSeconds
   EXPECT_FALSE(ex().introShowing());
   EXPECT_FALSE(active("BtnNext"));
   EXPECT_FALSE(active("imgBgIntro"));
-  EXPECT_FALSE(t->introCover.image_.enabled());
+  EXPECT_FALSE(t->introCover.image().enabled());
   EXPECT_EQ(t->cycle.periodsLeftInMode(), leftBefore - 1);
   EXPECT_FLOAT_EQ(t->cycle.secondsLeft(), 6);
   t.run(5.9);
@@ -217,7 +217,7 @@ TEST(HelpButtonWithoutPage, IsDisabledAndSaysSoRatherThanOpeningNothing) {
   AppConfig c = testConfig();
   c.helpSite = "";  // no site given and no page installed
   TestApp t(c);
-  EXPECT_FALSE(t->helpButton.button_.interactable());
+  EXPECT_FALSE(t->helpButton.button().interactable());
   EXPECT_FALSE(t.press("BtnExplain"));
   t->helpButton.pushButton();  // even reached some other way
   EXPECT_TRUE(t.events("openUrl").empty());
@@ -225,13 +225,13 @@ TEST(HelpButtonWithoutPage, IsDisabledAndSaysSoRatherThanOpeningNothing) {
 }
 
 TEST_F(HelpButton, LabelFollowsTheChakraNumberWhereThereIsAVideo) {
-  EXPECT_EQ(t->helpButton.text_.text(), "Help");  // what it opens; no component changes it
+  EXPECT_EQ(t->helpButton.labelText().text(), "Help");  // what it opens; no component changes it
   t->cycle.setAwareness(Awareness::direction(4));
   t->helpButton.changeLabel();
-  EXPECT_EQ(t->helpButton.text_.text(), "Heart Video");
+  EXPECT_EQ(t->helpButton.labelText().text(), "Heart Video");
   t->cycle.setAwareness(Awareness{4.1f});  // no video of its own: the label stays
   t->helpButton.changeLabel();
-  EXPECT_EQ(t->helpButton.text_.text(), "Heart Video");
+  EXPECT_EQ(t->helpButton.labelText().text(), "Heart Video");
 }
 
 }  // namespace

@@ -20,11 +20,11 @@ class Routines : public test::ShellTest {
  protected:
   RoutineRunner& r = t->routines;
   std::string label() { return r.label().text(); }
-  bool buttonShown() { return r.image().enabled() && r.labelNode().activeSelf() && r.button_.interactable(); }
+  bool buttonShown() { return r.image().enabled() && r.labelNode().activeSelf() && r.button().interactable(); }
   void startSleepTimer(int hours, int minutesOption) {
     r.showOptionsTimer();
-    t->timerHours.dropdown_.setValue(hours);
-    t->timerMinutes.dropdown_.setValue(minutesOption);
+    t->timerHours.dropdown().setValue(hours);
+    t->timerMinutes.dropdown().setValue(minutesOption);
     ASSERT_TRUE(t.press("BtnStartRoutine"));
   }
 };
@@ -102,7 +102,7 @@ TEST_F(Routines, RoutineLabelsRoundDownAndStopAtZero) {
 // A routine's length is what its exercises take (about 746 s for the flow routine, 757 s for the
 // guided one), whatever the routine dropdown says; the whole runs are in RoutineRun_test.cpp.
 TEST_F(Routines, ARoutinesLengthIsWhatItsExercisesTakeWhateverTheRoutineDropdownSays) {
-  t->exerciseDropdown.dropdown_.setValue(5);
+  t->exerciseDropdown.dropdown().setValue(5);
   EXPECT_EQ(r.exercise(), 5);
   r.startFlow();
   EXPECT_EQ(r.exercise(), 0);

@@ -31,8 +31,8 @@ TEST_F(RoutineOptions, TheTimerPanelStopsTimeUntilItIsGivenUp) {
   EXPECT_TRUE(r.optionsShown());
   EXPECT_TRUE(r.timerMode());
   EXPECT_EQ(timeScale(), 0.0f);
-  EXPECT_EQ(t->timerCancelButton.text_.text(), "Don't Use Timer");
-  EXPECT_EQ(t->timerStartButton.text_.text(), "Start");
+  EXPECT_EQ(t->timerCancelButton.label().text(), "Don't Use Timer");
+  EXPECT_EQ(t->timerStartButton.label().text(), "Start");
   for (const char* n :
        {"BtnBackground", "BtnCancel", "BtnStartRoutine", "BgTextTimer", "DdownHours", "DdownMins"})
     EXPECT_TRUE(node(n).reachable()) << n;

@@ -150,8 +150,8 @@ TEST_F(Journal, AShortPracticeTheToggleOffAndARunWithoutAJournalAddNothing) {
 TEST_F(Journal, TheSleepTimersEndIsNotedWithItsRoutine) {
   startAt("btnC6");
   t->routines.showOptionsTimer();
-  t->timerHours.dropdown_.setValue(0);
-  t->timerMinutes.dropdown_.setValue(0);  // five minutes
+  t->timerHours.dropdown().setValue(0);
+  t->timerMinutes.dropdown().setValue(0);  // five minutes
   ASSERT_TRUE(t.press("BtnStartRoutine"));
   for (int i = 0; i < 2000 && !t.platform().services.quitRequested(); ++i) t.frames(1, 0.25f);
   ASSERT_TRUE(t.platform().services.quitRequested());

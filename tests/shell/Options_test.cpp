@@ -78,10 +78,10 @@ TEST_F(Options, TheirOtherControlsGoWithTheMenuAndEachDoesWhatItSays) {
   EXPECT_TRUE(sky.fading());  // fading in from black, as every new sky does
 
   ASSERT_TRUE(t->soundButton.guidanceOn());
-  EXPECT_EQ(t->soundButton.text_.text(), "Extra Guidance: On");
+  EXPECT_EQ(t->soundButton.labelText().text(), "Extra Guidance: On");
   ASSERT_TRUE(t.press("BtnSound"));
   EXPECT_FALSE(t->soundButton.guidanceOn());
-  EXPECT_EQ(t->soundButton.text_.text(), "Extra Guidance: Off");
+  EXPECT_EQ(t->soundButton.labelText().text(), "Extra Guidance: Off");
 
   ASSERT_TRUE(t.press("BtnOptions"));
   for (const char* control : {"DdownPosture", "BtnSkybox", "BtnSound"})

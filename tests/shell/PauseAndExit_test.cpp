@@ -59,7 +59,7 @@ TEST_F(PauseAndExit, EscapeCallsUpThePanelWhichStopsTimeAndKeepsTheSelection) {
     EXPECT_TRUE(node(n).activeSelf()) << n;
   Scene& s = t.platform().scene;
   EXPECT_EQ(s.selected().name(), "btnResume");  // Enter by habit keeps the practice going
-  EXPECT_TRUE(t->optionsMenuToggle.menuOn);       // the options menu answers the same key
+  EXPECT_TRUE(t->optionsMenuToggle.menuShown());       // the options menu answers the same key
 
   s.select(node("btnExit"));
   t.frames(1);
@@ -70,7 +70,7 @@ TEST_F(PauseAndExit, EscapeCallsUpThePanelWhichStopsTimeAndKeepsTheSelection) {
 
   keyFrame(Key::Escape);  // does not close the panel; the menu toggles off
   EXPECT_TRUE(t->exitPanel.panelShown());
-  EXPECT_FALSE(t->optionsMenuToggle.menuOn);
+  EXPECT_FALSE(t->optionsMenuToggle.menuShown());
 }
 
 // The options card, open or called up by the same key, never lies under the panel.
@@ -126,7 +126,7 @@ TEST(MenuKey, BackCallsUpThePanelOnPhonesOnly) {
     t.platform().input.pressKey(Key::Back);
     t.frames(1);
     EXPECT_EQ(t->exitPanel.panelShown(), shown);
-    EXPECT_EQ(t->optionsMenuToggle.menuOn, shown);
+    EXPECT_EQ(t->optionsMenuToggle.menuShown(), shown);
     // Phones and the television box have no quit button of their own.
     EXPECT_EQ(t.platform().scene.find("BtnMacQuit").valid(), platform == PlatformId::Linux);
   }

@@ -24,7 +24,7 @@ TEST(StartButtons, BothLeadToTheSameStartAndOnlyTheGuidedFlagDiffers) {
       EXPECT_FALSE(s.find(gone).activeInHierarchy()) << gone;
     EXPECT_TRUE(s.find("BtnRestart").activeSelf());
     EXPECT_TRUE(t->startButton.pressedOnce());
-    EXPECT_EQ(t->guidedStartButton.guided, std::string(pressed) == "BtnStartGuided");
+    EXPECT_EQ(t->guidedStartButton.chosen(), std::string(pressed) == "BtnStartGuided");
     Animator* anim = t->mainFigure.animator();
     ASSERT_NE(anim, nullptr);
     EXPECT_EQ(anim->getInteger("qCode"), 101);
@@ -38,7 +38,7 @@ TEST(StartButtons, ShowingThemAgainClearsTheirFlags) {
   t->startButton.show();
   t->guidedStartButton.show();
   EXPECT_FALSE(t->startButton.pressedOnce());
-  EXPECT_FALSE(t->guidedStartButton.guided);
+  EXPECT_FALSE(t->guidedStartButton.chosen());
   EXPECT_TRUE(t.platform().scene.find("BtnStart").activeSelf());
 }
 
@@ -49,7 +49,7 @@ TEST_F(QuickModes, QuickStartThenABackToTheIntroductionLeavesFigureAAloneSeated)
   t.run(4);  // until the introduction offers its quick modes
   ASSERT_TRUE(t->narrator.introShowing());
   ASSERT_TRUE(t.press("BtnQuickstart"));
-  EXPECT_TRUE(t->quickStart.panelOpen);
+  EXPECT_TRUE(t->quickStart.running());
   EXPECT_EQ(t->figureChoice.dropdown().value(), 2);  // a woman and a man side by side
   EXPECT_TRUE(t->postureChoice.randomPostures());
   EXPECT_TRUE(t->cycle.touring());
@@ -59,7 +59,7 @@ TEST_F(QuickModes, QuickStartThenABackToTheIntroductionLeavesFigureAAloneSeated)
   ASSERT_TRUE(t.press("BtnRestart"));
   t.frames(2);
   ASSERT_TRUE(t->narrator.introShowing());
-  EXPECT_FALSE(t->quickStart.panelOpen);
+  EXPECT_FALSE(t->quickStart.running());
   EXPECT_EQ(t->figureChoice.dropdown().value(), 0);  // figure A alone as a man
   EXPECT_EQ(t->postureChoice.posture(), 8);              // seated
   EXPECT_FALSE(t->postureChoice.randomPostures());
