@@ -5,7 +5,7 @@ preprocessor, and how many objects a change to each of our headers rebuilds.
     bench/build_weight.py [--build build] [--top 15] [--source PATH ...]
 
 Reads the build's compile_commands.json and runs each src/ source's own command with `-E` (no
-object is written). Prints the median, quartiles and largest preprocessed size in lines (as
+object is written), without the precompiled header the build may force in. Prints the median, quartiles and largest preprocessed size in lines (as
 `wc -l` counts them, the preprocessor's line markers included) and, of the median's lines, how
 many come from our own files under src/. `--source` prints the same for the sources named, with
 the system and our headers they bring, heaviest first.
@@ -39,7 +39,10 @@ def preprocess(entry):
         if a in ("-o", "-MF", "-MT", "-MQ"):
             skip = True
             continue
-        if a in ("-c", "-MD", "-MMD"):
+        if a in ("-c", "-MD", "-MMD", "-Winvalid-pch"):
+            continue
+        if out and out[-1] == "-include" and a.endswith("cmake_pch.hxx"):  # not the source's own
+            out.pop()
             continue
         out.append(a)
     out += ["-E", "-o", "-"]

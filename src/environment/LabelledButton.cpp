@@ -12,7 +12,7 @@ Text firstText(Node n) {
 }
 }  // namespace
 
-void LabelledButton::takeParts(Node object, std::function<void()> onPress) {
+void LabelledButton::takeParts(Node object, Callback<void()> onPress) {
   image_ = object.image();
   label_ = object.child(0);
   button_ = object.button();

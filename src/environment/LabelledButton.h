@@ -4,8 +4,7 @@
 // seen nor pressed while its scene object stays active.
 #pragma once
 
-#include <functional>
-
+#include "platform/Callback.h"
 #include "platform/Scene.h"
 
 namespace cr {
@@ -25,7 +24,7 @@ struct LabelledButton {
  public:
   // Takes the parts from `object` (empty handles when it or a part is missing) and binds the
   // button's press to `onPress`.
-  void takeParts(Node object, std::function<void()> onPress);
+  void takeParts(Node object, Callback<void()> onPress);
   void show() const;  // image on, label active, button usable
   void hide() const;  // image off, label inactive, button unusable
 };

@@ -36,7 +36,7 @@ const AudioClip& entry(const std::vector<AudioClip>& list, int i) {
 // Start-up, catalogue and the per-frame step
 // ---------------------------------------------------------------------------------------------
 
-void Narrator::loadCatalogue(const std::function<AudioClip(const std::string&)>& clipByName) {
+void Narrator::loadCatalogue(const Callback<AudioClip(const std::string&)>& clipByName) {
   namespace n = narration;
   auto load = [&](std::string_view name) { return clipByName(std::string(name)); };
   // A set whose female clip has the plain name, and one whose male clip has it.

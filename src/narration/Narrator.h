@@ -7,12 +7,12 @@
 // always matches the recording.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "narration/NarrationParts.h"
+#include "platform/Callback.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
 
@@ -29,7 +29,7 @@ class Narrator : public NarrationComponent {
 
   // Fills every list and single clip of the catalogue from `clipByName`, in the tables' index
   // order; start() does it with the application's resources. A missing clip is an empty entry.
-  void loadCatalogue(const std::function<AudioClip(const std::string&)>& clipByName);
+  void loadCatalogue(const Callback<AudioClip(const std::string&)>& clipByName);
 
   // ---- playback ----
   // Speaks one pair in the current voice on the voice player, cutting off the clip before it, then
