@@ -32,7 +32,7 @@ struct App::Components {
 App::App(const AppConfig& c)
     : config(c),
       sceneBuilt_(platform, config),
-      components_(std::make_unique<Components>(*this))
+      components_(makeOwned<Components>(*this))
 #define CR_COMPONENT(Type, member, ...) , member(components_->member)
 #include "app/ComponentList.h"
 #undef CR_COMPONENT

@@ -9,10 +9,10 @@
 // "chakra/Chakra.h" itself.
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "components/AppConfig.h"
+#include "platform/Owned.h"
 #include "platform/Platform.h"
 
 namespace cr {
@@ -58,7 +58,7 @@ class App {
   std::vector<const Component*> built_;
   std::vector<const Component*> started_;
   struct Components;  // the storage: one member per list entry, defined in App.cpp
-  std::unique_ptr<Components> components_;
+  Owned<Components> components_;
 
  public:
   // One reference per component, into the storage above.

@@ -3,7 +3,6 @@
 // layer, which the App hands it when it builds it (components/FloorParts.h).
 #pragma once
 
-#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -19,7 +18,7 @@ class Component {
       : built_(parts.built), hostKey_(className), node_(parts.platform.scene.findHost(className)) {
     built_.push_back(this);
   }
-  virtual ~Component() { built_.erase(std::remove(built_.begin(), built_.end(), this), built_.end()); }
+  virtual ~Component();  // leaves the list of built components
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
 
