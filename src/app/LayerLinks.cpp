@@ -19,17 +19,24 @@
 
 namespace cr {
 
+namespace {
+// Shows or hides a part that has both verbs, as the flag says.
+template <class Part>
+void setShown(Part& part, bool shown) {
+  if (shown)
+    part.show();
+  else
+    part.hide();
+}
+}  // namespace
+
 int LayerLinks::centre() const { return app.cycle.centre(); }
 Colour LayerLinks::centreColour() const { return app.cycle.colour(); }
 float LayerLinks::periodLeftSeconds() const { return app.cycle.secondsLeft(); }
 bool LayerLinks::paused() const { return app.pause.paused(); }
 
 void LayerLinks::showCentreGlyph(bool figureB, bool shown) {
-  CentreGlyph& glyph = figureB ? static_cast<CentreGlyph&>(app.partnerGlyph) : app.mainGlyph;
-  if (shown)
-    glyph.show();
-  else
-    glyph.hide();
+  setShown(figureB ? static_cast<CentreGlyph&>(app.partnerGlyph) : app.mainGlyph, shown);
 }
 void LayerLinks::setMarkerSides(int figureA, int figureB) {
   app.cycle.setFigureMale(figureA == 1);
@@ -119,27 +126,12 @@ void LayerLinks::stopQuickstartIfOpen() {
   if (app.quickStart.running()) app.quickStart.stopQuickstart();
 }
 void LayerLinks::resumePractice() { app.pause.resume(); }
-void LayerLinks::showPause(bool shown) {
-  if (shown)
-    app.pause.show();
-  else
-    app.pause.hide();
-}
+void LayerLinks::showPause(bool shown) { setShown(app.pause, shown); }
 void LayerLinks::showQuickModes(bool shown) {
-  if (shown) {
-    app.quickStart.show();
-    app.quickCalm.show();
-  } else {
-    app.quickStart.hide();
-    app.quickCalm.hide();
-  }
+  setShown(app.quickStart, shown);
+  setShown(app.quickCalm, shown);
 }
-void LayerLinks::showRestart(bool shown) {
-  if (shown)
-    app.restartButton.show();
-  else
-    app.restartButton.hide();
-}
+void LayerLinks::showRestart(bool shown) { setShown(app.restartButton, shown); }
 void LayerLinks::practiceBegins() { takeUpRemembered(app); }
 bool LayerLinks::timerMode() const { return app.routines.timerMode(); }
 int LayerLinks::routineExercise() const { return app.routines.exercise(); }

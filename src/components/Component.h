@@ -1,6 +1,6 @@
-// Base of every scene component. A component sits on a scene object named after its class (or the
-// name the host table gives it) and reaches the components it works with through the parts of its
-// layer, which the App hands it when it builds it (components/FloorParts.h).
+// Base of every scene component. A component sits on the scene object found by the name it asks by
+// (or the name the host table gives for it) and reaches the components it works with through the
+// parts of its layer, which the App hands it when it builds it (components/FloorParts.h).
 #pragma once
 
 #include <string_view>
