@@ -1,7 +1,6 @@
 #include "platform/Resources.h"
 
 #include <png.h>
-#include <sndfile.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -14,6 +13,8 @@
 #include <cstring>
 #include <map>
 #include <memory>
+
+#include "platform/ClipReader.h"
 
 namespace cr {
 
@@ -109,43 +110,6 @@ int shrinkFor(std::size_t w, std::size_t h) {
   while (((w + k - 1) / k) * ((h + k - 1) / k) * 4 > kTextureBudgetBytes) ++k;
   return k;
 }
-
-// An open sound file: libsndfile on a descriptor the loader owns.
-struct SoundFile {
-  int fd = -1;
-  SNDFILE* sf = nullptr;
-  SF_INFO info{};
-  SoundFile(const std::string& path, std::string& why) {
-    fd = openRegularFile(path, why);
-    if (fd < 0) return;
-    sf = sf_open_fd(fd, SFM_READ, &info, SF_FALSE);
-    if (!sf) why = sf_strerror(nullptr);
-  }
-  ~SoundFile() {
-    if (sf) sf_close(sf);
-    if (fd >= 0) ::close(fd);
-  }
-  SoundFile(const SoundFile&) = delete;
-  SoundFile& operator=(const SoundFile&) = delete;
-  off_t bytes() const {
-    struct stat st {};
-    return ::fstat(fd, &st) == 0 ? st.st_size : 0;
-  }
-  // Reads up to `frames` frames as 16-bit samples. Floating-point samples are read as floats and
-  // scaled (libsndfile's integer read of them leaves full-scale sound at -1, 0 and 1: silence).
-  sf_count_t read16(std::int16_t* out, sf_count_t frames) {
-    const int sub = info.format & SF_FORMAT_SUBMASK;
-    if (sub != SF_FORMAT_FLOAT && sub != SF_FORMAT_DOUBLE) return sf_readf_short(sf, out, frames);
-    floats.resize(static_cast<std::size_t>(frames) * static_cast<std::size_t>(info.channels));
-    const sf_count_t got = sf_readf_float(sf, floats.data(), frames);
-    for (std::size_t i = 0; i < static_cast<std::size_t>(std::max<sf_count_t>(got, 0)) * info.channels; ++i) {
-      const float v = std::isfinite(floats[i]) ? std::clamp(floats[i], -1.0f, 1.0f) : 0.0f;
-      out[i] = static_cast<std::int16_t>(std::lround(v * 32767.0f));
-    }
-    return got;
-  }
-  std::vector<float> floats;
-};
 
 }  // namespace
 
@@ -319,33 +283,29 @@ AudioClip Resources::loadWav(const std::string& path, std::string_view name, std
     if (whyOut) *whyOut = why;
     return {};
   };
-  SoundFile f(path, why);
-  if (!f.sf) return fail();
-  const SF_INFO& info = f.info;
-  if (info.channels < 1 || info.channels > 8 || info.samplerate < 1000 || info.samplerate > 384000 ||
-      info.frames <= 0) {
-    why = "its header claims " + std::to_string(info.channels) + " channels, " +
-          std::to_string(info.samplerate) + " samples a second and " + std::to_string(info.frames) +
-          " frames";
+  ClipReader f(path, why);
+  if (!f.ok()) return fail();
+  if (f.channels() < 1 || f.channels() > 8 || f.rate() < 1000 || f.rate() > 384000 || f.frames() <= 0) {
+    why = "its header claims " + std::to_string(f.channels()) + " channels, " + std::to_string(f.rate()) +
+          " samples a second and " + std::to_string(f.frames()) + " frames";
     return fail();
   }
-  if (info.frames > sf_count_t(info.samplerate) * 60 * kMaxClipMinutes) {
-    why = "it is " + std::to_string(info.frames / info.samplerate / 60) + " minutes long, more than the " +
+  if (f.frames() > static_cast<long long>(f.rate()) * 60 * kMaxClipMinutes) {
+    why = "it is " + std::to_string(f.frames() / f.rate() / 60) + " minutes long, more than the " +
           std::to_string(kMaxClipMinutes) + " a clip may last";
     return fail();
   }
   // A file whose first samples cannot be read is unreadable now, not at its first play.
-  short probe[8 * 16];
-  const sf_count_t probeFrames = std::min<sf_count_t>(info.frames, 16);
-  if (f.read16(probe, probeFrames) <= 0) {
+  std::int16_t probe[8 * 16];
+  if (f.read(probe, std::min<long long>(f.frames(), 16)) <= 0) {
     why = "its first samples cannot be read";
     return fail();
   }
   auto clip = makeShared<ClipData>();
   clip->name = std::string(name);
-  clip->rate = info.samplerate;
-  clip->channels = info.channels;
-  clip->frames = info.frames;
+  clip->rate = f.rate();
+  clip->channels = f.channels();
+  clip->frames = f.frames();
   clip->path = path;
   return clip;
 }
@@ -357,24 +317,24 @@ void ClipData::release() const {
 }
 
 const std::vector<std::int16_t>& ClipData::pcm() const {
-  if (decoded || path.empty()) return samples;
+  if (decoded || path.empty() || streamed()) return samples;
   decoded = true;
   std::string why;
-  SoundFile f(path, why);
-  if (!f.sf || f.info.channels != channels || f.info.frames <= 0 || f.info.frames > frames) return samples;
+  ClipReader f(path, why);
+  if (!f.ok() || f.channels() != channels || f.frames() <= 0 || f.frames() > frames) return samples;
   // The header's length is only believed as far as the file's size can hold it (eight bytes of
   // samples for each byte of file covers every format libsndfile reads); past that the samples
   // grow as they are really read, so a header that lies costs nothing.
   const auto ch = static_cast<std::size_t>(channels);
-  const std::size_t claimed = static_cast<std::size_t>(f.info.frames) * ch;
+  const std::size_t claimed = static_cast<std::size_t>(f.frames()) * ch;
   samples.reserve(std::min(claimed, static_cast<std::size_t>(f.bytes()) * 4));
-  constexpr sf_count_t kChunkFrames = 1 << 15;
+  constexpr long long kChunkFrames = 1 << 15;
   while (samples.size() < claimed) {
     const std::size_t at = samples.size();
-    const sf_count_t want = std::min<sf_count_t>(kChunkFrames, static_cast<sf_count_t>((claimed - at) / ch));
+    const long long want = std::min<long long>(kChunkFrames, static_cast<long long>((claimed - at) / ch));
     samples.resize(at + static_cast<std::size_t>(want) * ch);
-    const sf_count_t got = f.read16(samples.data() + at, want);
-    samples.resize(at + static_cast<std::size_t>(std::max<sf_count_t>(got, 0)) * ch);
+    const long long got = f.read(samples.data() + at, want);
+    samples.resize(at + static_cast<std::size_t>(got) * ch);
     if (got < want) break;
   }
   if (samples.capacity() > samples.size()) samples.shrink_to_fit();

@@ -23,8 +23,12 @@ namespace cr {
 // pixels averaged into one, so that it fits: no picture of the program comes near either.
 inline constexpr int kMaxPictureSide = 4096;
 inline constexpr std::size_t kTextureBudgetBytes = std::size_t(12) << 20;
-// A clip longer than this is refused from its header: it is decoded into memory whole.
-inline constexpr int kMaxClipMinutes = 30;
+// A clip longer than this is refused from its header.
+inline constexpr int kMaxClipMinutes = 360;
+// A clip up to this long is decoded into memory whole when it is first played; a longer one (a
+// user's own long recording) is never held whole: it is read from its file a block at a time as it
+// plays. The program's own clips are all well under it.
+inline constexpr float kMaxWholeClipSeconds = 120.0f;
 
 using LogFn = Callback<void(const std::string&)>;
 
@@ -65,8 +69,11 @@ struct ClipData {
   long long frames = 0;  // length in frames, from the header (0: count `samples`)
   std::string path;      // file the samples are decoded from (empty: they are in `samples` already)
 
-  // The 16-bit samples, interleaved; empty if the file can no longer be decoded.
+  // The 16-bit samples, interleaved; empty if the file can no longer be decoded, and for a clip
+  // that is streamed.
   const std::vector<std::int16_t>& pcm() const;
+  // Too long to be held whole: played from its file as it goes (a clip from a file only).
+  bool streamed() const { return !path.empty() && length() > kMaxWholeClipSeconds; }
   // Frees decoded samples that can be decoded again (a clip from a file).
   void release() const;
   float length() const {

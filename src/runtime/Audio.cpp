@@ -15,6 +15,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "runtime/ClipStream.h"
+
 namespace cr {
 
 namespace {
@@ -211,6 +213,7 @@ struct MixerAudio::Impl {
   Uint64 nextTrimMs = 0;
   std::unordered_map<const NodeData*, int> channelOf;
   std::vector<const ClipData*> playingOn;  // per channel, the clip last started on it
+  StreamedChannels streams;                // the long clips, played from their files
 
   // Playing for a player (a line fading out after it was stopped may be cut short for room).
   bool inUse(const ClipData* c) const {
@@ -295,6 +298,7 @@ struct MixerAudio::Impl {
   // the converted copy is kept.
   Mix_Chunk* chunkFor(const AudioClip& clip) {
     if (!clip || clip->rate <= 0 || clip->channels <= 0) return nullptr;
+    if (clip->streamed()) return streams.carrier();
     auto it = chunks.find(clip.get());
     if (it != chunks.end()) {
       used(it->second);
@@ -400,11 +404,12 @@ struct MixerAudio::Impl {
       lanes[ch] = lane;
     }
     Mix_UnregisterAllEffects(ch);
+    const bool streamed = streams.attach(ch, src.clip, src.loop, rate, format, channels);
     Mix_RegisterEffect(ch, &Impl::effect, nullptr, this);
     Mix_Volume(ch, MIX_MAX_VOLUME);
     playingOn[ch] = src.clip.get();
     channelOf[node] = ch;
-    Mix_PlayChannel(ch, chunk, src.loop ? -1 : 0);
+    Mix_PlayChannel(ch, chunk, src.loop || streamed ? -1 : 0);
   }
 
   // The lane goes on without its player, fading to silence; then it stops, or pauses where it is.
@@ -519,6 +524,10 @@ void MixerAudio::Impl::playSoundscape(const AudioSourceData& src, NodeData* node
 // waits paused (only the last few are kept), those waiting follow mute and the levels, and the duck
 // follows the voice.
 void MixerAudio::Impl::housekeeping() {
+  for (int ch : streams.ended(*platform)) {  // a long clip at its end stops as a short one does
+    Mix_HaltChannel(ch);
+    streams.detach(ch);
+  }
   const Uint64 now = SDL_GetTicks64();
   std::vector<int> halt;
   std::vector<std::pair<Uint64, int>> kept;
@@ -553,6 +562,7 @@ void MixerAudio::Impl::housekeeping() {
   for (size_t i = kKeptBeds; i < kept.size(); ++i) halt.push_back(kept[i].second);
   for (int ch : halt) {
     Mix_HaltChannel(ch);
+    streams.detach(ch);
     std::lock_guard<std::mutex> g(lock);
     lanes[static_cast<size_t>(ch)] = Lane{};
   }
@@ -594,6 +604,7 @@ void MixerAudio::close() {
   Impl& a = *impl_;
   if (!a.open) return;
   Mix_HaltChannel(-1);
+  a.streams.clear();
   for (auto& [k, e] : a.chunks) {
     Mix_FreeChunk(e.chunk);
     e.keep->release();

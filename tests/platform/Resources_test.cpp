@@ -161,33 +161,66 @@ TEST(Resources, FloatingPointRecordingsPlayAtTheirLoudness) {
   }
 }
 
+// A 16-bit WAV of `frames` frames of silence that takes next to no room on disk: its header, then a
+// hole up to the file's full size (read back as zeros).
+void sparseWav(const fs::path& path, int rate, int channels, long long frames) {
+  auto le = [](std::string& out, std::uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) out += static_cast<char>((v >> (8 * i)) & 0xff);
+  };
+  const auto data = static_cast<std::uint32_t>(frames * channels * 2);
+  std::string h = "RIFF";
+  le(h, 36 + data, 4);
+  h += "WAVEfmt ";
+  le(h, 16, 4);
+  le(h, 1, 2);  // PCM
+  le(h, static_cast<std::uint32_t>(channels), 2);
+  le(h, static_cast<std::uint32_t>(rate), 4);
+  le(h, static_cast<std::uint32_t>(rate * channels * 2), 4);
+  le(h, static_cast<std::uint32_t>(channels * 2), 2);
+  le(h, 16, 2);
+  h += "data";
+  le(h, data, 4);
+  std::ofstream(path, std::ios::binary) << h;
+  fs::resize_file(path, h.size() + data);
+}
+
 TEST(Resources, AClipIsLimitedByItsLengthWhateverItsRate) {
   const struct {
     int rate;
     double minutes;
     bool taken;
-  } kClips[] = {{8000, 29.9, true}, {44100, 29.9, true}, {8000, 30.5, false}, {96000, 30.5, false}};
+  } kClips[] = {{8000, 359.9, true}, {44100, 359.9, true}, {8000, 360.5, false}, {96000, 360.5, false}};
   for (const auto& k : kClips) {
     SCOPED_TRACE(std::to_string(k.rate) + " " + std::to_string(k.minutes));
     Folder f;
     // A header alone says how long the clip is; its samples are only read when it plays.
-    SF_INFO info{};
-    info.samplerate = k.rate;
-    info.channels = 1;
-    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-    SNDFILE* out = sf_open((f.dir / "audio/long.wav").c_str(), SFM_WRITE, &info);
-    ASSERT_NE(out, nullptr);
-    const auto frames = static_cast<sf_count_t>(k.rate * 60 * k.minutes);
-    std::vector<short> silence(1 << 16);
-    for (sf_count_t done = 0; done < frames; done += static_cast<sf_count_t>(silence.size()))
-      sf_writef_short(out, silence.data(),
-                      std::min<sf_count_t>(frames - done, static_cast<sf_count_t>(silence.size())));
-    sf_close(out);
+    sparseWav(f.dir / "audio/long.wav", k.rate, 1, static_cast<long long>(k.rate * 60 * k.minutes));
     EXPECT_EQ(static_cast<bool>(f.res.clip("long")), k.taken);
     if (!k.taken) {
       ASSERT_EQ(f.log.size(), 1u);
-      EXPECT_NE(f.log[0].find("30 minutes"), std::string::npos) << f.log[0];
+      EXPECT_NE(f.log[0].find("360 minutes"), std::string::npos) << f.log[0];
     }
+  }
+}
+
+// A user's own long recording is taken from its header and never decoded whole (it is played from
+// its file as it goes); a clip of the program's own length is decoded whole as before.
+TEST(Resources, ALongRecordingIsNeverHeldWhole) {
+  const struct {
+    int rate, channels;
+    double seconds;
+    bool streamed;
+  } kClips[] = {{22050, 1, 64, false}, {44100, 2, 119, false}, {44100, 2, 3600, true}, {8000, 1, 125, true}};
+  for (const auto& k : kClips) {
+    SCOPED_TRACE(std::to_string(k.rate) + " " + std::to_string(k.seconds));
+    Folder f;
+    sparseWav(f.dir / "audio/mine.wav", k.rate, k.channels, static_cast<long long>(k.rate * k.seconds));
+    AudioClip c = f.res.clip("mine");
+    ASSERT_TRUE(c);
+    EXPECT_NEAR(c->length(), k.seconds, 0.01);
+    EXPECT_EQ(c->streamed(), k.streamed);
+    EXPECT_EQ(c->pcm().size(), k.streamed ? 0u : static_cast<size_t>(k.rate * k.seconds) * k.channels);
+    EXPECT_TRUE(f.log.empty());
   }
 }
 
