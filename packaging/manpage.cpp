@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "app/Options.h"
+#include "platform/Resources.h"
 
 namespace {
 
@@ -101,8 +102,12 @@ int main(int argc, char** argv) {
          "folder or a file it cannot read.\n"
       << ".TP\n.I share/chakra\\-room/assets\n"
       << "below the program's install prefix: the voices, sounds, pictures and the help page. Any file may "
-         "be replaced by a recording of up to 30 minutes (WAV of any sample format, FLAC or Ogg Vorbis) or "
-         "a PNG picture of up to 4096 pixels a side (a larger one is refused; one past the texture budget, "
+         "be replaced by a recording of up to "
+      << cr::kMaxClipMinutes
+      << " minutes (WAV of any sample format, FLAC or Ogg Vorbis; a long one is played from its file as it "
+         "goes, so it takes little memory) or a PNG picture of up to "
+      << cr::kMaxPictureSide
+      << " pixels a side (a larger one is refused; one past the texture budget, "
          "such as a 4K picture, is shown shrunk) of the same name. When none is found, the program says "
          "which folders it searched.\n"
       << ".SH ENVIRONMENT\n"

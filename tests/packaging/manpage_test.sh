@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The manual page says what a user looks for and what the program does: a date, the options with the
 # testing ones apart, the settings file, the environment, the exit status as the program gives it
-# (an unwritable trace is a bad command line: 2), and where to look further.
-#   manpage_test.sh MANPAGE-TOOL SCRATCH
+# (an unwritable trace is a bad command line: 2), where to look further, and the same limits on a
+# user's own recordings and pictures as the README.
+#   manpage_test.sh MANPAGE-TOOL SCRATCH README
 set -euo pipefail
-tool=$1 scratch=$2
+tool=$1 scratch=$2 readme=$3
 mkdir -p "$scratch"
 page=$scratch/chakra-room.1
 "$tool" 1.2.3 "$page"
@@ -18,6 +19,11 @@ sed -n '/^\.SH FILES/,/^\.SH ENVIRONMENT/p' "$page" | grep -q 'settings\.ini' ||
 sed -n '/^\.SH ENVIRONMENT/,/^\.SH EXIT/p' "$page" | grep -q 'XDG_CONFIG_HOME' || fail "XDG_CONFIG_HOME not in ENVIRONMENT"
 sed -n '/^\.B 2$/,/^\.SH/p' "$page" | grep -q 'trace or log that cannot be written' || fail "status 2 does not name an unwritable trace"
 grep -q '^\.B \\-h, \\-\\-help' "$page" || fail "-h is not listed"
+for limit in 'a recording of up to [0-9]+ minutes' 'of up to [0-9]+ pixels a side'; do
+  said=$(tr '\n' ' ' <"$page" | grep -Eo "$limit" | head -1)
+  [ -n "$said" ] || fail "no limit like \"$limit\""
+  tr '\n' ' ' <"$readme" | grep -q "$said" || fail "the README does not say \"$said\""
+done
 SOURCE_DATE_EPOCH=0 "$tool" 1.2.3 "$page"
 grep -q '^\.TH CHAKRA\\-ROOM 1 "1970-01-01"' "$page" || fail "SOURCE_DATE_EPOCH is not the date"
 if command -v man >/dev/null; then
