@@ -49,7 +49,8 @@ long long ClipReader::read(std::int16_t* out, long long frames) {
   // libsndfile's integer read of floating-point samples leaves full-scale sound at -1, 0 and 1
   // (silence): those are read as floats and scaled here.
   const int sub = f.info.format & SF_FORMAT_SUBMASK;
-  if (sub != SF_FORMAT_FLOAT && sub != SF_FORMAT_DOUBLE) return std::max<sf_count_t>(0, sf_readf_short(f.sf, out, frames));
+  if (sub != SF_FORMAT_FLOAT && sub != SF_FORMAT_DOUBLE)
+    return std::max<sf_count_t>(0, sf_readf_short(f.sf, out, frames));
   const auto ch = static_cast<std::size_t>(f.info.channels);
   f.floats.resize(static_cast<std::size_t>(frames) * ch);
   const sf_count_t got = std::max<sf_count_t>(0, sf_readf_float(f.sf, f.floats.data(), frames));

@@ -115,8 +115,7 @@ struct ClipStream::State {
   }
 
   void run() {
-    while (step()) {
-    }
+    while (step()) {}
   }
 };
 
@@ -144,8 +143,7 @@ ClipStream::ClipStream(const AudioClip& clip, bool loop, int rate, Uint16 format
   s.moved.resize(std::size_t(1) << 16);
   // The first part is read here, so the clip is heard from its first sample.
   const auto prefill = static_cast<std::size_t>(kPrefillSeconds * rate) * std::size_t(s.frameBytes);
-  while (s.size < prefill && s.step()) {
-  }
+  while (s.size < prefill && s.step()) {}
   if (!s.drained) s.reading = std::thread([&s] { s.run(); });
 }
 
@@ -204,7 +202,8 @@ Mix_Chunk* StreamedChannels::carrier() {
   return carrier_;
 }
 
-bool StreamedChannels::attach(int ch, const AudioClip& clip, bool loop, int rate, Uint16 format, int channels) {
+bool StreamedChannels::attach(int ch, const AudioClip& clip, bool loop, int rate, Uint16 format,
+                              int channels) {
   streams_.erase(ch);
   if (!clip || !clip->streamed()) return false;
   auto s = std::make_unique<ClipStream>(clip, loop, rate, format, channels);

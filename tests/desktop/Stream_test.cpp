@@ -25,21 +25,23 @@ namespace fs = std::filesystem;
 constexpr int kDeviceRate = kRecordingRate;
 constexpr int kFileRate = 1000;  // the least rate a clip may have: an hour is 3.6 million samples
 
-// A mono 16-bit FLAC of `seconds` at `rate`, written a block at a time.
-void writeFlac(const fs::path& path, int rate, double seconds, const std::function<double(double)>& at) {
+// A recording of `seconds` at `rate` in `format` (FLAC unless said), the same sound on each of its
+// channels, written a block at a time.
+void writeSound(const fs::path& path, int rate, double seconds, const std::function<double(double)>& at,
+                int channels = 1, int format = SF_FORMAT_FLAC | SF_FORMAT_PCM_16) {
   SF_INFO info{};
   info.samplerate = rate;
-  info.channels = 1;
-  info.format = SF_FORMAT_FLAC | SF_FORMAT_PCM_16;
+  info.channels = channels;
+  info.format = format;
   SNDFILE* f = sf_open(path.c_str(), SFM_WRITE, &info);
   ASSERT_NE(f, nullptr) << sf_strerror(nullptr);
   const auto frames = static_cast<long long>(seconds * rate);
-  std::vector<short> block(1 << 16);
+  std::vector<float> block(size_t(1 << 14) * size_t(channels));
   for (long long done = 0; done < frames;) {
-    const long long n = std::min<long long>(frames - done, static_cast<long long>(block.size()));
+    const long long n = std::min<long long>(frames - done, 1 << 14);
     for (long long i = 0; i < n; ++i)
-      block[size_t(i)] = static_cast<short>(std::lrint(at(double(done + i) / rate) * 32767));
-    sf_writef_short(f, block.data(), n);
+      for (int c = 0; c < channels; ++c) block[size_t(i * channels + c)] = float(at(double(done + i) / rate));
+    sf_writef_float(f, block.data(), n);
     done += n;
   }
   sf_close(f);
@@ -53,7 +55,7 @@ class LongRecording : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     hour_ = fs::temp_directory_path() / ("chakra-hour-" + std::to_string(::getpid()) + ".flac");
-    writeFlac(hour_, kFileRate, 3600, [](double t) { return tone(t < 10 ? 100 : 150, 0.3, t); });
+    writeSound(hour_, kFileRate, 3600, [](double t) { return tone(t < 10 ? 100 : 150, 0.3, t); });
   }
   static void TearDownTestSuite() { fs::remove(hour_); }
   static fs::path hour_;
@@ -113,47 +115,61 @@ TEST_F(LongRecording, PlaysHoldsAndStopsAsAShortClipWithoutBeingHeldWhole) {
   EXPECT_TRUE(h.log.empty()) << h.log.front();
 }
 
-// Just past the length that is held whole: looped, it starts over with no gap in its hum; played
-// once, its channel ends with it.
+// Just past the length that is held whole, in each format and shape a user may give: looped, it
+// starts over with no gap in its hum; played once, its channel ends with it.
 TEST_F(LongRecording, LoopsWithoutAGapAndEndsWhenNotLooped) {
-  const fs::path path = fs::temp_directory_path() / ("chakra-loop-" + std::to_string(::getpid()) + ".flac");
-  const double length = kMaxWholeClipSeconds + 5;
-  writeFlac(path, kFileRate, length, [](double t) { return tone(t < 0.3 ? 250 : 100, 0.2, t); });
-  const AudioClip clip = Resources::loadWav(path.string(), "loop");
-  ASSERT_TRUE(clip && clip->streamed());
-  Recording h(true);
-  ASSERT_TRUE(h.open());
-  Node looped = h.player("myNoteSource", SoundKind::Voice, true);
-  looped.audio().playOneShot(clip);
-  h.waitWritten(length + 3);
-  EXPECT_TRUE(h.mixer.playing(looped.data()));
-  looped.audio().stop();
-  h.waitWritten(0.5);
-  Node once = h.player("myLaughSource", SoundKind::Bell);
-  once.audio().playOneShot(clip);
-  h.waitWritten(length + 2);
-  EXPECT_FALSE(h.mixer.playing(once.data())) << "its channel ended with it";
-  const Sound out = h.finish();
-  fs::remove(path);
+  const struct {
+    const char* ext;
+    int rate, channels, format;
+  } kFiles[] = {{"flac", kFileRate, 1, SF_FORMAT_FLAC | SF_FORMAT_PCM_16},
+                {"ogg", 8000, 2, SF_FORMAT_OGG | SF_FORMAT_VORBIS},
+                {"wav", 11025, 2, SF_FORMAT_WAV | SF_FORMAT_FLOAT}};
+  for (const auto& k : kFiles) {
+    SCOPED_TRACE(k.ext);
+    const fs::path path =
+        fs::temp_directory_path() / ("chakra-loop-" + std::to_string(::getpid()) + "." + k.ext);
+    const double length = kMaxWholeClipSeconds + 5;
+    writeSound(
+        path, k.rate, length, [](double t) { return tone(t < 0.3 ? 250 : 100, 0.2, t); }, k.channels,
+        k.format);
+    const AudioClip clip = Resources::loadWav(path.string(), "loop");
+    ASSERT_TRUE(clip && clip->streamed());
+    Recording h(true);
+    ASSERT_TRUE(h.open());
+    Node looped = h.player("myNoteSource", SoundKind::Voice, true);
+    looped.audio().playOneShot(clip);
+    h.waitWritten(length + 3);
+    EXPECT_TRUE(h.mixer.playing(looped.data()));
+    looped.audio().stop();
+    h.waitWritten(0.5);
+    Node once = h.player("myLaughSource", SoundKind::Bell);
+    once.audio().playOneShot(clip);
+    h.waitWritten(length + 2);
+    EXPECT_FALSE(h.mixer.playing(once.data())) << "its channel ended with it";
+    const Sound out = h.finish();
+    fs::remove(path);
 
-  const size_t start = onset(out);
-  // The 250 Hz mark at its start comes again exactly one length later.
-  const size_t w = kDeviceRate / 50;
-  size_t again = start + size_t((length - 1) * kDeviceRate);
-  while (again + w < out.samples.size() && toneDb(out, 250, again, again + w) < -25) again += w / 4;
-  std::printf("started over after %.3f s of a %.1f s recording\n", double(again - start) / kDeviceRate, length);
-  EXPECT_NEAR(double(again - start) / kDeviceRate, length, 0.03);
-  // No gap: every 20 ms from the start to past the loop's turn is heard.
-  double lowest = 0;
-  for (size_t at = start; at + w < start + size_t((length + 2) * kDeviceRate); at += w)
-    lowest = std::min(lowest, rmsDb(out, at, at + w));
-  EXPECT_GT(lowest, -25) << "a gap in the hum";
-  // Played once: heard for its length, then silence.
-  const size_t second = onset(out, start + size_t((length + 3.2) * kDeviceRate));
-  EXPECT_GT(rmsDb(out, second + size_t((length - 2) * kDeviceRate), second + size_t((length - 1) * kDeviceRate)),
-            -25);
-  EXPECT_LT(rmsDb(out, second + size_t((length + 0.3) * kDeviceRate)), -60);
-  EXPECT_TRUE(h.log.empty()) << h.log.front();
+    const size_t start = onset(out);
+    // The 250 Hz mark at its start comes again exactly one length later.
+    const size_t w = kDeviceRate / 50;
+    size_t again = start + size_t((length - 1) * kDeviceRate);
+    while (again + w < out.samples.size() && toneDb(out, 250, again, again + w) < -25) again += w / 4;
+    std::printf("started over after %.3f s of a %.1f s recording\n", double(again - start) / kDeviceRate,
+                length);
+    EXPECT_NEAR(double(again - start) / kDeviceRate, length, 0.03);
+    // No gap: every 20 ms from the start to past the loop's turn is heard.
+    double lowest = 0;
+    for (size_t at = start; at + w < start + size_t((length + 2) * kDeviceRate); at += w)
+      lowest = std::min(lowest, rmsDb(out, at, at + w));
+    EXPECT_GT(lowest, -25) << "a gap in the hum";
+    // Played once: heard for its length, then silence.
+    const size_t second = onset(out, start + size_t((length + 3.2) * kDeviceRate));
+    EXPECT_GT(
+        rmsDb(out, second + size_t((length - 2) * kDeviceRate), second + size_t((length - 1) * kDeviceRate)),
+        -25);
+    EXPECT_LT(rmsDb(out, second + size_t((length + 0.3) * kDeviceRate)), -60);
+    EXPECT_TRUE(h.log.empty()) << h.log.front();
+  }
 }
 
 // Cut short, or with a stretch of its file overwritten: it plays what it can, nothing hangs, and
@@ -165,7 +181,8 @@ TEST_F(LongRecording, ADamagedOnePlaysWhatItCanAndSaysSoOnce) {
   } kDamage[] = {{"cut short", true}, {"overwritten", false}};
   for (const auto& d : kDamage) {
     SCOPED_TRACE(d.what);
-    const fs::path path = fs::temp_directory_path() / ("chakra-damaged-" + std::to_string(::getpid()) + ".flac");
+    const fs::path path =
+        fs::temp_directory_path() / ("chakra-damaged-" + std::to_string(::getpid()) + ".flac");
     fs::copy_file(hour_, path, fs::copy_options::overwrite_existing);
     const auto size = fs::file_size(path);
     if (d.cut) {

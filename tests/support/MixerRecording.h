@@ -25,7 +25,8 @@ class Recording {
  public:
   explicit Recording(bool fast = false)
       : path_(
-            (std::filesystem::temp_directory_path() / ("chakra-mixer-" + std::to_string(::getpid()) + ".raw")).string()) {
+            (std::filesystem::temp_directory_path() / ("chakra-mixer-" + std::to_string(::getpid()) + ".raw"))
+                .string()) {
     ::setenv("SDL_AUDIODRIVER", "disk", 1);
     ::setenv("SDL_DISKAUDIOFILE", path_.c_str(), 1);
     if (fast)
