@@ -17,6 +17,7 @@ struct ClipReader::File {
   SNDFILE* sf = nullptr;
   SF_INFO info{};
   std::vector<float> floats;  // a block of a floating-point recording, before it is scaled
+  long long at = 0;           // frames read since the first
   ~File() {
     if (sf) sf_close(sf);
     if (fd >= 0) ::close(fd);
@@ -45,22 +46,32 @@ long long ClipReader::bytes() const {
 
 long long ClipReader::read(std::int16_t* out, long long frames) {
   File& f = *file_;
+  frames = std::min(frames, f.info.frames - f.at);  // a file that holds more than it says is read as it says
   if (!f.sf || frames <= 0) return 0;
   // libsndfile's integer read of floating-point samples leaves full-scale sound at -1, 0 and 1
   // (silence): those are read as floats and scaled here.
   const int sub = f.info.format & SF_FORMAT_SUBMASK;
-  if (sub != SF_FORMAT_FLOAT && sub != SF_FORMAT_DOUBLE)
-    return std::max<sf_count_t>(0, sf_readf_short(f.sf, out, frames));
-  const auto ch = static_cast<std::size_t>(f.info.channels);
-  f.floats.resize(static_cast<std::size_t>(frames) * ch);
-  const sf_count_t got = std::max<sf_count_t>(0, sf_readf_float(f.sf, f.floats.data(), frames));
-  for (std::size_t i = 0; i < static_cast<std::size_t>(got) * ch; ++i) {
-    const float v = std::isfinite(f.floats[i]) ? std::clamp(f.floats[i], -1.0f, 1.0f) : 0.0f;
-    out[i] = static_cast<std::int16_t>(std::lround(v * 32767.0f));
+  sf_count_t got = 0;
+  if (sub != SF_FORMAT_FLOAT && sub != SF_FORMAT_DOUBLE) {
+    got = std::max<sf_count_t>(0, sf_readf_short(f.sf, out, frames));
+  } else {
+    const auto ch = static_cast<std::size_t>(f.info.channels);
+    f.floats.resize(static_cast<std::size_t>(frames) * ch);
+    got = std::max<sf_count_t>(0, sf_readf_float(f.sf, f.floats.data(), frames));
+    for (std::size_t i = 0; i < static_cast<std::size_t>(got) * ch; ++i) {
+      const float v = std::isfinite(f.floats[i]) ? std::clamp(f.floats[i], -1.0f, 1.0f) : 0.0f;
+      out[i] = static_cast<std::int16_t>(std::lround(v * 32767.0f));
+    }
   }
+  f.at += got;
   return got;
 }
 
-bool ClipReader::rewind() { return file_->sf && sf_seek(file_->sf, 0, SEEK_SET) == 0; }
+bool ClipReader::rewind() {
+  File& f = *file_;
+  if (!f.sf || sf_seek(f.sf, 0, SEEK_SET) != 0) return false;
+  f.at = 0;
+  return true;
+}
 
 }  // namespace cr

@@ -24,7 +24,7 @@ class ClipReader {
   long long frames() const;  // as the header claims them
   long long bytes() const;   // the file's size
   // Reads up to `frames` frames into `out` (room for frames * channels() samples); the frames read,
-  // 0 at the end of what can be read.
+  // 0 at the end of what can be read. Never more than the header's length in all.
   long long read(std::int16_t* out, long long frames);
   // Back to the first frame; false when the file cannot go back.
   bool rewind();

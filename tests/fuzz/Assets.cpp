@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/ClipReader.h"
 #include "platform/Resources.h"
 
 namespace cr::fuzz {
@@ -76,6 +77,19 @@ void checkClip(const AudioClip& c, int logLines) {
     broken("decoded samples hold no spare memory", static_cast<double>(pcm.capacity()));
   c->release();
   if (c->samples.capacity() != 0) broken("a released clip holds no memory", 0);
+  if (!c->streamed()) return;
+  // A long clip is read as it plays, a block at a time: to its end, and never past its header's
+  // length, whatever the file holds.
+  if (!pcm.empty()) broken("a streamed clip is never decoded whole", static_cast<double>(pcm.size()));
+  std::string why;
+  ClipReader reader(c->path, why);
+  std::vector<std::int16_t> block(4096 * ch);
+  long long read = 0;
+  for (long long got; reader.ok() && (got = reader.read(block.data(), 4096)) > 0;) {
+    read += got;
+    if (read > c->frames)
+      broken("a long clip reads no more than its header's length", static_cast<double>(read));
+  }
 }
 
 // --- seed files ---
