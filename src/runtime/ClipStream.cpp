@@ -207,7 +207,7 @@ bool StreamedChannels::attach(int ch, const AudioClip& clip, bool loop, int rate
   streams_.erase(ch);
   if (!clip || !clip->streamed()) return false;
   auto s = std::make_unique<ClipStream>(clip, loop, rate, format, channels);
-  Mix_RegisterEffect(ch, &streamEffect, nullptr, s.get());
+  if (!Mix_RegisterEffect(ch, &streamEffect, nullptr, s.get())) return false;  // the carrier's silence, once
   streams_[ch] = std::move(s);
   return true;
 }

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -173,12 +174,13 @@ TEST_F(LongRecording, LoopsWithoutAGapAndEndsWhenNotLooped) {
 }
 
 // Cut short, or with a stretch of its file overwritten: it plays what it can, nothing hangs, and
-// the log has one line about it (none where the damage is passed over unheard).
+// the log has one line about it.
 TEST_F(LongRecording, ADamagedOnePlaysWhatItCanAndSaysSoOnce) {
   const struct {
     const char* what;
-    bool cut;
-  } kDamage[] = {{"cut short", true}, {"overwritten", false}};
+    bool cut, loop;
+  } kDamage[] = {
+      {"cut short", true, false}, {"overwritten", false, false}, {"cut short, looped", true, true}};
   for (const auto& d : kDamage) {
     SCOPED_TRACE(d.what);
     const fs::path path =
@@ -198,7 +200,7 @@ TEST_F(LongRecording, ADamagedOnePlaysWhatItCanAndSaysSoOnce) {
     EXPECT_NEAR(clip->length(), 3600, 1) << "its header is whole";
     Recording h(true);
     ASSERT_TRUE(h.open());
-    Node voice = h.player("myNoteSource", SoundKind::Voice);
+    Node voice = h.player("myNoteSource", SoundKind::Voice, d.loop);
     voice.audio().playOneShot(clip);
     h.waitWritten(60);
     const bool playing = h.mixer.playing(voice.data());
@@ -206,13 +208,16 @@ TEST_F(LongRecording, ADamagedOnePlaysWhatItCanAndSaysSoOnce) {
     fs::remove(path);
     const size_t start = onset(out);
     EXPECT_GT(toneDb(out, 100, start, start + 5 * kDeviceRate), -12) << "what could be read is heard";
-    ASSERT_LE(h.log.size(), 1u);
-    if (d.cut) {
-      EXPECT_FALSE(playing) << "it ended where its file does";
-      ASSERT_EQ(h.log.size(), 1u);
-      EXPECT_NE(h.log[0].find("\"mine\" can be read for only"), std::string::npos) << h.log[0];
+    std::printf("%s: %s\n", d.what, h.log.empty() ? "(nothing logged)" : h.log[0].c_str());
+    // Where the file cannot be read on, the clip ends as it would at its end (a looped one starts
+    // over there), and says so once.
+    EXPECT_EQ(playing, d.loop) << "it ended where its file does";
+    ASSERT_EQ(h.log.size(), 1u);
+    EXPECT_NE(h.log[0].find("\"mine\" can be read for only"), std::string::npos) << h.log[0];
+    if (d.loop)
+      EXPECT_GT(rmsDb(out, out.samples.size() - 10 * kDeviceRate), -25);
+    else
       EXPECT_LT(rmsDb(out, out.samples.size() - 10 * kDeviceRate), -60);
-    }
   }
 }
 
