@@ -249,6 +249,14 @@ std::vector<Bytes> assetSeeds() {
     add(out, 1, w);
     addCuts(out, 1, w);
   }
+  // The FLAC seed with the length in its header (36 bits from the 22nd byte on) made an hour: a
+  // long clip, read from its file as it plays.
+  Bytes flacHour = wavs[5];
+  if (flacHour.size() > 26 && std::memcmp(flacHour.data(), "fLaC", 4) == 0) {
+    flacHour[21] &= 0xf0;
+    putBe32(flacHour, 22, 8000u * 3600u);
+    add(out, 1, flacHour);
+  }
   const Bytes& wav = wavs[0];
   const std::size_t fmt = findTag(wav, "fmt "), dat = findTag(wav, "data");
   struct Lie {
