@@ -26,6 +26,7 @@ constexpr int kDeviceChannels = 1;
 // About 46 ms a buffer: a spoken line starts without a noticeable delay, the device wakes the
 // processor only about twenty times a second, and closing it waits for no more than that.
 constexpr int kBufferFrames = 1024;
+constexpr double kStoppedSeconds = 0.25;  // a device that took no buffer for this long has stopped
 
 // libasound prints every step of a failed device search on stderr: eight lines on a machine without
 // a sound card. While the device is opened its lines are held here. Where the device did not open
@@ -660,10 +661,12 @@ bool MixerAudio::soundClock(double& seconds) const {
   if (!a.open || a.rate <= 0) return false;
   // A sound started now is mixed into the next buffer the device takes: on this clock it lies
   // within half a buffer of where it is heard. Between the device's takes the clock runs on the
-  // machine's, for at most a buffer, so it neither stands still nor runs ahead of the device.
+  // machine's, for at most a buffer, so it neither stands still nor runs ahead of the device. A
+  // device that has taken nothing for a quarter of a second has stopped: it keeps no time.
   const double buffer = static_cast<double>(kBufferFrames) / a.rate;
   const double since = static_cast<double>(SDL_GetPerformanceCounter() - a.lastTakenAt.load()) /
                        static_cast<double>(SDL_GetPerformanceFrequency());
+  if (since > kStoppedSeconds) return false;
   seconds = static_cast<double>(a.framesTaken.load()) / a.rate - buffer / 2 + std::clamp(since, 0.0, buffer);
   return true;
 }

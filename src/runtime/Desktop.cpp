@@ -15,6 +15,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cmath>
 #include <future>
 #include <memory>
 
@@ -219,12 +220,14 @@ int runDesktop(const Settings& s, const AppConfig& config) {
 
     // Keep to the frame rate asked for even where vertical sync does nothing (a virtual display).
     // With --fps, F frames a second on a schedule from the first, each 1/F s of program time: the
-    // program keeps to the clock, and so to its sound (a stall of over a second is not caught up).
+    // program keeps to the clock, and so to its sound.
     // The schedule runs on the sound device's clock where there is one, so that a recording of
     // the sound keeps step with the trace even where the device's pace is not quite the machine's;
     // the log says where the device's first sample lies in program time.
     const int fps = p.services.targetFrameRate > 0 ? p.services.targetFrameRate : kDefaultFrameRate;
-    if (fixedStep && (frame == 1 || paceClock() - (paceFrom + double(frame) * fixedStep) > 1.0)) {
+    // A stall of over a second, or a change of clock (a sound device that stopped), starts the
+    // schedule again from here.
+    if (fixedStep && (frame == 1 || std::fabs(paceClock() - (paceFrom + double(frame) * fixedStep)) > 1.0)) {
       paceFrom = paceStart - double(frame - 1) * fixedStep;
       if (double sound = 0; session.soundClock(sound)) {
         char line[96];
