@@ -39,6 +39,11 @@ class Platform {
 
   // Diagnostic lines: to the log sink and the trace; never to the user.
   void log(std::string_view line);
+  // A line about the machine rather than the run (a reading of a clock): to the log sink alone, so
+  // that the trace of a repeatable run repeats.
+  void logMachine(std::string_view line) {
+    if (logSink_) logSink_(line);
+  }
   void setLogSink(Callback<void(std::string_view)> sink) { logSink_ = std::move(sink); }
 
  private:

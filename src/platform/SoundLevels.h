@@ -53,6 +53,10 @@ class SoundLevels {
   // Of the voice and the soundscape: 1 plays as set, 0 is silence; clamped to 0..1.
   float fade() const { return fade_; }
   void setFade(float f);
+  // A fade of the room is under way (the sleep timer's last minute), even while its first step
+  // still holds full level: what is heard follows a fade from that moment. Changes no gain.
+  bool fading() const { return fading_ || fade_ < 1; }
+  void setFading(bool fading) { fading_ = fading; }
 
   // What a player of this kind is multiplied by.
   float gain(SoundKind k) const {
@@ -73,6 +77,7 @@ class SoundLevels {
   std::array<float, kSoundKinds> gains_{1.0f, 1.0f, 1.0f};  // levelGain of each percent
   bool muted_ = false;
   float fade_ = 1.0f;
+  bool fading_ = false;
   Callback<void()> onChange_;
 };
 

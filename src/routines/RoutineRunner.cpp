@@ -88,7 +88,10 @@ void RoutineRunner::update() {
     return;
   }
   // The sleep timer's fade belongs to a running timer only: a cancelled one gives the sound back.
-  if (!doingTimer || showingOptions) app.platform.scene.soundLevels().setFade(1);
+  if (!doingTimer || showingOptions) {
+    app.platform.scene.soundLevels().setFade(1);
+    app.platform.scene.soundLevels().setFading(false);
+  }
   if (showingOptions) return;
   if (doingRoutine) changeLabel();
   if (doingTimer) changeLabelTimer();
@@ -265,7 +268,9 @@ void RoutineRunner::fadeForSleep() {
   // Every sound fades over the last minute (all of a shorter timer), in steps of a tenth of a
   // second, squared so the fall sounds even rather than sudden at the end.
   const float fadeSeconds = std::min(kSleepFadeSeconds, sleepLength);
-  if (fadeSeconds <= 0 || secsLeft >= fadeSeconds) {
+  const bool fading = fadeSeconds > 0 && secsLeft < fadeSeconds;
+  app.platform.scene.soundLevels().setFading(fading);
+  if (!fading) {
     app.platform.scene.soundLevels().setFade(1);
     return;
   }

@@ -5,6 +5,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdarg>
 #include <cstdint>
@@ -27,6 +28,7 @@ constexpr int kDeviceChannels = 1;
 // About 46 ms a buffer: a spoken line starts without a noticeable delay, the device wakes the
 // processor only about twenty times a second, and closing it waits for no more than that.
 constexpr int kBufferFrames = 1024;
+constexpr double kStoppedSeconds = 0.25;  // a device that took no buffer for this long has stopped
 
 // libasound prints every step of a failed device search on stderr: eight lines on a machine without
 // a sound card. While the device is opened its lines are held here. Where the device did not open
@@ -132,11 +134,12 @@ constexpr float kDuckUpSeconds = 0.6f;
 constexpr float kSleepBowl = 0.12f;  // -18 dB
 constexpr float kSoftStrikeSeconds = 0.4f;
 // The sleep timer's fade starts from the room's full level and falls slowly at first (it is
-// squared over the last minute). What is heard settles at once to a hush 12 dB under it and fades
-// on from there, so the whole last minute stays as quiet as the bowl that ends it; the room comes
-// back to its level gently if the timer is stopped.
+// squared over the last minute). What is heard sinks to a hush 12 dB under it from the first
+// moment of that minute (its first step still holds full level) and fades on from there, so the
+// whole last minute stays as quiet as the bowl that ends it; the room comes back to its level
+// gently if the timer is stopped.
 constexpr float kSleepHush = 0.25f;
-constexpr float kHushSeconds = 0.06f;
+constexpr float kHushSeconds = 0.03f;
 
 constexpr float kHalfPi = 1.57079632679f;
 
@@ -175,6 +178,7 @@ struct Lane {
   SoundKind kind = SoundKind::Voice;
   const ClipData* clip = nullptr;
   Ramp level, duck;
+  Ramp hush{1, 1, 1};  // the sleep timer's, on all but the bell
   float target = 0;          // the level its player asks for, as heard (before the duck)
   float bed = 0;             // of a soundscape: its player's level when it began, which the floor is under
   bool held = false;         // its player is held: the lane fades out, then pauses
@@ -183,7 +187,6 @@ struct Lane {
   bool paused = false;       // paused by that
   bool sleepBowl = false;
   bool mutedSeen = false;  // the mute as last applied, so a change of it moves quickly
-  bool hushSeen = false;   // the sleep timer's hush as last applied
   Uint64 lingerUntil = 0;  // a soundscape without its player waits at its floor until then
   Uint64 lastHeard = 0;
 };
@@ -214,6 +217,12 @@ struct MixerAudio::Impl {
   std::unordered_map<const NodeData*, int> channelOf;
   std::vector<const ClipData*> playingOn;  // per channel, the clip last started on it
   StreamedChannels streams;                // the long clips, played from their files
+
+  // The device's own clock: the frames it has taken since it opened, and when it took the last
+  // buffer (SDL's performance counter), both written in the device's thread.
+  std::atomic<Uint64> framesTaken{0};
+  std::atomic<Uint64> lastTakenAt{0};
+  static void taken(void* udata, Uint8* stream, int len);
 
   // Playing for a player (a line fading out after it was stopped may be cut short for room).
   bool inUse(const ClipData* c) const {
@@ -335,21 +344,16 @@ struct MixerAudio::Impl {
   const Scene* scene = nullptr;
 
   const SoundLevels* levels() const { return scene ? &scene->soundLevels() : nullptr; }
-  bool hushed() const { return levels() && levels()->fade() < 1; }
-  // The listener's level for a kind, with the sleep timer's fade as it is heard.
-  float gainOf(SoundKind k) const {
-    if (!levels()) return 1.0f;
-    return levels()->gain(k) * (k != SoundKind::Bell && hushed() ? kSleepHush : 1.0f);
-  }
+  bool hushed() const { return levels() && levels()->fading(); }
+  float gainOf(SoundKind k) const { return levels() ? levels()->gain(k) : 1.0f; }
+  // The sleep timer's hush of a lane as it is now.
+  float hushOf(SoundKind k) const { return k != SoundKind::Bell && hushed() ? kSleepHush : 1.0f; }
   bool muted() const { return levels() && levels()->muted(); }
-  // How fast a lane moves to a new level: quickly for mute and the sleep timer's hush, else a glide.
+  // How fast a lane moves to a new level: quickly for mute, else a glide.
   float glideFor(Lane& l) const {
-    const bool m = muted(), h = hushed();
-    float seconds = kGlideSeconds;
-    if (m != l.mutedSeen) seconds = kHoldSeconds;
-    else if (h != l.hushSeen) seconds = h ? kHushSeconds : kCrossfadeSeconds;
+    const bool m = muted();
+    const float seconds = m != l.mutedSeen ? kHoldSeconds : kGlideSeconds;
     l.mutedSeen = m;
-    l.hushSeen = h;
     return seconds;
   }
 
@@ -397,7 +401,7 @@ struct MixerAudio::Impl {
     lane.kind = src.kind;
     lane.clip = src.clip.get();
     lane.mutedSeen = muted();
-    lane.hushSeen = hushed();
+    lane.hush.jump(hushOf(lane.kind));
     lane.lastHeard = SDL_GetTicks64();
     {
       std::lock_guard<std::mutex> g(lock);
@@ -444,6 +448,13 @@ struct MixerAudio::Impl {
         l.duck.set(speaking ? kDuck : 1.0f, speaking ? kDuckDownSeconds : kDuckUpSeconds, rate);
   }
 
+  // The sleep timer's hush follows its fade from the frame the fade begins, on every lane.
+  void updateHush() {
+    const bool h = hushed();
+    std::lock_guard<std::mutex> g(lock);
+    for (Lane& l : lanes) l.hush.set(hushOf(l.kind), h ? kHushSeconds : kCrossfadeSeconds, rate);
+  }
+
   void playSoundscape(const AudioSourceData& src, NodeData* node, Mix_Chunk* chunk);
   void housekeeping();
   static void effect(int chan, void* stream, int len, void* udata);
@@ -460,7 +471,7 @@ void MixerAudio::Impl::effect(int chan, void* stream, int len, void* udata) {
   const int channels = std::max(1, a.channels);
   const int frames = len / static_cast<int>(sizeof(std::int16_t)) / channels;
   for (int f = 0; f < frames; ++f) {
-    const float gain = l.level.next() * l.duck.next();
+    const float gain = l.level.next() * l.duck.next() * l.hush.next();
     for (int c = 0; c < channels; ++c, ++s)
       *s = static_cast<std::int16_t>(std::lrintf(std::clamp(*s * gain, -32768.0f, 32767.0f)));
   }
@@ -468,6 +479,13 @@ void MixerAudio::Impl::effect(int chan, void* stream, int len, void* udata) {
     l.paused = true;
     Mix_Pause(chan);  // the device's lock is already held by this thread, and it is re-entrant
   }
+}
+
+void MixerAudio::Impl::taken(void* udata, Uint8*, int len) {
+  Impl& a = *static_cast<Impl*>(udata);
+  const int frameBytes = static_cast<int>(sizeof(std::int16_t)) * std::max(1, a.channels);
+  a.framesTaken.fetch_add(static_cast<Uint64>(len / frameBytes));
+  a.lastTakenAt.store(SDL_GetPerformanceCounter());
 }
 
 void MixerAudio::Impl::playSoundscape(const AudioSourceData& src, NodeData* node, Mix_Chunk* chunk) {
@@ -510,7 +528,6 @@ void MixerAudio::Impl::playSoundscape(const AudioSourceData& src, NodeData* node
     l.lingerUntil = 0;
     l.lastHeard = SDL_GetTicks64();
     l.mutedSeen = muted();
-    l.hushSeen = hushed();
     l.level.set(l.target, kCrossfadeSeconds, rate, true);
     resume = l.paused;
     l.paused = false;
@@ -567,6 +584,7 @@ void MixerAudio::Impl::housekeeping() {
     lanes[static_cast<size_t>(ch)] = Lane{};
   }
   updateDuck();
+  updateHush();
 }
 
 MixerAudio::MixerAudio(size_t budgetBytes, unsigned idleMs)
@@ -596,6 +614,9 @@ bool MixerAudio::open(Platform& platform) {
   a.lanes.assign(8, Lane{});
   a.playingOn.assign(8, nullptr);
   a.channelOf.clear();
+  a.framesTaken.store(0);
+  a.lastTakenAt.store(SDL_GetPerformanceCounter());
+  Mix_SetPostMix(&Impl::taken, &a);
   a.open = true;
   return true;
 }
@@ -603,6 +624,7 @@ bool MixerAudio::open(Platform& platform) {
 void MixerAudio::close() {
   Impl& a = *impl_;
   if (!a.open) return;
+  Mix_SetPostMix(nullptr, nullptr);
   Mix_HaltChannel(-1);
   a.streams.clear();
   for (auto& [k, e] : a.chunks) {
@@ -645,6 +667,21 @@ void MixerAudio::trim() {
   for (const ClipData* k : idle) a.drop(k);
 }
 
+bool MixerAudio::soundClock(double& seconds) const {
+  const Impl& a = *impl_;
+  if (!a.open || a.rate <= 0) return false;
+  // A sound started now is mixed into the next buffer the device takes: on this clock it lies
+  // within half a buffer of where it is heard. Between the device's takes the clock runs on the
+  // machine's, for at most a buffer, so it neither stands still nor runs ahead of the device. A
+  // device that has taken nothing for a quarter of a second has stopped: it keeps no time.
+  const double buffer = static_cast<double>(kBufferFrames) / a.rate;
+  const double since = static_cast<double>(SDL_GetPerformanceCounter() - a.lastTakenAt.load()) /
+                       static_cast<double>(SDL_GetPerformanceFrequency());
+  if (since > kStoppedSeconds) return false;
+  seconds = static_cast<double>(a.framesTaken.load()) / a.rate - buffer / 2 + std::clamp(since, 0.0, buffer);
+  return true;
+}
+
 size_t MixerAudio::convertedClips() const { return impl_->chunks.size(); }
 size_t MixerAudio::heldBytes() const { return impl_->bytes; }
 
@@ -671,7 +708,7 @@ void MixerAudio::play(const AudioSourceData& src, NodeData* node) {
   Lane lane;
   lane.kind = src.kind;
   // A bowl struck while the room is faded (the sleep timer's end) is struck softly.
-  lane.sleepBowl = src.kind == SoundKind::Bell && a.levels() && a.levels()->fade() < 1;
+  lane.sleepBowl = src.kind == SoundKind::Bell && a.hushed();
   lane.target = a.heard(src, lane);
   lane.duck.jump(1);
   if (lane.sleepBowl)

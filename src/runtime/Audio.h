@@ -50,6 +50,9 @@ class MixerAudio : public Scene::AudioOut {
   bool playing(const NodeData* node) const;
   int volumeOf(const NodeData* node) const;  // 0..128: the level it is heard at, or moving to
   bool held(const NodeData* node) const;
+  // The sound's own clock: seconds of sound the device has taken since it opened (its first
+  // sample at 0), on the device's pace rather than the machine's. False with no device.
+  bool soundClock(double& seconds) const;
   size_t convertedClips() const;
   size_t heldBytes() const;
 

@@ -15,6 +15,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cmath>
 #include <future>
 #include <memory>
 
@@ -157,7 +158,13 @@ int runDesktop(const Settings& s, const AppConfig& config) {
   bool shown = false, shot = false;
   double last = session.now();
   const float fixedStep = s.fpsGiven ? 1.0f / static_cast<float>(s.fps) : 0.0f;
-  double paceFrom = last;  // with --fps: when frame 0 would have begun
+  // With --fps: the clock the frames keep to (the sound's, with a sound device), and when on it
+  // frame 0 would have begun.
+  const auto paceClock = [&session] {
+    double sound = 0;
+    return session.soundClock(sound) ? sound : session.now();
+  };
+  double paceFrom = 0;
   for (long long frame = 1;; ++frame) {
     session.pollEvents();
     if (StopSignals::requested() || session.closeRequested() || (s.frames && frame > *s.frames) ||
@@ -165,7 +172,7 @@ int runDesktop(const Settings& s, const AppConfig& config) {
       p.services.quit();
       break;
     }
-    const double frameStart = session.now();
+    const double frameStart = session.now(), paceStart = paceClock();
     // With --fps every frame is the same step of program time, whatever the display's pace, so a
     // run with a seed and a script repeats frame for frame; else the program runs on the clock.
     runFrame(*app, fixedStep ? fixedStep : static_cast<float>(frameStart - last), &session, &player);
@@ -213,12 +220,24 @@ int runDesktop(const Settings& s, const AppConfig& config) {
 
     // Keep to the frame rate asked for even where vertical sync does nothing (a virtual display).
     // With --fps, F frames a second on a schedule from the first, each 1/F s of program time: the
-    // program keeps to the clock, and so to its sound (a stall of over a second is not caught up).
+    // program keeps to the clock, and so to its sound.
+    // The schedule runs on the sound device's clock where there is one, so that a recording of
+    // the sound keeps step with the trace even where the device's pace is not quite the machine's;
+    // the log says where the device's first sample lies in program time.
     const int fps = p.services.targetFrameRate > 0 ? p.services.targetFrameRate : kDefaultFrameRate;
-    if (fixedStep && (frame == 1 || session.now() - (paceFrom + double(frame) * fixedStep) > 1.0))
-      paceFrom = frameStart - double(frame - 1) * fixedStep;
+    // A stall of over a second, or a change of clock (a sound device that stopped), starts the
+    // schedule again from here.
+    if (fixedStep && (frame == 1 || std::fabs(paceClock() - (paceFrom + double(frame) * fixedStep)) > 1.0)) {
+      paceFrom = paceStart - double(frame - 1) * fixedStep;
+      if (double sound = 0; session.soundClock(sound)) {
+        char line[96];
+        std::snprintf(line, sizeof line, "Desktop: the sound device's first sample at program time %.4f s",
+                      double(fixedStep) - paceFrom);
+        p.logMachine(line);
+      }
+    }
     const double rest =
-        (fixedStep ? paceFrom + double(frame) * fixedStep : frameStart + 1.0 / fps) - session.now();
+        fixedStep ? paceFrom + double(frame) * fixedStep - paceClock() : frameStart + 1.0 / fps - session.now();
     if (rest > kSleepSlackSeconds) session.sleep(rest);
   }
   if (s.screenshotAt && !shot) {

@@ -672,6 +672,10 @@ double DesktopSession::now() const {
   return static_cast<double>(SDL_GetPerformanceCounter()) * kPeriod;
 }
 
+bool DesktopSession::soundClock(double& seconds) const {
+  return impl_->audioOpen && impl_->audio.soundClock(seconds);
+}
+
 void DesktopSession::sleep(double seconds) const {
   if (seconds > 0) SDL_Delay(static_cast<Uint32>(seconds * 1000.0));
 }

@@ -49,6 +49,8 @@ class DesktopSession : public FrameInput {
 
   // Seconds on the machine's high-resolution clock.
   double now() const;
+  // Seconds of sound the device has taken (MixerAudio::soundClock); false with no sound device.
+  bool soundClock(double& seconds) const;
   // Sleeps about that long without using the processor.
   void sleep(double seconds) const;
 

@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace cr::test;
 
-constexpr double kMaxWordErrorRate = 0.30;
+constexpr double kMaxWordErrorRate = 0.25;
 constexpr size_t kMinClips = 20;
 
 TEST(Intelligibility, EachNarratorIsUnderstoodByAnIndependentRecogniser) {

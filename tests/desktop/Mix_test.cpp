@@ -76,11 +76,14 @@ class Mix : public ::testing::Test {
     const fs::path dir = fs::temp_directory_path() / ("chakra-mix-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const std::string raw = (dir / "out.raw").string(), trace = (dir / "trace.jsonl").string(),
-                      script = (dir / "mix.script").string();
+                      script = (dir / "mix.script").string(), log = (dir / "log.txt").string();
     std::ofstream(script) << kScript;
+    // A repeatable run (--fps): its frames keep to the sound device's clock, and its log says where
+    // the device's first sample lies in program time.
     std::vector<std::string> args = {
-        CHAKRA_EXE, "--window",        "640x360",  "--seed", "3",       "--seconds", std::to_string(kSeconds),
-        "--assets", CHAKRA_ASSETS_DIR, "--script", script,   "--trace", trace, "--no-journal"};
+        CHAKRA_EXE, "--window", "640x360",         "--seed",   "3",    "--fps",   "30",  "--seconds",
+        std::to_string(kSeconds), "--assets", CHAKRA_ASSETS_DIR, "--script", script, "--trace", trace,
+        "--log",    log,        "--no-journal"};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -106,6 +109,10 @@ class Mix : public ::testing::Test {
       std::memcpy(&v, bytes.data() + 2 * i, 2);
       out_.samples[i] = float(v) / 32768.0f;
     }
+    std::ifstream logIn(log);
+    const std::string reference = "Desktop: the sound device's first sample at program time ";
+    for (std::string l; std::getline(logIn, l);)
+      if (l.rfind(reference, 0) == 0) firstSamples_.push_back(std::atof(l.c_str() + reference.size()));
     // When each line was spoken: the voice player's plays and stops in the trace, each line as long
     // as its recording (cut short by a stop).
     std::ifstream t(trace);
@@ -160,10 +167,29 @@ class Mix : public ::testing::Test {
 
   static Sound out_;
   static std::vector<Line> lines_;
+  static std::vector<double> firstSamples_;  // program time of the device's first sample, as logged
 };
 
 Sound Mix::out_;
 std::vector<Line> Mix::lines_;
+std::vector<double> Mix::firstSamples_;
+
+// Where `clean` lies in `out`, searched from sample `from` over `span` samples: the offset at which
+// its first `n` samples match best.
+size_t bestMatch(const Sound& out, const Sound& clean, size_t from, size_t span, size_t n) {
+  n = std::min(n, clean.samples.size());
+  double best = -1e30;
+  size_t at = from;
+  for (size_t off = from; off < from + span && off + n < out.samples.size(); off += 2) {
+    double s = 0;
+    for (size_t i = 0; i < n; i += 4) s += double(out.samples[off + i]) * clean.samples[i];
+    if (s > best) {
+      best = s;
+      at = off;
+    }
+  }
+  return at;
+}
 
 TEST_F(Mix, AMinuteOfAPracticeIsLevelCleanAndBalanced) {
   ASSERT_GT(out_.seconds(), kSeconds - 10) << "the disk driver wrote the output";
@@ -216,6 +242,35 @@ TEST_F(Mix, TheRoomOfACentreAndATourHasNoSeams) {
   EXPECT_GT(windows, 200u);
   EXPECT_EQ(steps, 0u);
   EXPECT_GT(lowest, -50.0);
+}
+
+// A repeatable run keeps sound and trace in step: every line the recording holds begins within
+// 50 ms of its play event, from the first line to the last two minutes later. (The run's frames keep
+// to the device's clock, which the disk driver runs a little faster than the machine's; the log says
+// where the device's first sample lies on the trace's clock.)
+TEST_F(Mix, EachLineIsHeardWhenTheTraceSaysItPlays) {
+  ASSERT_EQ(firstSamples_.size(), 1u) << "the log says once where the device's first sample lies";
+  const double first = firstSamples_[0];
+  double latest = 0, worst = 0;
+  size_t measured = 0;
+  for (const Line& l : lines_) {
+    const double heard = l.to - l.from;
+    if (heard < 0.5 || (l.from > kEdgesFrom && l.from < kEdgesTo)) continue;  // cut at once, or silenced
+    const Sound clean = readSound(std::string(CHAKRA_ASSETS_DIR) + "/audio/" + l.clip + ".flac");
+    const double expected = l.from - first;
+    const size_t from = at(expected - 0.3);
+    const double found =
+        double(bestMatch(out_, clean, from, size_t(0.6 * kRate), size_t(std::min(heard, 1.0) * kRate))) / kRate;
+    const double off = found - expected;
+    EXPECT_LE(std::fabs(off), 0.05) << l.clip << " played at " << l.from << " s";
+    if (std::fabs(off) > std::fabs(worst)) worst = off;
+    latest = std::max(latest, l.from);
+    ++measured;
+  }
+  std::printf("%zu lines up to %.0f s: the furthest %.1f ms from its play event (first sample at %.3f s)\n",
+              measured, latest, worst * 1000, first);
+  EXPECT_GE(measured, 4u);
+  EXPECT_GT(latest, kSeconds - 40) << "the lines reach to the end of the run";
 }
 
 // The two narrators in one room: their energy above 3 kHz within 4 dB of each other, over every
@@ -439,10 +494,11 @@ TEST(Mixer, TheRoomBreathesButNeverFallsSilentNorStartsOver) {
 }
 
 // The sleep timer's last minute: the room, at the level the program plays a centre's soundscape,
-// fades as the timer fades it (squared, in steps of a tenth of a second), then the soundscape stops
-// and the bowl rings into the faded room softly. From the fade's first step to the bowl's end no
-// 100 ms is louder than -32 dBFS, and the bowl swells in rather than strikes. (The root's
-// soundscape has the loudest moments of the seven: -22.7 dBFS over 100 ms at full level.)
+// fades as the timer fades it (squared, in steps of a tenth of a second, the first still at full
+// level), then the soundscape stops and the bowl rings into the faded room softly. From the first
+// sample of that minute to the bowl's end no 100 ms is louder than -32 dBFS, and the bowl swells in
+// rather than strikes. (The root's soundscape has the loudest moments of the seven: -22.7 dBFS over
+// 100 ms at full level.)
 TEST(Mixer, TheSleepTimersLastMinuteAndItsBowlLetASleeperSleep) {
   const auto load = [](const char* name) {
     return Resources::loadWav(std::string(CHAKRA_ASSETS_DIR) + "/audio/" + name + ".flac", name);
@@ -457,8 +513,14 @@ TEST(Mixer, TheSleepTimersLastMinuteAndItsBowlLetASleeperSleep) {
   env.audio().setVolume(0.1f);
   env.audio().playOneShot(scape, 3.0f);
   r.waitWritten(5.0);
+  // Where the minute begins in the output: a change is mixed into the next buffer the device
+  // takes, which in this fast recording is taken at once, half a buffer after the sound's clock.
+  double minuteFrom = 0;
+  ASSERT_TRUE(r.mixer.soundClock(minuteFrom));
+  minuteFrom += 0.5 * 1024 / kRate;
   const double fadeFrom = r.written();
-  for (int left = 599; left >= 0; --left) {
+  levels.setFading(true);
+  for (int left = 600; left >= 0; --left) {
     levels.setFade(float(left * left) / (600.0f * 600.0f));
     r.waitWritten(0.1);
   }
@@ -477,10 +539,15 @@ TEST(Mixer, TheSleepTimersLastMinuteAndItsBowlLetASleeperSleep) {
   ending.samples.assign(out.samples.begin() + std::ptrdiff_t(at(struck)), out.samples.end());
   // The file lags what was mixed by up to two buffers: the fade's first step lies within 0.2 s
   // after the length written when it was taken.
-  const size_t first = size_t((fadeFrom + 0.2) * 10), bowlFrom = size_t(struck * 10);
+  const size_t bowlFrom = size_t(struck * 10);
   ASSERT_LT(bowlFrom + 40, db.size());
-  const double minute = *std::max_element(db.begin() + std::ptrdiff_t(first), db.begin() + std::ptrdiff_t(bowlFrom));
-  const double tenth = *std::max_element(db.begin() + std::ptrdiff_t(first), db.begin() + std::ptrdiff_t(first + 100));
+  // Every 100 ms of the minute, in steps of 10 ms from its first sample.
+  double minute = -200, tenth = -200;
+  for (double t = minuteFrom; t + 0.1 <= struck; t += 0.01) {
+    const double w = rmsDb(out, at(t), at(t + 0.1));
+    minute = std::max(minute, w);
+    if (t < minuteFrom + 10) tenth = std::max(tenth, w);
+  }
   const double loudest = *std::max_element(db.begin() + std::ptrdiff_t(bowlFrom), db.end());
   size_t onset = bowlFrom;
   while (onset < db.size() && db[onset] < -70) ++onset;
@@ -549,18 +616,7 @@ TEST(Mixer, TheVoiceStaysClearOverEveryCentresSoundscape) {
   // Each line where it lies in the output: the offset at which the clean clip matches it best.
   for (const Cut& c : cuts) {
     const Sound& clean = sounds["clean-" + c.line];
-    const size_t base = size_t(c.from * kRate), span = size_t(0.8 * kRate),
-                 n = std::min<size_t>(clean.samples.size(), kRate);
-    double best = -1e30;
-    size_t at = base;
-    for (size_t off = base; off < base + span && off + n < out.samples.size(); off += 2) {
-      double s = 0;
-      for (size_t i = 0; i < n; i += 4) s += double(out.samples[off + i]) * clean.samples[i];
-      if (s > best) {
-        best = s;
-        at = off;
-      }
-    }
+    const size_t at = bestMatch(out, clean, size_t(c.from * kRate), size_t(0.8 * kRate), kRate);
     Sound mixed;
     mixed.rate = kRate;
     mixed.samples.assign(

@@ -82,6 +82,26 @@ TEST_F(Routines, TheSleepTimerCountsRealTimeThroughAPauseThenRingsTheBowlAndQuit
   EXPECT_TRUE(t.platform().services.quitRequested());
 }
 
+// The last minute's fade is under way from its first frame, while its first step still holds
+// full level; a cancelled timer ends it.
+TEST_F(Routines, TheSleepTimersFadeIsUnderWayFromTheFirstFrameOfItsLastMinute) {
+  SoundLevels& levels = t.platform().scene.soundLevels();
+  startSleepTimer(0, 0);
+  t.run(239.95, 0.05f);
+  EXPECT_GT(r.secondsLeft(), 60.0f);
+  EXPECT_FALSE(levels.fading());
+  t.frames(1, 0.05f);
+  ASSERT_LT(r.secondsLeft(), 60.0f);
+  EXPECT_EQ(levels.fade(), 1.0f) << "the first step of the fade holds full level";
+  EXPECT_TRUE(levels.fading());
+  t.frames(2, 0.05f);
+  EXPECT_LT(levels.fade(), 1.0f);
+  ASSERT_TRUE(t.press("BtnRoutine"));
+  t.frames(1);
+  EXPECT_FALSE(levels.fading());
+  EXPECT_EQ(levels.fade(), 1.0f);
+}
+
 TEST_F(Routines, RoutineLabelsRoundDownAndStopAtZero) {
   const struct {
     float secsLeft;

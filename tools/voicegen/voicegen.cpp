@@ -65,16 +65,19 @@ struct Tone {
   double shelfDb;
   double lowPassHz;
 };
-constexpr Tone kFemaleTone{1.5, 7500};
+constexpr Tone kFemaleTone{3.5, 7500};
 constexpr Tone kMaleTone{-4.5, 6000};
 
-// The room both narrators speak in: small, soft, heard only as a gentle halo under the voice.
+// The room both narrators speak in: small, soft, heard only as a gentle halo under the voice. Its
+// tail is short (about a fifth of a second): a longer one fills the gaps between words, and the
+// words blur.
 constexpr double kRoomPreDelaySeconds = 0.012;
-constexpr double kRoomFeedback = 0.7;  // longer tails as it nears 1
+constexpr double kRoomFeedback = 0.3;  // longer tails as it nears 1
 constexpr double kRoomDamping = 0.5;   // high frequencies die away faster
-// The reverb's level against the voice's: about -27 dB. Any more and the words blur (a speech
-// recogniser's error rate climbs quickly above it).
-constexpr double kRoomWetToDry = 0.045;
+// The reverb's level against the voice's: about -34 dB. Any more and the words blur (a speech
+// recogniser's error rate climbs quickly above it: at -27 dB, with a tail of about a second, by
+// a fifth for the woman and a half for the man).
+constexpr double kRoomWetToDry = 0.02;
 constexpr double kDeEssHz = 3000;
 constexpr double kDeEssThreshold = 0.05;  // of full scale, in the band above kDeEssHz
 
