@@ -1454,21 +1454,25 @@ struct Renderer::Impl {
 
   // ---- how far the picture has moved since it was drawn ----
   // Where what the scene draws stands on screen, in window pixels: each visible drawable's node
-  // and each bone of a figure. A point behind the camera is marked far off screen.
+  // and each bone of a figure. A point far off screen is held to a band half the window wide round
+  // it, and one behind the camera to its corner: a point near the camera's plane lands millions of
+  // pixels aside and swings by hundreds with the least motion, which no one sees (an eye beside the
+  // camera had made the pictures come as often as they may).
   void trackedPoints(const Scene& scene, int width, int height, std::vector<Vector2>& out) const {
     const auto& nodes = scene.nodes();
     out.clear();
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
     auto add = [&](int i) {
       const Vector3 p = world[i].transformPoint({});
       float c[4];
       for (int r = 0; r < 4; ++r)
         c[r] = viewProj.at(r, 0) * p.x + viewProj.at(r, 1) * p.y + viewProj.at(r, 2) * p.z + viewProj.at(r, 3);
       if (c[3] <= 0.05f) {
-        out.push_back({-1e6f, -1e6f});
+        out.push_back({-w * 0.5f, -h * 0.5f});
         return;
       }
-      out.push_back({(c[0] / c[3] * 0.5f + 0.5f) * static_cast<float>(width),
-                     (c[1] / c[3] * 0.5f + 0.5f) * static_cast<float>(height)});
+      out.push_back({std::clamp((c[0] / c[3] * 0.5f + 0.5f) * w, -w * 0.5f, w * 1.5f),
+                     std::clamp((c[1] / c[3] * 0.5f + 0.5f) * h, -h * 0.5f, h * 1.5f)});
     };
     for (size_t i = 0; i < nodes.size(); ++i) {
       const DrawableData* d = nodes[i]->drawable.get();

@@ -248,6 +248,25 @@ TEST_F(Display, AKeptSkyFollowsTheViewAsItTurns) {
   EXPECT_LT(off, turned / 4) << "the kept sky follows it";
 }
 
+// How far the picture has moved is what a person could see move: a thing beside the camera, near
+// its plane, lands thousands of pixels off screen, and its least motion there moves nothing on it;
+// the cube in view moving a few pixels does.
+TEST_F(Display, OnlyMotionOnScreenCountsAsThePictureMoving) {
+  TestScene t;
+  Node aside = t.scene.create("aside");
+  aside.setPosition({-3, 0, -4.94f});  // six centimetres ahead of the camera, three units aside
+  t.scene.addDrawable(aside, t.scene.addMesh(cube(0.05f))).material.colour = {1, 1, 1, 1};
+  TextureCache textures;
+  Renderer r;
+  std::string error;
+  ASSERT_TRUE(r.init(textures, 0, 1, 320 * 180, error)) << error;
+  r.draw(t.scene, 0, kW, kH);
+  aside.setPosition({-2.99f, 0, -4.94f});  // a centimetre: tens of pixels, far off screen
+  EXPECT_LT(r.motion(t.scene, 0.1, kW, kH), 1.0f) << "off screen";
+  t.cube.setPosition({0.05f, 0, 0});  // 0.05 units, 5 ahead: about 5 pixels of this window
+  EXPECT_GT(r.motion(t.scene, 0.1, kW, kH), 3.0f) << "on screen";
+}
+
 TEST_F(Display, RendererDrawsNothingForAZeroSizedWindow) {
   TestScene t;
   TextureCache textures;
