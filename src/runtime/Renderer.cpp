@@ -323,13 +323,15 @@ struct Renderer::Impl {
 
   ~Impl() {
     for (auto& m : meshes) release(m);
-    GLuint progs[] = {meshProg, solidProg,   surfaceProg, spriteProg,  skyProg,   fxaaProg,
-                      copyProg, crystalProg, blurProg,    skyWashProg, skyLayProg};
+    GLuint progs[] = {meshProg, solidProg, surfaceProg, spriteProg,  skyProg,    fxaaProg,
+                      copyProg, crystalProg, blurProg,  skyWashProg, skyLayProg, starProg};
     for (GLuint p : progs)
       if (p) glDeleteProgram(p);
     if (emptyVao) glDeleteVertexArrays(1, &emptyVao);
     if (quadVao) glDeleteVertexArrays(1, &quadVao);
     if (quadVbo) glDeleteBuffers(1, &quadVbo);
+    if (starVao) glDeleteVertexArrays(1, &starVao);
+    if (starVbo) glDeleteBuffers(1, &starVbo);
     if (boneUbo) glDeleteBuffers(1, &boneUbo);
     live.release();
     best.release();
@@ -361,8 +363,12 @@ struct Renderer::Impl {
     GLint model, viewProj, tex, colour;
   } su{};
   GLint skyInvViewProj = -1, skyLook = -1, skyRaw = -1, skyWashLoc = -1;
-  GLuint skyWashProg = 0, skyLayProg = 0;
-  GLint skyLayLookup = -1;
+  GLuint skyWashProg = 0, skyLayProg = 0, starProg = 0;
+  GLint skyLayLookup = -1, starSkyViewProj = -1, starLook = -1, starKept = -1, starCovered = -1, starTarget = -1;
+  // The cells of the stars' grid that may hold a star in the sky of this density, one point each.
+  GLuint starVao = 0, starVbo = 0;
+  GLsizei starCount = 0;
+  float starsFor = -1;
 
   GpuMesh* gpuMesh(const Scene& scene, int i) {
     const auto& all = scene.meshes();
@@ -618,7 +624,6 @@ struct Renderer::Impl {
   void passSky(const Scene& scene, double seconds, bool raw = false, float wider = 1.0f) {
     sky = describeSky(scene.skyMaterial());
     fog = fogColour(sky);
-    const TintWash wash = tintWash(sky.tint);
     const Mat4 inv = gl::inverse(skyClip(wider));
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
@@ -626,6 +631,14 @@ struct Renderer::Impl {
     glUseProgram(skyProg);
     glUniformMatrix4fv(skyInvViewProj, 1, GL_FALSE, inv.m);
     glUniform1i(skyRaw, raw ? 1 : 0);
+    skyLookUniform(skyLook, seconds);
+    glBindVertexArray(emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+  }
+
+  // This frame's sky look (its `sky`) into the bound program's uSky at `loc`.
+  void skyLookUniform(GLint loc, double seconds) const {
+    const TintWash wash = tintWash(sky.tint);
     auto c4 = [](Colour c, float w) { return std::array<float, 4>{c.r, c.g, c.b, w}; };
     // Wrapped to keep single precision sharp in a long session; the motions are slow and smooth.
     const float t = static_cast<float>(std::fmod(seconds, 3600.0));
@@ -646,9 +659,7 @@ struct Renderer::Impl {
         c4(sky.nebula, 0),
         {wash.lightScale, wash.lightLift, wash.a, wash.b},
     };
-    glUniform4fv(skyLook, 14, look[0].data());
-    glBindVertexArray(emptyVao);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glUniform4fv(loc, 14, look[0].data());
   }
 
   // World directions (the view without its translation) to the clip space of a view `wider` than
@@ -737,6 +748,75 @@ struct Renderer::Impl {
       washReady = true;
     }
     return true;
+  }
+
+  // The stars over the kept sky, into the bound target of `w` x `h` pixels at its own size; where
+  // the sky shows in `cover` (a scene drawn small over the kept sky, stretched over the target)
+  // when it is given, everywhere else. Nothing for a sky without stars. A point a star: a few
+  // thousand points cost next to nothing, where a pass over every pixel of the window would cost as
+  // much as a picture.
+  void passStars(double seconds, int w, int h, GLuint cover = 0) {
+    if (!(sky.starDensity > 0) || !skyCache.colourTex) return;
+    if (starsFor != sky.starDensity) starCells(sky.starDensity);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE);
+    glEnable(GL_PROGRAM_POINT_SIZE);
+    glUseProgram(starProg);
+    glUniformMatrix4fv(starSkyViewProj, 1, GL_FALSE, skyClip(1.0f).m);
+    glUniformMatrix4fv(starKept, 1, GL_FALSE, skyKept.m);
+    glUniform2f(starTarget, static_cast<float>(w), static_cast<float>(h));
+    glUniform1i(starCovered, cover ? 1 : 0);
+    skyLookUniform(starLook, seconds);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, cover);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, skyCache.colourTex);
+    glBindVertexArray(starVao);
+    glDrawArrays(GL_POINTS, 0, starCount);
+    glBindVertexArray(0);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glDisable(GL_PROGRAM_POINT_SIZE);
+    glDisable(GL_BLEND);
+  }
+
+  // The sky's hash of a cell of the stars' grid (hash12 in the shaders), in the same steps.
+  static float starHash(float x, float y) {
+    auto fract = [](float v) { return v - std::floor(v); };
+    float a = fract(x * 0.1031f), b = fract(y * 0.1031f), c = fract(x * 0.1031f);
+    const float d = a * (b + 33.33f) + b * (c + 33.33f) + c * (a + 33.33f);
+    a += d;
+    b += d;
+    c += d;
+    return fract((a + b) * c);
+  }
+
+  // The points for the stars of a sky of `density`: every cell whose hash is below it, with a
+  // margin for the processor's rounding against the shader's (the shader decides).
+  void starCells(float density) {
+    constexpr int kCells = 256;  // along a face's side, as in the shaders
+    std::vector<float> cells;
+    for (int face = 1; face <= 6; ++face)
+      for (int y = 0; y < kCells; ++y)
+        for (int x = 0; x < kCells; ++x)
+          if (starHash(static_cast<float>(x + face * 397), static_cast<float>(y + face * 397)) < density + 0.002f)
+            cells.insert(cells.end(), {static_cast<float>(x), static_cast<float>(y), static_cast<float>(face)});
+    if (!starVao) {
+      glGenVertexArrays(1, &starVao);
+      glGenBuffers(1, &starVbo);
+    }
+    glBindVertexArray(starVao);
+    glBindBuffer(GL_ARRAY_BUFFER, starVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(cells.size() * sizeof(float)), cells.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), nullptr);
+    glBindVertexArray(0);
+    starCount = static_cast<GLsizei>(cells.size() / 3);
+    starsFor = density;
   }
 
   // The kept, washed sky under the scene.
@@ -1040,7 +1120,9 @@ struct Renderer::Impl {
   }
 
   // ---- opaque: lit meshes; closed ones and the figures without their far faces ----
-  void passOpaque(const Scene& scene, RenderStats& stats) {
+  // Without the figures (`figures` false) when they are drawn again over the picture at the
+  // window's size, which covers them whole.
+  void passOpaque(const Scene& scene, RenderStats& stats, bool figures = true) {
     glUseProgram(solidProg);
     lightUniforms(scene, ms);
     glEnable(GL_DEPTH_TEST);
@@ -1048,6 +1130,11 @@ struct Renderer::Impl {
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     for (const Item& it : opaque) {
+      if (!figures && isFigure(scene, it)) {  // counted as drawn: they are, later
+        ++stats.opaque;
+        ++stats.skinned;
+        continue;
+      }
       // A figure's body is seen from outside only: its far faces are never shown.
       drawMesh(scene, it, it.mesh->closed || it.mesh->skinned ? 2 : 0, ms, stats);
       ++stats.opaque;
@@ -1251,17 +1338,23 @@ struct Renderer::Impl {
     return camPos + ray * ((at - camPos).length() / along);
   }
 
-  // The 3D scene into the bound target, pass by pass; without the symbols when they are drawn
-  // into the window later, at its own size.
-  void scenePasses(const Scene& scene, double seconds, RenderStats& stats, bool withSymbols = true) {
-    if (cacheSky)
+  // The 3D scene into the bound target, pass by pass; without the figures and the symbols when
+  // `finerLater` says they are drawn again into the window at its own size. Over a kept sky, the
+  // stars are drawn at the target's size when `withStars` is set (a full-size target), else left
+  // to be drawn over the picture.
+  int starTargetW = 0, starTargetH = 0;  // the size of the target scenePasses() draws its stars into
+  void scenePasses(const Scene& scene, double seconds, RenderStats& stats, bool finerLater = false,
+                   bool withStars = false) {
+    if (cacheSky) {
       passSkyCached();
-    else
+      if (withStars) passStars(seconds, starTargetW, starTargetH);
+    } else {
       passSky(scene, seconds);
+    }
     collect(scene);
-    passOpaque(scene, stats);
+    passOpaque(scene, stats, !finerLater);
     passTranslucent(scene, stats);
-    if (withSymbols) passSymbols(scene, stats);
+    if (!finerLater) passSymbols(scene, stats);
     endScene();
   }
 
@@ -1276,6 +1369,11 @@ struct Renderer::Impl {
     bool empty() const { return x1 <= x0 || y1 <= y0; }
   };
 
+  // A figure: a skinned mesh placed by its bones; the box below holds every one.
+  static bool isFigure(const Scene& scene, const Item& it) {
+    return it.mesh->skinned && !scene.nodes()[it.node]->drawable->bones.empty();
+  }
+
   // The figures' bones on screen, each grown by a figure's reach past its bones (a head, a hand,
   // a shoe), in a window of `width` x `height`.
   Box figureBox(const Scene& scene, int width, int height) const {
@@ -1283,8 +1381,8 @@ struct Renderer::Impl {
     float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
     const float focal = proj.at(1, 1) * 0.5f * static_cast<float>(height);
     for (const Item& it : opaque) {
+      if (!isFigure(scene, it)) continue;
       const DrawableData& d = *nodes[it.node]->drawable;
-      if (!it.mesh->skinned || d.bones.empty()) continue;
       for (const NodeData* b : d.bones) {
         const int bi = indexOf(b);
         if (bi < 0) continue;
@@ -1326,10 +1424,12 @@ struct Renderer::Impl {
       glScissor(wide.x0, wide.y0, wide.x1 - wide.x0, wide.y1 - wide.y0);
       glDepthMask(GL_TRUE);
       glClear(GL_DEPTH_BUFFER_BIT);
-      if (cacheSky)
+      if (cacheSky) {
         passSkyCached();
-      else
+        passStars(seconds, width, height);
+      } else {
         passSky(scene, seconds);
+      }
       RenderStats again;  // the same meshes: counted once
       passOpaque(scene, again);
       passTranslucent(scene, again);
@@ -1354,21 +1454,25 @@ struct Renderer::Impl {
 
   // ---- how far the picture has moved since it was drawn ----
   // Where what the scene draws stands on screen, in window pixels: each visible drawable's node
-  // and each bone of a figure. A point behind the camera is marked far off screen.
+  // and each bone of a figure. A point far off screen is held to a band half the window wide round
+  // it, and one behind the camera to its corner: a point near the camera's plane lands millions of
+  // pixels aside and swings by hundreds with the least motion, which no one sees (an eye beside the
+  // camera had made the pictures come as often as they may).
   void trackedPoints(const Scene& scene, int width, int height, std::vector<Vector2>& out) const {
     const auto& nodes = scene.nodes();
     out.clear();
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
     auto add = [&](int i) {
       const Vector3 p = world[i].transformPoint({});
       float c[4];
       for (int r = 0; r < 4; ++r)
         c[r] = viewProj.at(r, 0) * p.x + viewProj.at(r, 1) * p.y + viewProj.at(r, 2) * p.z + viewProj.at(r, 3);
       if (c[3] <= 0.05f) {
-        out.push_back({-1e6f, -1e6f});
+        out.push_back({-w * 0.5f, -h * 0.5f});
         return;
       }
-      out.push_back({(c[0] / c[3] * 0.5f + 0.5f) * static_cast<float>(width),
-                     (c[1] / c[3] * 0.5f + 0.5f) * static_cast<float>(height)});
+      out.push_back({std::clamp((c[0] / c[3] * 0.5f + 0.5f) * w, -w * 0.5f, w * 1.5f),
+                     std::clamp((c[1] / c[3] * 0.5f + 0.5f) * h, -h * 0.5f, h * 1.5f)});
     };
     for (size_t i = 0; i < nodes.size(); ++i) {
       const DrawableData* d = nodes[i]->drawable.get();
@@ -1426,8 +1530,12 @@ bool Renderer::init(TextureCache& textures, int msaaSamples, float renderScale, 
   if (!r.surfaceProg) return false;
   r.spriteProg = gl::buildProgram(shaders::kSpriteVertex, shaders::kSpriteFragment, error);
   if (!r.spriteProg) return false;
-  r.skyProg = gl::buildProgram(shaders::kFullScreenVertex, shaders::kSkyFragment, error);
+  const std::string skyParts = std::string(shaders::kSkyHeader) + shaders::kSkyParts;
+  r.skyProg = gl::buildProgram(shaders::kFullScreenVertex, skyParts + shaders::kSkyFragment, error);
   if (!r.skyProg) return false;
+  r.starProg = gl::buildProgram(std::string(shaders::kShaderVersion) + shaders::kSkyParts + shaders::kStarVertex,
+                                skyParts + shaders::kStarFragment, error);
+  if (!r.starProg) return false;
   r.crystalProg = gl::buildProgram(shaders::kMeshVertex, shaders::kCrystalFragment, error);
   if (!r.crystalProg) return false;
   r.fxaaProg = gl::buildProgram(shaders::kFullScreenVertex, shaders::kFxaaFragment, error);
@@ -1442,10 +1550,12 @@ bool Renderer::init(TextureCache& textures, int msaaSamples, float renderScale, 
   if (!r.skyWashProg) return false;
   r.skyLayProg = gl::buildProgram(shaders::kSkyLayVertex, shaders::kSkyLayFragment, error);
   if (!r.skyLayProg) return false;
-  for (GLuint prog : {r.fxaaProg, r.copyProg, r.blurProg, r.skyWashProg, r.skyLayProg}) {
+  for (GLuint prog : {r.fxaaProg, r.copyProg, r.blurProg, r.skyWashProg, r.skyLayProg, r.starProg}) {
     glUseProgram(prog);
     glUniform1i(glGetUniformLocation(prog, "uScene"), 0);
   }
+  glUseProgram(r.starProg);
+  glUniform1i(glGetUniformLocation(r.starProg, "uCover"), 1);
   glUseProgram(0);
 
   auto U = [](GLuint p, const char* n) { return glGetUniformLocation(p, n); };
@@ -1484,6 +1594,11 @@ bool Renderer::init(TextureCache& textures, int msaaSamples, float renderScale, 
   r.skyRaw = U(r.skyProg, "uRaw");
   r.skyWashLoc = U(r.skyWashProg, "uWash");
   r.skyLayLookup = U(r.skyLayProg, "uLookup");
+  r.starSkyViewProj = U(r.starProg, "uSkyViewProj");
+  r.starLook = U(r.starProg, "uSky");
+  r.starKept = U(r.starProg, "uKept");
+  r.starCovered = U(r.starProg, "uCovered");
+  r.starTarget = U(r.starProg, "uTarget");
 
   glGenVertexArrays(1, &r.emptyVao);
   const float quad[] = {-0.5f, -0.5f, 0.5f, -0.5f, 0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, -0.5f, 0.5f};
@@ -1528,7 +1643,12 @@ void Renderer::forgetScene() {
   Impl& r = *impl_;
   for (auto& m : r.meshes) Impl::release(m);
   r.meshes.clear();
+  // The nodes' places are found by their addresses, which a new App's nodes may reuse for others,
+  // and the framing eases from the last view: both begin again.
+  r.index.clear();
+  r.framing = Framing{};
   r.skyShown = nullptr;
+  r.washReady = false;
   r.stillReady = r.backdropReady = false;
   r.shownPoints.clear();
 }
@@ -1567,7 +1687,9 @@ void Renderer::drawStill(const Scene& scene, double seconds, int width, int heig
     r.live.sizeFor(width, height, lw, lh);
     r.cacheSky = r.live.pixelBudget > 0 && r.prepareSky(scene, seconds, lw, lh);
     r.beginTarget(r.still.fbo, r.still.w, r.still.h);
-    r.scenePasses(scene, seconds, stats_);
+    r.starTargetW = r.still.w;
+    r.starTargetH = r.still.h;
+    r.scenePasses(scene, seconds, stats_, false, true);
     r.cacheSky = false;
     r.stillReady = true;
   }
@@ -1590,8 +1712,9 @@ void Renderer::draw(const Scene& scene, double seconds, int width, int height, b
   const bool small = !bestQuality && offscreen && r.live.pixelBudget > 0;
   r.cacheSky = small && r.prepareSky(scene, seconds, tw, th);
   r.beginTarget(offscreen ? target.fbo : 0, tw, th);
-  r.scenePasses(scene, seconds, stats_, !small);
+  r.scenePasses(scene, seconds, stats_, small);
   if (offscreen) r.passPost(target, width, height);
+  if (r.cacheSky) r.passStars(seconds, width, height, target.colourTex);  // where the small scene shows the sky
   if (small) r.finePasses(scene, seconds, width, height, stats_);
   r.cacheSky = false;
   r.backdropReady = false;  // the next page takes a fresh picture of the room

@@ -75,8 +75,9 @@ class Renderer {
   // bone of a figure) now stands on screen from where the last picture drew it; very large when
   // the scene has changed its make-up. Moves the framing on to `seconds`, as draw() does.
   float motion(const Scene& scene, double seconds, int width, int height);
-  // Lets go of every mesh uploaded so far and the kept pictures: a new App's meshes may reuse the
-  // last one's memory, which must not be taken for the same mesh.
+  // Lets go of every mesh uploaded so far, the kept pictures and what was known of the scene's
+  // nodes and view: a new App's meshes and nodes may reuse the last one's memory, which must not be
+  // taken for the same mesh or node.
   void forgetScene();
   // Whether the live picture is drawn small and scaled up (a software renderer).
   bool smallScene() const;

@@ -334,12 +334,12 @@ void main() {
 //  8 cloudSoftness, cloudScale, cloudSpeed, cloudHeight      9 aurora colour, auroraStrength
 // 10 aurora top colour, auroraSpeed                         11 auroraHeight, auroraWidth, nebulaStrength, nebulaScale
 // 12 nebula colour, -                                       13 the tint's wash (Sky.h): light scale, lift, a, b
-inline constexpr const char* kSkyFragment = "#version 330 core\n" CR_GLSL_COLOUR CR_GLSL_WASH R"(
-in vec2 vNdc;
-uniform mat4 uInvViewProj;  // of the view without translation: clip space to world directions
+// The sky's programs begin with these, then kSkyParts, then their own part.
+inline constexpr const char* kSkyHeader = "#version 330 core\n" CR_GLSL_COLOUR CR_GLSL_WASH;
+// What the sky pass and the stars drawn over a kept sky share: the look, the noise, the stars'
+// grid and the clouds' cover.
+inline constexpr const char* kSkyParts = R"(
 uniform vec4 uSky[14];
-uniform int uRaw;  // 1: exposed but not washed (a kept sky, washed as it is laid under the scene)
-out vec4 fragColour;
 const float kDeg = 57.29578;
 
 float hash12(vec2 p) {
@@ -383,6 +383,73 @@ float fbm3(vec3 p) {
   return v / 0.875;
 }
 
+
+
+// The stars' grid: at most one star in each cell of a grid on the cube round the viewer, 256 cells
+// of about a third of a degree along each face's side. A face is 1 to 6 (+x, -x, +y, -y, +z, -z);
+// a cell's number is its corner on the face plus the face times 397.
+const float kStarCells = 256.0;
+// The direction through the point `g` (in cells) of a face.
+vec3 starDirection(vec2 g, float face) {
+  vec2 uv = g / kStarCells * 2.0 - 1.0;
+  if (face < 1.5) return normalize(vec3(1.0, uv.y, uv.x));
+  if (face < 2.5) return normalize(vec3(-1.0, uv.y, uv.x));
+  if (face < 3.5) return normalize(vec3(uv.x, 1.0, uv.y));
+  if (face < 4.5) return normalize(vec3(uv.x, -1.0, uv.y));
+  if (face < 5.5) return normalize(vec3(uv.x, uv.y, 1.0));
+  return normalize(vec3(uv.x, uv.y, -1.0));
+}
+// A star's brightness, 0 for none, with its place in the cell and its magnitude 0..1.
+float starIn(vec2 cell, float time, out vec2 at, out float mag, out float size) {
+  float r = hash12(cell);
+  at = vec2(hash12(cell + 0.37), hash12(cell + 0.71)) * 0.6 + 0.2;
+  mag = hash12(cell + 0.13);
+  size = 0.55 + 0.75 * mag;  // radius in pixels
+  if (r >= uSky[6].x) return 0.0;
+  float twinkle = 1.0 - uSky[6].z * (0.5 + 0.5 * sin(time * (1.1 + 2.5 * mag) + r * 900.0));
+  return uSky[6].y * (0.25 + 0.75 * mag * mag * mag) * twinkle;
+}
+vec3 starColour(float mag) { return vec3(0.9 + 0.1 * mag, 0.94, 1.0); }
+
+// How much the clouds on their layer overhead cover the sky in direction d, at elevation el > 0.
+float cloudShare(vec3 d, float el, float time) {
+  vec2 q = d.xz / (d.y + 0.08) * (kDeg / uSky[8].y) + vec2(time * uSky[8].z / uSky[8].y, 0.0);
+  float n = fbm2(q);
+  float edge = mix(0.02, 0.3, uSky[8].x);
+  float k = smoothstep(1.0 - uSky[7].w - edge, 1.0 - uSky[7].w + edge, n);
+  return k * smoothstep(0.0, 4.0, el) * (1.0 - smoothstep(uSky[8].w * 0.7, uSky[8].w, el));
+}
+)";
+
+inline constexpr const char* kSkyFragment = R"(
+in vec2 vNdc;
+uniform mat4 uInvViewProj;  // of the view without translation: clip space to world directions
+uniform int uRaw;  // 1: exposed but not washed, and without stars (a kept sky, washed as it is
+                   // laid under the scene, the stars drawn over it at the target's own size)
+out vec4 fragColour;
+
+// The stars in direction d, each of its own size in pixels of the target drawn (a cell smaller
+// than a pixel shows none): their light, added to the sky's before its clouds.
+vec3 starLight(vec3 d, float time) {
+  if (uSky[6].x <= 0.0 || d.y <= -0.0174524) return vec3(0.0);  // from a degree below the horizon
+  vec3 a = abs(d);
+  vec2 uv;
+  float face;
+  if (a.x >= a.y && a.x >= a.z) { uv = d.zy / a.x; face = d.x > 0.0 ? 1.0 : 2.0; }
+  else if (a.y >= a.z) { uv = d.xz / a.y; face = d.y > 0.0 ? 3.0 : 4.0; }
+  else { uv = d.xy / a.z; face = d.z > 0.0 ? 5.0 : 6.0; }
+  vec2 g = (uv * 0.5 + 0.5) * kStarCells;
+  vec2 cell = floor(g) + face * 397.0;
+  float px = length(fwidth(g));  // one pixel, in cells
+  vec2 at;
+  float mag, size;
+  float bright = starIn(cell, time, at, mag, size);
+  if (bright <= 0.0 || px >= 0.7) return vec3(0.0);
+  float dist = length(fract(g) - at) / max(px, 1e-4);
+  float el = asin(clamp(d.y, -1.0, 1.0)) * kDeg;
+  return starColour(mag) * bright * (1.0 - smoothstep(0.0, size, dist)) * smoothstep(-1.0, 3.0, el);
+}
+
 void main() {
   vec4 p = uInvViewProj * vec4(vNdc, 1.0, 1.0);
   vec3 d = normalize(p.xyz / p.w);
@@ -409,29 +476,7 @@ void main() {
     c = mix(c, uSky[4].rgb * 1.3, disc * smoothstep(-0.5, 0.5, el));
   }
 
-  // Stars: at most one in each cell of a grid on the cube round the viewer, each of its own size.
-  if (uSky[6].x > 0.0 && el > -1.0) {
-    vec3 a = abs(d);
-    vec2 uv;
-    float face;
-    if (a.x >= a.y && a.x >= a.z) { uv = d.zy / a.x; face = d.x > 0.0 ? 1.0 : 2.0; }
-    else if (a.y >= a.z) { uv = d.xz / a.y; face = d.y > 0.0 ? 3.0 : 4.0; }
-    else { uv = d.xy / a.z; face = d.z > 0.0 ? 5.0 : 6.0; }
-    vec2 g = (uv * 0.5 + 0.5) * 256.0;  // cells of about a third of a degree
-    vec2 cell = floor(g) + face * 397.0;
-    float r = hash12(cell);
-    float px = length(fwidth(g));  // one pixel, in cells
-    if (r < uSky[6].x && px < 0.7) {
-      vec2 at = vec2(hash12(cell + 0.37), hash12(cell + 0.71)) * 0.6 + 0.2;
-      float dist = length(fract(g) - at) / max(px, 1e-4);
-      float mag = hash12(cell + 0.13);
-      float bright = uSky[6].y * (0.25 + 0.75 * mag * mag * mag);
-      float twinkle = 1.0 - uSky[6].z * (0.5 + 0.5 * sin(time * (1.1 + 2.5 * mag) + r * 900.0));
-      float size = 0.55 + 0.75 * mag;  // radius in pixels
-      c += vec3(0.9 + 0.1 * mag, 0.94, 1.0) * bright * twinkle * (1.0 - smoothstep(0.0, size, dist)) *
-           smoothstep(-1.0, 3.0, el);
-    }
-  }
+  if (uRaw == 0) c += starLight(d, time);
 
   // Nebula: slow clouds of light in the deep sky.
   if (uSky[11].z > 0.0) {
@@ -452,11 +497,7 @@ void main() {
 
   // Clouds on a layer overhead, lit from the sun's side.
   if (uSky[7].w > 0.0 && el > 0.0) {
-    vec2 q = d.xz / (d.y + 0.08) * (kDeg / uSky[8].y) + vec2(time * uSky[8].z / uSky[8].y, 0.0);
-    float n = fbm2(q);
-    float edge = mix(0.02, 0.3, uSky[8].x);
-    float k = smoothstep(1.0 - uSky[7].w - edge, 1.0 - uSky[7].w + edge, n);
-    k *= smoothstep(0.0, 4.0, el) * (1.0 - smoothstep(uSky[8].w * 0.7, uSky[8].w, el));
+    float k = cloudShare(d, el, time);
     vec3 lit = uSky[7].rgb * (0.75 + 0.25 * smoothstep(0.0, 40.0, el)) + uSky[4].rgb * 0.25 * exp(-ang / 25.0);
     c = mix(c, lit, k * 0.9);
   }
@@ -506,11 +547,90 @@ void main() {
   gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
+// Its alpha is 0: what the scene then draws over it leaves in alpha how much of the sky it hides.
 inline constexpr const char* kSkyLayFragment = R"(#version 330 core
 noperspective in vec3 vKept;
 uniform sampler2D uScene;
 out vec4 fragColour;
-void main() { fragColour = vec4(texture(uScene, vKept.xy / vKept.z * 0.5 + 0.5).rgb, 1.0); }
+void main() { fragColour = vec4(texture(uScene, vKept.xy / vKept.z * 0.5 + 0.5).rgb, 0.0); }
+)";
+
+// The stars of a kept sky, which is drawn too small for them, at the size of the target drawn:
+// one point for each cell of the grid that may hold a star (aCell: its corner on the face and the
+// face), placed and sized as the full sky pass shows it, and given the light that pass would add
+// over the kept sky's own, washed alike. With uCovered set they show where the sky shows in uCover,
+// a scene drawn small over the kept sky and stretched over the target, by its alpha.
+inline constexpr const char* kStarVertex = R"(
+layout(location = 0) in vec3 aCell;
+uniform mat4 uSkyViewProj;  // world directions to this view's clip space
+uniform mat4 uKept;         // world directions to the kept sky's clip space
+uniform vec2 uTarget;       // the target's size in pixels
+flat out vec3 vLight;
+flat out vec2 vKeptUv;
+flat out mat2 vCellsPerPixel;
+flat out float vPx, vSize, vPointSize;
+vec2 pixels(vec3 d, out float w) {
+  vec4 c = uSkyViewProj * vec4(d, 1.0);
+  w = c.w;
+  return (c.xy / c.w * 0.5 + 0.5) * uTarget;
+}
+void main() {
+  gl_Position = vec4(2.0, 2.0, 2.0, 1.0);  // none: outside the view
+  gl_PointSize = 1.0;
+  vLight = vec3(0.0);
+  vec2 cell = aCell.xy + aCell.z * 397.0;
+  float time = uSky[5].z;
+  vec2 at;
+  float mag, size;
+  float bright = starIn(cell, time, at, mag, size);
+  vec2 g = aCell.xy + at;
+  vec3 d = starDirection(g, aCell.z);
+  if (bright <= 0.0 || d.y <= -0.0174524) return;
+  float w0, w1, w2;
+  vec2 p = pixels(d, w0);
+  vec2 a = pixels(starDirection(g + vec2(0.1, 0.0), aCell.z), w1) - p;  // a tenth of a cell along
+  vec2 b = pixels(starDirection(g + vec2(0.0, 0.1), aCell.z), w2) - p;
+  if (min(w0, min(w1, w2)) <= 0.0) return;
+  float det = a.x * b.y - a.y * b.x;
+  if (abs(det) < 1e-12) return;
+  // Cells per pixel (the inverse of the pixels per cell), as the full pass's derivatives find them.
+  mat2 m = mat2(b.y, -a.y, -b.x, a.x) * (0.1 / det);
+  float px = length(vec2(abs(m[0][0]) + abs(m[1][0]), abs(m[0][1]) + abs(m[1][1])));
+  if (px >= 0.7) return;
+  float el = asin(clamp(d.y, -1.0, 1.0)) * kDeg;
+  vLight = starColour(mag) * bright * smoothstep(-1.0, 3.0, el);
+  if (uSky[7].w > 0.0 && el > 0.0) vLight *= 1.0 - 0.9 * cloudShare(d, el, time);
+  vec4 k = uKept * vec4(d, 1.0);
+  vKeptUv = k.xy / k.w * 0.5 + 0.5;
+  vCellsPerPixel = m;
+  vPx = px;
+  vSize = size;
+  // Wide enough for the star's disc along its narrowest way in cells.
+  vPointSize = 2.0 * ceil(size * px / sqrt(abs(m[0][0] * m[1][1] - m[1][0] * m[0][1])) * 1.5) + 2.0;
+  gl_PointSize = vPointSize;
+  gl_Position = vec4((p / uTarget * 2.0 - 1.0), 0.0, 1.0);
+}
+)";
+inline constexpr const char* kStarFragment = R"(
+uniform sampler2D uScene;  // the kept sky's light, unwashed
+uniform sampler2D uCover;
+uniform int uCovered;
+uniform vec2 uTarget;
+flat in vec3 vLight;
+flat in vec2 vKeptUv;
+flat in mat2 vCellsPerPixel;
+flat in float vPx, vSize, vPointSize;
+out vec4 fragColour;
+void main() {
+  vec2 offset = (gl_PointCoord - 0.5) * vec2(1.0, -1.0) * vPointSize;  // pixels from the star
+  float dist = length(vCellsPerPixel * offset) / vPx;
+  if (dist >= vSize) discard;
+  vec3 s = vLight * (1.0 - smoothstep(0.0, vSize, dist));
+  float open = uCovered != 0 ? 1.0 - texture(uCover, gl_FragCoord.xy / uTarget).a : 1.0;
+  vec3 u = texture(uScene, vKeptUv).rgb;
+  vec3 lit = washed(u + s * uSky[5].y, uSky[13]) - washed(u, uSky[13]);
+  fragColour = vec4(max(lit, 0.0) * open, 0.0);
+}
 )";
 
 // ---- a scene drawn below the window's size, scaled up ----

@@ -248,6 +248,25 @@ TEST_F(Display, AKeptSkyFollowsTheViewAsItTurns) {
   EXPECT_LT(off, turned / 4) << "the kept sky follows it";
 }
 
+// How far the picture has moved is what a person could see move: a thing beside the camera, near
+// its plane, lands thousands of pixels off screen, and its least motion there moves nothing on it;
+// the cube in view moving a few pixels does.
+TEST_F(Display, OnlyMotionOnScreenCountsAsThePictureMoving) {
+  TestScene t;
+  Node aside = t.scene.create("aside");
+  aside.setPosition({-3, 0, -4.94f});  // six centimetres ahead of the camera, three units aside
+  t.scene.addDrawable(aside, t.scene.addMesh(cube(0.05f))).material.colour = {1, 1, 1, 1};
+  TextureCache textures;
+  Renderer r;
+  std::string error;
+  ASSERT_TRUE(r.init(textures, 0, 1, 320 * 180, error)) << error;
+  r.draw(t.scene, 0, kW, kH);
+  aside.setPosition({-2.99f, 0, -4.94f});  // a centimetre: tens of pixels, far off screen
+  EXPECT_LT(r.motion(t.scene, 0.1, kW, kH), 1.0f) << "off screen";
+  t.cube.setPosition({0.05f, 0, 0});  // 0.05 units, 5 ahead: about 5 pixels of this window
+  EXPECT_GT(r.motion(t.scene, 0.1, kW, kH), 3.0f) << "on screen";
+}
+
 TEST_F(Display, RendererDrawsNothingForAZeroSizedWindow) {
   TestScene t;
   TextureCache textures;
@@ -638,28 +657,66 @@ TEST_F(Display, TheCaptionReadsOnEverySky) {
   session_->detach();
 }
 
+// The pixels of `r` brighter than the middle of their row in it by more than `step`: the stars.
+std::vector<std::pair<int, int>> brightDots(const Picture& p, test::Region r, float step) {
+  std::vector<std::pair<int, int>> dots;
+  std::vector<float> row;
+  for (int y = r.y0; y < r.y1; ++y) {
+    row.clear();
+    for (int x = r.x0; x < r.x1; ++x) row.push_back(test::luminance(p.at(x, y)));
+    std::vector<float> sorted = row;
+    std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
+    const float middle = sorted[sorted.size() / 2];
+    for (int x = r.x0; x < r.x1; ++x)
+      if (row[static_cast<size_t>(x - r.x0)] > middle + step) dots.push_back({x, y});
+  }
+  return dots;
+}
+
+// The share of the dots of `a` that have one of `b` within a pixel.
+float dotsMatched(const std::vector<std::pair<int, int>>& a, const std::vector<std::pair<int, int>>& b) {
+  if (a.empty()) return 1.0f;
+  int matched = 0;
+  for (const auto& [x, y] : a)
+    matched += std::any_of(b.begin(), b.end(), [&](const auto& d) {
+      return std::abs(d.first - x) <= 1 && std::abs(d.second - y) <= 1;
+    });
+  return static_cast<float>(matched) / static_cast<float>(a.size());
+}
+
 // The live picture keeps its sky apart and washes it by the tint as it is laid under the scene:
 // every sky shows the colours the full-size frame shows, its bright haze and glow among them (a
-// kept sky that clipped its light at white had shown the haze grey).
+// kept sky that clipped its light at white had shown the haze grey), and the same stars, drawn at
+// the window's size over the sky that is kept too small for them.
 TEST_F(Display, EverySkyShowsTheSameColoursLiveAsAtFullSize) {
   Practice in(session_, "btnC2");
   ASSERT_TRUE(in.walked);
   App& app = in.app;
   const test::Region sky{kW / 20, kH / 5, kW / 4, kH * 2 / 5};  // left of the figure, under the bar
+  const test::Region starry{kW / 40, kH / 8, kW / 3, kH / 2};
   SkyController& box = app.sky;
+  int starrySkies = 0;
   for (int place = 0; place < 8; ++place) {
     SCOPED_TRACE("sky " + std::to_string(place + 1));
     box.showSky(place);
     advanceFrames(app, 120);  // the fade in
     session_->render(false, true);
-    const Colour live = test::meanColour(grab(), sky);
+    const Picture livePicture = grab();
+    const Colour live = test::meanColour(livePicture, sky);
     session_->render(true, true);
-    const Colour full = test::meanColour(grab(), sky);
+    const Picture fullPicture = grab();
+    const Colour full = test::meanColour(fullPicture, sky);
+    const auto liveStars = brightDots(livePicture, starry, 0.05f), fullStars = brightDots(fullPicture, starry, 0.05f);
+    if (fullStars.size() >= 10) ++starrySkies;
+    EXPECT_GE(dotsMatched(fullStars, liveStars), 0.8f) << fullStars.size() << " star pixels at full size, "
+                                                       << liveStars.size() << " live";
+    EXPECT_GE(dotsMatched(liveStars, fullStars), 0.8f) << "live stars where the full-size frame has none";
     const float apart = std::max({std::fabs(live.r - full.r), std::fabs(live.g - full.g), std::fabs(live.b - full.b)});
     EXPECT_LT(apart, 4.0f / 255.0f) << "live " << live.r * 255 << ", " << live.g * 255 << ", " << live.b * 255
                                     << "; full size " << full.r * 255 << ", " << full.g * 255 << ", "
                                     << full.b * 255;
   }
+  EXPECT_GE(starrySkies, 2) << "the night skies show stars";
 }
 
 TEST_F(Display, TheProgramsSceneMovesFromFrameToFrameAndNotWithoutOne) {
@@ -754,6 +811,37 @@ TEST_F(Display, WhereTheFiguresShowTheLiveFrameKeepsCloseToTheFullSizeOne) {
     app.platform.time.setTimeScale(1);
     session_->pacePictures(false);
   }
+}
+
+// A real run has one App, but a session outlives its App: an App attached after another draws its
+// figures as the first one did, though the renderer had known the first App's nodes (here still
+// alive, so none of the second's can share an address with them). Where the figures show is found
+// by hiding them, as above.
+TEST_F(Display, AnAppAttachedAfterAnotherDrawsItsFiguresAsTheFirstDid) {
+  auto figures = [](App& app) {
+    std::vector<DrawableData*> found;
+    for (const auto& n : app.platform.scene.nodes())
+      if (n->drawable && n->drawable->visible && !n->drawable->bones.empty()) found.push_back(n->drawable.get());
+    return found;
+  };
+  Practice first(session_, "btnC4");
+  ASSERT_TRUE(first.walked);
+  advanceFrames(first.app, 600);
+  session_->render(true, true);
+  const Picture before = grab();
+  for (DrawableData* f : figures(first.app)) f->visible = false;
+  session_->render(true, true);
+  const test::Region box = test::changedBox(before, grab(), 0.03f);
+  for (DrawableData* f : figures(first.app)) f->visible = true;
+  ASSERT_GT(box.x1 - box.x0, kW / 20) << "the figure shows";
+  ASSERT_GT(box.y1 - box.y0, kH / 5);
+
+  Practice second(session_, "btnC4");
+  ASSERT_TRUE(second.walked);
+  advanceFrames(second.app, 600);
+  session_->render(true, true);
+  const Picture after = grab();
+  EXPECT_GE(test::psnr(before, after, box), 40.0) << "the second App's figures as the first's";
 }
 
 // ---- textures ----
