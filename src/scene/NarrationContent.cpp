@@ -64,6 +64,7 @@ void buildNarrationCover(Platform& p, const SceneConfig& c) {
   // Under the control bar and the count-down of a running timer, over the lower edge by a margin.
   Node panel = uiNode(p, "imgBgIntro", canvas, {0.5f, 0.5f}, {0, -50}, {1560, 840});
   p.scene.addImage(panel).colour = kCard;
+  p.scene.addGroup(panel);  // the description panel fades the card and what is on it out behind it
   Node title = uiNode(p, "txtTitle", panel, {0.5f, 1}, {0, -110}, {1400, 130});
   TextData& t = p.scene.addText(title, "<b>Chakra Room</b>");
   t.fontSize = 96;
@@ -111,8 +112,10 @@ void buildNarrationIntro(Platform& p, const SceneConfig& c) {
   d.colour = kWhite;
   descr.setActive(false);
 
-  // The way on from a card, as on every card and panel: the violet button.
-  button(p, "BtnIntroDescrClose", canvas, {0.5f, 0.5f}, {0, -310}, {320, 84}, "Close", shellui::kControlPx, shellui::kVioletButton);
+  // The way on from a card, as on every card and panel: the violet button, far enough under the
+  // text that its last line stands clear of the button's focus ring. The card shown with the text
+  // is sized round the two when it opens.
+  button(p, "BtnIntroDescrClose", canvas, {0.5f, 0.5f}, {0, -320}, {320, 84}, "Close", shellui::kControlPx, shellui::kVioletButton);
   // On the introduction's card, which keeps to the middle: 140 above the bottom of the 1080 layout,
   // clear of the card's edge with its focus ring.
   button(p, "BtnNext", canvas, {0.5f, 0.5f}, {0, 140 - 540}, {320, 90}, "Next", shellui::kControlPx, shellui::kVioletButton);

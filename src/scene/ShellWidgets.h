@@ -46,7 +46,7 @@ constexpr float barX(BarSlotRight s) {
 constexpr float kCardPad = 24;
 constexpr float kOptionsTop = kBarY - kBarButton.y * 0.5f - 18;  // the card's top edge
 constexpr float kOptionsRowPitch = kBarButton.y + kBarGap;
-constexpr float kOptionsWide = 340;  // width of a control in the card: its longest label at 28
+constexpr float kOptionsWide = 300;  // width of a control in the card: its longest label at 28
 // Centre of the control in column c (0 left, 1 right) and row r (0 at the top) of the card.
 constexpr Vector2 optionsCell(int c, int r) {
   return {
