@@ -56,8 +56,8 @@ void buildJournalOptions(Platform& p) {
 
 void buildJournalStartButton(Platform& p) {
   // Under the two ways to begin; a child of the white page, it goes with it.
-  button(p, "BtnJournal", p.scene.find("WhiteBG"), {0.5f, 0}, {330, 100}, {440, 76}, "Practice Journal", kControlPx,
-         kVioletButton);
+  button(p, "BtnJournal", p.scene.find("WhiteBG"), kOnStartPage, {330, 100 - kStartMiddle}, {440, 76},
+         "Practice Journal", kControlPx, kVioletButton);
 }
 
 void buildJournalContent(Platform& p, const SceneConfig& c) {

@@ -129,9 +129,14 @@ void buildNarrationIntro(Platform& p, const SceneConfig& c) {
   Node white = uiNode(p, "WhiteBG", canvas, {0.5f, 0.5f}, {}, {1920, 1080});
   stretch(white);
   s.addRawImage(white).colour = c.startPageColour;
-  Node band = uiNode(p, "TxtIntroBg", white, {0.5f, 0.66f}, {}, {1920, 320});
+  // The band runs from edge to edge of a window of any width.
+  Node band = uiNode(p, "TxtIntroBg", white, shellui::kOnStartPage, {0, shellui::kStartBandY}, {0, 320});
+  if (RectData* r = band.rect().data()) {
+    r->anchorMin.x = 0;
+    r->anchorMax.x = 1;
+  }
   s.addImage(band).colour = {0.89f, 0.86f, 0.96f, 1};
-  Node intro = uiNode(p, "TxtIntro", canvas, {0.5f, 0.66f}, {0, 40}, {1600, 140});
+  Node intro = uiNode(p, "TxtIntro", canvas, shellui::kOnStartPage, {0, shellui::kStartBandY + 40}, {1600, 140});
   TextData& it = s.addText(intro, "<b>Chakra Room</b>");
   it.fontSize = 104;
   it.colour = kStartInk;
@@ -180,11 +185,12 @@ void buildNarrationContent(Platform& p, const SceneConfig& c) {
   caption.band = kCaptionBand;
 
   // The note that says where the help page is when no browser could open it; the help button
-  // shows it. It stands low, over the figure's lap and clear of its face, above the direction
-  // buttons and the caption.
-  Node note = uiNode(p, "HelpNote", canvas, {0.5f, 0}, {0, 480}, {1000, 300});
+  // shows it. It stands low, over the figure's lap and clear of its face and of the heart's
+  // glyph, above the direction buttons and the caption: no taller than its three lines and its
+  // close button.
+  Node note = uiNode(p, "HelpNote", canvas, {0.5f, 0}, {0, 455}, {1000, 250});
   s.addImage(note).colour = shellui::kCard;
-  text(p, "txtHelpNote", note, {0.5f, 1}, {0, -95}, {920, 150}, "", 32);
+  text(p, "txtHelpNote", note, {0.5f, 1}, {0, -90}, {920, 130}, "", 32);
   button(p, "BtnHelpNoteClose", note, {0.5f, 0}, {0, 60}, {260, 64}, "Close", shellui::kControlPx, shellui::kVioletButton);
 
   // The head-mounted display shows the line a second time, high in the view.

@@ -69,6 +69,13 @@ constexpr Vector2 inOptionsCard(Vector2 cell) { return {cell.x + kBarMargin, cel
 constexpr Vector2 kActivityCard{0, -55};
 constexpr Vector2 kActivityCardSize{1300, 630};
 
+// The start page keeps together about the middle of the window, whatever its shape: its band,
+// title, picture and buttons are anchored there, with heights given from the bottom of the
+// 1080-high layout less kStartMiddle.
+constexpr Vector2 kOnStartPage{0.5f, 0.5f};
+constexpr float kStartMiddle = 540;
+constexpr float kStartBandY = 0.66f * 1080 - kStartMiddle;  // the title band's middle
+
 // A button under `parent` (the canvas when empty) with its background and a centred label as its
 // first child.
 Node button(Platform& p, std::string_view name, Node parent, Vector2 anchor, Vector2 pos, Vector2 size,
