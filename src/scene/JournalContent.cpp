@@ -69,7 +69,9 @@ void buildJournalContent(Platform& p, const SceneConfig& c) {
   stretch(page);
   s.addImage(page).colour = {0.02f, 0.02f, 0.06f, 0.45f};
   s.addPanel(page);
-  Node frame = uiNode(p, "JournalFrame", page, {0.5f, 0.5f}, {}, kPageSize);
+  // A little below the middle, so that opened from the start page it hides the picture and the
+  // buttons there (down to 500 under the middle) instead of showing their lower edges under it.
+  Node frame = uiNode(p, "JournalFrame", page, {0.5f, 0.5f}, {0, -36}, kPageSize);
   Colour opaque = kCard;  // a card that holds text lets nothing show through
   opaque.a = 1;
   s.addImage(frame).colour = opaque;
