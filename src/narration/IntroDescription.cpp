@@ -1,5 +1,7 @@
 #include "narration/IntroDescription.h"
 
+#include <algorithm>
+
 #include "narration/DescriptionCloseButton.h"
 #include "narration/Narrator.h"
 #include "narration/NarrationParts.h"
@@ -28,6 +30,20 @@ void setInsetAndSizeFromParentEdge(RectLayout layout, Edge edge, float inset, fl
   position = farEdge ? -inset - size * (1.0f - pivot) : inset + size * pivot;
 }
 
+// The box a centre-anchored rectangle covers about the middle of its parent, its scale applied.
+struct Span {
+  float x0, y0, x1, y1;
+};
+Span spanOf(Node n) {
+  const RectData r = n.rect().get();
+  const Vector3 k = n.localScale();
+  const float w = r.sizeDelta.x * k.x, h = r.sizeDelta.y * k.y;
+  const float x0 = r.anchoredPosition.x - r.pivot.x * w, y0 = r.anchoredPosition.y - r.pivot.y * h;
+  return {x0, y0, x0 + w, y0 + h};
+}
+
+constexpr float kCardPad = 40;  // round the text and its close button
+
 }  // namespace
 
 void IntroDescription::start() {
@@ -40,6 +56,8 @@ void IntroDescription::start() {
   rectTransform = text_.child(0).rect();
   rectTransform2 = text_.child(0).child(0).rect();
   imgBgAct_ = scene.find("imgBgAct");
+  introCard_ = scene.find("imgBgIntro").group();
+  actCard_ = imgBgAct_.rect().get();
 
   // The order matters: each call pins one axis, so the later of each pair wins.
   setInsetAndSizeFromParentEdge(rectTransform, Edge::Bottom, 0, 190);
@@ -60,6 +78,18 @@ void IntroDescription::showPanel() {
   titleHidden_ = app.narrator.title().activeSelf();
   if (titleHidden_) app.narrator.title().setActive(false);
   panelOpen = true;
+  // The activity panel's card, which the panel borrows, takes the size of the text and its close
+  // button; the introduction's card and what is left on it fade out behind it, so none of it
+  // shows round the edge nor takes a press.
+  const Span t = spanOf(text_), c = spanOf(Node(app.descriptionCloseButton.button().node()));
+  const Span both{std::min(t.x0, c.x0) - kCardPad, std::min(t.y0, c.y0) - kCardPad,
+                  std::max(t.x1, c.x1) + kCardPad, std::max(t.y1, c.y1) + kCardPad};
+  RectData fit;
+  fit.anchoredPosition = {0.5f * (both.x0 + both.x1), 0.5f * (both.y0 + both.y1)};
+  fit.sizeDelta = {both.x1 - both.x0, both.y1 - both.y0};
+  imgBgAct_.rect().set(fit);
+  introCard_.setAlpha(0);
+  introCard_.setInteractable(false);
   imgBgAct_.setActive(true);
   text_.setActive(true);
   app.descriptionCloseButton.show();
@@ -72,6 +102,9 @@ void IntroDescription::hidePanel() {
   if (titleHidden_) app.narrator.title().setActive(true);
   titleHidden_ = false;
   imgBgAct_.setActive(false);
+  imgBgAct_.rect().set(actCard_);
+  introCard_.setAlpha(1);
+  introCard_.setInteractable(true);
   text_.setActive(false);
   app.descriptionCloseButton.hide();
   app.narrator.voicePlayer().stop();

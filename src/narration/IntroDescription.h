@@ -30,6 +30,8 @@ class IntroDescription : public NarrationComponent {
   RectLayout rectTransform2;
   bool panelOpen = false;  // the description panel is open
   Node imgBgAct_;
+  Group introCard_;     // "imgBgIntro", the introduction's card: out of sight behind the panel
+  RectData actCard_;    // the activity panel's card as built, given back when the panel closes
   bool titleHidden_ = false;  // the introduction's title, which the panel would cut, was put away by it
 };
 

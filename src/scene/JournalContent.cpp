@@ -56,8 +56,8 @@ void buildJournalOptions(Platform& p) {
 
 void buildJournalStartButton(Platform& p) {
   // Under the two ways to begin; a child of the white page, it goes with it.
-  button(p, "BtnJournal", p.scene.find("WhiteBG"), {0.5f, 0}, {330, 100}, {440, 76}, "Practice Journal", kControlPx,
-         kVioletButton);
+  button(p, "BtnJournal", p.scene.find("WhiteBG"), kOnStartPage, {330, 100 - kStartMiddle}, {440, 76},
+         "Practice Journal", kControlPx, kVioletButton);
 }
 
 void buildJournalContent(Platform& p, const SceneConfig& c) {
@@ -69,7 +69,9 @@ void buildJournalContent(Platform& p, const SceneConfig& c) {
   stretch(page);
   s.addImage(page).colour = {0.02f, 0.02f, 0.06f, 0.45f};
   s.addPanel(page);
-  Node frame = uiNode(p, "JournalFrame", page, {0.5f, 0.5f}, {}, kPageSize);
+  // A little below the middle, so that opened from the start page it hides the picture and the
+  // buttons there (down to 500 under the middle) instead of showing their lower edges under it.
+  Node frame = uiNode(p, "JournalFrame", page, {0.5f, 0.5f}, {0, -36}, kPageSize);
   Colour opaque = kCard;  // a card that holds text lets nothing show through
   opaque.a = 1;
   s.addImage(frame).colour = opaque;

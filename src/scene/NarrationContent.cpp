@@ -64,6 +64,7 @@ void buildNarrationCover(Platform& p, const SceneConfig& c) {
   // Under the control bar and the count-down of a running timer, over the lower edge by a margin.
   Node panel = uiNode(p, "imgBgIntro", canvas, {0.5f, 0.5f}, {0, -50}, {1560, 840});
   p.scene.addImage(panel).colour = kCard;
+  p.scene.addGroup(panel);  // the description panel fades the card and what is on it out behind it
   Node title = uiNode(p, "txtTitle", panel, {0.5f, 1}, {0, -110}, {1400, 130});
   TextData& t = p.scene.addText(title, "<b>Chakra Room</b>");
   t.fontSize = 96;
@@ -111,8 +112,10 @@ void buildNarrationIntro(Platform& p, const SceneConfig& c) {
   d.colour = kWhite;
   descr.setActive(false);
 
-  // The way on from a card, as on every card and panel: the violet button.
-  button(p, "BtnIntroDescrClose", canvas, {0.5f, 0.5f}, {0, -310}, {320, 84}, "Close", shellui::kControlPx, shellui::kVioletButton);
+  // The way on from a card, as on every card and panel: the violet button, far enough under the
+  // text that its last line stands clear of the button's focus ring. The card shown with the text
+  // is sized round the two when it opens.
+  button(p, "BtnIntroDescrClose", canvas, {0.5f, 0.5f}, {0, -320}, {320, 84}, "Close", shellui::kControlPx, shellui::kVioletButton);
   // On the introduction's card, which keeps to the middle: 140 above the bottom of the 1080 layout,
   // clear of the card's edge with its focus ring.
   button(p, "BtnNext", canvas, {0.5f, 0.5f}, {0, 140 - 540}, {320, 90}, "Next", shellui::kControlPx, shellui::kVioletButton);
@@ -126,9 +129,14 @@ void buildNarrationIntro(Platform& p, const SceneConfig& c) {
   Node white = uiNode(p, "WhiteBG", canvas, {0.5f, 0.5f}, {}, {1920, 1080});
   stretch(white);
   s.addRawImage(white).colour = c.startPageColour;
-  Node band = uiNode(p, "TxtIntroBg", white, {0.5f, 0.66f}, {}, {1920, 320});
+  // The band runs from edge to edge of a window of any width.
+  Node band = uiNode(p, "TxtIntroBg", white, shellui::kOnStartPage, {0, shellui::kStartBandY}, {0, 320});
+  if (RectData* r = band.rect().data()) {
+    r->anchorMin.x = 0;
+    r->anchorMax.x = 1;
+  }
   s.addImage(band).colour = {0.89f, 0.86f, 0.96f, 1};
-  Node intro = uiNode(p, "TxtIntro", canvas, {0.5f, 0.66f}, {0, 40}, {1600, 140});
+  Node intro = uiNode(p, "TxtIntro", canvas, shellui::kOnStartPage, {0, shellui::kStartBandY + 40}, {1600, 140});
   TextData& it = s.addText(intro, "<b>Chakra Room</b>");
   it.fontSize = 104;
   it.colour = kStartInk;
@@ -177,11 +185,12 @@ void buildNarrationContent(Platform& p, const SceneConfig& c) {
   caption.band = kCaptionBand;
 
   // The note that says where the help page is when no browser could open it; the help button
-  // shows it. It stands low, over the figure's lap and clear of its face, above the direction
-  // buttons and the caption.
-  Node note = uiNode(p, "HelpNote", canvas, {0.5f, 0}, {0, 480}, {1000, 300});
+  // shows it. It stands low, over the figure's lap and clear of its face and of the heart's
+  // glyph, above the direction buttons and the caption: no taller than its three lines and its
+  // close button.
+  Node note = uiNode(p, "HelpNote", canvas, {0.5f, 0}, {0, 455}, {1000, 250});
   s.addImage(note).colour = shellui::kCard;
-  text(p, "txtHelpNote", note, {0.5f, 1}, {0, -95}, {920, 150}, "", 32);
+  text(p, "txtHelpNote", note, {0.5f, 1}, {0, -90}, {920, 130}, "", 32);
   button(p, "BtnHelpNoteClose", note, {0.5f, 0}, {0, 60}, {260, 64}, "Close", shellui::kControlPx, shellui::kVioletButton);
 
   // The head-mounted display shows the line a second time, high in the view.

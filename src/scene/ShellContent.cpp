@@ -203,12 +203,14 @@ void buildShellContent(Platform& p, const SceneConfig& c) {
   // On the start screen, under its title band: the rules picture on the left, the two ways to
   // begin on the right. The picture belongs to the white page and goes with it.
   Node white = s.find("WhiteBG");
-  Node rules = uiNode(p, "Rules", white, {0.5f, 0}, {-330, 290}, {500, 500});
+  Node rules = uiNode(p, "Rules", white, kOnStartPage, {-330, 290 - kStartMiddle}, {500, 500});
   s.addImage(rules);
-  button(p, "BtnStart", {}, {0.5f, 0}, {330, 350}, {440, 100}, "Start", kTitleActionPx, kVioletButton);
-  button(p, "BtnStartGuided", {}, {0.5f, 0}, {330, 220}, {440, 100}, "Guided Start", kTitleActionPx, kVioletButton);
+  button(p, "BtnStart", {}, kOnStartPage, {330, 350 - kStartMiddle}, {440, 100}, "Start", kTitleActionPx,
+         kVioletButton);
+  button(p, "BtnStartGuided", {}, kOnStartPage, {330, 220 - kStartMiddle}, {440, 100}, "Guided Start",
+         kTitleActionPx, kVioletButton);
   // Put away at start-up.
-  uiNode(p, "BtnStartHide", {}, {0.5f, 0}, {330, 90}, {440, 80});
+  uiNode(p, "BtnStartHide", {}, kOnStartPage, {330, 90 - kStartMiddle}, {440, 80});
   buildJournalStartButton(p);
 }
 

@@ -46,7 +46,7 @@ constexpr float barX(BarSlotRight s) {
 constexpr float kCardPad = 24;
 constexpr float kOptionsTop = kBarY - kBarButton.y * 0.5f - 18;  // the card's top edge
 constexpr float kOptionsRowPitch = kBarButton.y + kBarGap;
-constexpr float kOptionsWide = 340;  // width of a control in the card: its longest label at 28
+constexpr float kOptionsWide = 300;  // width of a control in the card: its longest label at 28
 // Centre of the control in column c (0 left, 1 right) and row r (0 at the top) of the card.
 constexpr Vector2 optionsCell(int c, int r) {
   return {
@@ -68,6 +68,13 @@ constexpr Vector2 inOptionsCard(Vector2 cell) { return {cell.x + kBarMargin, cel
 // under it.
 constexpr Vector2 kActivityCard{0, -55};
 constexpr Vector2 kActivityCardSize{1300, 630};
+
+// The start page keeps together about the middle of the window, whatever its shape: its band,
+// title, picture and buttons are anchored there, with heights given from the bottom of the
+// 1080-high layout less kStartMiddle.
+constexpr Vector2 kOnStartPage{0.5f, 0.5f};
+constexpr float kStartMiddle = 540;
+constexpr float kStartBandY = 0.66f * 1080 - kStartMiddle;  // the title band's middle
 
 // A button under `parent` (the canvas when empty) with its background and a centred label as its
 // first child.

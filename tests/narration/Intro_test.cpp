@@ -130,6 +130,50 @@ TEST_F(IntroTest, DescriptionPanelOpensOverTheIntroductionAndCloses) {
   EXPECT_TRUE(ex().introShowing());
 }
 
+// The description's card is the activity panel's, shaped round the text and its close button
+// while the description shows, with the introduction's card out of sight and reach behind it; the
+// activity panel gets its own card back.
+TEST_F(IntroTest, TheDescriptionsCardHoldsItsTextAndCloseAndNoMore) {
+  UiModel& ui = t.platform().ui;
+  auto box = [&](const char* name) {
+    ui.layout(t.platform().scene);
+    return ui.placed()[t.platform().scene.find(name).data()->index].visible();
+  };
+  const UiRect activityCard = box("imgBgAct");
+  ASSERT_TRUE(t.press("btnIntroDescr"));
+  t.frames(1);
+  const UiRect card = box("imgBgAct"), text = box("txtIntroDescr"), close = box("BtnIntroDescrClose");
+  for (const UiRect& r : {text, close}) {
+    EXPECT_GE(r.x0, card.x0 + 20);
+    EXPECT_LE(r.x1, card.x1 - 20);
+    EXPECT_GE(r.y0, card.y0 + 20);
+    EXPECT_LE(r.y1, card.y1 - 20);
+  }
+  EXPECT_LT(card.x1 - card.x0, (text.x1 - text.x0) + 120);
+  EXPECT_LT(card.y1 - card.y0, (text.y1 - close.y0) + 120);
+  EXPECT_GT(text.y0, close.y1 + 20);  // the last line clear of the button
+  EXPECT_EQ(ui.drawnAlpha(t.platform().scene.find("imgBgIntro").data()->index), 0.0f);
+  EXPECT_EQ(ui.hit(box("btnIntroDescr").centre()), -1);
+
+  ASSERT_TRUE(t.press("BtnIntroDescrClose"));
+  t.frames(1);
+  ui.layout(t.platform().scene);
+  EXPECT_GT(ui.drawnAlpha(t.platform().scene.find("imgBgIntro").data()->index), 0.99f);
+  EXPECT_EQ(ui.hit(box("btnIntroDescr").centre()), t.platform().scene.find("btnIntroDescr").data()->index);
+  t.run(2);
+  ASSERT_TRUE(t.press("btnC4"));
+  t.run(3);
+  ASSERT_TRUE(t.press("BtnNext"));
+  t.run(2);
+  ASSERT_TRUE(t.press("BtnNext"));
+  t.frames(2);
+  ASSERT_TRUE(t.press("BtnAct"));
+  t.frames(1);
+  const UiRect back = box("imgBgAct");
+  EXPECT_EQ(back.x1 - back.x0, activityCard.x1 - activityCard.x0);
+  EXPECT_EQ(back.y1 - back.y0, activityCard.y1 - activityCard.y0);
+}
+
 TEST_F(IntroTest, InstructionsButtonSpeaksTheInstructions) {
   ASSERT_TRUE(t.press("BtnInstructions"));
   EXPECT_EQ(lastSpoken(), "instr");

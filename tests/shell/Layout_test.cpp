@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/Framing.h"
 #include "support/TestApp.h"
 
 namespace cr::test {
@@ -91,8 +93,49 @@ Seen seen(const Scene& scene, const UiModel& ui) {
   return s;
 }
 
-// Every fault of the layout in the view it was laid out for, one line each.
-std::vector<std::string> faults(const Scene& scene, const UiModel& ui) {
+// Where each shown figure's face lands on the canvas, hair and ears included: the head as a square
+// about the middle of its bone and the crown's, projected through the lens that frames the figures
+// in a picture of the canvas's shape, as the renderer frames them.
+std::vector<UiRect> faces(const Scene& scene, Vector2 canvas) {
+  constexpr float kHalfHead = 0.14f;  // metres each way from the head's middle
+  std::vector<UiRect> out;
+  const Node cam = scene.mainCamera;
+  if (!cam.camera()) return out;
+  const Vector3 camPos = cam.position();
+  const Quaternion camRot = cam.rotation().normalized();
+  const Lens lens = framedLens(figureExtent(scene, camPos, camRot), cam.camera()->fieldOfView, canvas.x / canvas.y);
+  const float half = std::tan(0.5f * lens.fovY * kDegToRad);
+  const Quaternion toView = camRot.conjugate();
+  std::vector<const NodeData*> seenHeads;
+  for (const auto& n : scene.nodes()) {
+    const DrawableData* d = n->drawable.get();
+    if (!d || !d->visible || d->bones.empty() || !Node(n.get()).activeInHierarchy()) continue;
+    NodeData* head = nullptr;
+    for (NodeData* b : d->bones)
+      if (b->name == "Head") head = b;
+    if (!head || std::find(seenHeads.begin(), seenHeads.end(), head) != seenHeads.end()) continue;
+    seenHeads.push_back(head);
+    Node top;
+    for (int c = 0; c < Node(head).childCount(); ++c)
+      if (Node(head).child(c).name() == "HeadTop") top = Node(head).child(c);
+    if (!top) continue;
+    const Vector3 mid = (Node(head).position() + top.position()) * 0.5f;
+    const Vector3 v = toView * (mid - camPos);
+    if (v.z < 0.3f) continue;
+    auto toCanvas = [&](float x, float y) {
+      return Vector2{(x / (half * canvas.x / canvas.y) + lens.shift.x + 1) * 0.5f * canvas.x,
+                     (y / half + lens.shift.y + 1) * 0.5f * canvas.y};
+    };
+    const Vector2 lo = toCanvas((v.x - kHalfHead) / v.z, (v.y - kHalfHead) / v.z);
+    const Vector2 hi = toCanvas((v.x + kHalfHead) / v.z, (v.y + kHalfHead) / v.z);
+    out.push_back({std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::max(lo.x, hi.x), std::max(lo.y, hi.y)});
+  }
+  return out;
+}
+
+// Every fault of the layout in the view it was laid out for, one line each; with `face`, a control
+// or a card over a figure's face is one too.
+std::vector<std::string> faults(const Scene& scene, const UiModel& ui, bool face) {
   const auto& nodes = scene.nodes();
   const auto& placed = ui.placed();
   const Vector2 size = ui.canvasSize();
@@ -128,12 +171,25 @@ std::vector<std::string> faults(const Scene& scene, const UiModel& ui) {
     }
   if (const UiList* list = ui.openList(); list && !inside(list->box, window))
     out.push_back("the open list of " + name(list->node) + " leaves the window: " + str(list->box));
+  if (face) {
+    const std::vector<UiRect> shown = faces(scene, size);
+    if (shown.empty()) out.push_back("no face in sight");
+    for (const UiRect& f : shown) {
+      for (const std::vector<int>* list : {&s.controls, &s.cards})
+        for (int i : *list)
+          if (overlap(placed[i].visible(), f))
+            out.push_back(name(i) + " covers a face: " + str(placed[i].visible()) + " on " + str(f));
+      if (const UiList* list = ui.openList(); list && overlap(list->box, f))
+        out.push_back("the open list of " + name(list->node) + " covers a face: " + str(list->box));
+    }
+  }
   return out;
 }
 
 struct State {
   const char* name;
   std::function<void(TestApp&)> reach;
+  bool face = false;  // the practice shows beside what is open: a figure's face stays clear
 };
 
 void key(TestApp& t, UiKey k) {
@@ -192,12 +248,12 @@ const State kStates[] = {
      [](TestApp& t) {
        practice(t);
        t.run(6);
-     }},
+     }, true},
     {"the practice with the direction buttons",
      [](TestApp& t) {
        practice(t);
        t.run(80, 1.0f / 30.0f);
-     }},
+     }, true},
     {"the activity panel",
      [](TestApp& t) {
        practice(t);
@@ -208,7 +264,7 @@ const State kStates[] = {
        practice(t);
        press(t, "BtnOptions");
        openList(t, "DdownVoiceLevel");
-     }},
+     }, true},
     {"the exit panel",
      [](TestApp& t) {
        practice(t);
@@ -225,7 +281,7 @@ const State kStates[] = {
        sleepTimer(t);
        press(t, "BtnStartRoutine");
        t.run(2);
-     }},
+     }, true},
     {"the introduction again with a sleep timer running",
      [](TestApp& t) {
        sleepTimer(t);
@@ -259,7 +315,7 @@ const State kStates[] = {
        t.platform().services.openUrlFailed("file:///usr/share/chakra-room/tessaloom.html");  // no browser
        t.frames(2);
        ASSERT_TRUE(t.platform().scene.find("HelpNote").activeInHierarchy());
-     }},
+     }, true},
 };
 
 TEST(Layout, EveryStateFitsEveryWindowWithNothingOverlappingOrLeavingItsCard) {
@@ -275,7 +331,7 @@ TEST(Layout, EveryStateFitsEveryWindowWithNothingOverlappingOrLeavingItsCard) {
     for (const Window& w : kWindows) {
       ui.setView(w.w, w.h);
       ui.layout(scene);
-      for (const std::string& f : faults(scene, ui))
+      for (const std::string& f : faults(scene, ui, state.face))
         ADD_FAILURE() << state.name << " at " << w.w << "x" << w.h << ": " << f;
     }
     ui.setView(static_cast<int>(kReferenceWidth), static_cast<int>(kReferenceHeight));
