@@ -210,7 +210,7 @@ const Pose kAllFoursAsKeyed{{{"Hips", {90, 0, 0}},
 // from where the hips are keyed, and the hips then rest where the posture's carriage puts them:
 // `lift` is how far that is above, so the palms come to lie on the floor.
 Pose palmsDown(float lift) {
-  return hands({-0.15f, 0.045f - lift, 0.50f}, {0, 0, -1}, {0, -0.1f, 1}, {0, -1, 0});
+  return hands({-0.15f, 0.045f - lift, 0.50f}, {-0.4f, 0, -1}, {0, -0.1f, 1}, {0, -1, 0});
 }
 // The shoulder blades settle towards the floor, away from the ears (as far as lets the hands pass a
 // figure beside on the way down), and the head rests in line with the spine, the gaze down and a
