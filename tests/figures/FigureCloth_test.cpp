@@ -12,24 +12,10 @@
 #include "scene/FigureBodies.h"
 #include "scene/FigureClips.h"
 #include "scene/FigureRig.h"
+#include "support/FigureClipNames.h"
 
 namespace cr {
 namespace {
-
-std::vector<std::string> everyClip() {
-  std::vector<std::string> all{
-      "sit",          "stand",          "standUp",     "sitDown",       "bow",         "walk",
-      "walkBack",     "pray",           "yogaReady",   "yogaTreeL",     "yogaTreeR",   "yogaWarriorL",
-      "yogaWarriorR", "yogaHandsKnees", "yogaCat",     "yogaCow",       "yogaDownDog", "yogaStandUp",
-      "taiChiReady",  "taiChiChiR",     "taiChiChiL",  "taiChiClose",   "qgReady",     "qgBallSetup",
-      "qgPickUpBall", "qgBall",         "qgBallRaise", "qgBallNeutral", "qgBallHold",  "qgPutBallDown",
-      "lieDown",      "lie"};
-  for (int i = 1; i <= 8; ++i) {
-    all.push_back("sitMudra" + std::to_string(i));
-    all.push_back("sitMudraHold" + std::to_string(i));
-  }
-  return all;
-}
 
 // A skinned vertex (or, with `direction`, a normal) as the bones' pose now carries it.
 Vector3 carried(const MeshData& m, const std::vector<NodeData*>& bones, size_t i, bool direction = false) {
@@ -111,7 +97,7 @@ TEST(FigureCloth, NoSkinOrUnderLayerShowsThroughTheClothInAnyClip) {
     // Each pair has something under the cloth to watch (the collar, the sleeves, the waist).
     EXPECT_FALSE(covered.back().empty()) << kFigureMeshes[in] << " under " << kFigureMeshes[out];
   }
-  for (const std::string& clip : everyClip()) {
+  for (const std::string& clip : test::everyFigureClip()) {
     SCOPED_TRACE(clip);
     ASSERT_TRUE(figureClip(clip));
     // A figure of its own for each clip, its bones found by name in the order the meshes use.
