@@ -1152,9 +1152,9 @@ void addFaceDetails(MeshBuilder& mb, const Skeleton& k, const Head& h) {
     addFaceLine(
         mb, h, headBone,
         [sx](float u) {
-          return Vector3{sx * (0.0205f + 0.025f * u), 0.0465f - 0.0022f * std::sin(kPi * u) + 0.0012f * u, 0.1f};
+          return Vector3{sx * (0.019f + 0.028f * u), 0.0465f - 0.0024f * std::sin(kPi * u) + 0.0012f * u, 0.1f};
         },
-        0.0006f, [](float u) { return Vector2{0.0011f * (0.6f + 0.8f * std::sin(kPi * u)), 0.0006f}; }, 0.005f);
+        0.0011f, [](float u) { return Vector2{0.0015f * (0.6f + 0.8f * std::sin(kPi * u)), 0.0008f}; }, 0.005f);
   }
 }
 
@@ -1290,7 +1290,7 @@ MeshData makeShoes(const Skeleton& k) {
   const float sole = soleHeight(k);
   for (int side = 0; side < 2; ++side) addShoe(mb, k, side, sole);
   const Head male = headOf(k, maleShape());
-  addHairCap(mb, male, k.bone[kHead], kMaleHairline, 0.009f, false);
+  addHairCap(mb, male, k.bone[kHead], kMaleHairline, 0.012f, false);
   addFaceDetails(mb, k, male);
   return mb.finish("Shoes", &k);
 }
