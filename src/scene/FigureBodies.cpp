@@ -14,6 +14,7 @@ namespace {
 constexpr float kEyeRadius = 0.0125f;      // the eyeballs
 constexpr float kBallAboveGround = 0.02f;  // the ball of the foot above the ground at rest
 constexpr float kSoleClearance = 0.002f;   // the soles float this much, clear of the ground's surface
+constexpr float kKnuckles = 2.52f;  // along the arm (2 the wrist, 3 the hand's length on): the palm's end
 
 // ---------------------------------------------------------------------------------------------
 // The skeleton as the bodies see it: the bind pose of the bones they are built around, in the
@@ -486,14 +487,14 @@ const BodyShape& maleShape() {
                             {0.72f, 0.166f, 0.112f, 0.097f},
                             {0.86f, 0.172f, 0.100f, 0.094f},
                             {1.00f, 0.180f, 0.074f, 0.078f},
-                            {1.07f, 0.160f, 0.064f, 0.068f},
-                            {1.15f, 0.112f, 0.060f, 0.062f},
+                            {1.07f, 0.162f, 0.064f, 0.068f},
+                            {1.15f, 0.124f, 0.060f, 0.062f},
                             {1.20f, 0.074f, 0.058f, 0.058f}},
                            0.0f,
                            0.010f,
                            0.010f,
-                           0.055f,
-                           0.052f,
+                           0.057f,
+                           0.054f,
                            {0.051f, 0.047f, 0.040f, 0.043f, 0.037f, 0.028f},
                            {0.088f, 0.077f, 0.058f, 0.056f, 0.058f, 0.040f},
                            0.19f,
@@ -524,14 +525,14 @@ const BodyShape& femaleShape() {
                             {0.72f, 0.145f, 0.095f, 0.084f},
                             {0.86f, 0.152f, 0.088f, 0.082f},
                             {1.00f, 0.162f, 0.064f, 0.068f},
-                            {1.07f, 0.144f, 0.056f, 0.061f},
-                            {1.15f, 0.098f, 0.052f, 0.054f},
+                            {1.07f, 0.146f, 0.056f, 0.061f},
+                            {1.15f, 0.108f, 0.052f, 0.054f},
                             {1.20f, 0.060f, 0.049f, 0.049f}},
                            0.034f,
                            0.0f,
                            0.016f,
-                           0.043f,
-                           0.042f,
+                           0.047f,
+                           0.045f,
                            {0.041f, 0.038f, 0.033f, 0.035f, 0.030f, 0.023f},
                            {0.093f, 0.077f, 0.055f, 0.052f, 0.054f, 0.037f},
                            0.175f,
@@ -677,6 +678,7 @@ void addTorso(Part& pt, float f0, float f1, float ease, float hemEase, bool dome
     return d;
   };
   l.weigh = [&k](Vector3 p, const Weights&) { return torsoWeights(k, p); };
+
   const float depth0 = 0.5f * (l.rings.front().right + l.rings.front().bottom);
   if (domeBottom) l.startDome = depth0 * 0.55f;
   l.startLip = lipBottom;
@@ -787,8 +789,8 @@ void addArm(Part& pt, int side, float s0, float s1, float ease, bool domeStart, 
   addLimb(pt.mb, ls);
 }
 
-// The bare forearm from `s0` and the hand: a flattened paddle, the fingers curling a little
-// towards the palm, and the thumb.
+// The bare forearm from `s0` and the hand at rest: the palm, four fingers lying together and
+// curling a little towards the palm, and the thumb along the index finger.
 void addHand(Part& pt, int side, float s0) {
   const BodyShape& b = pt.b;
   const Skeleton& k = pt.k;
@@ -798,9 +800,9 @@ void addHand(Part& pt, int side, float s0) {
   ls.joints[3] = wrist + (end - wrist) * scale;
   ls.chain.joints[3] = ls.joints[3];
   ls.s0 = s0;
-  ls.s1 = 2.93f;
+  ls.s1 = kKnuckles;
   ls.step = 0.02f;
-  ls.segments = 12;
+  ls.segments = 14;
   const float w = b.handWidth, t = b.handThickness;
   ls.radius = [&b, w, t](float s) {
     if (s < 2.0f) {
@@ -808,49 +810,85 @@ void addHand(Part& pt, int side, float s0) {
       const float flat = through({{1.0f, 1.0f}, {1.3f, 1.12f}, {2.0f, 1.25f}}, s);
       return Vector2{r / std::sqrt(flat), r * std::sqrt(flat)};
     }
-    const float half = through({{2.0f, b.arm[5] * 1.12f},
-                                {2.12f, w * 0.85f},
-                                {2.4f, w},
-                                {2.6f, w * 0.98f},
-                                {2.8f, w * 0.88f},
-                                {2.93f, w * 0.74f}},
-                               s);
-    const float thick = through(
-        {{2.0f, b.arm[5] / 1.12f}, {2.15f, t * 1.15f}, {2.45f, t}, {2.62f, t * 0.85f}, {2.93f, t * 0.62f}},
-        s);
+    const float half = through({{2.0f, b.arm[5] * 1.12f}, {2.12f, w * 0.85f}, {2.4f, w}, {kKnuckles, w * 0.97f}}, s);
+    const float thick = through({{2.0f, b.arm[5] / 1.12f}, {2.15f, t * 1.15f}, {2.45f, t}, {kKnuckles, t * 0.9f}}, s);
     return Vector2{thick, half};
   };
-  // The palm faces the body at rest: the fingers curl towards the middle of the figure.
-  const Vector3 medial{wrist.x > k.p(kHips).x ? -1.0f : 1.0f, 0, 0};
-  ls.offset = [medial](float s) {
-    const float u = std::max(0.0f, s - 2.55f) / 0.4f;
-    return medial * (0.016f * u * u);
-  };
   ls.startDome = s0 > 1.9f ? 0.01f : 0.02f;
-  ls.endDome = b.handThickness * 0.9f;
+  ls.endDome = t * 0.7f;
   addLimb(pt.mb, ls);
 
-  // The thumb leaves the palm on its front edge, towards the fingers and the middle.
+  // The palm faces the body at rest: the fingers curl towards the middle of the figure, and the
+  // thumb lies on the front edge.
+  const Vector3 medial{wrist.x > k.p(kHips).x ? -1.0f : 1.0f, 0, 0};
   const Vector3 axis = (ls.joints[3] - wrist).normalized();
-  const Vector3 front{0, 0, 1};
+  // Across the hand's width towards the thumb: forwards at rest.
+  const Vector3 across = Vector3{0, 0, 1} - axis * Vector3::dot(Vector3{0, 0, 1}, axis);
+  const Vector3 fwd = across.length() > 1e-4f ? across.normalized() : Vector3::cross(axis, medial).normalized();
   const int handBone = k.bone[side ? kRHand : kLHand];
-  LimbSpec th;
   const float L = b.handLength;
-  th.joints = {wrist + axis * (0.16f * L) + front * (w * 0.55f) + medial * 0.003f,
-               wrist + axis * (0.34f * L) + front * (w * 1.05f) + medial * 0.008f,
-               wrist + axis * (0.52f * L) + front * (w * 1.2f) + medial * 0.016f};
+
+  // Each finger: where it leaves the palm across the hand's width (1 at the index finger's edge),
+  // its length as a share of the hand's, and its thickness.
+  struct Finger {
+    float across, length, radius;
+  };
+  const Finger fingers[] = {{0.72f, 0.42f, 0.245f}, {0.24f, 0.47f, 0.25f}, {-0.24f, 0.44f, 0.24f}, {-0.70f, 0.35f, 0.215f}};
+  const Vector3 knuckles = wrist + axis * ((kKnuckles - 2.0f) * L);
+  for (const Finger& f : fingers) {
+    // Three bones, each bending a little further towards the palm; the outer fingers lean in
+    // towards the middle one so the four lie together.
+    const float lean = -0.06f * f.across;
+    Vector3 at = knuckles - axis * (0.06f * L) + fwd * (f.across * w * 0.96f);
+    std::vector<Vector3> joints{at};
+    const float parts[] = {0.06f + 0.45f * f.length, 0.3f * f.length, 0.25f * f.length};
+    const float bends[] = {6, 11, 9};
+    float bent = 0;
+    for (int i = 0; i < 3; ++i) {
+      bent += bends[i] * kDegToRad;
+      const Vector3 dir = (axis * std::cos(bent) + medial * std::sin(bent) + fwd * lean).normalized();
+      at += dir * (parts[i] * L);
+      joints.push_back(at);
+    }
+    LimbSpec fs;
+    fs.joints = joints;
+    fs.chain.joints = joints;
+    fs.chain.bones.assign(joints.size() - 1, handBone);
+    fs.chain.blend.assign(joints.size(), 0);
+    fs.hint = medial;
+    fs.s0 = 0;
+    fs.s1 = 3;
+    fs.step = 0.012f;
+    fs.segments = 8;
+    const float r = f.radius * w;
+    fs.radius = [r](float s) {
+      const float k2 = through({{0, 1.0f}, {1.0f, 0.95f}, {2.0f, 0.88f}, {3.0f, 0.8f}}, s);
+      return Vector2{r * k2, r * k2 * 0.86f};
+    };
+    fs.startDome = r * 0.6f;
+    fs.endDome = r * 0.8f;
+    addLimb(pt.mb, fs);
+  }
+
+  // The thumb leaves the palm on its front edge and lies along the index finger, bending a little
+  // towards the palm.
+  LimbSpec th;
+  th.joints = {wrist + axis * (0.14f * L) + fwd * (w * 0.55f) + medial * (0.3f * t),
+               wrist + axis * (0.32f * L) + fwd * (w * 1.0f) + medial * (0.7f * t),
+               wrist + axis * (0.50f * L) + fwd * (w * 1.08f) + medial * (1.2f * t),
+               wrist + axis * (0.64f * L) + fwd * (w * 1.0f) + medial * (1.7f * t)};
   th.chain.joints = th.joints;
-  th.chain.bones = {handBone, handBone};
-  th.chain.blend = {0, 0, 0};
+  th.chain.bones = {handBone, handBone, handBone};
+  th.chain.blend = {0, 0, 0, 0};
   th.hint = medial;
   th.s0 = 0;
-  th.s1 = 2;
-  th.step = 0.016f;
+  th.s1 = 3;
+  th.step = 0.014f;
   th.segments = 8;
-  const float tr = t * 0.78f;
+  const float tr = w * 0.29f;
   th.radius = [tr](float s) {
-    const float r = through({{0, tr * 1.25f}, {1, tr}, {2, tr * 0.8f}}, s);
-    return Vector2{r, r * 0.9f};
+    const float r = through({{0, tr * 1.35f}, {1, tr * 1.05f}, {2, tr * 0.95f}, {3, tr * 0.82f}}, s);
+    return Vector2{r, r * 0.88f};
   };
   th.startDome = tr;
   th.endDome = tr * 0.8f;
@@ -886,7 +924,9 @@ void addTrouserLeg(Part& pt, int side) {
     const float hem = std::max(r + loose, 0.052f + flare * 0.6f);
     return Vector2{(s > 1.6f ? hem : r + loose), (s > 1.6f ? hem : r + loose) * 1.04f};
   };
-  ls.startDome = b.leg[0] + e;
+  // The top of the leg closes within the trousers' seat: a raised thigh lifts no cap of cloth
+  // through a loose shirt's hem.
+  ls.startDome = 0.5f * (b.leg[0] + e);
   ls.endLip = 0.72f;
   addLimb(pt.mb, ls);
 }
@@ -978,14 +1018,14 @@ struct Head {
                          0.002f);
     }
     for (float sx : {-1.0f, 1.0f}) {
-      // Lids wrap the eyeball, and an almond opening in them shows its lower middle: the upper lid
-      // rests half down, the eyes soft as in meditation.
+      // Closed lids wrap the eyeball, as in meditation: a soft crease where they meet, a little
+      // below the eye's middle.
       const Vector3 eye{sx * 0.032f, 0.05f, 0.085f};
       if (!near(eye, 0.03f, 0.004f)) continue;
       d = smoothUnion(d, sdEllipsoid(v, eye + Vector3{0, 0.0005f, 0.0015f}, {0.0172f, 0.0142f, 0.0138f}),
                       0.004f);
-      d = smoothSubtract(d, sdEllipsoid(v, eye + Vector3{0, -0.0022f, 0.012f}, {0.0140f, 0.0037f, 0.012f}),
-                         0.0025f);
+      d = smoothSubtract(d, sdEllipsoid(v, eye + Vector3{0, -0.0032f, 0.0145f}, {0.0135f, 0.0011f, 0.004f}),
+                         0.0015f);
     }
     return d;
   }
@@ -1025,9 +1065,11 @@ void addHead(Part& pt) {
 // A cap of hair over the skull: from the hairline (lowest latitude in degrees for each longitude,
 // measured from the front) up to the crown, `thickness` above the skull, its edge tucked under the
 // skin. `hang` lets the hair below the skull's widest line fall straight rather than follow it in.
+// The hair is combed back from the hairline in soft strands, and a long hair parts in the middle.
 void addHairCap(MeshBuilder& mb, const Head& h, int bone,
                 std::initializer_list<std::pair<float, float>> hairline, float thickness, bool hang) {
-  const int rows = 12, cols = 36;
+  const int rows = 14, cols = 96;
+  constexpr float kStrands = 24, kStrandDepth = 0.0016f;
   const Vector3 c = h.centre();
   auto dir = [](float lat, float lon) {
     return Vector3{std::cos(lat) * std::sin(lon), std::sin(lat), std::cos(lat) * std::cos(lon)};
@@ -1045,6 +1087,8 @@ void addHairCap(MeshBuilder& mb, const Head& h, int bone,
       const float skull = h.craniumRadius(d);
       const float grown = smooth01(t / 0.18f);
       float r = skull - 0.003f + (thickness + 0.003f) * grown;
+      r -= kStrandDepth * grown * (0.5f + 0.5f * std::cos(kStrands * lon));
+      if (hang) r -= 0.006f * grown * gauss(std::remainder(lon, 2 * kPi), 0.07f) * smooth01((lat - 0.5f) / 0.4f);
       if (hang && lat < 0.15f) {
         // Hair falls from the widest line of its longitude.
         const float wide = h.craniumRadius(dir(0.15f, lon)) * std::cos(0.15f) + thickness;
@@ -1066,65 +1110,51 @@ void addHairCap(MeshBuilder& mb, const Head& h, int bone,
   for (int j = 0; j < cols; ++j) mb.tri(ids.back()[j], ids.back()[(j + 1) % cols], pole);
 }
 
-// The eyebrows, just proud of the brow, and the irises on the front of the eyeballs.
+// A fine line on the face (a brow, a lash line): through the points `local(u)` for u from 0 to 1,
+// laid out round the eyes as the head's features are, carried `lift` proud of the skin, and as wide
+// and thick as `size(u)` says.
+void addFaceLine(MeshBuilder& mb, const Head& h, int bone, const std::function<Vector3(float u)>& local,
+                 float lift, const std::function<Vector2(float u)>& size, float step) {
+  const Vector3 c = h.centre();
+  std::vector<Vector3> arc;
+  for (int i = 0; i <= 6; ++i) {
+    const Vector3 target = h.joint + (h.eyes - Vector3{0, 0.05f, 0.085f}) + local(static_cast<float>(i) / 6);
+    const Vector3 d = (target - c).normalized();
+    arc.push_back(c + d * (h.radius(d) + lift));
+  }
+  LimbSpec ls;
+  ls.joints = arc;
+  ls.chain.joints = arc;
+  ls.chain.bones.assign(arc.size() - 1, bone);
+  ls.chain.blend.assign(arc.size(), 0);
+  ls.hint = ((arc[3] - c).normalized());
+  ls.s0 = 0.05f;
+  ls.s1 = static_cast<float>(arc.size() - 1) - 0.05f;
+  ls.step = step;
+  ls.segments = 8;
+  ls.radius = [&size, n = static_cast<float>(arc.size() - 1)](float s) { return size(s / n); };
+  ls.startDome = size(0).x;
+  ls.endDome = size(1).x;
+  addLimb(mb, ls);
+}
+
+// The eyebrows, just proud of the brow, and the lash lines of the closed eyes along the crease of
+// the lids.
 void addFaceDetails(MeshBuilder& mb, const Skeleton& k, const Head& h) {
   const int headBone = k.bone[kHead];
-  const Vector3 c = h.centre();
   for (float sx : {-1.0f, 1.0f}) {
-    std::vector<Vector3> arc;
-    for (int i = 0; i <= 6; ++i) {
-      const float u = static_cast<float>(i) / 6;
-      const Vector3 local{sx * (0.014f + 0.036f * u), 0.067f + 0.006f * std::sin(kPi * std::pow(u, 0.75f)),
-                          0.09f};
-      const Vector3 target = h.joint + (h.eyes - Vector3{0, 0.05f, 0.085f}) + local;
-      const Vector3 d = (target - c).normalized();
-      arc.push_back(c + d * (h.radius(d) + 0.0012f));
-    }
-    LimbSpec ls;
-    ls.joints = arc;
-    ls.chain.joints = arc;
-    ls.chain.bones.assign(arc.size() - 1, headBone);
-    ls.chain.blend.assign(arc.size(), 0);
-    ls.hint = ((arc[3] - c).normalized());
-    ls.s0 = 0.05f;
-    ls.s1 = static_cast<float>(arc.size() - 1) - 0.05f;
-    ls.step = 0.006f;
-    ls.segments = 8;
-    ls.radius = [n = static_cast<float>(arc.size() - 1)](float s) {
-      const float u = s / n;
-      return Vector2{0.0026f * (1.1f - 0.55f * u), 0.0012f};
-    };
-    ls.startDome = 0.003f;
-    ls.endDome = 0.002f;
-    addLimb(mb, ls);
-  }
-  for (Role eye : {kLEye, kREye}) {
-    if (!k.has(eye)) continue;
-    const Vector3 centre = k.p(eye);
-    // The gaze rests low, a little below the horizon, under the half-lowered lids.
-    const Quaternion rot = k.rot[eye] * Quaternion::angleAxis(16, {1, 0, 0});
-    const int rows = 5, cols = 12;
-    const float reach = 27 * kDegToRad, r = kEyeRadius + 0.0005f;
-    const int tip = mb.vertex(centre + rot * Vector3{0, 0, r}, Weights::one(k.bone[eye]));
-    std::vector<std::vector<int>> ids;
-    for (int i = 1; i <= rows; ++i) {
-      const float a = reach * static_cast<float>(i) / rows;
-      const float rr = i == rows ? kEyeRadius - 0.0006f : r;
-      std::vector<int> row;
-      for (int j = 0; j < cols; ++j) {
-        const float b = 2 * kPi * static_cast<float>(j) / cols;
-        const Vector3 local{std::sin(a) * std::cos(b) * rr, std::sin(a) * std::sin(b) * rr, std::cos(a) * rr};
-        row.push_back(mb.vertex(centre + rot * local, Weights::one(k.bone[eye])));
-      }
-      ids.push_back(std::move(row));
-    }
-    for (int j = 0; j < cols; ++j) mb.tri(tip, ids[0][j], ids[0][(j + 1) % cols]);
-    for (size_t i = 0; i + 1 < ids.size(); ++i)
-      for (int j = 0; j < cols; ++j) {
-        const int j1 = (j + 1) % cols;
-        mb.tri(ids[i][j], ids[i + 1][j], ids[i][j1]);
-        mb.tri(ids[i][j1], ids[i + 1][j], ids[i + 1][j1]);
-      }
+    addFaceLine(
+        mb, h, headBone,
+        [sx](float u) {
+          return Vector3{sx * (0.014f + 0.036f * u), 0.067f + 0.006f * std::sin(kPi * std::pow(u, 0.75f)), 0.09f};
+        },
+        0.0012f, [](float u) { return Vector2{0.0026f * (1.1f - 0.55f * u), 0.0012f}; }, 0.006f);
+    addFaceLine(
+        mb, h, headBone,
+        [sx](float u) {
+          return Vector3{sx * (0.019f + 0.028f * u), 0.0465f - 0.0024f * std::sin(kPi * u) + 0.0012f * u, 0.1f};
+        },
+        0.0011f, [](float u) { return Vector2{0.0015f * (0.6f + 0.8f * std::sin(kPi * u)), 0.0008f}; }, 0.005f);
   }
 }
 
@@ -1260,7 +1290,7 @@ MeshData makeShoes(const Skeleton& k) {
   const float sole = soleHeight(k);
   for (int side = 0; side < 2; ++side) addShoe(mb, k, side, sole);
   const Head male = headOf(k, maleShape());
-  addHairCap(mb, male, k.bone[kHead], kMaleHairline, 0.009f, false);
+  addHairCap(mb, male, k.bone[kHead], kMaleHairline, 0.012f, false);
   addFaceDetails(mb, k, male);
   return mb.finish("Shoes", &k);
 }

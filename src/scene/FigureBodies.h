@@ -33,9 +33,8 @@ struct BodyColours {
   static constexpr Colour maleTrousers{0.33f, 0.33f, 0.37f, 1};    // warm slate
   static constexpr Colour femaleShirt{0.74f, 0.64f, 0.78f, 1};     // lavender
   static constexpr Colour femaleTrousers{0.30f, 0.31f, 0.45f, 1};  // dusk indigo
-  // The shoes mesh also carries the small dark details every body shows: the irises (skinned to the
-  // eyes, so they turn away when the lids close), the eyebrows and the male's short hair (the
-  // female's scalp covers it).
+  // The shoes mesh also carries the small dark details every body shows: the eyebrows, the lash
+  // lines of the closed eyes and the male's short hair (the female's scalp covers it).
   static constexpr Colour shoes{0.17f, 0.12f, 0.10f, 1};
   static constexpr Colour femaleHair{0.36f, 0.22f, 0.13f, 1};
   static constexpr Colour eye{0.9f, 0.9f, 0.9f, 1};

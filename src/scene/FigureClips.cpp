@@ -210,18 +210,18 @@ const Pose kAllFoursAsKeyed{{{"Hips", {90, 0, 0}},
 // from where the hips are keyed, and the hips then rest where the posture's carriage puts them:
 // `lift` is how far that is above, so the palms come to lie on the floor.
 Pose palmsDown(float lift) {
-  return hands({-0.15f, 0.045f - lift, 0.50f}, {0, 0, -1}, {0, -0.1f, 1}, {0, -1, 0});
+  return hands({-0.15f, 0.045f - lift, 0.50f}, {-0.4f, 0, -1}, {0, -0.1f, 1}, {0, -1, 0});
 }
 // The shoulder blades settle towards the floor, away from the ears (as far as lets the hands pass a
 // figure beside on the way down), and the head rests in line with the spine, the gaze down and a
 // little ahead.
 const Pose kShouldersDown{{{"LeftShoulder", {0, 28, 0}}, {"RightShoulder", {0, -28, 0}}, {"Head", {-6, 0, 0}}}};
-const Pose kAllFours = kAllFoursAsKeyed + kShouldersDown + palmsDown(0.055f);
+const Pose kAllFours = kAllFoursAsKeyed + kShouldersDown + palmsDown(0.011f);
 const Pose kCat =
     kAllFours + palmsDown(0.018f) +
     Pose{{{"Spine", {14, 0, 0}}, {"Spine1", {14, 0, 0}}, {"Spine2", {6, 0, 0}}, {"Head", {6, 0, 0}}}};
 const Pose kCow =
-    kAllFours + palmsDown(-0.058f) +
+    kAllFours + palmsDown(-0.110f) +
     Pose{{{"Spine", {-12, 0, 0}}, {"Spine1", {-12, 0, 0}}, {"Spine2", {-6, 0, 0}}, {"Head", {-20, 0, 0}}}};
 // Downward dog: hips high, legs and arms long, heels reaching down.
 const Pose kDownDog{{{"Hips", {115, 0, 0}},

@@ -11,24 +11,10 @@
 #include "scene/FigureBodies.h"
 #include "scene/FigureClips.h"
 #include "scene/FigureRig.h"
+#include "support/FigureClipNames.h"
 
 namespace cr {
 namespace {
-
-std::vector<std::string> everyClip() {
-  std::vector<std::string> all{
-      "sit",          "stand",          "standUp",     "sitDown",       "bow",         "walk",
-      "walkBack",     "pray",           "yogaReady",   "yogaTreeL",     "yogaTreeR",   "yogaWarriorL",
-      "yogaWarriorR", "yogaHandsKnees", "yogaCat",     "yogaCow",       "yogaDownDog", "yogaStandUp",
-      "taiChiReady",  "taiChiChiR",     "taiChiChiL",  "taiChiClose",   "qgReady",     "qgBallSetup",
-      "qgPickUpBall", "qgBall",         "qgBallRaise", "qgBallNeutral", "qgBallHold",  "qgPutBallDown",
-      "lieDown",      "lie"};
-  for (int i = 1; i <= 8; ++i) {
-    all.push_back("sitMudra" + std::to_string(i));
-    all.push_back("sitMudraHold" + std::to_string(i));
-  }
-  return all;
-}
 
 struct Figure {
   Platform p;
@@ -53,7 +39,7 @@ void overClip(Figure& f, const std::string& clip, F check) {
 }
 
 TEST(FigureLimbs, NoHandCoversTheFaceInAnyClip) {
-  for (const std::string& clip : everyClip()) {
+  for (const std::string& clip : test::everyFigureClip()) {
     SCOPED_TRACE(clip);
     ASSERT_TRUE(figureClip(clip));
     // Upright, the face is seen from in front of the figure (+z), where the camera is; lying down,
