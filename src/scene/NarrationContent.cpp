@@ -136,7 +136,8 @@ void buildNarrationIntro(Platform& p, const SceneConfig& c) {
     r->anchorMax.x = 1;
   }
   s.addImage(band).colour = {0.89f, 0.86f, 0.96f, 1};
-  Node intro = uiNode(p, "TxtIntro", canvas, shellui::kOnStartPage, {0, shellui::kStartBandY + 40}, {1600, 140});
+  Node intro =
+      uiNode(p, "TxtIntro", canvas, shellui::kOnStartPage, {0, shellui::kStartBandY + 40}, {1600, 140});
   TextData& it = s.addText(intro, "<b>Chakra Room</b>");
   it.fontSize = 104;
   it.colour = kStartInk;

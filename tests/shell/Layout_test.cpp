@@ -1,6 +1,7 @@
 // The UI laid out over a table of window shapes, in every state a user meets: no two controls that
 // show overlap, and each lies inside the window and inside any card it stands on (never across a
-// card's edge); an open list lies inside the window.
+// card's edge); an open list lies inside the window; and where the practice shows beside what is
+// open, nothing covers a figure's face.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -103,7 +104,8 @@ std::vector<UiRect> faces(const Scene& scene, Vector2 canvas) {
   if (!cam.camera()) return out;
   const Vector3 camPos = cam.position();
   const Quaternion camRot = cam.rotation().normalized();
-  const Lens lens = framedLens(figureExtent(scene, camPos, camRot), cam.camera()->fieldOfView, canvas.x / canvas.y);
+  const Lens lens =
+      framedLens(figureExtent(scene, camPos, camRot), cam.camera()->fieldOfView, canvas.x / canvas.y);
   const float half = std::tan(0.5f * lens.fovY * kDegToRad);
   const Quaternion toView = camRot.conjugate();
   std::vector<const NodeData*> seenHeads;
