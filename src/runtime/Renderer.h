@@ -14,8 +14,8 @@
 //  - symbols: sprites as soft glowing signs in front of everything, eased aside from the figures'
 //    faces and faded while a nearer one passes over them; their scene positions stay as they are;
 //  - post: the offscreen picture into the window (samples resolved, or a smaller picture smoothed
-//    and scaled up; then, on a software renderer, the box round the figures drawn again at the
-//    window's size and the symbols over all).
+//    and scaled up; then, on a software renderer, the stars where its sky shows, the box round the
+//    figures drawn again at the window's size and the symbols over all, each at the window's size).
 // The UI is drawn over it by the session.
 // Only drawables that are visible on nodes active in the hierarchy are drawn.
 //
