@@ -267,12 +267,12 @@ TEST_F(Mix, EachLineIsHeardWhenTheTraceSaysItPlays) {
     const double heard = l.to - l.from;
     if (heard < 0.5 || (l.from > kEdgesFrom && l.from < kEdgesTo)) continue;  // cut at once, or silenced
     const Sound clean = readSound(std::string(CHAKRA_ASSETS_DIR) + "/audio/" + l.clip + ".flac");
-    const double expected = l.from - first;
-    const size_t from = at(expected - 0.3);
-    const double found =
-        double(bestMatch(out_, clean, from, size_t(0.6 * kRate), size_t(std::min(heard, 1.0) * kRate))) / kRate;
     const auto late = lateFrames_.find(l.frame);
     const double behind = late == lateFrames_.end() ? 0.0 : late->second;
+    const double expected = l.from - first;
+    const size_t from = at(expected + behind - 0.3);
+    const double found =
+        double(bestMatch(out_, clean, from, size_t(0.6 * kRate), size_t(std::min(heard, 1.0) * kRate))) / kRate;
     const double off = found - expected - behind;
     EXPECT_LE(std::fabs(off), 0.05) << l.clip << " played at " << l.from << " s, its frame " << behind * 1000
                                     << " ms late";
