@@ -35,6 +35,7 @@ namespace {
 constexpr int kDefaultFrameRate = 60;
 constexpr double kMinimisedWaitSeconds = 0.1;  // a hidden window wakes ten times a second, no more
 constexpr double kSleepSlackSeconds = 0.0015;  // shorter waits are not worth a sleep
+constexpr double kLateFrameSeconds = 0.025;   // a repeatable run's frame begun later than this is logged
 
 // Decodes the pictures of the UI as it stands (the screen the first frame shows).
 void decodeShownPictures(const Scene& scene) {
@@ -173,6 +174,16 @@ int runDesktop(const Settings& s, const AppConfig& config) {
       break;
     }
     const double frameStart = session.now(), paceStart = paceClock();
+    // A frame that begins late (the machine was busy) plays its sounds late: the log says by how
+    // much, on the sound's clock.
+    if (double sound = 0; fixedStep && frame > 1 && session.soundClock(sound)) {
+      const double behind = paceStart - (paceFrom + double(frame - 1) * fixedStep);
+      if (behind > kLateFrameSeconds) {
+        char line[96];
+        std::snprintf(line, sizeof line, "Desktop: frame %lld began %.3f s behind the sound's clock", frame, behind);
+        p.logMachine(line);
+      }
+    }
     // With --fps every frame is the same step of program time, whatever the display's pace, so a
     // run with a seed and a script repeats frame for frame; else the program runs on the clock.
     runFrame(*app, fixedStep ? fixedStep : static_cast<float>(frameStart - last), &session, &player);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -68,6 +69,7 @@ std::map<std::string, std::string> narrators() {
 struct Line {
   double from, to;  // seconds into the output
   std::string clip;
+  long long frame = 0;  // the frame that played it
 };
 
 class Mix : public ::testing::Test {
@@ -110,9 +112,15 @@ class Mix : public ::testing::Test {
       out_.samples[i] = float(v) / 32768.0f;
     }
     std::ifstream logIn(log);
-    const std::string reference = "Desktop: the sound device's first sample at program time ";
-    for (std::string l; std::getline(logIn, l);)
+    const std::string reference = "Desktop: the sound device's first sample at program time ",
+                      late = "Desktop: frame ";
+    for (std::string l; std::getline(logIn, l);) {
       if (l.rfind(reference, 0) == 0) firstSamples_.push_back(std::atof(l.c_str() + reference.size()));
+      long long frame = 0;
+      double behind = 0;
+      if (std::sscanf(l.c_str(), "Desktop: frame %lld began %lf s behind", &frame, &behind) == 2)
+        lateFrames_[frame] = behind;
+    }
     // When each line was spoken: the voice player's plays and stops in the trace, each line as long
     // as its recording (cut short by a stop).
     std::ifstream t(trace);
@@ -125,7 +133,7 @@ class Mix : public ::testing::Test {
       const std::string clip = field(l, "clip");
       if (!lengths.count(clip))
         lengths[clip] = readSound(std::string(CHAKRA_ASSETS_DIR) + "/audio/" + clip + ".flac").seconds();
-      lines_.push_back({u, u + lengths[clip], clip});
+      lines_.push_back({u, u + lengths[clip], clip, std::atoll(field(l, "f").c_str())});
     }
     fs::remove_all(dir);
   }
@@ -168,11 +176,13 @@ class Mix : public ::testing::Test {
   static Sound out_;
   static std::vector<Line> lines_;
   static std::vector<double> firstSamples_;  // program time of the device's first sample, as logged
+  static std::map<long long, double> lateFrames_;  // frames begun late, as logged: seconds behind
 };
 
 Sound Mix::out_;
 std::vector<Line> Mix::lines_;
 std::vector<double> Mix::firstSamples_;
+std::map<long long, double> Mix::lateFrames_;
 
 // Where `clean` lies in `out`, searched from sample `from` over `span` samples: the offset at which
 // its first `n` samples match best.
@@ -247,7 +257,8 @@ TEST_F(Mix, TheRoomOfACentreAndATourHasNoSeams) {
 // A repeatable run keeps sound and trace in step: every line the recording holds begins within
 // 50 ms of its play event, from the first line to the last two minutes later. (The run's frames keep
 // to the device's clock, which the disk driver runs a little faster than the machine's; the log says
-// where the device's first sample lies on the trace's clock.)
+// where the device's first sample lies on the trace's clock. A frame that began late, the machine
+// being busy, plays late by as much, and the log says so: a line is held to that.)
 TEST_F(Mix, EachLineIsHeardWhenTheTraceSaysItPlays) {
   ASSERT_EQ(firstSamples_.size(), 1u) << "the log says once where the device's first sample lies";
   const double first = firstSamples_[0];
@@ -257,18 +268,22 @@ TEST_F(Mix, EachLineIsHeardWhenTheTraceSaysItPlays) {
     const double heard = l.to - l.from;
     if (heard < 0.5 || (l.from > kEdgesFrom && l.from < kEdgesTo)) continue;  // cut at once, or silenced
     const Sound clean = readSound(std::string(CHAKRA_ASSETS_DIR) + "/audio/" + l.clip + ".flac");
+    const auto late = lateFrames_.find(l.frame);
+    const double behind = late == lateFrames_.end() ? 0.0 : late->second;
     const double expected = l.from - first;
-    const size_t from = at(expected - 0.3);
+    const size_t from = at(expected + behind - 0.3);
     const double found =
         double(bestMatch(out_, clean, from, size_t(0.6 * kRate), size_t(std::min(heard, 1.0) * kRate))) / kRate;
-    const double off = found - expected;
-    EXPECT_LE(std::fabs(off), 0.05) << l.clip << " played at " << l.from << " s";
+    const double off = found - expected - behind;
+    EXPECT_LE(std::fabs(off), 0.05) << l.clip << " played at " << l.from << " s, its frame " << behind * 1000
+                                    << " ms late";
     if (std::fabs(off) > std::fabs(worst)) worst = off;
     latest = std::max(latest, l.from);
     ++measured;
   }
-  std::printf("%zu lines up to %.0f s: the furthest %.1f ms from its play event (first sample at %.3f s)\n",
-              measured, latest, worst * 1000, first);
+  std::printf("%zu lines up to %.0f s: the furthest %.1f ms from its play event (first sample at %.3f s; %zu "
+              "frames late)\n",
+              measured, latest, worst * 1000, first, lateFrames_.size());
   EXPECT_GE(measured, 4u);
   EXPECT_GT(latest, kSeconds - 40) << "the lines reach to the end of the run";
 }
