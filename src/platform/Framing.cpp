@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "platform/Scene.h"
 
@@ -18,6 +19,10 @@ constexpr float kHandAroundBone = 0.19f;  // the wrist; the fingers beyond it
 constexpr size_t kSkeletonBones = 10;     // a figure's skeleton has at least this many bones
 constexpr float kMinFovY = 28, kMaxFovY = 80;
 constexpr float kEaseSeconds = 1.2f;  // the lens covers about 63 % of the way to its goal in this time
+constexpr float kQuickEaseSeconds = 0.25f;  // when the figures give way to a card, or come back
+constexpr float kQuickSeconds = 1.0f;       // how long that quicker pace lasts
+constexpr float kLeastRoom = 0.3f;          // the narrowest strip, of the picture's width, figures move to
+constexpr float kRoomMargin = 0.015f;       // kept between the figures' strip and the card
 
 float padOf(const std::string& bone) {
   if (bone == "Head") return kHeadAroundBone;
@@ -58,7 +63,11 @@ FigureExtent figureExtent(const Scene& scene, Vector3 camPos, Quaternion camRot)
   return e;
 }
 
-Lens framedLens(const FigureExtent& e, float sceneFovY, float aspect) {
+namespace {
+
+// The lens that frames `e` in the strip of the picture from `left` to `right` (fractions of its
+// width), in the band between the toolbar and the captions.
+Lens framedIn(const FigureExtent& e, float sceneFovY, float aspect, float left, float right) {
   Lens lens;
   lens.fovY = sceneFovY;
   if (e.empty || !(aspect > 0)) return lens;
@@ -67,25 +76,60 @@ Lens framedLens(const FigureExtent& e, float sceneFovY, float aspect) {
   const float bandHeight = 2 * (FrameBand::top - FrameBand::bottom);
   const float bandMiddle = FrameBand::top + FrameBand::bottom - 1;
   const float byHeight = (e.top - e.bottom) / (FrameBand::fill * bandHeight);
-  const float byWidth = (e.right - e.left) / (2 * FrameBand::fillWidth * aspect);
+  const float byWidth = (e.right - e.left) / (2 * FrameBand::fillWidth * aspect * (right - left));
   const float half = std::clamp(std::max(byHeight, byWidth), std::tan(0.5f * kMinFovY * kDegToRad),
                                 std::tan(0.5f * kMaxFovY * kDegToRad));
   lens.fovY = 2 * std::atan(half) * kRadToDeg;
   const float midX = 0.5f * (e.left + e.right), midY = 0.5f * (e.bottom + e.top);
-  lens.shift = {-midX / (half * aspect), bandMiddle - midY / half};
+  lens.shift = {left + right - 1 - midX / (half * aspect), bandMiddle - midY / half};
   return lens;
 }
 
+// Whether the figures framed by `lens` lie under `area`.
+bool under(const FigureExtent& e, const Lens& lens, float aspect, const PictureArea& area) {
+  const float half = std::tan(0.5f * lens.fovY * kDegToRad);
+  auto across = [&](float x) { return 0.5f * (x / (half * aspect) + lens.shift.x + 1); };
+  auto up = [&](float y) { return 0.5f * (y / half + lens.shift.y + 1); };
+  return across(e.left) < area.right && across(e.right) > area.left && up(e.bottom) < area.top &&
+         up(e.top) > area.bottom;
+}
+
+// The strip the figures move to beside `area`: the wider side's; empty (right <= left) when
+// neither is wide enough.
+std::pair<float, float> roomBeside(const PictureArea& area) {
+  const float leftSide = area.left - kRoomMargin, rightSide = 1 - area.right - kRoomMargin;
+  if (std::max(leftSide, rightSide) < kLeastRoom) return {0, 0};
+  if (leftSide >= rightSide) return {0, leftSide};
+  return {1 - rightSide, 1};
+}
+
+}  // namespace
+
+Lens framedLens(const FigureExtent& e, float sceneFovY, float aspect, const PictureArea& giveWayTo) {
+  const Lens whole = framedIn(e, sceneFovY, aspect, 0, 1);
+  if (e.empty || giveWayTo.empty() || !under(e, whole, aspect, giveWayTo)) return whole;
+  const auto [left, right] = roomBeside(giveWayTo);
+  return right > left ? framedIn(e, sceneFovY, aspect, left, right) : whole;
+}
+
 Lens Framing::update(const Scene& scene, Vector3 camPos, Quaternion camRot, float sceneFovY, float aspect,
-                     double seconds) {
-  const Lens goal = framedLens(figureExtent(scene, camPos, camRot), sceneFovY, aspect);
+                     double seconds, const PictureArea& giveWayTo) {
+  const FigureExtent e = figureExtent(scene, camPos, camRot);
+  const Lens goal = framedLens(e, sceneFovY, aspect, giveWayTo);
+  const Lens whole = giveWayTo.empty() ? goal : framedLens(e, sceneFovY, aspect);
+  const bool gaveWay = goal.fovY != whole.fovY || goal.shift.x != whole.shift.x;
   const double dt = std::clamp(seconds - last_, 0.0, 0.25);
   last_ = seconds;
+  if (gaveWay != gaveWay_) quick_ = kQuickSeconds;
+  gaveWay_ = gaveWay;
   if (!started_) {
     started_ = true;
+    quick_ = 0;
     return lens_ = goal;
   }
-  const float k = 1 - std::exp(-static_cast<float>(dt) / kEaseSeconds);
+  const float pace = quick_ > 0 ? kQuickEaseSeconds : kEaseSeconds;
+  quick_ = std::max(0.0f, quick_ - static_cast<float>(dt));
+  const float k = 1 - std::exp(-static_cast<float>(dt) / pace);
   lens_.fovY += (goal.fovY - lens_.fovY) * k;
   lens_.shift.x += (goal.shift.x - lens_.shift.x) * k;
   lens_.shift.y += (goal.shift.y - lens_.shift.y) * k;

@@ -11,6 +11,10 @@
 // bones, padded by the body around them, give the box that is framed. The lens eases towards its
 // goal at the pace of a slow breath, so a raised arm or a second figure arriving widens the view
 // gently instead of cutting.
+//
+// A card the figures should give way to (the options, beside the figures) may be named as an area
+// of the picture: when the framed figures would lie under it, they are framed instead in the widest
+// strip of the picture beside it, and the lens moves there quickly, and back when it closes.
 #pragma once
 
 #include "platform/Math.h"
@@ -40,20 +44,28 @@ struct FigureExtent {
 };
 FigureExtent figureExtent(const Scene& scene, Vector3 camPos, Quaternion camRot);
 
+// A part of the picture, in fractions of its width from the left and of its height from the bottom.
+struct PictureArea {
+  float left = 0, right = 0, bottom = 0, top = 0;
+  bool empty() const { return !(right > left && top > bottom); }
+};
+
 // The lens that frames `e` for a picture of `aspect` (width / height), given the scene camera's
-// own field of view.
-Lens framedLens(const FigureExtent& e, float sceneFovY, float aspect);
+// own field of view; clear of `giveWayTo` where the strip beside it is wide enough to hold them.
+Lens framedLens(const FigureExtent& e, float sceneFovY, float aspect, const PictureArea& giveWayTo = {});
 
 // The lens of one drawn frame, eased from the last one. One per picture being drawn.
 class Framing {
  public:
   Lens update(const Scene& scene, Vector3 camPos, Quaternion camRot, float sceneFovY, float aspect,
-              double seconds);
+              double seconds, const PictureArea& giveWayTo = {});
 
  private:
   Lens lens_;
   double last_ = 0;
   bool started_ = false;
+  bool gaveWay_ = false;  // the last goal was framed beside the area given way to
+  float quick_ = 0;       // seconds left of the quick move after the figures gave way or came back
 };
 
 }  // namespace cr

@@ -307,6 +307,7 @@ struct Target {
 struct Renderer::Impl {
   TextureCache* textures = nullptr;
   Framing framing;
+  PictureArea giveWayTo;  // a card's part of the picture, which the figures keep clear of
   GLuint meshProg = 0, solidProg = 0, surfaceProg = 0, spriteProg = 0, skyProg = 0;
   GLuint emptyVao = 0, quadVao = 0, quadVbo = 0, boneUbo = 0;
   std::vector<GpuMesh> meshes;
@@ -602,7 +603,8 @@ struct Renderer::Impl {
     const float farZ = std::max(camData.farClip, nearZ * 2.0f);
     // The figures framed whole, above the captions.
     const Lens lens =
-        framing.update(scene, camPos, camRot, std::clamp(camData.fieldOfView, 5.0f, 150.0f), aspect, seconds);
+        framing.update(scene, camPos, camRot, std::clamp(camData.fieldOfView, 5.0f, 150.0f), aspect, seconds,
+                       giveWayTo);
     proj = gl::perspective(lens.fovY, aspect, nearZ, farZ, lens.shift);
     view = gl::viewMatrix(camPos, camRot);
     viewProj = proj * view;
@@ -1636,6 +1638,8 @@ bool Renderer::init(TextureCache& textures, int msaaSamples, float renderScale, 
   r.fine.smoothed = false;
   return true;
 }
+
+void Renderer::giveWayTo(const PictureArea& area) { impl_->giveWayTo = area; }
 
 bool Renderer::smallScene() const { return impl_->live.pixelBudget > 0; }
 

@@ -37,6 +37,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/Framing.h"
 #include "platform/Scene.h"
 
 namespace cr {
@@ -79,6 +80,9 @@ class Renderer {
   // nodes and view: a new App's meshes and nodes may reuse the last one's memory, which must not be
   // taken for the same mesh or node.
   void forgetScene();
+  // The part of the picture a card takes that the figures give way to from the next frame on
+  // (empty: none); see Framing.h.
+  void giveWayTo(const PictureArea& area);
   // Whether the live picture is drawn small and scaled up (a software renderer).
   bool smallScene() const;
   const RenderStats& stats() const { return stats_; }

@@ -19,6 +19,7 @@
 #endif
 
 #include "platform/UiModel.h"
+#include "scene/ShellWidgets.h"
 #include "runtime/Audio.h"
 #include "runtime/OpenUrl.h"
 #include "runtime/Renderer.h"
@@ -765,6 +766,7 @@ void DesktopSession::render(bool bestQuality, bool mustDraw) {
   }
   s.beginImGuiFrame();
   s.ui.build(p.scene);
+  s.renderer->giveWayTo(shellui::optionsCardArea(p.scene, p.ui));
   ImGui::Render();
   const std::uint64_t print = fingerprint(ImGui::GetDrawData(), covered, refresh, dw, dh);
   s.drawnAlike = print == s.shownPrint ? s.drawnAlike + 1 : 1;

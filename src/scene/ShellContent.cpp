@@ -64,6 +64,18 @@ Node optionsCard(Platform& p) {
   return card;
 }
 
+PictureArea optionsCardArea(const Scene& scene, const UiModel& ui) {
+  const Node card = scene.find("OptionsCard");
+  const Vector2 size = ui.canvasSize();
+  if (!card || !(size.x > 0 && size.y > 0)) return {};
+  const int i = card.data()->index;
+  if (i < 0 || static_cast<size_t>(i) >= ui.placed().size() || !ui.placed()[i].shown || ui.drawnAlpha(i) <= 0)
+    return {};
+  const UiRect r = ui.placed()[i].visible();
+  if (r.empty()) return {};
+  return {r.x0 / size.x, r.x1 / size.x, r.y0 / size.y, r.y1 / size.y};
+}
+
 Node optionsToggle(Platform& p, std::string_view name, Vector2 cell, std::string_view label, bool on) {
   Node n = uiNode(p, name, optionsCard(p), {1, 1}, inOptionsCard(cell), {kOptionsWide, kBarButton.y});
   p.scene.addToggle(n, on);

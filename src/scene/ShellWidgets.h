@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "platform/Framing.h"
 #include "platform/Platform.h"
 
 namespace cr::shellui {
@@ -85,6 +86,9 @@ TextData& text(Platform& p, std::string_view name, Node parent, Vector2 anchor, 
                std::string_view value, float fontSize, Colour colour = kInk);
 // The options card's background, the size of its rows; under the controls it holds.
 Node optionsCard(Platform& p);
+// The part of the picture the options card takes while it shows, as `ui` last laid it out: the
+// figures give way to it. Empty while it is closed.
+PictureArea optionsCardArea(const Scene& scene, const UiModel& ui);
 // A toggle of the options card in the cell centred at `cell` (from optionsCell), the box at its
 // left and its label beside it.
 Node optionsToggle(Platform& p, std::string_view name, Vector2 cell, std::string_view label, bool on = false);

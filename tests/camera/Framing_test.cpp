@@ -151,5 +151,39 @@ TEST(Framing, WithNoFigureShownTheSceneCameraIsKept) {
   EXPECT_EQ(lens.shift, (Vector2{0, 0}));
 }
 
+// Two figures side by side seen from the camera (tangent units), framed beside a card: where the
+// strip beside the card can hold them they lie within it and still between the captions and the
+// toolbar; a card that misses them, or one that leaves too narrow a strip, changes nothing.
+TEST(Framing, FiguresGiveWayToACardOverThemWhereTheStripBesideItHoldsThem) {
+  const FigureExtent two{false, -0.55f, 0.55f, -0.45f, 0.30f};
+  const Lens whole = framedLens(two, 45, kAspect);
+  struct Case {
+    const char* name;
+    PictureArea card;
+    float roomLeft, roomRight;  // the strip they should lie in; equal: the lens is the whole one
+  } cases[] = {
+      {"a card at the right, over them", {0.62f, 0.98f, 0.2f, 0.95f}, 0, 0.62f},
+      {"a card at the left, over them", {0.02f, 0.40f, 0.2f, 0.95f}, 0.40f, 1},
+      {"a card above them", {0.30f, 0.70f, 0.90f, 0.99f}, 0, 0},
+      {"a card too wide to leave a strip", {0.25f, 0.98f, 0.2f, 0.95f}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Lens lens = framedLens(two, 45, kAspect, c.card);
+    if (c.roomLeft == c.roomRight) {
+      EXPECT_EQ(lens.fovY, whole.fovY);
+      EXPECT_EQ(lens.shift, whole.shift);
+      continue;
+    }
+    const float half = std::tan(0.5f * lens.fovY * kDegToRad);
+    auto across = [&](float x) { return 0.5f * (x / (half * kAspect) + lens.shift.x + 1); };
+    auto up = [&](float y) { return 0.5f * (y / half + lens.shift.y + 1); };
+    EXPECT_GE(across(two.left), c.roomLeft);
+    EXPECT_LE(across(two.right), c.roomRight);
+    EXPECT_GE(up(two.bottom), FrameBand::bottom);
+    EXPECT_LE(up(two.top), FrameBand::top);
+  }
+}
+
 }  // namespace
 }  // namespace cr

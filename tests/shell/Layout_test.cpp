@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "figures/FigureChoice.h"
 #include "platform/Framing.h"
+#include "scene/ShellWidgets.h"
 #include "support/TestApp.h"
 
 namespace cr::test {
@@ -96,16 +98,17 @@ Seen seen(const Scene& scene, const UiModel& ui) {
 
 // Where each shown figure's face lands on the canvas, hair and ears included: the head as a square
 // about the middle of its bone and the crown's, projected through the lens that frames the figures
-// in a picture of the canvas's shape, as the renderer frames them.
-std::vector<UiRect> faces(const Scene& scene, Vector2 canvas) {
+// in a picture of the canvas's shape, as the renderer frames them (giving way to the options card).
+std::vector<UiRect> faces(const Scene& scene, const UiModel& ui) {
+  const Vector2 canvas = ui.canvasSize();
   constexpr float kHalfHead = 0.14f;  // metres each way from the head's middle
   std::vector<UiRect> out;
   const Node cam = scene.mainCamera;
   if (!cam.camera()) return out;
   const Vector3 camPos = cam.position();
   const Quaternion camRot = cam.rotation().normalized();
-  const Lens lens =
-      framedLens(figureExtent(scene, camPos, camRot), cam.camera()->fieldOfView, canvas.x / canvas.y);
+  const Lens lens = framedLens(figureExtent(scene, camPos, camRot), cam.camera()->fieldOfView,
+                               canvas.x / canvas.y, shellui::optionsCardArea(scene, ui));
   const float half = std::tan(0.5f * lens.fovY * kDegToRad);
   const Quaternion toView = camRot.conjugate();
   std::vector<const NodeData*> seenHeads;
@@ -174,7 +177,7 @@ std::vector<std::string> faults(const Scene& scene, const UiModel& ui, bool face
   if (const UiList* list = ui.openList(); list && !inside(list->box, window))
     out.push_back("the open list of " + name(list->node) + " leaves the window: " + str(list->box));
   if (face) {
-    const std::vector<UiRect> shown = faces(scene, size);
+    const std::vector<UiRect> shown = faces(scene, ui);
     if (shown.empty()) out.push_back("no face in sight");
     for (const UiRect& f : shown) {
       for (const std::vector<int>* list : {&s.controls, &s.cards})
@@ -266,6 +269,13 @@ const State kStates[] = {
        practice(t);
        press(t, "BtnOptions");
        openList(t, "DdownVoiceLevel");
+     }, true},
+    {"the options beside two figures",
+     [](TestApp& t) {
+       practice(t);
+       t.app().figureChoice.dropdown().setValue(2);  // both figures
+       t.run(3);
+       press(t, "BtnOptions");
      }, true},
     {"the exit panel",
      [](TestApp& t) {
