@@ -859,7 +859,7 @@ void addHand(Part& pt, int side, float s0) {
     fs.s0 = 0;
     fs.s1 = 3;
     fs.step = 0.012f;
-    fs.segments = 8;
+    fs.segments = 6;
     const float r = f.radius * w;
     fs.radius = [r](float s) {
       const float k2 = through({{0, 1.0f}, {1.0f, 0.95f}, {2.0f, 0.88f}, {3.0f, 0.8f}}, s);
@@ -1068,8 +1068,8 @@ void addHead(Part& pt) {
 // The hair is combed back from the hairline in soft strands, and a long hair parts in the middle.
 void addHairCap(MeshBuilder& mb, const Head& h, int bone,
                 std::initializer_list<std::pair<float, float>> hairline, float thickness, bool hang) {
-  const int rows = 14, cols = 96;
-  constexpr float kStrands = 24, kStrandDepth = 0.0016f;
+  const int rows = 12, cols = 64;
+  constexpr float kStrands = 16, kStrandDepth = 0.0016f;
   const Vector3 c = h.centre();
   auto dir = [](float lat, float lon) {
     return Vector3{std::cos(lat) * std::sin(lon), std::sin(lat), std::cos(lat) * std::cos(lon)};
