@@ -1,9 +1,9 @@
 #include "app/App.h"
 
+#include "app/AppParts.h"
 #include "app/ComponentHeaders.h"
 #include "app/LayerLinks.h"
 #include "scene/BuildScene.h"
-#include "shell/ShellParts.h"
 
 namespace cr {
 
@@ -19,12 +19,14 @@ App::SceneBuilt::SceneBuilt(Platform& p, const AppConfig& c) {
 
 struct App::Components {
   explicit Components(App& a)
-      : links(*this), parts(FloorParts(a.platform, a.config, a.built_, headset), *this) {}
+      : links(*this), parts(a.platform, a.config, a.built_, *this) {}
   // What lower layers ask of higher ones; built before the parts, which hand it out.
   LayerLinks links;
   // Bound to the links and the members below before those are built (only addresses are taken).
-  ShellParts parts;
-#define CR_COMPONENT(Type, member, ...) ::cr::Type member{parts __VA_OPT__(, ) __VA_ARGS__};
+  AppParts parts;
+  // Each component is given its own collaborators, bound from the parts.
+#define CR_COMPONENT(Type, member, ...) \
+  ::cr::Type member{::cr::Type::Uses(parts) __VA_OPT__(, ) __VA_ARGS__};
 #include "app/ComponentList.h"
 #undef CR_COMPONENT
 };
@@ -41,8 +43,8 @@ App::App(const AppConfig& c)
 
 App::~App() = default;
 
-ShellParts& App::parts() { return components_->parts; }
-const ShellParts& App::parts() const { return components_->parts; }
+AppParts& App::parts() { return components_->parts; }
+const AppParts& App::parts() const { return components_->parts; }
 
 void App::start() {
   // In list order; the list says why each component stands where it does.

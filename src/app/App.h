@@ -1,6 +1,6 @@
 // The App owns the platform services, the scene and one instance of every component. It sits above
 // the subsystems: it hands each component, when it builds it, the parts of the component's own layer
-// (shell/ShellParts.h and the layers below), through which components reach each other
+// (shell/AppParts.h and the layers below), through which components reach each other
 // (`app.explain.sayFollow(n)`); there are no globals.
 //
 // The components are listed once, in app/ComponentList.h: that list makes the members below, the
@@ -18,7 +18,7 @@
 namespace cr {
 
 class Component;
-struct ShellParts;
+struct AppParts;
 #define CR_COMPONENT(Type, member, ...) class Type;
 #include "app/ComponentList.h"
 #undef CR_COMPONENT
@@ -47,8 +47,8 @@ class App {
   Platform platform;
 
   // The parts of the top layer: every component, as the components themselves are given them.
-  ShellParts& parts();
-  const ShellParts& parts() const;
+  AppParts& parts();
+  const AppParts& parts() const;
 
  private:
   // Builds the scene before any component looks up its scene object.

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/App.h"
+#include "app/AppParts.h"
 #include "app/FrameLoop.h"
 #include "app/Script.h"
 #include "platform/Printable.h"

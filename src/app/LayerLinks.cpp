@@ -1,21 +1,21 @@
 #include "app/LayerLinks.h"
 
-#include "camera/ViewingFaceButton.h"
+#include "app/AppParts.h"
 #include "camera/OrbitCamera.h"
+#include "camera/ViewingFaceButton.h"
 #include "chakra/CentreCycle.h"
 #include "chakra/CentreGlyph.h"
 #include "chakra/PartnerMarker.h"
 #include "narration/IntroDescription.h"
-#include "narration/SoundButton.h"
 #include "narration/Narrator.h"
+#include "narration/SoundButton.h"
 #include "routines/RoutineRunner.h"
 #include "shell/OptionsButton.h"
 #include "shell/PauseButton.h"
 #include "shell/QuickCalmButton.h"
 #include "shell/QuickStartButton.h"
-#include "shell/RestartButton.h"
 #include "shell/Remembered.h"
-#include "shell/ShellParts.h"
+#include "shell/RestartButton.h"
 
 namespace cr {
 

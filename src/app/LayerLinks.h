@@ -10,7 +10,7 @@
 
 namespace cr {
 
-struct ShellParts;
+struct AppParts;
 
 class LayerLinks final : public RoomCues, public FigureCues, public CycleCues, public NarrationCues {
  public:
@@ -86,7 +86,7 @@ class LayerLinks final : public RoomCues, public FigureCues, public CycleCues, p
   int routineExercise() const override;
 
  private:
-  ShellParts& app;
+  AppParts& app;
 };
 
 }  // namespace cr

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "camera/ViewingFaceButton.h"
-#include "camera/CameraParts.h"
 #include "chakra/CentreCycle.h"
 #include "chakra/SecondMarker.h"
 #include "chakra/PartnerMarker.h"

@@ -8,15 +8,45 @@
 // goalHeight a frame until it is within heightDelta.
 #pragma once
 
-#include "camera/CameraParts.h"
+#include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Scene.h"
 
 namespace cr {
 
-class OrbitCamera : public CameraComponent {
+class CentreCycle;
+class MainFigureDriver;
+class MainSecondMarker;
+class PartnerCentreMarker;
+class PartnerSecondMarker;
+class ViewingFaceButton;
+
+class OrbitCamera : public Component {
  public:
-  explicit OrbitCamera(CameraParts& app) : CameraComponent(app, "CircleCamera") {}
+  // The collaborators it works with, bound by the App from its own.
+  struct Uses : ComponentSite {
+    template <class From>
+    explicit Uses(From& s)
+        : ComponentSite(s),
+          mainFigure(s.mainFigure),
+          cycle(s.cycle),
+          partnerMarker(s.partnerMarker),
+          mainSecondMarker(s.mainSecondMarker),
+          partnerSecondMarker(s.partnerSecondMarker),
+          viewingFace(s.viewingFace) {}
+    MainFigureDriver& mainFigure;
+    CentreCycle& cycle;
+    PartnerCentreMarker& partnerMarker;
+    MainSecondMarker& mainSecondMarker;
+    PartnerSecondMarker& partnerSecondMarker;
+    ViewingFaceButton& viewingFace;
+  };
+
+ protected:
+  Uses app;
+
+ public:
+  explicit OrbitCamera(const Uses& app) : Component(app, "CircleCamera"), app(app) {}
   void start();
   void update();
 

@@ -1,7 +1,6 @@
 #include "camera/RotateViewButton.h"
 
 #include "camera/ViewingFaceButton.h"
-#include "camera/CameraParts.h"
 
 namespace cr {
 

@@ -2,14 +2,27 @@
 // Starts hidden, like the front/back button.
 #pragma once
 
-#include "camera/CameraParts.h"
 #include "environment/LabelledButton.h"
+#include "platform/Component.h"
 
 namespace cr {
 
-class RotateViewButton : public CameraComponent, public LabelledButton {
+class ViewingFaceButton;
+
+class RotateViewButton : public Component, public LabelledButton {
  public:
-  explicit RotateViewButton(CameraParts& app) : CameraComponent(app, "BtnRotR") {}
+  // The collaborators it works with, bound by the App from its own.
+  struct Uses : ComponentSite {
+    template <class From>
+    explicit Uses(From& s) : ComponentSite(s), viewingFace(s.viewingFace) {}
+    ViewingFaceButton& viewingFace;
+  };
+
+ protected:
+  Uses app;
+
+ public:
+  explicit RotateViewButton(const Uses& app) : Component(app, "BtnRotR"), app(app) {}
   void start();
   void update() {}
 

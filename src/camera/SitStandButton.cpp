@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "camera/CameraParts.h"
 #include "camera/OrbitCamera.h"
 #include "chakra/CentreCycle.h"
 #include "figures/MainFigureDriver.h"

@@ -2,14 +2,31 @@
 // It acts only on the activity codes of its table; yoga, tai chi, qi gong and prayer are left alone.
 #pragma once
 
-#include "camera/CameraParts.h"
+#include "platform/Component.h"
 #include "platform/Scene.h"
 
 namespace cr {
 
-class SitStandButton : public CameraComponent {
+class CentreCycle;
+class MainFigureDriver;
+class OrbitCamera;
+
+class SitStandButton : public Component {
  public:
-  explicit SitStandButton(CameraParts& app) : CameraComponent(app, "BtnSit") {}
+  // The collaborators it works with, bound by the App from its own.
+  struct Uses : ComponentSite {
+    template <class From>
+    explicit Uses(From& s) : ComponentSite(s), mainFigure(s.mainFigure), cycle(s.cycle), camera(s.camera) {}
+    MainFigureDriver& mainFigure;
+    CentreCycle& cycle;
+    OrbitCamera& camera;
+  };
+
+ protected:
+  Uses app;
+
+ public:
+  explicit SitStandButton(const Uses& app) : Component(app, "BtnSit"), app(app) {}
   void start();
   void update() {}
 

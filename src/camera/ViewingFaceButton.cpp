@@ -1,6 +1,5 @@
 #include "camera/ViewingFaceButton.h"
 
-#include "camera/CameraParts.h"
 #include "camera/OrbitCamera.h"
 #include "chakra/CentreCycle.h"
 #include "figures/FigureChoice.h"

@@ -3,17 +3,41 @@
 // it starts hidden and nothing shows it again, so the face changes through goToFace.
 #pragma once
 
-#include "camera/CameraParts.h"
 #include "environment/LabelledButton.h"
+#include "platform/Component.h"
 
 namespace cr {
+
+class CentreCycle;
+class FigureChoice;
+class OrbitCamera;
+class PostureChoice;
 
 // From which side the figure is seen; the numbers are the order the buttons step through.
 enum class ViewFace { Front = 0, Side = 1, Back = 2, OtherSide = 3 };
 
-class ViewingFaceButton : public CameraComponent, public LabelledButton {
+class ViewingFaceButton : public Component, public LabelledButton {
  public:
-  explicit ViewingFaceButton(CameraParts& app) : CameraComponent(app, "BtnFrontBack") {}
+  // The collaborators it works with, bound by the App from its own.
+  struct Uses : ComponentSite {
+    template <class From>
+    explicit Uses(From& s)
+        : ComponentSite(s),
+          postureChoice(s.postureChoice),
+          figureChoice(s.figureChoice),
+          cycle(s.cycle),
+          camera(s.camera) {}
+    PostureChoice& postureChoice;
+    FigureChoice& figureChoice;
+    CentreCycle& cycle;
+    OrbitCamera& camera;
+  };
+
+ protected:
+  Uses app;
+
+ public:
+  explicit ViewingFaceButton(const Uses& app) : Component(app, "BtnFrontBack"), app(app) {}
   void start();
   void update() {}
 

@@ -2,7 +2,6 @@
 
 #include "chakra/CentreCycle.h"
 #include "chakra/CycleCues.h"
-#include "chakra/CycleParts.h"
 
 namespace cr {
 

@@ -5,12 +5,15 @@
 
 #include <string_view>
 
-#include "chakra/CycleParts.h"
+#include "platform/Component.h"
 #include "platform/Scene.h"
 
 namespace cr {
 
-class ChakraChoiceButton : public CycleComponent {
+class CentreCycle;
+class CycleCues;
+
+class ChakraChoiceButton : public Component {
  public:
   // Binds the press.
   void start();
@@ -22,16 +25,28 @@ class ChakraChoiceButton : public CycleComponent {
  protected:
   Button button_;
   Text text_;  // from the scene; no operation uses it
-  ChakraChoiceButton(CycleParts& app, std::string_view className) : CycleComponent(app, className) {}
+  ChakraChoiceButton(const Uses& app, std::string_view className) : Component(app, className) {}
 };
 
 // Centre 0 draws a random centre; 1..7 set that centre. Then the introduction ends.
 class CentreButton : public ChakraChoiceButton {
  public:
+  // The collaborators it works with, bound by the App from its own.
+  struct Uses : ChakraChoiceButton::Uses {
+    template <class From>
+    explicit Uses(From& s) : ChakraChoiceButton::Uses(s), cycle(s.cycle), cycleCues(s.cycleCues) {}
+    CentreCycle& cycle;
+    CycleCues& cycleCues;
+  };
+
+ protected:
+  Uses app;
+
+ public:
   void pushButton() override;
 
   // `centre` 0 is the random choice (BtnC0), 1..7 the centres (BtnC1 .. BtnC7).
-  CentreButton(CycleParts& app, int centre) : ChakraChoiceButton(app, kNames[centre]), centre_(centre) {}
+  CentreButton(const Uses& app, int centre) : ChakraChoiceButton(app, kNames[centre]), app(app), centre_(centre) {}
 
  private:
   static constexpr std::string_view kNames[8] = {"BtnC0", "BtnC1", "BtnC2", "BtnC3",
@@ -42,14 +57,36 @@ class CentreButton : public ChakraChoiceButton {
 // The random tour.
 class RandomTourButton final : public ChakraChoiceButton {
  public:
-  explicit RandomTourButton(CycleParts& app) : ChakraChoiceButton(app, "BtnCTour") {}
+  // The collaborators it works with, bound by the App from its own.
+  struct Uses : ChakraChoiceButton::Uses {
+    template <class From>
+    explicit Uses(From& s) : ChakraChoiceButton::Uses(s), cycle(s.cycle) {}
+    CentreCycle& cycle;
+  };
+
+ protected:
+  Uses app;
+
+ public:
+  explicit RandomTourButton(const Uses& app) : ChakraChoiceButton(app, "BtnCTour"), app(app) {}
   void pushButton() override;
 };
 
 // The grand tour: every direction at every centre.
 class GrandTourButton final : public ChakraChoiceButton {
  public:
-  explicit GrandTourButton(CycleParts& app) : ChakraChoiceButton(app, "BtnCTourL") {}
+  // The collaborators it works with, bound by the App from its own.
+  struct Uses : ChakraChoiceButton::Uses {
+    template <class From>
+    explicit Uses(From& s) : ChakraChoiceButton::Uses(s), cycle(s.cycle) {}
+    CentreCycle& cycle;
+  };
+
+ protected:
+  Uses app;
+
+ public:
+  explicit GrandTourButton(const Uses& app) : ChakraChoiceButton(app, "BtnCTourL"), app(app) {}
   void pushButton() override;
 };
 

@@ -8,7 +8,6 @@
 #include "chakra/SecondMarker.h"
 #include "chakra/PartnerMarker.h"
 #include "chakra/CycleCues.h"
-#include "chakra/CycleParts.h"
 #include "components/HeadsetConfig.h"
 #include "environment/SkyController.h"
 #include "environment/RoomCube.h"

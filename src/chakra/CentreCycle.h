@@ -6,12 +6,34 @@
 #include <array>
 #include <string>
 
-#include "chakra/CycleParts.h"
+#include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
 
 namespace cr {
+
+class ActivityPanelButton;
+class CycleCues;
+class FigureChoice;
+class FigureChoiceButton;
+class HeadsetConfig;
+class InfoPanelCrystal;
+class InfoPanelElement;
+class InfoPanelLeftShadow;
+class InfoPanelLeftText;
+class InfoPanelRightShadow;
+class InfoPanelRightText;
+class MainFigureDriver;
+class MainFigureGlyph;
+class MainSecondMarker;
+class PartnerCentreMarker;
+class PartnerFigureDriver;
+class PartnerFigureGlyph;
+class PartnerSecondMarker;
+class PostureChoice;
+class RoomCube;
+class SkyController;
 
 class DirectionButton;
 
@@ -45,9 +67,82 @@ struct RoomPiece {
   Vector3 origScale{};
 };
 
-class CentreCycle : public CycleComponent {
+class CentreCycle : public Component {
  public:
-  explicit CentreCycle(CycleParts& app) : CycleComponent(app, "Chakra") {}
+  // The collaborators it works with, bound by the App from its own.
+  struct Uses : ComponentSite {
+    template <class From>
+    explicit Uses(From& s)
+        : ComponentSite(s),
+          headset(s.headset),
+          roomCube(s.roomCube),
+          sky(s.sky),
+          mainFigure(s.mainFigure),
+          partnerFigure(s.partnerFigure),
+          postureChoice(s.postureChoice),
+          activityButton(s.activityButton),
+          figureChoice(s.figureChoice),
+          figureButton(s.figureButton),
+          mainGlyph(s.mainGlyph),
+          partnerGlyph(s.partnerGlyph),
+          infoLeftText(s.infoLeftText),
+          infoLeftShadow(s.infoLeftShadow),
+          infoCrystal(s.infoCrystal),
+          infoRightText(s.infoRightText),
+          infoRightShadow(s.infoRightShadow),
+          infoElement(s.infoElement),
+          directionUp(s.directionUp),
+          directionDown(s.directionDown),
+          directionFront(s.directionFront),
+          directionBack(s.directionBack),
+          directionRight(s.directionRight),
+          directionLeft(s.directionLeft),
+          directionCentre(s.directionCentre),
+          directionScatter(s.directionScatter),
+          directionSelf(s.directionSelf),
+          directionOther(s.directionOther),
+          partnerMarker(s.partnerMarker),
+          mainSecondMarker(s.mainSecondMarker),
+          partnerSecondMarker(s.partnerSecondMarker),
+          cycleCues(s.cycleCues) {}
+    HeadsetConfig& headset;
+    RoomCube& roomCube;
+    SkyController& sky;
+    MainFigureDriver& mainFigure;
+    PartnerFigureDriver& partnerFigure;
+    PostureChoice& postureChoice;
+    ActivityPanelButton& activityButton;
+    FigureChoice& figureChoice;
+    FigureChoiceButton& figureButton;
+    MainFigureGlyph& mainGlyph;
+    PartnerFigureGlyph& partnerGlyph;
+    InfoPanelLeftText& infoLeftText;
+    InfoPanelLeftShadow& infoLeftShadow;
+    InfoPanelCrystal& infoCrystal;
+    InfoPanelRightText& infoRightText;
+    InfoPanelRightShadow& infoRightShadow;
+    InfoPanelElement& infoElement;
+    DirectionButton& directionUp;
+    DirectionButton& directionDown;
+    DirectionButton& directionFront;
+    DirectionButton& directionBack;
+    DirectionButton& directionRight;
+    DirectionButton& directionLeft;
+    DirectionButton& directionCentre;
+    DirectionButton& directionScatter;
+    DirectionButton& directionSelf;
+    DirectionButton& directionOther;
+    PartnerCentreMarker& partnerMarker;
+    MainSecondMarker& mainSecondMarker;
+    PartnerSecondMarker& partnerSecondMarker;
+    CycleCues& cycleCues;
+  };
+
+ protected:
+  Uses app;
+
+ public:
+  explicit CentreCycle(const Uses& app) : Component(app, "Chakra"), app(app) {}
 
   void start();
   void update();

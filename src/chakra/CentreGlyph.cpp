@@ -1,7 +1,6 @@
 #include "chakra/CentreGlyph.h"
 
 #include "chakra/CentreCycle.h"
-#include "chakra/CycleParts.h"
 #include "figures/FigureChoiceButton.h"
 #include "figures/FigureChoice.h"
 #include "figures/MainFigureDriver.h"

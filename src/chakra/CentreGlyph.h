@@ -5,13 +5,40 @@
 
 #include <string_view>
 
-#include "chakra/CycleParts.h"
+#include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Scene.h"
 
 namespace cr {
 
-class CentreGlyph : public CycleComponent {
+class CentreCycle;
+class FigureChoice;
+class FigureChoiceButton;
+class MainFigureDriver;
+class PartnerFigureDriver;
+
+class CentreGlyph : public Component {
+ public:
+  // The collaborators it works with, bound by the App from its own.
+  struct Uses : ComponentSite {
+    template <class From>
+    explicit Uses(From& s)
+        : ComponentSite(s),
+          mainFigure(s.mainFigure),
+          partnerFigure(s.partnerFigure),
+          figureChoice(s.figureChoice),
+          figureButton(s.figureButton),
+          cycle(s.cycle) {}
+    MainFigureDriver& mainFigure;
+    PartnerFigureDriver& partnerFigure;
+    FigureChoice& figureChoice;
+    FigureChoiceButton& figureButton;
+    CentreCycle& cycle;
+  };
+
+ protected:
+  Uses app;
+
  public:
   void start();
   // Follows the figure once the glyph has been set; the sprite stays as it is.
@@ -27,8 +54,8 @@ class CentreGlyph : public CycleComponent {
   bool following() const { return started; }  // set by the first change; until then the glyph does not follow
 
  protected:
-  CentreGlyph(CycleParts& app, std::string_view className, bool figureB)
-      : CycleComponent(app, className), isB_(figureB) {}
+  CentreGlyph(const Uses& app, std::string_view className, bool figureB)
+      : Component(app, className), app(app), isB_(figureB) {}
 
  private:
   Node object_;
@@ -41,12 +68,12 @@ class CentreGlyph : public CycleComponent {
 
 class MainFigureGlyph final : public CentreGlyph {
  public:
-  explicit MainFigureGlyph(CycleParts& app) : CentreGlyph(app, "ChakraGlyph", false) {}
+  explicit MainFigureGlyph(const Uses& app) : CentreGlyph(app, "ChakraGlyph", false) {}
 };
 
 class PartnerFigureGlyph final : public CentreGlyph {
  public:
-  explicit PartnerFigureGlyph(CycleParts& app) : CentreGlyph(app, "ChakraGlyphb", true) {}
+  explicit PartnerFigureGlyph(const Uses& app) : CentreGlyph(app, "ChakraGlyphb", true) {}
 };
 
 }  // namespace cr

@@ -4,12 +4,12 @@
 
 #include <string_view>
 
-#include "chakra/CycleParts.h"
+#include "platform/Component.h"
 #include "platform/Scene.h"
 
 namespace cr {
 
-class CentreMarker : public CycleComponent {
+class CentreMarker : public Component {
  public:
   // Records the marker, its drawable and its material, then places it once.
   void start();
@@ -24,7 +24,7 @@ class CentreMarker : public CycleComponent {
   Drawable renderer_;
   Drawable light_;     // the marker's material, coloured each frame while it is shown
 
-  CentreMarker(CycleParts& app, std::string_view className) : CycleComponent(app, className) {}
+  CentreMarker(const Uses& app, std::string_view className) : Component(app, className) {}
 };
 
 }  // namespace cr

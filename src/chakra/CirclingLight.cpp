@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "chakra/CentreCycle.h"
-#include "chakra/CycleParts.h"
 #include "figures/MainFigureDriver.h"
 #include "figures/DirectionInput.h"
 

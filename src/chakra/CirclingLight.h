@@ -1,14 +1,35 @@
 // A warm point light that circles the scene on a tilted ellipse, driven by the game time.
 #pragma once
 
-#include "chakra/CycleParts.h"
+#include "platform/Component.h"
 #include "platform/Scene.h"
 
 namespace cr {
 
-class CirclingLight : public CycleComponent {
+class CentreCycle;
+class DirectionInput;
+class MainFigureDriver;
+
+class CirclingLight : public Component {
  public:
-  explicit CirclingLight(CycleParts& app) : CycleComponent(app, "ChakraLight") {}
+  // The collaborators it works with, bound by the App from its own.
+  struct Uses : ComponentSite {
+    template <class From>
+    explicit Uses(From& s)
+        : ComponentSite(s),
+          mainFigure(s.mainFigure),
+          directionInput(s.directionInput),
+          cycle(s.cycle) {}
+    MainFigureDriver& mainFigure;
+    DirectionInput& directionInput;
+    CentreCycle& cycle;
+  };
+
+ protected:
+  Uses app;
+
+ public:
+  explicit CirclingLight(const Uses& app) : Component(app, "ChakraLight"), app(app) {}
 
   // Intensity 1.2, range 0.45, colour (1, 0.9, 0.7).
   void start();

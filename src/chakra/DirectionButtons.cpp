@@ -1,7 +1,6 @@
 #include "chakra/DirectionButtons.h"
 
 #include "chakra/CentreCycle.h"
-#include "chakra/CycleParts.h"
 
 namespace cr {
 

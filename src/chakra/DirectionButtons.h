@@ -3,18 +3,31 @@
 // object, the chakra number it sets and its normal and highlighted colours.
 #pragma once
 
-#include "chakra/CycleParts.h"
 #include "platform/ChakraCatalogue.h"
+#include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Scene.h"
 
 namespace cr {
 
-class DirectionButton : public CycleComponent {
+class CentreCycle;
+
+class DirectionButton : public Component {
+ public:
+  // The collaborators it works with, bound by the App from its own.
+  struct Uses : ComponentSite {
+    template <class From>
+    explicit Uses(From& s) : ComponentSite(s), cycle(s.cycle) {}
+    CentreCycle& cycle;
+  };
+
+ protected:
+  Uses app;
+
  public:
   // `direction` is the button's row in the table (0 up .. 9 other).
-  DirectionButton(CycleParts& app, int direction)
-      : CycleComponent(app, kDirectionButtons[direction].className), direction_(direction) {}
+  DirectionButton(const Uses& app, int direction)
+      : Component(app, kDirectionButtons[direction].className), app(app), direction_(direction) {}
 
   // Takes the button and the text of its second child, binds the press, starts hidden.
   void start();

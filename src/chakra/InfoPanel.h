@@ -7,18 +7,18 @@
 
 #include <string_view>
 
-#include "chakra/CycleParts.h"
+#include "platform/Component.h"
 #include "platform/Scene.h"
 
 namespace cr {
 
-class InfoPanelPart : public CycleComponent {
+class InfoPanelPart : public Component {
  public:
   void show() { object_.setActive(true); }
   void hide() { object_.setActive(false); }
 
  protected:
-  InfoPanelPart(CycleParts& app, std::string_view className) : CycleComponent(app, className) {}
+  InfoPanelPart(const Uses& app, std::string_view className) : Component(app, className) {}
   Node object_;
 };
 
@@ -60,27 +60,27 @@ class InfoPanelPicture : public InfoPanelPart {
 
 class InfoPanelLeftText final : public InfoPanelText {
  public:
-  explicit InfoPanelLeftText(CycleParts& app) : InfoPanelText(app, "TextChakraL") {}
+  explicit InfoPanelLeftText(const Uses& app) : InfoPanelText(app, "TextChakraL") {}
 };
 class InfoPanelLeftShadow final : public InfoPanelText {
  public:
-  explicit InfoPanelLeftShadow(CycleParts& app) : InfoPanelText(app, "TextChakraLShadow") {}
+  explicit InfoPanelLeftShadow(const Uses& app) : InfoPanelText(app, "TextChakraLShadow") {}
 };
 class InfoPanelCrystal final : public InfoPanelPicture {
  public:
-  explicit InfoPanelCrystal(CycleParts& app) : InfoPanelPicture(app, "SpriteCrystal") {}
+  explicit InfoPanelCrystal(const Uses& app) : InfoPanelPicture(app, "SpriteCrystal") {}
 };
 class InfoPanelRightText final : public InfoPanelText {
  public:
-  explicit InfoPanelRightText(CycleParts& app) : InfoPanelText(app, "TextChakraR") {}
+  explicit InfoPanelRightText(const Uses& app) : InfoPanelText(app, "TextChakraR") {}
 };
 class InfoPanelRightShadow final : public InfoPanelText {
  public:
-  explicit InfoPanelRightShadow(CycleParts& app) : InfoPanelText(app, "TextChakraRShadow") {}
+  explicit InfoPanelRightShadow(const Uses& app) : InfoPanelText(app, "TextChakraRShadow") {}
 };
 class InfoPanelElement final : public InfoPanelPicture {
  public:
-  explicit InfoPanelElement(CycleParts& app) : InfoPanelPicture(app, "SpriteElement") {}
+  explicit InfoPanelElement(const Uses& app) : InfoPanelPicture(app, "SpriteElement") {}
 };
 
 }  // namespace cr

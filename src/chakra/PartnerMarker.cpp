@@ -1,7 +1,6 @@
 #include "chakra/PartnerMarker.h"
 
 #include "chakra/CentreCycle.h"
-#include "chakra/CycleParts.h"
 #include "figures/FigureChoice.h"
 
 namespace cr {

@@ -1,7 +1,6 @@
 #include "chakra/SecondMarker.h"
 
 #include "chakra/CentreCycle.h"
-#include "chakra/CycleParts.h"
 
 namespace cr {
 

@@ -3,18 +3,31 @@
 #pragma once
 
 #include "chakra/CentreMarker.h"
-#include "chakra/CycleParts.h"
+#include "platform/Component.h"
 
 namespace cr {
 
+class CentreCycle;
+
 class SecondCentreMarker : public CentreMarker {
+ public:
+  // The collaborators it works with, bound by the App from its own.
+  struct Uses : CentreMarker::Uses {
+    template <class From>
+    explicit Uses(From& s) : CentreMarker::Uses(s), cycle(s.cycle) {}
+    CentreCycle& cycle;
+  };
+
+ protected:
+  Uses app;
+
  public:
   // Placed when the visibility rule lets a second marker of this figure show; switched off otherwise.
   void changeChakra() override;
 
  protected:
-  SecondCentreMarker(CycleParts& app, std::string_view className, bool figureB)
-      : CentreMarker(app, className), isB_(figureB) {}
+  SecondCentreMarker(const Uses& app, std::string_view className, bool figureB)
+      : CentreMarker(app, className), app(app), isB_(figureB) {}
 
  private:
   bool isB_;
@@ -22,12 +35,12 @@ class SecondCentreMarker : public CentreMarker {
 
 class MainSecondMarker final : public SecondCentreMarker {
  public:
-  explicit MainSecondMarker(CycleParts& app) : SecondCentreMarker(app, "ChakraSpriteL", false) {}
+  explicit MainSecondMarker(const Uses& app) : SecondCentreMarker(app, "ChakraSpriteL", false) {}
 };
 
 class PartnerSecondMarker final : public SecondCentreMarker {
  public:
-  explicit PartnerSecondMarker(CycleParts& app) : SecondCentreMarker(app, "ChakraSpriteLb", true) {}
+  explicit PartnerSecondMarker(const Uses& app) : SecondCentreMarker(app, "ChakraSpriteLb", true) {}
 };
 
 }  // namespace cr

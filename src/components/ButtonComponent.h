@@ -5,14 +5,13 @@
 #include <string_view>
 #include <utility>
 
-#include "components/Component.h"
+#include "platform/Component.h"
 
 namespace cr {
 
-template <class Parts>
-class ButtonComponent : public LayerComponent<Parts> {
+class ButtonComponent : public Component {
  public:
-  ButtonComponent(Parts& app, std::string_view className) : LayerComponent<Parts>(app, className) {}
+  ButtonComponent(const Uses& app, std::string_view className) : Component(app, className) {}
 
   Button button() const { return button_; }  // the button on this component's own scene object
 

@@ -8,7 +8,7 @@ namespace {
 constexpr int kHmdRoomPieces = 14;  // the front piece and the thirteen others
 }  // namespace
 
-HeadsetConfig::HeadsetConfig(FloorParts& parts) : LayerComponent(parts, "IsOculus") {
+HeadsetConfig::HeadsetConfig(const Uses& parts) : Component(parts, "IsOculus"), app(parts) {
   if (parts.config.hmd) {
     numOthers = kHmdRoomPieces;
     enabled = true;

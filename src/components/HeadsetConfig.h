@@ -2,15 +2,28 @@
 // whole room around the figures. Fixed when the program starts and never changed while it runs.
 #pragma once
 
-#include "components/Component.h"
+#include "platform/Component.h"
 
 namespace cr {
 
-class HeadsetConfig : public LayerComponent<FloorParts> {
+struct AppConfig;
+
+class HeadsetConfig : public Component {
+ public:
+  // The collaborators it works with, bound by the App from its own.
+  struct Uses : ComponentSite {
+    template <class From>
+    explicit Uses(From& s) : ComponentSite(s), config(s.config) {}
+    const AppConfig& config;
+  };
+
+ protected:
+  Uses app;
+
  public:
   // Set when the App is built, so every component sees it from its own start-up on; there is no
   // start-up or per-frame work.
-  explicit HeadsetConfig(FloorParts& parts);
+  explicit HeadsetConfig(const Uses& parts);
 
   // 2 or more: the thirteen further room pieces exist and move.
   int roomPieceCount() const { return numOthers; }

@@ -2,7 +2,6 @@
 // precision in the order written: (1 - c) / 3 divides by 3, it does not multiply by a rounded third.
 #include "environment/SkyController.h"
 #include "environment/RoomCube.h"
-#include "environment/EnvironmentParts.h"
 #include "environment/SecondRoomSurface.h"
 #include "environment/RoomCues.h"
 #include "platform/Colors.h"
@@ -12,8 +11,8 @@ namespace cr {
 namespace {
 // Applies `rule` to the chakra colour's red, green and blue, keeping the results in the owner's
 // scratch fields.
-template <class Rule>
-Colour applyRule(const EnvironmentParts& app, float& r, float& g, float& b, Rule rule) {
+template <class Parts, class Rule>
+Colour applyRule(const Parts& app, float& r, float& g, float& b, Rule rule) {
   const Colour c = app.roomCues.centreColour();
   r = rule(c.r);
   g = rule(c.g);

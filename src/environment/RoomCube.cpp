@@ -5,7 +5,6 @@
 
 #include "components/HeadsetConfig.h"
 #include "environment/SkyController.h"
-#include "environment/EnvironmentParts.h"
 #include "environment/RoomCues.h"
 
 namespace cr {

@@ -11,15 +11,30 @@
 #include <array>
 #include <span>
 
-#include "environment/EnvironmentParts.h"
+#include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Scene.h"
 
 namespace cr {
 
-class RoomCube : public EnvironmentComponent {
+class HeadsetConfig;
+class RoomCues;
+
+class RoomCube : public Component {
  public:
-  explicit RoomCube(EnvironmentParts& app) : EnvironmentComponent(app, "CubeGround") {}
+  // The collaborators it works with, bound by the App from its own.
+  struct Uses : ComponentSite {
+    template <class From>
+    explicit Uses(From& s) : ComponentSite(s), headset(s.headset), roomCues(s.roomCues) {}
+    HeadsetConfig& headset;
+    const RoomCues& roomCues;
+  };
+
+ protected:
+  Uses app;
+
+ public:
+  explicit RoomCube(const Uses& app) : Component(app, "CubeGround"), app(app) {}
   void start();
   void update();
 

@@ -1,6 +1,5 @@
 #include "environment/SecondRoomSurface.h"
 
-#include "environment/EnvironmentParts.h"
 
 namespace cr {
 

@@ -3,15 +3,28 @@
 // visibility operations during a session, so it keeps what the scene gives it.
 #pragma once
 
-#include "environment/EnvironmentParts.h"
+#include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Scene.h"
 
 namespace cr {
 
-class SecondRoomSurface : public EnvironmentComponent {
+class RoomCues;
+
+class SecondRoomSurface : public Component {
  public:
-  explicit SecondRoomSurface(EnvironmentParts& app) : EnvironmentComponent(app, "OtherRoom") {}
+  // The collaborators it works with, bound by the App from its own.
+  struct Uses : ComponentSite {
+    template <class From>
+    explicit Uses(From& s) : ComponentSite(s), roomCues(s.roomCues) {}
+    const RoomCues& roomCues;
+  };
+
+ protected:
+  Uses app;
+
+ public:
+  explicit SecondRoomSurface(const Uses& app) : Component(app, "OtherRoom"), app(app) {}
   void start();
   void update() {}
   // Both meshes take modifyChakraColor() at once.

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "environment/RoomCube.h"
-#include "environment/EnvironmentParts.h"
 #include "platform/Colors.h"
 
 namespace cr {

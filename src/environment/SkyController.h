@@ -9,16 +9,31 @@
 
 #include <array>
 
-#include "environment/EnvironmentParts.h"
 #include "environment/LabelledButton.h"
+#include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Resources.h"
 
 namespace cr {
 
-class SkyController : public EnvironmentComponent, public LabelledButton {
+class RoomCube;
+class RoomCues;
+
+class SkyController : public Component, public LabelledButton {
  public:
-  explicit SkyController(EnvironmentParts& app) : EnvironmentComponent(app, "BtnSkybox") {}
+  // The collaborators it works with, bound by the App from its own.
+  struct Uses : ComponentSite {
+    template <class From>
+    explicit Uses(From& s) : ComponentSite(s), roomCube(s.roomCube), roomCues(s.roomCues) {}
+    RoomCube& roomCube;
+    const RoomCues& roomCues;
+  };
+
+ protected:
+  Uses app;
+
+ public:
+  explicit SkyController(const Uses& app) : Component(app, "BtnSkybox"), app(app) {}
   void start();
   void update();
 

@@ -1,7 +1,6 @@
 #include "figures/ActivityButton.h"
 
 #include "figures/PostureChoice.h"
-#include "figures/FigureParts.h"
 
 namespace cr {
 

@@ -7,11 +7,24 @@
 #include <string_view>
 
 #include "figures/FigureButton.h"
-#include "figures/FigureParts.h"
+#include "platform/Component.h"
 
 namespace cr {
 
+class PostureChoice;
+
 class ActivityButton : public FigureButton {
+ public:
+  // The collaborators it works with, bound by the App from its own.
+  struct Uses : FigureButton::Uses {
+    template <class From>
+    explicit Uses(From& s) : FigureButton::Uses(s), postureChoice(s.postureChoice) {}
+    PostureChoice& postureChoice;
+  };
+
+ protected:
+  Uses app;
+
  public:
   enum class Random { SetFalse, Unchanged, SetTrue };
 
@@ -20,8 +33,8 @@ class ActivityButton : public FigureButton {
   void pushButton();
 
   // `entry` < 0: the dropdown's entry is not set.
-  ActivityButton(FigureParts& app, std::string_view className, int entry, Random random)
-      : FigureButton(app, className), entry_(entry), random_(random) {}
+  ActivityButton(const Uses& app, std::string_view className, int entry, Random random)
+      : FigureButton(app, className), app(app), entry_(entry), random_(random) {}
 
  private:
   int entry_;

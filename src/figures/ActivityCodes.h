@@ -1,13 +1,13 @@
 // The activity numbers; they equal the posture numbers of the posture dropdown.
 #pragma once
 
-#include "figures/FigureParts.h"
+#include "platform/Component.h"
 
 namespace cr {
 
-class ActivityCodes : public FigureComponent {
+class ActivityCodes : public Component {
  public:
-  explicit ActivityCodes(FigureParts& app) : FigureComponent(app, "Act") {}
+  explicit ActivityCodes(const Uses& app) : Component(app, "Act") {}
   void start() {}
   void update() {}
 

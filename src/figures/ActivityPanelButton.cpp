@@ -5,13 +5,13 @@
 #include "figures/ActivityButton.h"
 #include "figures/FigureChoiceButton.h"
 #include "figures/FigureCues.h"
-#include "figures/FigureParts.h"
 
 namespace cr {
 
 namespace {
 // The panel's buttons in the order they are shown.
-std::array<ActivityButton*, 9> panelButtons(FigureParts& app) {
+template <class Parts>
+std::array<ActivityButton*, 9> panelButtons(Parts& app) {
   return {&app.yogaButton,  &app.taiChiButton, &app.qiGongButton, &app.walkBackwardsButton, &app.walkButton,
           &app.standButton, &app.prayButton,   &app.sitActivityButton, &app.randomActivityButton};
 }

@@ -9,7 +9,6 @@
 #include "figures/PostureChoice.h"
 #include "figures/MainFigureDriver.h"
 #include "figures/FigureCues.h"
-#include "figures/FigureParts.h"
 
 namespace cr {
 

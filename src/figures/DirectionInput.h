@@ -8,15 +8,42 @@
 
 #include <string>
 
-#include "figures/FigureParts.h"
+#include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Scene.h"
 
 namespace cr {
 
-class DirectionInput : public FigureComponent {
+struct AppConfig;
+class FigureCues;
+class MainFigureDriver;
+class PostureChoice;
+class RoomCube;
+
+class DirectionInput : public Component {
  public:
-  explicit DirectionInput(FigureParts& app) : FigureComponent(app, "VectorChange") {}
+  // The collaborators it works with, bound by the App from its own.
+  struct Uses : ComponentSite {
+    template <class From>
+    explicit Uses(From& s)
+        : ComponentSite(s),
+          config(s.config),
+          roomCube(s.roomCube),
+          mainFigure(s.mainFigure),
+          postureChoice(s.postureChoice),
+          figureCues(s.figureCues) {}
+    const AppConfig& config;
+    RoomCube& roomCube;
+    MainFigureDriver& mainFigure;
+    PostureChoice& postureChoice;
+    FigureCues& figureCues;
+  };
+
+ protected:
+  Uses app;
+
+ public:
+  explicit DirectionInput(const Uses& app) : Component(app, "VectorChange"), app(app) {}
   void start();
   // The first-frames block while it is pending (it runs in the third frame), then the mirror.
   void update();

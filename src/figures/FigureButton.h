@@ -5,12 +5,12 @@
 #include <string_view>
 #include <utility>
 
-#include "figures/FigureParts.h"
+#include "platform/Component.h"
 #include "platform/Scene.h"
 
 namespace cr {
 
-class FigureButton : public FigureComponent {
+class FigureButton : public Component {
  public:
   void show() { gameObject().setActive(true); }
   void hide() { gameObject().setActive(false); }
@@ -19,7 +19,7 @@ class FigureButton : public FigureComponent {
 
  protected:
   Button button_;
-  FigureButton(FigureParts& app, std::string_view className) : FigureComponent(app, className) {}
+  FigureButton(const Uses& app, std::string_view className) : Component(app, className) {}
   // Takes the own button, runs `onPress` on every press, then hides the button.
   template <class F>
   void bindAndHide(F&& onPress) {

@@ -6,7 +6,6 @@
 #include "figures/PartnerFigureDriver.h"
 #include "figures/DropdownParts.h"
 #include "figures/FigureCues.h"
-#include "figures/FigureParts.h"
 
 namespace cr {
 

@@ -4,14 +4,41 @@
 // the narration voice and the camera's parameters.
 #pragma once
 
-#include "figures/FigureParts.h"
+#include "platform/Component.h"
 #include "platform/Scene.h"
 
 namespace cr {
 
-class FigureChoice : public FigureComponent {
+class FigureChoiceButton;
+class FigureCues;
+class MainFigureDriver;
+class PartnerFigureDriver;
+class RoomCube;
+
+class FigureChoice : public Component {
  public:
-  explicit FigureChoice(FigureParts& app) : FigureComponent(app, "DdownAvatar") {}
+  // The collaborators it works with, bound by the App from its own.
+  struct Uses : ComponentSite {
+    template <class From>
+    explicit Uses(From& s)
+        : ComponentSite(s),
+          roomCube(s.roomCube),
+          mainFigure(s.mainFigure),
+          partnerFigure(s.partnerFigure),
+          figureButton(s.figureButton),
+          figureCues(s.figureCues) {}
+    RoomCube& roomCube;
+    MainFigureDriver& mainFigure;
+    PartnerFigureDriver& partnerFigure;
+    FigureChoiceButton& figureButton;
+    FigureCues& figureCues;
+  };
+
+ protected:
+  Uses app;
+
+ public:
+  explicit FigureChoice(const Uses& app) : Component(app, "DdownAvatar"), app(app) {}
   void start();  // binds, hides, then applies entry 0
   void update() {}
 

@@ -1,7 +1,6 @@
 #include "figures/FigureChoiceButton.h"
 
 #include "figures/FigureChoice.h"
-#include "figures/FigureParts.h"
 
 namespace cr {
 

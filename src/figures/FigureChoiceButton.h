@@ -2,13 +2,26 @@
 #pragma once
 
 #include "figures/FigureButton.h"
-#include "figures/FigureParts.h"
+#include "platform/Component.h"
 
 namespace cr {
 
+class FigureChoice;
+
 class FigureChoiceButton : public FigureButton {
  public:
-  explicit FigureChoiceButton(FigureParts& app) : FigureButton(app, "BtnPerson") {}
+  // The collaborators it works with, bound by the App from its own.
+  struct Uses : FigureButton::Uses {
+    template <class From>
+    explicit Uses(From& s) : FigureButton::Uses(s), figureChoice(s.figureChoice) {}
+    FigureChoice& figureChoice;
+  };
+
+ protected:
+  Uses app;
+
+ public:
+  explicit FigureChoiceButton(const Uses& app) : FigureButton(app, "BtnPerson"), app(app) {}
   void start();
   void update() {}
   void pushButton();

@@ -4,7 +4,6 @@
 #include "figures/FigureChoiceButton.h"
 #include "figures/PostureChoice.h"
 #include "figures/MainFigureDriver.h"
-#include "figures/FigureParts.h"
 #include "figures/StateHooks.h"
 
 namespace cr {

@@ -6,14 +6,35 @@
 
 #include <string_view>
 
-#include "figures/FigureParts.h"
 #include "platform/Animator.h"
+#include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Scene.h"
 
 namespace cr {
 
-class FigureDriver : public FigureComponent {
+class FigureChoiceButton;
+class MainFigureDriver;
+class PostureChoice;
+
+class FigureDriver : public Component {
+ public:
+  // The collaborators it works with, bound by the App from its own.
+  struct Uses : ComponentSite {
+    template <class From>
+    explicit Uses(From& s)
+        : ComponentSite(s),
+          mainFigure(s.mainFigure),
+          postureChoice(s.postureChoice),
+          figureButton(s.figureButton) {}
+    MainFigureDriver& mainFigure;
+    PostureChoice& postureChoice;
+    FigureChoiceButton& figureButton;
+  };
+
+ protected:
+  Uses app;
+
  public:
   void start();
   void update();
@@ -81,7 +102,7 @@ class FigureDriver : public FigureComponent {
   }
 
  protected:
-  FigureDriver(FigureParts& app, std::string_view className) : FigureComponent(app, className) {}
+  FigureDriver(const Uses& app, std::string_view className) : Component(app, className), app(app) {}
   virtual float figureScale() const = 0;
   // The last step of chakraPos_, on the answer before it is kept.
   virtual void finalAdjustment(Vector3& p) const = 0;

@@ -2,7 +2,6 @@
 
 #include "figures/ActivityPanelButton.h"
 #include "figures/FigureChoice.h"
-#include "figures/FigureParts.h"
 
 namespace cr {
 

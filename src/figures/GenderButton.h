@@ -3,13 +3,31 @@
 #pragma once
 
 #include "figures/FigureButton.h"
-#include "figures/FigureParts.h"
+#include "platform/Component.h"
 
 namespace cr {
 
+class ActivityPanelButton;
+class FigureChoice;
+
 class GenderButton : public FigureButton {
  public:
-  explicit GenderButton(FigureParts& app) : FigureButton(app, "BtnGender") {}
+  // The collaborators it works with, bound by the App from its own.
+  struct Uses : FigureButton::Uses {
+    template <class From>
+    explicit Uses(From& s)
+        : FigureButton::Uses(s),
+          activityButton(s.activityButton),
+          figureChoice(s.figureChoice) {}
+    ActivityPanelButton& activityButton;
+    FigureChoice& figureChoice;
+  };
+
+ protected:
+  Uses app;
+
+ public:
+  explicit GenderButton(const Uses& app) : FigureButton(app, "BtnGender"), app(app) {}
   void start();
   void update() {}
   void pushButton();

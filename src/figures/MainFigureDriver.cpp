@@ -1,7 +1,6 @@
 #include "figures/MainFigureDriver.h"
 
 #include "figures/FigureChoice.h"
-#include "figures/FigureParts.h"
 
 namespace cr {
 

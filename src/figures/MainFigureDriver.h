@@ -2,13 +2,26 @@
 #pragma once
 
 #include "figures/FigureDriver.h"
-#include "figures/FigureParts.h"
+#include "platform/Component.h"
 
 namespace cr {
 
+class FigureChoice;
+
 class MainFigureDriver final : public FigureDriver {
  public:
-  explicit MainFigureDriver(FigureParts& app) : FigureDriver(app, "Default0Change") {}
+  // The collaborators it works with, bound by the App from its own.
+  struct Uses : FigureDriver::Uses {
+    template <class From>
+    explicit Uses(From& s) : FigureDriver::Uses(s), figureChoice(s.figureChoice) {}
+    FigureChoice& figureChoice;
+  };
+
+ protected:
+  Uses app;
+
+ public:
+  explicit MainFigureDriver(const Uses& app) : FigureDriver(app, "Default0Change"), app(app) {}
 
   // Sideways: x 0.4 while both figures or none are chosen, else 0; y and z kept.
   void shift();

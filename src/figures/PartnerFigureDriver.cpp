@@ -2,7 +2,6 @@
 
 #include "figures/FigureChoiceButton.h"
 #include "figures/MainFigureDriver.h"
-#include "figures/FigureParts.h"
 
 namespace cr {
 

@@ -2,13 +2,13 @@
 #pragma once
 
 #include "figures/FigureDriver.h"
-#include "figures/FigureParts.h"
+#include "platform/Component.h"
 
 namespace cr {
 
 class PartnerFigureDriver final : public FigureDriver {
  public:
-  explicit PartnerFigureDriver(FigureParts& app) : FigureDriver(app, "Default0bChange") {}
+  explicit PartnerFigureDriver(const Uses& app) : FigureDriver(app, "Default0bChange") {}
 
   // As figure A's, then parked.
   void start();

@@ -9,7 +9,6 @@
 #include "figures/PartnerFigureDriver.h"
 #include "figures/DropdownParts.h"
 #include "figures/FigureCues.h"
-#include "figures/FigureParts.h"
 
 namespace cr {
 
@@ -35,7 +34,8 @@ constexpr Posture kPostures[10] = {
 };
 
 // Figure A first, "qCode" before "sit" on each.
-void setFigures(FigureParts& app, int qCode, bool sit) {
+template <class Parts>
+void setFigures(Parts& app, int qCode, bool sit) {
   for (Animator* a : {app.mainFigure.animator(), app.partnerFigure.animator()})
     if (a) {
       a->setInteger("qCode", qCode);

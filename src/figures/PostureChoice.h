@@ -4,14 +4,41 @@
 // restarts the posture narration and records the activity as an Act code.
 #pragma once
 
-#include "figures/FigureParts.h"
+#include "platform/Component.h"
 #include "platform/Scene.h"
 
 namespace cr {
 
-class PostureChoice : public FigureComponent {
+class ActivityPanelButton;
+class FigureChoice;
+class FigureCues;
+class MainFigureDriver;
+class PartnerFigureDriver;
+
+class PostureChoice : public Component {
  public:
-  explicit PostureChoice(FigureParts& app) : FigureComponent(app, "DdownPosture") {}
+  // The collaborators it works with, bound by the App from its own.
+  struct Uses : ComponentSite {
+    template <class From>
+    explicit Uses(From& s)
+        : ComponentSite(s),
+          mainFigure(s.mainFigure),
+          partnerFigure(s.partnerFigure),
+          activityButton(s.activityButton),
+          figureChoice(s.figureChoice),
+          figureCues(s.figureCues) {}
+    MainFigureDriver& mainFigure;
+    PartnerFigureDriver& partnerFigure;
+    ActivityPanelButton& activityButton;
+    FigureChoice& figureChoice;
+    FigureCues& figureCues;
+  };
+
+ protected:
+  Uses app;
+
+ public:
+  explicit PostureChoice(const Uses& app) : Component(app, "DdownPosture"), app(app) {}
   void start();
   void update() {}
 

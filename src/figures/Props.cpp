@@ -3,7 +3,6 @@
 #include "figures/FigureChoiceButton.h"
 #include "figures/MainFigureDriver.h"
 #include "figures/PartnerFigureDriver.h"
-#include "figures/FigureParts.h"
 #include "figures/Seats.h"
 
 namespace cr {
@@ -12,7 +11,8 @@ namespace {
 
 constexpr float kOutOfSight = 10000.0f;
 
-bool figureASits(FigureParts& app) {
+template <class Parts>
+bool figureASits(Parts& app) {
   const Animator* a = app.mainFigure.animator();
   return a && a->getBool("sit");
 }

@@ -3,20 +3,48 @@
 // follows figure A's "sit" flag and depth, shown or not.
 #pragma once
 
-#include "figures/FigureParts.h"
+#include "platform/Component.h"
 
 namespace cr {
 
-class MainSeat : public FigureComponent {
+class FigureChoiceButton;
+class MainFigureDriver;
+class PartnerFigureDriver;
+
+class MainSeat : public Component {
  public:
-  explicit MainSeat(FigureParts& app) : FigureComponent(app, "Seat") {}
+  // The collaborators it works with, bound by the App from its own.
+  struct Uses : ComponentSite {
+    template <class From>
+    explicit Uses(From& s) : ComponentSite(s), mainFigure(s.mainFigure), figureButton(s.figureButton) {}
+    MainFigureDriver& mainFigure;
+    FigureChoiceButton& figureButton;
+  };
+
+ protected:
+  Uses app;
+
+ public:
+  explicit MainSeat(const Uses& app) : Component(app, "Seat"), app(app) {}
   void start();
   void update();
 };
 
-class PartnerSeat : public FigureComponent {
+class PartnerSeat : public Component {
  public:
-  explicit PartnerSeat(FigureParts& app) : FigureComponent(app, "Seatb") {}
+  // The collaborators it works with, bound by the App from its own.
+  struct Uses : ComponentSite {
+    template <class From>
+    explicit Uses(From& s) : ComponentSite(s), mainFigure(s.mainFigure), partnerFigure(s.partnerFigure) {}
+    MainFigureDriver& mainFigure;
+    PartnerFigureDriver& partnerFigure;
+  };
+
+ protected:
+  Uses app;
+
+ public:
+  explicit PartnerSeat(const Uses& app) : Component(app, "Seatb"), app(app) {}
   void start();
   void update();
 };

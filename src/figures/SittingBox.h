@@ -1,14 +1,27 @@
 // A box drawn exactly while figure A sits.
 #pragma once
 
-#include "figures/FigureParts.h"
+#include "platform/Component.h"
 #include "platform/Scene.h"
 
 namespace cr {
 
-class SittingBox : public FigureComponent {
+class MainFigureDriver;
+
+class SittingBox : public Component {
  public:
-  explicit SittingBox(FigureParts& app) : FigureComponent(app, "Box") {}
+  // The collaborators it works with, bound by the App from its own.
+  struct Uses : ComponentSite {
+    template <class From>
+    explicit Uses(From& s) : ComponentSite(s), mainFigure(s.mainFigure) {}
+    MainFigureDriver& mainFigure;
+  };
+
+ protected:
+  Uses app;
+
+ public:
+  explicit SittingBox(const Uses& app) : Component(app, "Box"), app(app) {}
   void start();
   void update();
 

@@ -1,6 +1,5 @@
 #include "figures/StepCodeToggle.h"
 
-#include "figures/FigureParts.h"
 
 namespace cr {
 

@@ -2,16 +2,27 @@
 // the program reads its fields.
 #pragma once
 
-#include "figures/FigureParts.h"
+#include "platform/Component.h"
 #include "platform/Scene.h"
 
 namespace cr {
 
 class MainFigureDriver;
 
-class StepCodeToggle : public FigureComponent {
+class StepCodeToggle : public Component {
  public:
-  explicit StepCodeToggle(FigureParts& app) : FigureComponent(app, "SreToggle") {}
+  // The collaborators it works with, bound by the App from its own.
+  struct Uses : ComponentSite {
+    template <class From>
+    explicit Uses(From& s) : ComponentSite(s), mainFigure(s.mainFigure) {}
+    MainFigureDriver& mainFigure;
+  };
+
+ protected:
+  Uses app;
+
+ public:
+  explicit StepCodeToggle(const Uses& app) : Component(app, "SreToggle"), app(app) {}
   void start();
   void update() {}
   void changeQCode(bool ignored = false);

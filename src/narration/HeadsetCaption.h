@@ -2,13 +2,26 @@
 // copies the caption's text.
 #pragma once
 
-#include "narration/NarrationParts.h"
+#include "platform/Component.h"
 
 namespace cr {
 
-class HeadsetCaption : public NarrationComponent {
+class Narrator;
+
+class HeadsetCaption : public Component {
  public:
-  explicit HeadsetCaption(NarrationParts& app) : NarrationComponent(app, "ExplainSD") {}
+  // The collaborators it works with, bound by the App from its own.
+  struct Uses : ComponentSite {
+    template <class From>
+    explicit Uses(From& s) : ComponentSite(s), narrator(s.narrator) {}
+    Narrator& narrator;
+  };
+
+ protected:
+  Uses app;
+
+ public:
+  explicit HeadsetCaption(const Uses& app) : Component(app, "ExplainSD"), app(app) {}
   void start();
   void update();
 

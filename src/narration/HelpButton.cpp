@@ -4,7 +4,6 @@
 
 #include "chakra/CentreCycle.h"
 #include "components/AppConfig.h"
-#include "narration/NarrationParts.h"
 
 namespace cr {
 

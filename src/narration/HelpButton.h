@@ -3,13 +3,28 @@
 
 #include <string>
 
-#include "narration/NarrationParts.h"
+#include "platform/Component.h"
 
 namespace cr {
 
-class HelpButton : public NarrationComponent {
+struct AppConfig;
+class CentreCycle;
+
+class HelpButton : public Component {
  public:
-  explicit HelpButton(NarrationParts& app) : NarrationComponent(app, "BtnExplain") {}
+  // The collaborators it works with, bound by the App from its own.
+  struct Uses : ComponentSite {
+    template <class From>
+    explicit Uses(From& s) : ComponentSite(s), config(s.config), cycle(s.cycle) {}
+    const AppConfig& config;
+    CentreCycle& cycle;
+  };
+
+ protected:
+  Uses app;
+
+ public:
+  explicit HelpButton(const Uses& app) : Component(app, "BtnExplain"), app(app) {}
   void start();
   void pushButton();
   // Labels the button after the current chakra number (kept as it is for numbers without a video).

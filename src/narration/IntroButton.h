@@ -4,14 +4,14 @@
 
 #include <string_view>
 
-#include "narration/NarrationParts.h"
+#include "platform/Component.h"
 
 namespace cr {
 
-class IntroButton : public NarrationComponent {
+class IntroButton : public Component {
  public:
-  IntroButton(NarrationParts& app, std::string_view className, bool hiddenAtStart)
-      : NarrationComponent(app, className), hiddenAtStart_(hiddenAtStart) {}
+  IntroButton(const Uses& app, std::string_view className, bool hiddenAtStart)
+      : Component(app, className), hiddenAtStart_(hiddenAtStart) {}
   void start();
   virtual void pushButton() = 0;
   void show() { gameObject().setActive(true); }

@@ -5,7 +5,6 @@
 #include "narration/DescriptionCloseButton.h"
 #include "narration/PanelNextButton.h"
 #include "narration/Narrator.h"
-#include "narration/NarrationParts.h"
 
 namespace cr {
 

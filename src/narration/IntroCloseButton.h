@@ -2,13 +2,26 @@
 #pragma once
 
 #include "narration/IntroButton.h"
-#include "narration/NarrationParts.h"
+#include "platform/Component.h"
 
 namespace cr {
 
+class Narrator;
+
 class IntroCloseButton : public IntroButton {
  public:
-  explicit IntroCloseButton(NarrationParts& app) : IntroButton(app, "BtnIntroClose", false) {}
+  // The collaborators it works with, bound by the App from its own.
+  struct Uses : IntroButton::Uses {
+    template <class From>
+    explicit Uses(From& s) : IntroButton::Uses(s), narrator(s.narrator) {}
+    Narrator& narrator;
+  };
+
+ protected:
+  Uses app;
+
+ public:
+  explicit IntroCloseButton(const Uses& app) : IntroButton(app, "BtnIntroClose", false), app(app) {}
   void pushButton() override;
 };
 

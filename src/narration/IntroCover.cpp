@@ -2,7 +2,6 @@
 
 #include "components/HeadsetConfig.h"
 #include "environment/SkyController.h"
-#include "narration/NarrationParts.h"
 
 namespace cr {
 

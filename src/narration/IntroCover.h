@@ -2,13 +2,28 @@
 // fade in. The head-mounted display never uses it.
 #pragma once
 
-#include "narration/NarrationParts.h"
+#include "platform/Component.h"
 
 namespace cr {
 
-class IntroCover : public NarrationComponent {
+class HeadsetConfig;
+class SkyController;
+
+class IntroCover : public Component {
  public:
-  explicit IntroCover(NarrationParts& app) : NarrationComponent(app, "ImgHide") {}
+  // The collaborators it works with, bound by the App from its own.
+  struct Uses : ComponentSite {
+    template <class From>
+    explicit Uses(From& s) : ComponentSite(s), headset(s.headset), sky(s.sky) {}
+    HeadsetConfig& headset;
+    SkyController& sky;
+  };
+
+ protected:
+  Uses app;
+
+ public:
+  explicit IntroCover(const Uses& app) : Component(app, "ImgHide"), app(app) {}
   void start();
   void show();
   void hide();

@@ -4,7 +4,6 @@
 
 #include "narration/DescriptionCloseButton.h"
 #include "narration/Narrator.h"
-#include "narration/NarrationParts.h"
 
 namespace cr {
 

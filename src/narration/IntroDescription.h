@@ -2,13 +2,31 @@
 // scroll view over the activity panel's background.
 #pragma once
 
-#include "narration/NarrationParts.h"
+#include "platform/Component.h"
 
 namespace cr {
 
-class IntroDescription : public NarrationComponent {
+class DescriptionCloseButton;
+class Narrator;
+
+class IntroDescription : public Component {
  public:
-  explicit IntroDescription(NarrationParts& app) : NarrationComponent(app, "BtnIntro") {}
+  // The collaborators it works with, bound by the App from its own.
+  struct Uses : ComponentSite {
+    template <class From>
+    explicit Uses(From& s)
+        : ComponentSite(s),
+          narrator(s.narrator),
+          descriptionCloseButton(s.descriptionCloseButton) {}
+    Narrator& narrator;
+    DescriptionCloseButton& descriptionCloseButton;
+  };
+
+ protected:
+  Uses app;
+
+ public:
+  explicit IntroDescription(const Uses& app) : Component(app, "BtnIntro"), app(app) {}
   void start();
   // While the panel is open, keeps the text block against the viewport's left edge.
   void update();

@@ -10,7 +10,6 @@
 #include "narration/SoundButton.h"
 #include "narration/NarrationCatalogue.h"
 #include "narration/NarrationCues.h"
-#include "narration/NarrationParts.h"
 
 namespace cr {
 

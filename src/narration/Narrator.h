@@ -11,16 +11,76 @@
 #include <string_view>
 #include <vector>
 
-#include "narration/NarrationParts.h"
 #include "platform/Callback.h"
+#include "platform/Component.h"
 #include "platform/Resources.h"
 #include "platform/Scene.h"
 
 namespace cr {
 
-class Narrator : public NarrationComponent {
+class ActivityPanelButton;
+class CentreCycle;
+class DirectionButton;
+class FigureChoiceButton;
+class HeadsetConfig;
+class InstructionsButton;
+class IntroCover;
+class MainFigureGlyph;
+class NarrationCues;
+class OrbitCamera;
+class PanelNextButton;
+class PartnerFigureGlyph;
+class PostureChoice;
+class RoomCube;
+class SkyController;
+class SoundButton;
+
+class Narrator : public Component {
  public:
-  explicit Narrator(NarrationParts& app) : NarrationComponent(app, "Explain") {}
+  // The collaborators it works with, bound by the App from its own.
+  struct Uses : ComponentSite {
+    template <class From>
+    explicit Uses(From& s)
+        : ComponentSite(s),
+          headset(s.headset),
+          roomCube(s.roomCube),
+          sky(s.sky),
+          postureChoice(s.postureChoice),
+          activityButton(s.activityButton),
+          figureButton(s.figureButton),
+          mainGlyph(s.mainGlyph),
+          partnerGlyph(s.partnerGlyph),
+          directionUp(s.directionUp),
+          cycle(s.cycle),
+          camera(s.camera),
+          soundButton(s.soundButton),
+          instructionsButton(s.instructionsButton),
+          panelNextButton(s.panelNextButton),
+          introCover(s.introCover),
+          narrationCues(s.narrationCues) {}
+    HeadsetConfig& headset;
+    RoomCube& roomCube;
+    SkyController& sky;
+    PostureChoice& postureChoice;
+    ActivityPanelButton& activityButton;
+    FigureChoiceButton& figureButton;
+    MainFigureGlyph& mainGlyph;
+    PartnerFigureGlyph& partnerGlyph;
+    DirectionButton& directionUp;
+    CentreCycle& cycle;
+    OrbitCamera& camera;
+    SoundButton& soundButton;
+    InstructionsButton& instructionsButton;
+    PanelNextButton& panelNextButton;
+    IntroCover& introCover;
+    NarrationCues& narrationCues;
+  };
+
+ protected:
+  Uses app;
+
+ public:
+  explicit Narrator(const Uses& app) : Component(app, "Explain"), app(app) {}
 
   void start();
   // The phone time-out of the introduction, the ambient fade of a tour step (and the soundscape's

@@ -13,7 +13,6 @@
 #include "narration/Narrator.h"
 #include "narration/IntroCover.h"
 #include "narration/NarrationCues.h"
-#include "narration/NarrationParts.h"
 
 namespace cr {
 

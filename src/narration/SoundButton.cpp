@@ -1,7 +1,6 @@
 #include "narration/SoundButton.h"
 
 #include "narration/Narrator.h"
-#include "narration/NarrationParts.h"
 
 namespace cr {
 

@@ -4,13 +4,26 @@
 #pragma once
 
 #include "environment/LabelledButton.h"
-#include "narration/NarrationParts.h"
+#include "platform/Component.h"
 
 namespace cr {
 
-class SoundButton : public NarrationComponent, public LabelledButton {
+class Narrator;
+
+class SoundButton : public Component, public LabelledButton {
  public:
-  explicit SoundButton(NarrationParts& app) : NarrationComponent(app, "BtnSound") {}
+  // The collaborators it works with, bound by the App from its own.
+  struct Uses : ComponentSite {
+    template <class From>
+    explicit Uses(From& s) : ComponentSite(s), narrator(s.narrator) {}
+    Narrator& narrator;
+  };
+
+ protected:
+  Uses app;
+
+ public:
+  explicit SoundButton(const Uses& app) : Component(app, "BtnSound"), app(app) {}
   void start();
   // Flips soundOn; turning it off also stops the music player.
   void pushButton();

@@ -4,13 +4,13 @@
 
 #include <string_view>
 
-#include "narration/NarrationParts.h"
+#include "platform/Component.h"
 
 namespace cr {
 
-class StartScreenPart : public NarrationComponent {
+class StartScreenPart : public Component {
  public:
-  StartScreenPart(NarrationParts& app, std::string_view className) : NarrationComponent(app, className) {}
+  StartScreenPart(const Uses& app, std::string_view className) : Component(app, className) {}
   void start() {}
   void show() { gameObject().setActive(true); }
   void hide() { gameObject().setActive(false); }

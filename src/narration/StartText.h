@@ -1,13 +1,13 @@
 #pragma once
 
-#include "narration/NarrationParts.h"
 #include "narration/StartScreenPart.h"
+#include "platform/Component.h"
 
 namespace cr {
 
 class StartText : public StartScreenPart {
  public:
-  explicit StartText(NarrationParts& app) : StartScreenPart(app, "TxtIntro") {}
+  explicit StartText(const Uses& app) : StartScreenPart(app, "TxtIntro") {}
 };
 
 }  // namespace cr

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "narration/NarrationParts.h"
 #include "narration/StartScreenPart.h"
+#include "platform/Component.h"
 
 namespace cr {
 
 class StartTextBackground : public StartScreenPart {
  public:
-  explicit StartTextBackground(NarrationParts& app) : StartScreenPart(app, "TxtIntroBg") {}
+  explicit StartTextBackground(const Uses& app) : StartScreenPart(app, "TxtIntroBg") {}
 };
 
 }  // namespace cr

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "narration/NarrationParts.h"
 #include "narration/StartScreenPart.h"
+#include "platform/Component.h"
 
 namespace cr {
 
 // The start screen's white background.
 class StartWhiteBackground : public StartScreenPart {
  public:
-  explicit StartWhiteBackground(NarrationParts& app) : StartScreenPart(app, "WhiteBG") {}
+  explicit StartWhiteBackground(const Uses& app) : StartScreenPart(app, "WhiteBG") {}
   void start() { r = gameObject().rawImage(); }
 
  private:

@@ -1,7 +1,6 @@
 #include "routines/ExerciseDropdown.h"
 
 #include "routines/RoutineRunner.h"
-#include "routines/RoutineParts.h"
 
 namespace cr {
 

@@ -5,13 +5,26 @@
 #include <string_view>
 
 #include "components/ButtonComponent.h"
-#include "routines/RoutineParts.h"
+#include "platform/Component.h"
 
 namespace cr {
 
-class FlowButton : public ButtonComponent<RoutineParts> {
+class RoutineRunner;
+
+class FlowButton : public ButtonComponent {
  public:
-  FlowButton(RoutineParts& app, std::string_view className) : ButtonComponent(app, className) {}
+  // The collaborators it works with, bound by the App from its own.
+  struct Uses : ComponentSite {
+    template <class From>
+    explicit Uses(From& s) : ComponentSite(s), routines(s.routines) {}
+    RoutineRunner& routines;
+  };
+
+ protected:
+  Uses app;
+
+ public:
+  FlowButton(const Uses& app, std::string_view className) : ButtonComponent(app, className), app(app) {}
   void start() {
     bindButton([this] { pushButton(); });
   }
@@ -20,7 +33,7 @@ class FlowButton : public ButtonComponent<RoutineParts> {
 
 class FlowRoutineEntry : public FlowButton {
  public:
-  explicit FlowRoutineEntry(RoutineParts& app) : FlowButton(app, "BtnStartFlow") {}
+  explicit FlowRoutineEntry(const Uses& app) : FlowButton(app, "BtnStartFlow") {}
 };
 
 // Yes and no share the start; both can put their own object away.
@@ -34,12 +47,12 @@ class FlowAnswerButton : public FlowButton {
 
 class FlowYesButton : public FlowAnswerButton {
  public:
-  explicit FlowYesButton(RoutineParts& app) : FlowAnswerButton(app, "BtnYes") {}
+  explicit FlowYesButton(const Uses& app) : FlowAnswerButton(app, "BtnYes") {}
 };
 
 class FlowNoButton : public FlowAnswerButton {
  public:
-  explicit FlowNoButton(RoutineParts& app) : FlowAnswerButton(app, "BtnNo") {}
+  explicit FlowNoButton(const Uses& app) : FlowAnswerButton(app, "BtnNo") {}
 };
 
 }  // namespace cr

@@ -1,7 +1,6 @@
 #include "routines/OptionsMenuEntries.h"
 
 #include "routines/RoutineRunner.h"
-#include "routines/RoutineParts.h"
 
 namespace cr {
 

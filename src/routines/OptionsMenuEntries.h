@@ -3,22 +3,46 @@
 #pragma once
 
 #include "components/ButtonComponent.h"
-#include "routines/RoutineParts.h"
+#include "platform/Component.h"
 
 namespace cr {
 
-class SleepTimerEntry : public ButtonComponent<RoutineParts> {
+class RoutineRunner;
+
+class SleepTimerEntry : public ButtonComponent {
  public:
-  explicit SleepTimerEntry(RoutineParts& app) : ButtonComponent(app, "BtnSleepTimer") {}
+  // The collaborators it works with, bound by the App from its own.
+  struct Uses : ComponentSite {
+    template <class From>
+    explicit Uses(From& s) : ComponentSite(s), routines(s.routines) {}
+    RoutineRunner& routines;
+  };
+
+ protected:
+  Uses app;
+
+ public:
+  explicit SleepTimerEntry(const Uses& app) : ButtonComponent(app, "BtnSleepTimer"), app(app) {}
   void start() {
     bindButton([this] { pushButton(); });
   }
   void pushButton();
 };
 
-class GuidedRoutineEntry : public ButtonComponent<RoutineParts> {
+class GuidedRoutineEntry : public ButtonComponent {
  public:
-  explicit GuidedRoutineEntry(RoutineParts& app) : ButtonComponent(app, "BtnGuidedRoutine") {}
+  // The collaborators it works with, bound by the App from its own.
+  struct Uses : ComponentSite {
+    template <class From>
+    explicit Uses(From& s) : ComponentSite(s), routines(s.routines) {}
+    RoutineRunner& routines;
+  };
+
+ protected:
+  Uses app;
+
+ public:
+  explicit GuidedRoutineEntry(const Uses& app) : ButtonComponent(app, "BtnGuidedRoutine"), app(app) {}
   void start() {
     bindButton([this] { pushButton(); });
   }

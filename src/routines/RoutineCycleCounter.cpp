@@ -4,7 +4,6 @@
 #include "figures/ActivityCodes.h"
 #include "figures/PostureChoice.h"
 #include "routines/RoutineRunner.h"
-#include "routines/RoutineParts.h"
 
 namespace cr {
 

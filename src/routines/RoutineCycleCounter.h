@@ -8,13 +8,34 @@
 // it, `update` just after it, so that a period end is seen exactly once.
 #pragma once
 
-#include "routines/RoutineParts.h"
+#include "platform/Component.h"
 
 namespace cr {
 
-class RoutineCycleCounter : public RoutineComponent {
+class CentreCycle;
+class PostureChoice;
+class RoutineRunner;
+
+class RoutineCycleCounter : public Component {
  public:
-  explicit RoutineCycleCounter(RoutineParts& app) : RoutineComponent(app, "RoutineCycleCounter") {}
+  // The collaborators it works with, bound by the App from its own.
+  struct Uses : ComponentSite {
+    template <class From>
+    explicit Uses(From& s)
+        : ComponentSite(s),
+          postureChoice(s.postureChoice),
+          cycle(s.cycle),
+          routines(s.routines) {}
+    PostureChoice& postureChoice;
+    CentreCycle& cycle;
+    RoutineRunner& routines;
+  };
+
+ protected:
+  Uses app;
+
+ public:
+  explicit RoutineCycleCounter(const Uses& app) : Component(app, "RoutineCycleCounter"), app(app) {}
   void beforeCycle();
   void update();
 

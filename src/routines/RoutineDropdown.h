@@ -4,13 +4,13 @@
 
 #include <string_view>
 
-#include "routines/RoutineParts.h"
+#include "platform/Component.h"
 
 namespace cr {
 
-class RoutineDropdown : public RoutineComponent {
+class RoutineDropdown : public Component {
  public:
-  RoutineDropdown(RoutineParts& app, std::string_view className) : RoutineComponent(app, className) {}
+  RoutineDropdown(const Uses& app, std::string_view className) : Component(app, className) {}
   void start() {
     dropdown_ = gameObject().dropdown();
     dropdown_.onValueChanged([this](int v) { valueChanged(v); });
@@ -27,12 +27,12 @@ class RoutineDropdown : public RoutineComponent {
 
 class TimerHoursDropdown : public RoutineDropdown {
  public:
-  explicit TimerHoursDropdown(RoutineParts& app) : RoutineDropdown(app, "DdownHours") {}
+  explicit TimerHoursDropdown(const Uses& app) : RoutineDropdown(app, "DdownHours") {}
 };
 
 class TimerMinutesDropdown : public RoutineDropdown {
  public:
-  explicit TimerMinutesDropdown(RoutineParts& app) : RoutineDropdown(app, "DdownMins") {}
+  explicit TimerMinutesDropdown(const Uses& app) : RoutineDropdown(app, "DdownMins") {}
 };
 
 }  // namespace cr

@@ -15,7 +15,6 @@
 #include "routines/TimerStartButton.h"
 #include "routines/RoutineCycleCounter.h"
 #include "routines/RoutineDropdown.h"
-#include "routines/RoutineParts.h"
 
 namespace cr {
 

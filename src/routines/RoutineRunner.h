@@ -9,13 +9,52 @@
 #include <string_view>
 
 #include "components/ButtonComponent.h"
-#include "routines/RoutineParts.h"
+#include "platform/Component.h"
 
 namespace cr {
 
-class RoutineRunner : public ButtonComponent<RoutineParts> {
+class CentreCycle;
+class DirectionInput;
+class Narrator;
+class PostureChoice;
+class TimerCancelButton;
+class TimerHoursDropdown;
+class TimerMinutesDropdown;
+class TimerStartButton;
+class ViewingFaceButton;
+
+class RoutineRunner : public ButtonComponent {
  public:
-  explicit RoutineRunner(RoutineParts& app) : ButtonComponent(app, "BtnRoutine") {}
+  // The collaborators it works with, bound by the App from its own.
+  struct Uses : ComponentSite {
+    template <class From>
+    explicit Uses(From& s)
+        : ComponentSite(s),
+          postureChoice(s.postureChoice),
+          directionInput(s.directionInput),
+          cycle(s.cycle),
+          viewingFace(s.viewingFace),
+          narrator(s.narrator),
+          timerHours(s.timerHours),
+          timerMinutes(s.timerMinutes),
+          timerStartButton(s.timerStartButton),
+          timerCancelButton(s.timerCancelButton) {}
+    PostureChoice& postureChoice;
+    DirectionInput& directionInput;
+    CentreCycle& cycle;
+    ViewingFaceButton& viewingFace;
+    Narrator& narrator;
+    TimerHoursDropdown& timerHours;
+    TimerMinutesDropdown& timerMinutes;
+    TimerStartButton& timerStartButton;
+    TimerCancelButton& timerCancelButton;
+  };
+
+ protected:
+  Uses app;
+
+ public:
+  explicit RoutineRunner(const Uses& app) : ButtonComponent(app, "BtnRoutine"), app(app) {}
   void start();
   // Counts the running count-down, unless the options show: a routine by the frame time, the sleep
   // timer by real time (it fades every sound over its last minute, then rings the bowl and closes).

@@ -1,7 +1,6 @@
 #include "routines/TimerCancelButton.h"
 
 #include "routines/RoutineRunner.h"
-#include "routines/RoutineParts.h"
 
 namespace cr {
 

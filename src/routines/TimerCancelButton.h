@@ -2,13 +2,26 @@
 #pragma once
 
 #include "components/ButtonComponent.h"
-#include "routines/RoutineParts.h"
+#include "platform/Component.h"
 
 namespace cr {
 
-class TimerCancelButton : public ButtonComponent<RoutineParts> {
+class RoutineRunner;
+
+class TimerCancelButton : public ButtonComponent {
  public:
-  explicit TimerCancelButton(RoutineParts& app) : ButtonComponent(app, "BtnRtnCancel") {}
+  // The collaborators it works with, bound by the App from its own.
+  struct Uses : ComponentSite {
+    template <class From>
+    explicit Uses(From& s) : ComponentSite(s), routines(s.routines) {}
+    RoutineRunner& routines;
+  };
+
+ protected:
+  Uses app;
+
+ public:
+  explicit TimerCancelButton(const Uses& app) : ButtonComponent(app, "BtnRtnCancel"), app(app) {}
   void start();
   void pushButton();
 

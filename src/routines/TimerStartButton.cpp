@@ -1,7 +1,6 @@
 #include "routines/TimerStartButton.h"
 
 #include "routines/RoutineRunner.h"
-#include "routines/RoutineParts.h"
 
 namespace cr {
 

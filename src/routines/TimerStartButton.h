@@ -3,13 +3,26 @@
 #pragma once
 
 #include "components/ButtonComponent.h"
-#include "routines/RoutineParts.h"
+#include "platform/Component.h"
 
 namespace cr {
 
-class TimerStartButton : public ButtonComponent<RoutineParts> {
+class RoutineRunner;
+
+class TimerStartButton : public ButtonComponent {
  public:
-  explicit TimerStartButton(RoutineParts& app) : ButtonComponent(app, "BtnStartRoutine") {}
+  // The collaborators it works with, bound by the App from its own.
+  struct Uses : ComponentSite {
+    template <class From>
+    explicit Uses(From& s) : ComponentSite(s), routines(s.routines) {}
+    RoutineRunner& routines;
+  };
+
+ protected:
+  Uses app;
+
+ public:
+  explicit TimerStartButton(const Uses& app) : ButtonComponent(app, "BtnStartRoutine"), app(app) {}
   void start();
   void pushButton();
 

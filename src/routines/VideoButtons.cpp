@@ -1,6 +1,5 @@
 #include "routines/VideoButtons.h"
 
-#include "routines/RoutineParts.h"
 
 namespace cr {
 

@@ -5,13 +5,13 @@
 #include <string_view>
 
 #include "components/ButtonComponent.h"
-#include "routines/RoutineParts.h"
+#include "platform/Component.h"
 
 namespace cr {
 
-class VideoButton : public ButtonComponent<RoutineParts> {
+class VideoButton : public ButtonComponent {
  public:
-  VideoButton(RoutineParts& app, std::string_view className) : ButtonComponent(app, className) {}
+  VideoButton(const Uses& app, std::string_view className) : ButtonComponent(app, className) {}
   void start() {
     bindButton([this] { pushButton(); });
   }
@@ -23,12 +23,12 @@ class VideoButton : public ButtonComponent<RoutineParts> {
 
 class VideoStartButton : public VideoButton {
  public:
-  explicit VideoStartButton(RoutineParts& app) : VideoButton(app, "StartMovie") {}
+  explicit VideoStartButton(const Uses& app) : VideoButton(app, "StartMovie") {}
 };
 
 class VideoStopButton : public VideoButton {
  public:
-  explicit VideoStopButton(RoutineParts& app) : VideoButton(app, "StopMovie") {}
+  explicit VideoStopButton(const Uses& app) : VideoButton(app, "StopMovie") {}
   void start();
 };
 

@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "figures/DirectionInput.h"
-#include "shell/ShellParts.h"
 
 namespace cr {
 

@@ -5,14 +5,27 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Component.h"
 #include "platform/Platform.h"
-#include "shell/ShellParts.h"
 
 namespace cr {
 
-class ControlsGuide : public ShellComponent {
+class DirectionInput;
+
+class ControlsGuide : public Component {
  public:
-  explicit ControlsGuide(ShellParts& app) : ShellComponent(app, "Rules") {}
+  // The collaborators it works with, bound by the App from its own.
+  struct Uses : ComponentSite {
+    template <class From>
+    explicit Uses(From& s) : ComponentSite(s), directionInput(s.directionInput) {}
+    DirectionInput& directionInput;
+  };
+
+ protected:
+  Uses app;
+
+ public:
+  explicit ControlsGuide(const Uses& app) : Component(app, "Rules"), app(app) {}
   void start();
   void valueChanged() {}
 

@@ -1,6 +1,5 @@
 #include "shell/ExitButton.h"
 
-#include "shell/ShellParts.h"
 #include "shell/ExitPanel.h"
 
 namespace cr {

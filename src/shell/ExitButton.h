@@ -2,13 +2,26 @@
 #pragma once
 
 #include "components/ButtonComponent.h"
-#include "shell/ShellParts.h"
+#include "platform/Component.h"
 
 namespace cr {
 
-class ExitButton : public ButtonComponent<ShellParts> {
+class ExitPanel;
+
+class ExitButton : public ButtonComponent {
  public:
-  explicit ExitButton(ShellParts& app) : ButtonComponent(app, "BtnExit") {}
+  // The collaborators it works with, bound by the App from its own.
+  struct Uses : ComponentSite {
+    template <class From>
+    explicit Uses(From& s) : ComponentSite(s), exitPanel(s.exitPanel) {}
+    ExitPanel& exitPanel;
+  };
+
+ protected:
+  Uses app;
+
+ public:
+  explicit ExitButton(const Uses& app) : ButtonComponent(app, "BtnExit"), app(app) {}
   void start();
   void pushButton();
 };

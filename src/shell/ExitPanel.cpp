@@ -3,7 +3,6 @@
 #include "shell/ExitButton.h"
 #include "shell/OptionsButton.h"
 #include "shell/MenuKey.h"
-#include "shell/ShellParts.h"
 
 namespace cr {
 

@@ -3,13 +3,26 @@
 // card closes while it shows, so nothing lies under it.
 #pragma once
 
-#include "shell/ShellParts.h"
+#include "platform/Component.h"
 
 namespace cr {
 
-class ExitPanel : public ShellComponent {
+class OptionsButton;
+
+class ExitPanel : public Component {
  public:
-  explicit ExitPanel(ShellParts& app) : ShellComponent(app, "exitResumeCode") {}
+  // The collaborators it works with, bound by the App from its own.
+  struct Uses : ComponentSite {
+    template <class From>
+    explicit Uses(From& s) : ComponentSite(s), options(s.options) {}
+    OptionsButton& options;
+  };
+
+ protected:
+  Uses app;
+
+ public:
+  explicit ExitPanel(const Uses& app) : Component(app, "exitResumeCode"), app(app) {}
   void start();
   void update();
 

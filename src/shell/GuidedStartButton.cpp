@@ -1,7 +1,6 @@
 #include "shell/GuidedStartButton.h"
 
 #include "shell/StartButton.h"
-#include "shell/ShellParts.h"
 
 namespace cr {
 

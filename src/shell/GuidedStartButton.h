@@ -3,13 +3,26 @@
 #pragma once
 
 #include "components/ButtonComponent.h"
-#include "shell/ShellParts.h"
+#include "platform/Component.h"
 
 namespace cr {
 
-class GuidedStartButton : public ButtonComponent<ShellParts> {
+class StartButton;
+
+class GuidedStartButton : public ButtonComponent {
  public:
-  explicit GuidedStartButton(ShellParts& app) : ButtonComponent(app, "BtnStartGuided") {}
+  // The collaborators it works with, bound by the App from its own.
+  struct Uses : ComponentSite {
+    template <class From>
+    explicit Uses(From& s) : ComponentSite(s), startButton(s.startButton) {}
+    StartButton& startButton;
+  };
+
+ protected:
+  Uses app;
+
+ public:
+  explicit GuidedStartButton(const Uses& app) : ButtonComponent(app, "BtnStartGuided"), app(app) {}
   void start();
 
   void pushButton();

@@ -1,13 +1,13 @@
 // A start-screen object that is put away at start-up; it has no state.
 #pragma once
 
-#include "shell/ShellParts.h"
+#include "platform/Component.h"
 
 namespace cr {
 
-class HiddenStartPart : public ShellComponent {
+class HiddenStartPart : public Component {
  public:
-  explicit HiddenStartPart(ShellParts& app) : ShellComponent(app, "BtnStartHide") {}
+  explicit HiddenStartPart(const Uses& app) : Component(app, "BtnStartHide") {}
   void start() { hide(); }
   void show() { gameObject().setActive(true); }
   void hide() { gameObject().setActive(false); }

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "components/AppConfig.h"
-#include "shell/ShellParts.h"
 #include "shell/ExitPanel.h"
 
 namespace cr {

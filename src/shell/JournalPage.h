@@ -8,14 +8,29 @@
 
 #include <array>
 
+#include "platform/Component.h"
 #include "platform/Journal.h"
-#include "shell/ShellParts.h"
 
 namespace cr {
 
-class JournalPage : public ShellComponent {
+struct AppConfig;
+class ExitPanel;
+
+class JournalPage : public Component {
  public:
-  explicit JournalPage(ShellParts& app) : ShellComponent(app, "JournalPage") {}
+  // The collaborators it works with, bound by the App from its own.
+  struct Uses : ComponentSite {
+    template <class From>
+    explicit Uses(From& s) : ComponentSite(s), config(s.config), exitPanel(s.exitPanel) {}
+    const AppConfig& config;
+    ExitPanel& exitPanel;
+  };
+
+ protected:
+  Uses app;
+
+ public:
+  explicit JournalPage(const Uses& app) : Component(app, "JournalPage"), app(app) {}
   void start();
   // Before the shortcuts card and the menu key, so the page takes its own Escape.
   void update();

@@ -11,7 +11,6 @@
 #include "shell/PauseButton.h"
 #include "shell/StartButton.h"
 #include "shell/SelectionScroller.h"
-#include "shell/ShellParts.h"
 #include "shell/ExitPanel.h"
 
 namespace cr {

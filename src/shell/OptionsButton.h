@@ -4,13 +4,58 @@
 #pragma once
 
 #include "components/ButtonComponent.h"
-#include "shell/ShellParts.h"
+#include "platform/Component.h"
 
 namespace cr {
 
-class OptionsButton : public ButtonComponent<ShellParts> {
+struct AppConfig;
+class CentreButton;
+class CentreCycle;
+class ExitPanel;
+class HeadsetConfig;
+class Narrator;
+class OrbitCamera;
+class PanelNextButton;
+class PauseButton;
+class SelectionScroller;
+class StartButton;
+
+class OptionsButton : public ButtonComponent {
  public:
-  explicit OptionsButton(ShellParts& app) : ButtonComponent(app, "BtnOptions") {}
+  // The collaborators it works with, bound by the App from its own.
+  struct Uses : ComponentSite {
+    template <class From>
+    explicit Uses(From& s)
+        : ComponentSite(s),
+          config(s.config),
+          headset(s.headset),
+          cycle(s.cycle),
+          randomCentreButton(s.randomCentreButton),
+          camera(s.camera),
+          narrator(s.narrator),
+          panelNextButton(s.panelNextButton),
+          pause(s.pause),
+          startButton(s.startButton),
+          optionsScroller(s.optionsScroller),
+          exitPanel(s.exitPanel) {}
+    const AppConfig& config;
+    HeadsetConfig& headset;
+    CentreCycle& cycle;
+    CentreButton& randomCentreButton;
+    OrbitCamera& camera;
+    Narrator& narrator;
+    PanelNextButton& panelNextButton;
+    PauseButton& pause;
+    StartButton& startButton;
+    SelectionScroller& optionsScroller;
+    ExitPanel& exitPanel;
+  };
+
+ protected:
+  Uses app;
+
+ public:
+  explicit OptionsButton(const Uses& app) : ButtonComponent(app, "BtnOptions"), app(app) {}
   void start();
   // Tells the UI each frame whether the controls may rest (the practice runs: past the start page
   // and the introduction, not paused, no exit panel) and whether the user keeps them shown.

@@ -2,7 +2,6 @@
 
 #include "chakra/CentreCycle.h"
 #include "shell/MenuKey.h"
-#include "shell/ShellParts.h"
 
 namespace cr {
 

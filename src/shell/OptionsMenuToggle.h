@@ -1,13 +1,26 @@
 // The options menu that the menu key toggles: the posture dropdown and the sky button.
 #pragma once
 
-#include "shell/ShellParts.h"
+#include "platform/Component.h"
 
 namespace cr {
 
-class OptionsMenuToggle : public ShellComponent {
+class CentreCycle;
+
+class OptionsMenuToggle : public Component {
  public:
-  explicit OptionsMenuToggle(ShellParts& app) : ShellComponent(app, "contextMenuCode") {}
+  // The collaborators it works with, bound by the App from its own.
+  struct Uses : ComponentSite {
+    template <class From>
+    explicit Uses(From& s) : ComponentSite(s), cycle(s.cycle) {}
+    CentreCycle& cycle;
+  };
+
+ protected:
+  Uses app;
+
+ public:
+  explicit OptionsMenuToggle(const Uses& app) : Component(app, "contextMenuCode"), app(app) {}
   void start() { hide(); }
   void update();
 

@@ -1,6 +1,5 @@
 #include "shell/PauseButton.h"
 
-#include "shell/ShellParts.h"
 
 namespace cr {
 

@@ -4,13 +4,13 @@
 #pragma once
 
 #include "components/ButtonComponent.h"
-#include "shell/ShellParts.h"
+#include "platform/Component.h"
 
 namespace cr {
 
-class PauseButton : public ButtonComponent<ShellParts> {
+class PauseButton : public ButtonComponent {
  public:
-  explicit PauseButton(ShellParts& app) : ButtonComponent(app, "BtnPause") {}
+  explicit PauseButton(const Uses& app) : ButtonComponent(app, "BtnPause") {}
   void start();
 
   void pushButton();  // toggles the pause, the time scale and the label

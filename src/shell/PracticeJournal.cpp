@@ -8,7 +8,6 @@
 #include "routines/RoutineRunner.h"
 #include "shell/StartButton.h"
 #include "shell/Remembered.h"
-#include "shell/ShellParts.h"
 
 namespace cr {
 
@@ -83,7 +82,7 @@ void PracticeJournal::close() {
   state_ = State::Ended;
   if (seconds_ < kShortestSeconds || !keeping()) return;
   entry_.minutes = static_cast<int>(std::lround(seconds_ / 60));
-  entry_.activity = std::string(activityNow(app));
+  entry_.activity = std::string(activityNow(app.postureChoice));
   entry_.sleepTimerEnded = sleepEnding_;
   JournalStore& store = *app.platform.services.journal;
   std::string error;

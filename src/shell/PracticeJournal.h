@@ -10,14 +10,44 @@
 #include <string>
 #include <vector>
 
+#include "platform/Component.h"
 #include "platform/Journal.h"
-#include "shell/ShellParts.h"
 
 namespace cr {
 
-class PracticeJournal : public ShellComponent {
+struct AppConfig;
+class CentreCycle;
+class Narrator;
+class PostureChoice;
+class RoutineRunner;
+class StartButton;
+
+class PracticeJournal : public Component {
  public:
-  explicit PracticeJournal(ShellParts& app) : ShellComponent(app, "PracticeJournal") {}
+  // The collaborators it works with, bound by the App from its own.
+  struct Uses : ComponentSite {
+    template <class From>
+    explicit Uses(From& s)
+        : ComponentSite(s),
+          config(s.config),
+          postureChoice(s.postureChoice),
+          cycle(s.cycle),
+          narrator(s.narrator),
+          routines(s.routines),
+          startButton(s.startButton) {}
+    const AppConfig& config;
+    PostureChoice& postureChoice;
+    CentreCycle& cycle;
+    Narrator& narrator;
+    RoutineRunner& routines;
+    StartButton& startButton;
+  };
+
+ protected:
+  Uses app;
+
+ public:
+  explicit PracticeJournal(const Uses& app) : Component(app, "PracticeJournal"), app(app) {}
   // Takes the toggle (as the last run left it) and listens for the quit.
   void start();
   // Opens a practice when one begins; counts its time and notes what it visits.

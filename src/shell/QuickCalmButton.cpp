@@ -2,7 +2,6 @@
 
 #include "chakra/CentreCycle.h"
 #include "figures/ActivityButton.h"
-#include "shell/ShellParts.h"
 
 namespace cr {
 

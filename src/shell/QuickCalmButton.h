@@ -2,13 +2,28 @@
 #pragma once
 
 #include "components/ButtonComponent.h"
-#include "shell/ShellParts.h"
+#include "platform/Component.h"
 
 namespace cr {
 
-class QuickCalmButton : public ButtonComponent<ShellParts> {
+class ActivityButton;
+class CentreCycle;
+
+class QuickCalmButton : public ButtonComponent {
  public:
-  explicit QuickCalmButton(ShellParts& app) : ButtonComponent(app, "BtnQuickCalm") {}
+  // The collaborators it works with, bound by the App from its own.
+  struct Uses : ComponentSite {
+    template <class From>
+    explicit Uses(From& s) : ComponentSite(s), sitActivityButton(s.sitActivityButton), cycle(s.cycle) {}
+    ActivityButton& sitActivityButton;
+    CentreCycle& cycle;
+  };
+
+ protected:
+  Uses app;
+
+ public:
+  explicit QuickCalmButton(const Uses& app) : ButtonComponent(app, "BtnQuickCalm"), app(app) {}
   void start();
 
   void pushButton();

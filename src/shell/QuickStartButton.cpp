@@ -3,7 +3,6 @@
 #include "chakra/CentreCycle.h"
 #include "figures/ActivityButton.h"
 #include "figures/FigureChoice.h"
-#include "shell/ShellParts.h"
 
 namespace cr {
 

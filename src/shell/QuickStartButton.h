@@ -3,13 +3,36 @@
 #pragma once
 
 #include "components/ButtonComponent.h"
-#include "shell/ShellParts.h"
+#include "platform/Component.h"
 
 namespace cr {
 
-class QuickStartButton : public ButtonComponent<ShellParts> {
+class ActivityButton;
+class CentreCycle;
+class FigureChoice;
+
+class QuickStartButton : public ButtonComponent {
  public:
-  explicit QuickStartButton(ShellParts& app) : ButtonComponent(app, "BtnQuickstart") {}
+  // The collaborators it works with, bound by the App from its own.
+  struct Uses : ComponentSite {
+    template <class From>
+    explicit Uses(From& s)
+        : ComponentSite(s),
+          sitActivityButton(s.sitActivityButton),
+          randomActivityButton(s.randomActivityButton),
+          figureChoice(s.figureChoice),
+          cycle(s.cycle) {}
+    ActivityButton& sitActivityButton;
+    ActivityButton& randomActivityButton;
+    FigureChoice& figureChoice;
+    CentreCycle& cycle;
+  };
+
+ protected:
+  Uses app;
+
+ public:
+  explicit QuickStartButton(const Uses& app) : ButtonComponent(app, "BtnQuickstart"), app(app) {}
   void start();
 
   void pushButton();

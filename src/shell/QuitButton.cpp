@@ -1,6 +1,5 @@
 #include "shell/QuitButton.h"
 
-#include "shell/ShellParts.h"
 
 namespace cr {
 

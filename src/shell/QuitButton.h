@@ -2,13 +2,13 @@
 #pragma once
 
 #include "components/ButtonComponent.h"
-#include "shell/ShellParts.h"
+#include "platform/Component.h"
 
 namespace cr {
 
-class QuitButton : public ButtonComponent<ShellParts> {
+class QuitButton : public ButtonComponent {
  public:
-  explicit QuitButton(ShellParts& app) : ButtonComponent(app, "BtnMacQuit") {}
+  explicit QuitButton(const Uses& app) : ButtonComponent(app, "BtnMacQuit") {}
   void start();
   void pushButton();
 };

@@ -9,7 +9,6 @@
 #include "figures/PostureChoice.h"
 #include "narration/SoundButton.h"
 #include "shell/StartButton.h"
-#include "shell/ShellParts.h"
 
 namespace cr {
 
@@ -19,7 +18,7 @@ namespace {
 constexpr std::string_view kActivities[] = {"yoga",  "tai-chi", "qi-gong", "walk-backwards", "walk",
                                             "stand", "sit",     "pray",    "now-and-then"};
 
-ActivityButton* activityButton(ShellParts& app, std::string_view word) {
+ActivityButton* activityButton(const RememberedSources& app, std::string_view word) {
   ActivityButton* buttons[] = {&app.yogaButton,  &app.taiChiButton, &app.qiGongButton, &app.walkBackwardsButton, &app.walkButton,
                                &app.standButton, &app.sitActivityButton, &app.prayButton,   &app.randomActivityButton};
   for (size_t i = 0; i < std::size(kActivities); ++i)
@@ -29,7 +28,7 @@ ActivityButton* activityButton(ShellParts& app, std::string_view word) {
 
 }  // namespace
 
-void takeUpRemembered(ShellParts& app) {
+void takeUpRemembered(const RememberedSources& app) {
   if (!app.config.remembered || app.startButton.rememberedTakenUp()) return;
   app.startButton.markRememberedTakenUp();
   const Preferences& r = *app.config.remembered;
@@ -41,12 +40,12 @@ void takeUpRemembered(ShellParts& app) {
   if (ActivityButton* b = activityButton(app, r.activity)) b->pushButton();
 }
 
-Preferences rememberedNow(const ShellParts& app, Preferences base) {
+Preferences rememberedNow(const RememberedSources& app, Preferences base) {
   // Until the practice has begun the figures and the activity are the remembered ones still (the
   // practice takes them up when it begins): a run that ends before keeps them as they were.
   if (app.startButton.rememberedTakenUp()) {
     base.figures = std::clamp(app.figureChoice.dropdown().value(), 0, 3);
-    if (const std::string_view activity = activityNow(app); !activity.empty()) base.activity = activity;
+    if (const std::string_view activity = activityNow(app.postureChoice); !activity.empty()) base.activity = activity;
   }
   base.extraGuidance = app.soundButton.guidanceOn();
   const Scene& scene = app.platform.scene;
@@ -64,8 +63,7 @@ Preferences rememberedNow(const ShellParts& app, Preferences base) {
   return base;
 }
 
-std::string_view activityNow(const ShellParts& app) {
-  const PostureChoice& posture = app.postureChoice;
+std::string_view activityNow(const PostureChoice& posture) {
   if (posture.randomPostures()) return kActivities[8];
   if (posture.posture() >= 2 && posture.posture() <= 9) return kActivities[posture.posture() - 2];
   return {};

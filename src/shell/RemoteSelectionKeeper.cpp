@@ -7,7 +7,6 @@
 #include "narration/Narrator.h"
 #include "shell/QuickCalmButton.h"
 #include "shell/RestartButton.h"
-#include "shell/ShellParts.h"
 
 namespace cr {
 

@@ -4,7 +4,6 @@
 #include "narration/Narrator.h"
 #include "shell/PauseButton.h"
 #include "shell/PracticeJournal.h"
-#include "shell/ShellParts.h"
 
 namespace cr {
 

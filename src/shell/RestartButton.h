@@ -2,13 +2,37 @@
 #pragma once
 
 #include "components/ButtonComponent.h"
-#include "shell/ShellParts.h"
+#include "platform/Component.h"
 
 namespace cr {
 
-class RestartButton : public ButtonComponent<ShellParts> {
+class CentreCycle;
+class Narrator;
+class PauseButton;
+class PracticeJournal;
+
+class RestartButton : public ButtonComponent {
  public:
-  explicit RestartButton(ShellParts& app) : ButtonComponent(app, "BtnRestart") {}
+  // The collaborators it works with, bound by the App from its own.
+  struct Uses : ComponentSite {
+    template <class From>
+    explicit Uses(From& s)
+        : ComponentSite(s),
+          cycle(s.cycle),
+          narrator(s.narrator),
+          pause(s.pause),
+          practiceJournal(s.practiceJournal) {}
+    CentreCycle& cycle;
+    Narrator& narrator;
+    PauseButton& pause;
+    PracticeJournal& practiceJournal;
+  };
+
+ protected:
+  Uses app;
+
+ public:
+  explicit RestartButton(const Uses& app) : ButtonComponent(app, "BtnRestart"), app(app) {}
   void start();
 
   // Resumes a pause, ends the introduction or tour and sets the cycle so that its next unpaused

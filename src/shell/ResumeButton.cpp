@@ -1,6 +1,5 @@
 #include "shell/ResumeButton.h"
 
-#include "shell/ShellParts.h"
 #include "shell/ExitPanel.h"
 
 namespace cr {

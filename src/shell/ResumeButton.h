@@ -2,13 +2,26 @@
 #pragma once
 
 #include "components/ButtonComponent.h"
-#include "shell/ShellParts.h"
+#include "platform/Component.h"
 
 namespace cr {
 
-class ResumeButton : public ButtonComponent<ShellParts> {
+class ExitPanel;
+
+class ResumeButton : public ButtonComponent {
  public:
-  explicit ResumeButton(ShellParts& app) : ButtonComponent(app, "BtnResume") {}
+  // The collaborators it works with, bound by the App from its own.
+  struct Uses : ComponentSite {
+    template <class From>
+    explicit Uses(From& s) : ComponentSite(s), exitPanel(s.exitPanel) {}
+    ExitPanel& exitPanel;
+  };
+
+ protected:
+  Uses app;
+
+ public:
+  explicit ResumeButton(const Uses& app) : ButtonComponent(app, "BtnResume"), app(app) {}
   void start();
   void pushButton();
 };

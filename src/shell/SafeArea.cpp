@@ -1,7 +1,6 @@
 #include "shell/SafeArea.h"
 
 #include "components/NumberText.h"
-#include "shell/ShellParts.h"
 
 namespace cr {
 

@@ -3,14 +3,14 @@
 // it. Checked every frame, so a rotation of the device is applied on the next frame.
 #pragma once
 
+#include "platform/Component.h"
 #include "platform/Math.h"
-#include "shell/ShellParts.h"
 
 namespace cr {
 
-class SafeArea : public ShellComponent {
+class SafeArea : public Component {
  public:
-  explicit SafeArea(ShellParts& app) : ShellComponent(app, "SafeArea") {}
+  explicit SafeArea(const Uses& app) : Component(app, "SafeArea") {}
   void start();
   void update() { Refresh(); }
 

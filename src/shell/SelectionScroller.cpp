@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "shell/ShellParts.h"
 
 namespace cr {
 
@@ -20,8 +19,8 @@ void collect(Node n, std::vector<Node>& out) {
 
 }  // namespace
 
-SelectionScroller::SelectionScroller(ShellParts& a, std::string_view scrollViewNode)
-    : ShellComponent(a, scrollViewNode), ScrollRectComponent(gameObject().scrollView()) {}
+SelectionScroller::SelectionScroller(const Uses& a, std::string_view scrollViewNode)
+    : Component(a, scrollViewNode), ScrollRectComponent(gameObject().scrollView()) {}
 
 void SelectionScroller::collectSelectables() {
   selectables.clear();

@@ -5,14 +5,14 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/ShellParts.h"
+#include "platform/Component.h"
 
 namespace cr {
 
-class SelectionScroller : public ShellComponent {
+class SelectionScroller : public Component {
  public:
   // Sits on the scroll view named `scrollViewNode`.
-  SelectionScroller(ShellParts& app, std::string_view scrollViewNode);
+  SelectionScroller(const Uses& app, std::string_view scrollViewNode);
   void start() { collectSelectables(); }
   // The list's object has just been made active: its controls may have changed.
   void onEnable() {

@@ -1,6 +1,5 @@
 #include "shell/ShortcutsCard.h"
 
-#include "shell/ShellParts.h"
 #include "shell/ExitPanel.h"
 
 namespace cr {

@@ -4,13 +4,26 @@
 // also call up the options and the exit-or-resume panel). Closing gives the selection back.
 #pragma once
 
-#include "shell/ShellParts.h"
+#include "platform/Component.h"
 
 namespace cr {
 
-class ShortcutsCard : public ShellComponent {
+class ExitPanel;
+
+class ShortcutsCard : public Component {
  public:
-  explicit ShortcutsCard(ShellParts& app) : ShellComponent(app, "ShortcutsCard") {}
+  // The collaborators it works with, bound by the App from its own.
+  struct Uses : ComponentSite {
+    template <class From>
+    explicit Uses(From& s) : ComponentSite(s), exitPanel(s.exitPanel) {}
+    ExitPanel& exitPanel;
+  };
+
+ protected:
+  Uses app;
+
+ public:
+  explicit ShortcutsCard(const Uses& app) : Component(app, "ShortcutsCard"), app(app) {}
   void start();
   // Before the menu key's steps, so the card takes its own Escape.
   void update();

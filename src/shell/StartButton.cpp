@@ -5,7 +5,6 @@
 #include "narration/StartWhiteBackground.h"
 #include "shell/RestartButton.h"
 #include "shell/GuidedStartButton.h"
-#include "shell/ShellParts.h"
 
 namespace cr {
 

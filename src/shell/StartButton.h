@@ -2,13 +2,40 @@
 #pragma once
 
 #include "components/ButtonComponent.h"
-#include "shell/ShellParts.h"
+#include "platform/Component.h"
 
 namespace cr {
 
-class StartButton : public ButtonComponent<ShellParts> {
+class GuidedStartButton;
+class MainFigureDriver;
+class RestartButton;
+class StartText;
+class StartWhiteBackground;
+
+class StartButton : public ButtonComponent {
  public:
-  explicit StartButton(ShellParts& app) : ButtonComponent(app, "BtnStart") {}
+  // The collaborators it works with, bound by the App from its own.
+  struct Uses : ComponentSite {
+    template <class From>
+    explicit Uses(From& s)
+        : ComponentSite(s),
+          mainFigure(s.mainFigure),
+          startText(s.startText),
+          startWhiteBackground(s.startWhiteBackground),
+          restartButton(s.restartButton),
+          guidedStartButton(s.guidedStartButton) {}
+    MainFigureDriver& mainFigure;
+    StartText& startText;
+    StartWhiteBackground& startWhiteBackground;
+    RestartButton& restartButton;
+    GuidedStartButton& guidedStartButton;
+  };
+
+ protected:
+  Uses app;
+
+ public:
+  explicit StartButton(const Uses& app) : ButtonComponent(app, "BtnStart"), app(app) {}
   void start();
 
   void pushButton();  // also the guided start's second half

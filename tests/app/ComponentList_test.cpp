@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/App.h"
-#include "components/Component.h"
+#include "platform/Component.h"
 #include "scene/HostNodes.h"
 #include "support/TestApp.h"
 

@@ -3,18 +3,19 @@
 #include <string>
 #include <vector>
 
+#include "app/AppParts.h"
 #include "app/Script.h"
 #include "platform/Journal.h"
-#include "routines/RoutineRunner.h"
 #include "routines/RoutineDropdown.h"
+#include "routines/RoutineRunner.h"
+#include "shell/ExitPanel.h"
+#include "shell/JournalPage.h"
 #include "shell/OptionsButton.h"
 #include "shell/PauseButton.h"
-#include "shell/RestartButton.h"
-#include "shell/JournalPage.h"
 #include "shell/PracticeJournal.h"
 #include "shell/Remembered.h"
+#include "shell/RestartButton.h"
 #include "shell/ShellFixture.h"
-#include "shell/ExitPanel.h"
 
 namespace cr {
 namespace {
@@ -95,7 +96,7 @@ TEST_F(Journal, APracticeAddsOneLineWithWhatItVisitedItsPausesLeftOut) {
   EXPECT_EQ(e.centres, std::vector<int>{3});
   EXPECT_TRUE(e.tours.empty());
   EXPECT_TRUE(e.routines.empty());
-  EXPECT_EQ(e.activity, std::string(activityNow(t.app().parts())));
+  EXPECT_EQ(e.activity, std::string(activityNow(t.app().parts().postureChoice)));
   EXPECT_FALSE(e.sleepTimerEnded);
   EXPECT_EQ(t.events("log", "Journal: added a practice of 2 minutes").size(), 1u);
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/AppParts.h"
 #include "components/HeadsetConfig.h"
 #include "figures/ActivityPanelButton.h"
 #include "figures/DirectionInput.h"
@@ -162,7 +163,7 @@ struct ScrollList {
     Node content = s.create("Content", list);
     for (int i = 0; i < n; ++i)
       s.addButton(items.emplace_back(s.create("Item" + std::to_string(i), content)));
-    scroller = std::make_unique<SelectionScroller>(t.app().parts(), "TestList");
+    scroller = std::make_unique<SelectionScroller>(SelectionScroller::Uses(t.app().parts()), "TestList");
     scroller->start();
   }
   float after(test::TestApp& t, int selected) {

@@ -6,11 +6,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/AppParts.h"
 #include "app/Preferences.h"
 #include "figures/FigureChoice.h"
 #include "figures/PostureChoice.h"
-#include "narration/SoundButton.h"
 #include "narration/Narrator.h"
+#include "narration/SoundButton.h"
 #include "shell/Remembered.h"
 #include "shell/ShellFixture.h"
 #include "support/Run.h"

@@ -1,4 +1,4 @@
-#include "components/Component.h"
+#include "platform/Component.h"
 
 #include <algorithm>
 
