@@ -105,7 +105,7 @@ void enter(Rig& r, int phase) {
   config.screenWidth = r.width;
   config.screenHeight = r.height;
   r.app = std::make_unique<cr::App>(config);
-  r.session.attach(*r.app);
+  r.session.attach(r.app->platform);
   r.app->start();
   kPhases[phase].reach(*r.app);
   // Six seconds of frames drawn first: the textures, meshes and glyphs of the picture are made,

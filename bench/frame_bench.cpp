@@ -9,6 +9,7 @@
 #include "AllocationCounter.h"
 #include "app/App.h"
 #include "app/FrameLoop.h"
+#include "components/AppConfig.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "app/AppParts.h"
 #include "app/ComponentHeaders.h"
 #include "app/LayerLinks.h"
+#include "components/AppConfig.h"
 #include "scene/BuildScene.h"
 
 namespace cr {
@@ -19,7 +20,7 @@ App::SceneBuilt::SceneBuilt(Platform& p, const AppConfig& c) {
 
 struct App::Components {
   explicit Components(App& a)
-      : links(*this), parts(a.platform, a.config, a.built_, *this) {}
+      : links(*this), parts(a.platform, *a.config_, a.built_, *this) {}
   // What lower layers ask of higher ones; built before the parts, which hand it out.
   LayerLinks links;
   // Bound to the links and the members below before those are built (only addresses are taken).
@@ -32,8 +33,8 @@ struct App::Components {
 };
 
 App::App(const AppConfig& c)
-    : config(c),
-      sceneBuilt_(platform, config),
+    : config_(makeOwned<const AppConfig>(c)),
+      sceneBuilt_(platform, *config_),
       components_(makeOwned<Components>(*this))
 #define CR_COMPONENT(Type, member, ...) , member(components_->member)
 #include "app/ComponentList.h"

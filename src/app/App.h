@@ -1,22 +1,22 @@
 // The App owns the platform services, the scene and one instance of every component. It sits above
-// the subsystems: it hands each component, when it builds it, the parts of the component's own layer
-// (shell/AppParts.h and the layers below), through which components reach each other
-// (`app.explain.sayFollow(n)`); there are no globals.
+// the subsystems: when it builds a component it binds the component's own `Uses` (the collaborators
+// it works with, declared in its header) from the App's parts (app/AppParts.h), through which
+// components reach each other (`app.narrator.sayFollow(n)`); there are no globals.
 //
 // The components are listed once, in app/ComponentList.h: that list makes the members below, the
 // start-up order and the per-frame order. This header only declares the component classes, so
-// including it does not pull in every component's header; a source that uses `app.chakra` includes
-// "chakra/Chakra.h" itself.
+// including it does not pull in every component's header; a source that uses `app.cycle` includes
+// "chakra/CentreCycle.h" itself.
 #pragma once
 
 #include <vector>
 
-#include "components/AppConfig.h"
 #include "platform/Owned.h"
 #include "platform/Platform.h"
 
 namespace cr {
 
+struct AppConfig;
 class Component;
 struct AppParts;
 #define CR_COMPONENT(Type, member, ...) class Type;
@@ -43,7 +43,13 @@ class App {
   const std::vector<const Component*>& components() const { return built_; }
   const std::vector<const Component*>& started() const { return started_; }
 
-  const AppConfig config;
+  // What the App was built with (components/AppConfig.h).
+  const AppConfig& config() const { return *config_; }
+
+ private:
+  Owned<const AppConfig> config_;
+
+ public:
   Platform platform;
 
   // The parts of the top layer: every component, as the components themselves are given them.

@@ -145,7 +145,7 @@ int runDesktop(const Settings& s, const AppConfig& config) {
   int w = 0, h = 0;
   session.drawableSize(w, h);
   if (w > 0 && h > 0) p.services.setScreen(w, h);
-  if (!session.attach(*app, std::move(made.fonts))) {
+  if (!session.attach(app->platform, std::move(made.fonts))) {
     std::fprintf(stderr, "chakra-room: cannot start the user interface on this OpenGL driver\n");
     return 1;
   }

@@ -193,7 +193,7 @@ struct DesktopSession::Impl {
   MixerAudio audio;
   bool audioOpen = false;
   UrlOpener opener;
-  App* app = nullptr;
+  Platform* attached = nullptr;  // the platform of the App attached; none before and after
   std::vector<SDL_GameController*> pads;
   int mouseX = 0, mouseY = 0;        // where the pointer was last seen, window points
   // The largest window this display and driver take, in window points. A window manager that
@@ -209,11 +209,11 @@ struct DesktopSession::Impl {
   void shutdown() {
     // Gone from the screen at once; the sound device and the driver take a moment to close.
     if (window) SDL_HideWindow(window);
-    if (app) {
-      app->platform.scene.setAudioOut(nullptr);
-      app->platform.services.setOpenUrlHandler(nullptr);
-      app->platform.services.setFullScreenHandler(nullptr);
-      app = nullptr;
+    if (attached) {
+      attached->scene.setAudioOut(nullptr);
+      attached->services.setOpenUrlHandler(nullptr);
+      attached->services.setFullScreenHandler(nullptr);
+      attached = nullptr;
     }
     if (audioOpen) audio.close();
     audioOpen = false;
@@ -269,7 +269,7 @@ struct DesktopSession::Impl {
   // on screen, so the program still answers input at once.
   enum class Pace { Picture, Still, Wait };
   Pace pace(double now, int dw, int dh) {
-    Platform& p = app->platform;
+    Platform& p = *attached;
     const double since = now - pictureAt;
     if (since < 0) return Pace::Picture;  // the clock went back: a new run of a test
     const float moved = renderer->motion(p.scene, p.time.time(), dw, dh);
@@ -304,14 +304,14 @@ struct DesktopSession::Impl {
   // arrow would race the selection across a row of controls.
   void onKey(const SDL_KeyboardEvent& k) {
     UiKey key;
-    if (!app || !uiKeyOf(k.keysym, key)) return;
+    if (!attached || !uiKeyOf(k.keysym, key)) return;
     if (k.repeat && key != UiKey::Tab && key != UiKey::ShiftTab) return;
-    if (!app->platform.ui.key(key)) UiModel::programKey(app->platform, key);
+    if (!attached->ui.key(key)) UiModel::programKey(*attached, key);
   }
 
   void onPadButton(const SDL_ControllerButtonEvent& b) {
-    if (!app) return;
-    Platform& p = app->platform;
+    if (!attached) return;
+    Platform& p = *attached;
     UiModel& ui = p.ui;
     switch (b.button) {
       case SDL_CONTROLLER_BUTTON_A:
@@ -354,12 +354,12 @@ struct DesktopSession::Impl {
 
   // The pointer in the model's reference pixels.
   Vector2 at(int x, int y) const {
-    return app->platform.ui.toReference(static_cast<float>(x), static_cast<float>(y));
+    return attached->ui.toReference(static_cast<float>(x), static_cast<float>(y));
   }
 
   void onPointer(const SDL_Event& e) {
-    if (!app) return;
-    UiModel& ui = app->platform.ui;
+    if (!attached) return;
+    UiModel& ui = attached->ui;
     switch (e.type) {
       case SDL_MOUSEMOTION:
         mouseX = e.motion.x;
@@ -410,7 +410,7 @@ struct DesktopSession::Impl {
 
   // The stick moves the selection once each time it is pushed over the threshold.
   void stickNavigation() {
-    if (!app || pads.empty()) return;
+    if (!attached || pads.empty()) return;
     float sx = 0, sy = 0;
     for (SDL_GameController* pad : pads) {
       sx += SDL_GameControllerGetAxis(pad, SDL_CONTROLLER_AXIS_LEFTX) / 32767.0f;
@@ -418,8 +418,8 @@ struct DesktopSession::Impl {
     }
     const int nx = sx > kStickThreshold ? 1 : (sx < -kStickThreshold ? -1 : 0);
     const int ny = sy > kStickThreshold ? 1 : (sy < -kStickThreshold ? -1 : 0);
-    if (nx != stickNavX && nx != 0) app->platform.ui.key(nx > 0 ? UiKey::Right : UiKey::Left);
-    if (ny != stickNavY && ny != 0) app->platform.ui.key(ny > 0 ? UiKey::Down : UiKey::Up);
+    if (nx != stickNavX && nx != 0) attached->ui.key(nx > 0 ? UiKey::Right : UiKey::Left);
+    if (ny != stickNavY && ny != 0) attached->ui.key(ny > 0 ? UiKey::Down : UiKey::Up);
     stickNavX = nx;
     stickNavY = ny;
   }
@@ -427,11 +427,11 @@ struct DesktopSession::Impl {
   // Any key, button or push of the stick wakes resting controls; the pointer's events do so in
   // the UI model.
   void stir(const SDL_Event& e) {
-    if (!app) return;
+    if (!attached) return;
     const bool stick =
         e.type == SDL_CONTROLLERAXISMOTION && std::abs(e.caxis.value) > kStickThreshold * 32767;
     if (e.type == SDL_KEYDOWN || e.type == SDL_CONTROLLERBUTTONDOWN || e.type == SDL_FINGERDOWN || stick)
-      app->platform.ui.stir();
+      attached->ui.stir();
   }
 
   void handle(const SDL_Event& e) {
@@ -443,7 +443,7 @@ struct DesktopSession::Impl {
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) closeRequested = true;
-        if (e.window.event == SDL_WINDOWEVENT_LEAVE && app) app->platform.ui.pointerLeave();
+        if (e.window.event == SDL_WINDOWEVENT_LEAVE && attached) attached->ui.pointerLeave();
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
           mustDraw = true;
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) keepWithinLargest(e.window.data1, e.window.data2);
@@ -479,7 +479,7 @@ struct DesktopSession::Impl {
   void beginImGuiFrame() {
     int w = 0, h = 0;
     windowSize(w, h);
-    if (app) ui.prepareFonts(app->platform.scene, w, h);
+    if (attached) ui.prepareFonts(attached->scene, w, h);
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
@@ -619,23 +619,23 @@ bool DesktopSession::open(const SessionOptions& o, std::string& error) {
   return true;
 }
 
-bool DesktopSession::attach(App& app, std::shared_ptr<FontBake> fonts) {
+bool DesktopSession::attach(Platform& platform, std::shared_ptr<FontBake> fonts) {
   Impl& s = *impl_;
   std::string error;
   if (!s.ensureImGui(error)) {
-    app.platform.log("Desktop: " + error);
+    platform.log("Desktop: " + error);
     return false;
   }
-  s.app = &app;
+  s.attached = &platform;
   s.renderer->forgetScene();
   s.stillShown = false;
-  s.ui.init(app.platform, *s.textures, std::move(fonts));
-  setWindowIcon(s.window, app.platform.resources.sprite(kWindowIconSprite));
-  if (s.options.sound && !s.audioOpen) s.audioOpen = s.audio.open(app.platform);
-  if (s.audioOpen) app.platform.scene.setAudioOut(&s.audio);
-  s.opener.install(app.platform);
+  s.ui.init(platform, *s.textures, std::move(fonts));
+  setWindowIcon(s.window, platform.resources.sprite(kWindowIconSprite));
+  if (s.options.sound && !s.audioOpen) s.audioOpen = s.audio.open(platform);
+  if (s.audioOpen) platform.scene.setAudioOut(&s.audio);
+  s.opener.install(platform);
   SDL_Window* window = s.window;
-  app.platform.services.setFullScreenHandler([window] {
+  platform.services.setFullScreenHandler([window] {
     const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   });
@@ -655,17 +655,17 @@ bool DesktopSession::attach(App& app, std::shared_ptr<FontBake> fonts) {
     std::snprintf(line, sizeof line,
                   "Desktop: GPU renderer (%s): full resolution; the driver offers no multisampling",
                   s.rendererName.c_str());
-  app.platform.log(line);
+  platform.log(line);
   return true;
 }
 
 void DesktopSession::detach() {
   Impl& s = *impl_;
-  if (!s.app) return;
-  s.app->platform.scene.setAudioOut(nullptr);
-  s.app->platform.services.setOpenUrlHandler(nullptr);
-  s.app->platform.services.setFullScreenHandler(nullptr);
-  s.app = nullptr;
+  if (!s.attached) return;
+  s.attached->scene.setAudioOut(nullptr);
+  s.attached->services.setOpenUrlHandler(nullptr);
+  s.attached->services.setFullScreenHandler(nullptr);
+  s.attached = nullptr;
 }
 
 double DesktopSession::now() const {
@@ -732,7 +732,7 @@ bool DesktopSession::drawable() const {
 
 void DesktopSession::gather(Platform& p) {
   Impl& s = *impl_;
-  if (!s.app) return;
+  if (!s.attached) return;
   s.opener.reap();  // within the frame: a failure is shown on screen
   if (s.audioOpen) s.audio.trim();
   float h = 0, v = 0;
@@ -747,7 +747,7 @@ void DesktopSession::gather(Platform& p) {
 
 void DesktopSession::render(bool bestQuality, bool mustDraw) {
   Impl& s = *impl_;
-  if (!s.app || !drawable()) return;
+  if (!s.attached || !drawable()) return;
   int dw = 0, dh = 0, ww = 0, wh = 0;
   s.drawableSize(dw, dh);
   s.windowSize(ww, wh);
@@ -755,7 +755,7 @@ void DesktopSession::render(bool bestQuality, bool mustDraw) {
   // picture of it, taken again every few seconds (the start page can be up for a long time).
   // A frame with nothing changed on it (a static page) is not drawn again; the UI is still built,
   // so it answers input at once.
-  Platform& p = s.app->platform;
+  Platform& p = *s.attached;
   ++s.framesRendered;
   s.ui.layout(p.ui, p.scene, ww, wh);
   const bool covered = s.ui.coversWindow(p.scene);

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/App.h"
 #include "app/FrameLoop.h"
+#include "platform/Platform.h"
 
 namespace cr {
 
@@ -43,7 +43,7 @@ class DesktopSession : public FrameInput {
   bool open(const SessionOptions& options, std::string& error);
   // Connects the App: fonts (baked already, or else read now) and diagnostics, sound players, the
   // open-address service. False (logged) when Dear ImGui cannot be started on the context.
-  bool attach(App& app, std::shared_ptr<FontBake> fonts = {});
+  bool attach(Platform& platform, std::shared_ptr<FontBake> fonts = {});
   // Lets the App go (before it is destroyed): sound and services no longer point at it.
   void detach();
 

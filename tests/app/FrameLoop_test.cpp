@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/Script.h"
+#include "components/AppConfig.h"
 #include "figures/ActivityPanelButton.h"
 #include "narration/Narrator.h"
 #include "shell/PauseButton.h"

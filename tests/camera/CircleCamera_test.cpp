@@ -4,9 +4,10 @@
 
 #include <cmath>
 
-#include "camera/ViewingFaceButton.h"
 #include "camera/OrbitCamera.h"
+#include "camera/ViewingFaceButton.h"
 #include "chakra/CentreCycle.h"
+#include "components/AppConfig.h"
 #include "figures/MainFigureDriver.h"
 #include "support/TestApp.h"
 

@@ -1,12 +1,13 @@
 // The four markers' visibility, their swing, colour and pulse, the room's swing and the glide back.
 #include <gtest/gtest.h>
 
-#include "camera/ViewingFaceButton.h"
 #include "camera/OrbitCamera.h"
+#include "camera/ViewingFaceButton.h"
 #include "chakra/CentreCycle.h"
 #include "chakra/ChakraFixture.h"
-#include "chakra/SecondMarker.h"
 #include "chakra/PartnerMarker.h"
+#include "chakra/SecondMarker.h"
+#include "components/AppConfig.h"
 #include "components/HeadsetConfig.h"
 #include "figures/FigureChoiceButton.h"
 #include "figures/MainFigureDriver.h"

@@ -2,16 +2,17 @@
 #include <gtest/gtest.h>
 
 #include "camera/OrbitCamera.h"
-#include "chakra/DirectionButtons.h"
 #include "chakra/CentreCycle.h"
 #include "chakra/ChakraFixture.h"
+#include "chakra/DirectionButtons.h"
 #include "chakra/InfoPanel.h"
-#include "chakra/SecondMarker.h"
 #include "chakra/PartnerMarker.h"
+#include "chakra/SecondMarker.h"
+#include "components/AppConfig.h"
 #include "components/HeadsetConfig.h"
 #include "environment/SkyController.h"
-#include "figures/PostureChoice.h"
 #include "figures/MainFigureDriver.h"
+#include "figures/PostureChoice.h"
 
 namespace cr::test {
 namespace {

@@ -5,14 +5,15 @@
 #include <utility>
 
 #include "chakra/CentreCycle.h"
-#include "chakra/ChakraFixture.h"
 #include "chakra/CentreGlyph.h"
+#include "chakra/ChakraFixture.h"
 #include "chakra/CirclingLight.h"
 #include "chakra/InfoPanel.h"
+#include "components/AppConfig.h"
+#include "figures/DirectionInput.h"
 #include "figures/FigureChoiceButton.h"
 #include "figures/MainFigureDriver.h"
 #include "figures/PartnerFigureDriver.h"
-#include "figures/DirectionInput.h"
 #include "shell/PauseButton.h"
 
 namespace cr::test {

@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "camera/OrbitCamera.h"
-#include "chakra/DirectionButtons.h"
 #include "chakra/CentreCycle.h"
+#include "chakra/DirectionButtons.h"
+#include "components/AppConfig.h"
 #include "support/TestApp.h"
 
 namespace cr::test {

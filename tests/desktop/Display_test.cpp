@@ -18,6 +18,7 @@
 #include "ImageChecks.h"
 #include "app/App.h"
 #include "app/FrameLoop.h"
+#include "components/AppConfig.h"
 #include "environment/SkyController.h"
 #include "narration/Narrator.h"
 #include "platform/Colors.h"
@@ -290,7 +291,7 @@ class DisplayUi : public Display {
     c.assetsDir = "/nonexistent";  // no resources needed: missing ones are empty
     app_ = std::make_unique<App>(c);
     app_->platform.trace.setCapture(true);
-    session_->attach(*app_);
+    session_->attach(app_->platform);
     app_->start();
     frames(3);
     // The program's own controls step aside, so the tests' controls are the only ones reachable.
@@ -601,7 +602,7 @@ struct Practice {
     return c;
   }
   Practice(DesktopSession* s, const char* centre) : session(s), app(config()) {
-    session->attach(app);
+    session->attach(app.platform);
     app.start();
     walked = true;
     for (const char* name : {"BtnStart", centre, "BtnNext", "BtnNext"}) {
@@ -624,7 +625,7 @@ TEST_F(Display, TheCaptionReadsOnEverySky) {
   c.seed = 3;
   c.assetsDir = CHAKRA_ASSETS_DIR;
   App app(c);
-  session_->attach(app);
+  session_->attach(app.platform);
   app.start();
   auto advance = [&app](int frames) { advanceFrames(app, frames); };
   ASSERT_NO_FATAL_FAILURE(intoThePractice(app, 60));
@@ -724,7 +725,7 @@ TEST_F(Display, TheProgramsSceneMovesFromFrameToFrameAndNotWithoutOne) {
   c.seed = 3;
   c.assetsDir = CHAKRA_ASSETS_DIR;
   App app(c);
-  session_->attach(app);
+  session_->attach(app.platform);
   app.start();
   auto advance = [&app](int frames) { advanceFrames(app, frames); };
   // Through the start screen, a centre and its panels, on to follow mode.

@@ -19,10 +19,11 @@
 #include "app/App.h"
 #include "app/FrameLoop.h"
 #include "chakra/CentreCycle.h"
+#include "components/AppConfig.h"
 #include "environment/SkyController.h"
-#include "scene/BuildScene.h"
 #include "runtime/Screenshot.h"
 #include "runtime/Session.h"
+#include "scene/BuildScene.h"
 
 namespace cr {
 namespace {
@@ -143,7 +144,7 @@ TEST_F(RoomColour, EachCentreColoursTheRoomAndTheFiguresReadOnNightAndDaySkies) 
   c.seed = 1;
   c.assetsDir = CHAKRA_ASSETS_DIR;
   App app(c);
-  session_->attach(app);
+  session_->attach(app.platform);
   struct Detach {
     DesktopSession* s;
     ~Detach() { s->detach(); }

@@ -28,6 +28,7 @@
 
 #include "ImageChecks.h"
 #include "app/App.h"
+#include "components/AppConfig.h"
 #include "platform/UiLayout.h"
 
 extern char** environ;

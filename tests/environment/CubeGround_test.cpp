@@ -7,6 +7,7 @@
 #include <set>
 
 #include "chakra/CentreCycle.h"
+#include "components/AppConfig.h"
 #include "components/HeadsetConfig.h"
 #include "environment/RoomCube.h"
 #include "shell/PauseButton.h"

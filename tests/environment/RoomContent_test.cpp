@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "components/AppConfig.h"
 #include "support/TestApp.h"
 
 namespace cr {

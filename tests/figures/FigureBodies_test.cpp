@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "components/AppConfig.h"
 #include "scene/FigureBodies.h"
 #include "scene/FigureClips.h"
 #include "scene/FigureRig.h"

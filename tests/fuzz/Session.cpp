@@ -10,6 +10,7 @@
 #include "app/FrameLoop.h"
 #include "app/Script.h"
 #include "chakra/CentreCycle.h"
+#include "components/AppConfig.h"
 
 namespace cr::fuzz {
 

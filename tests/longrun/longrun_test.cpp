@@ -14,6 +14,7 @@
 #include "app/FrameLoop.h"
 #include "app/Script.h"
 #include "chakra/CentreCycle.h"
+#include "components/AppConfig.h"
 
 namespace cr {
 namespace {

@@ -1,10 +1,11 @@
 // The introduction, its panel walk, the description panel, the phone time-out and the help button.
 #include "chakra/CentreCycle.h"
+#include "components/AppConfig.h"
 #include "narration/HelpButton.h"
-#include "narration/IntroDescription.h"
-#include "narration/Narrator.h"
 #include "narration/IntroCover.h"
+#include "narration/IntroDescription.h"
 #include "narration/NarrationFixture.h"
+#include "narration/Narrator.h"
 
 namespace cr::test {
 namespace {

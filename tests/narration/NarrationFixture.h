@@ -23,7 +23,9 @@ inline AudioClip fakeClip(const std::string& name) {
 
 class NarrationTest : public ::testing::Test {
  protected:
-  explicit NarrationTest(const AppConfig& config = testConfig()) : t(config) {
+  NarrationTest() { prepare(); }  // over testConfig()
+  explicit NarrationTest(const AppConfig& config) : t(config) { prepare(); }
+  void prepare() {
     ex().loadCatalogue(fakeClip);
     t->soundButton.setGuidance(true);  // as the direction input leaves it after start-up
     t.clearTrace();

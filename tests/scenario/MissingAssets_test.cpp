@@ -9,6 +9,7 @@
 #include "app/FrameLoop.h"
 #include "app/Script.h"
 #include "chakra/CentreCycle.h"
+#include "components/AppConfig.h"
 #include "support/TestApp.h"
 
 namespace cr {

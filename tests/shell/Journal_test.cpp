@@ -5,6 +5,7 @@
 
 #include "app/AppParts.h"
 #include "app/Script.h"
+#include "components/AppConfig.h"
 #include "platform/Journal.h"
 #include "routines/RoutineDropdown.h"
 #include "routines/RoutineRunner.h"

@@ -1,11 +1,12 @@
 // Pause, restart, the exit-or-resume panel and the options menu's key.
 #include "chakra/CentreCycle.h"
+#include "components/AppConfig.h"
 #include "narration/Narrator.h"
+#include "shell/ExitPanel.h"
+#include "shell/OptionsMenuToggle.h"
 #include "shell/PauseButton.h"
 #include "shell/RestartButton.h"
 #include "shell/ShellFixture.h"
-#include "shell/OptionsMenuToggle.h"
-#include "shell/ExitPanel.h"
 
 namespace cr {
 namespace {

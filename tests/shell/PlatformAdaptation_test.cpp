@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/AppParts.h"
+#include "components/AppConfig.h"
 #include "components/HeadsetConfig.h"
 #include "figures/ActivityPanelButton.h"
 #include "figures/DirectionInput.h"

@@ -8,6 +8,7 @@
 
 #include "app/AppParts.h"
 #include "app/Preferences.h"
+#include "components/AppConfig.h"
 #include "figures/FigureChoice.h"
 #include "figures/PostureChoice.h"
 #include "narration/Narrator.h"
@@ -70,7 +71,7 @@ TEST_F(Remembering, WhatIsRememberedIsWhatTheUserChoseInThisRun) {
   ASSERT_TRUE(t.press("BtnSound"));
   node("DdownCaptionSize").dropdown().setValue(2);
   node("TogAlwaysShowControls").toggle().setIsOn(true);
-  const Preferences now = rememberedNow(t.app().parts(), *t->config.remembered);
+  const Preferences now = rememberedNow(t.app().parts(), *t->config().remembered);
   EXPECT_EQ(now.activity, "tai-chi");
   EXPECT_EQ(now.figures, t->figureChoice.dropdown().value());
   EXPECT_TRUE(now.extraGuidance);  // it was off, and was turned on

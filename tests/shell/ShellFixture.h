@@ -11,7 +11,8 @@ namespace cr::test {
 
 class ShellTest : public ::testing::Test {
  protected:
-  explicit ShellTest(const AppConfig& config = testConfig()) : t(config) { t.frames(5); }
+  ShellTest() { t.frames(5); }  // over testConfig()
+  explicit ShellTest(const AppConfig& config) : t(config) { t.frames(5); }
 
   // The start page's Start button, while the page is up: what a user meets first covers the rest.
   void leaveStartPage() {

@@ -2,6 +2,7 @@
 
 #include "app/FrameLoop.h"
 #include "app/Script.h"
+#include "components/AppConfig.h"
 
 namespace cr::test {
 
@@ -12,6 +13,8 @@ AppConfig testConfig(std::uint64_t seed) {
   c.helpSite = "https://help.example.org";
   return c;
 }
+
+TestApp::TestApp() : TestApp(testConfig()) {}
 
 TestApp::TestApp(const AppConfig& config, bool start) : app_(std::make_unique<App>(config)) {
   app_->platform.trace.setCapture(true);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,13 +12,20 @@
 #include "app/App.h"
 #include "app/Script.h"
 
+namespace cr {
+struct AppConfig;
+}  // namespace cr
+
 namespace cr::test {
 
+// The tests' configuration: the fixed seed, the built assets and a help site (a test that changes
+// it includes components/AppConfig.h).
 AppConfig testConfig(std::uint64_t seed = 1);
 
 class TestApp {
  public:
-  explicit TestApp(const AppConfig& config = testConfig(), bool start = true);
+  TestApp();  // over testConfig(), started
+  explicit TestApp(const AppConfig& config, bool start = true);
   App& app() { return *app_; }
   App* operator->() { return app_.get(); }
   Platform& platform() { return app_->platform; }
