@@ -1,4 +1,4 @@
-// What a lower layer asks of the layers above it, answered over the top layer's parts: each
+// What a lower layer asks of the layers above it, answered over the App's parts: each
 // interface here is declared by the layer that asks (environment/RoomCues.h, ...), and only the
 // App, which sees every layer, ties it to the components that answer.
 #pragma once

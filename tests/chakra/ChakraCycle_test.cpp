@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "chakra/CentreCycle.h"
+#include "components/AppConfig.h"
 #include "figures/ActivityCodes.h"
 #include "figures/ActivityPanelButton.h"
 #include "figures/PostureChoice.h"
@@ -211,7 +212,13 @@ TEST_F(ChakraCycle, PeriodLineReadsTheRoutineAndPostureState) {
 }
 
 TEST_F(ChakraCycle, StopRandomModeAndTheUncalledStarters) {
+  // From a state the stop must change: awareness on the ground heading up, in random mode, with a
+  // count-down other than the one the stop sets.
+  c.startAtGround();
   c.startRandomMode();
+  ASSERT_TRUE(c.inRandomMode());
+  ASSERT_EQ(c.heading(), 1);
+  ASSERT_NE(c.secondsLeft(), 3.0f);
   c.stopRandomMode(3);
   EXPECT_FALSE(c.inRandomMode());
   EXPECT_EQ(c.randomSteps(), 0);
