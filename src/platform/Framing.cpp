@@ -103,21 +103,29 @@ std::pair<float, float> roomBeside(const PictureArea& area) {
   return {1 - rightSide, 1};
 }
 
-}  // namespace
-
-Lens framedLens(const FigureExtent& e, float sceneFovY, float aspect, const PictureArea& giveWayTo) {
+// The lens that frames `e` clear of `giveWayTo` where it can; `gaveWay` says whether it did.
+Lens framedClearOf(const FigureExtent& e, float sceneFovY, float aspect, const PictureArea& giveWayTo,
+                   bool& gaveWay) {
+  gaveWay = false;
   const Lens whole = framedIn(e, sceneFovY, aspect, 0, 1);
   if (e.empty || giveWayTo.empty() || !under(e, whole, aspect, giveWayTo)) return whole;
   const auto [left, right] = roomBeside(giveWayTo);
-  return right > left ? framedIn(e, sceneFovY, aspect, left, right) : whole;
+  if (!(right > left)) return whole;
+  gaveWay = true;
+  return framedIn(e, sceneFovY, aspect, left, right);
+}
+
+}  // namespace
+
+Lens framedLens(const FigureExtent& e, float sceneFovY, float aspect, const PictureArea& giveWayTo) {
+  bool gaveWay = false;
+  return framedClearOf(e, sceneFovY, aspect, giveWayTo, gaveWay);
 }
 
 Lens Framing::update(const Scene& scene, Vector3 camPos, Quaternion camRot, float sceneFovY, float aspect,
                      double seconds, const PictureArea& giveWayTo) {
-  const FigureExtent e = figureExtent(scene, camPos, camRot);
-  const Lens goal = framedLens(e, sceneFovY, aspect, giveWayTo);
-  const Lens whole = giveWayTo.empty() ? goal : framedLens(e, sceneFovY, aspect);
-  const bool gaveWay = goal.fovY != whole.fovY || goal.shift.x != whole.shift.x;
+  bool gaveWay = false;
+  const Lens goal = framedClearOf(figureExtent(scene, camPos, camRot), sceneFovY, aspect, giveWayTo, gaveWay);
   const double dt = std::clamp(seconds - last_, 0.0, 0.25);
   last_ = seconds;
   if (gaveWay != gaveWay_) quick_ = kQuickSeconds;

@@ -612,7 +612,10 @@ struct Renderer::Impl {
     camUp = camRot * Vector3{0, 1, 0};
   }
 
+  int targetW = 0, targetH = 0;  // the size of the target last begun
   void beginTarget(GLuint fbo, int w, int h) {
+    targetW = w;
+    targetH = h;
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
     glViewport(0, 0, w, h);
     glDisable(GL_SCISSOR_TEST);
@@ -1344,12 +1347,11 @@ struct Renderer::Impl {
   // `finerLater` says they are drawn again into the window at its own size. Over a kept sky, the
   // stars are drawn at the target's size when `withStars` is set (a full-size target), else left
   // to be drawn over the picture.
-  int starTargetW = 0, starTargetH = 0;  // the size of the target scenePasses() draws its stars into
   void scenePasses(const Scene& scene, double seconds, RenderStats& stats, bool finerLater = false,
                    bool withStars = false) {
     if (cacheSky) {
       passSkyCached();
-      if (withStars) passStars(seconds, starTargetW, starTargetH);
+      if (withStars) passStars(seconds, targetW, targetH);
     } else {
       passSky(scene, seconds);
     }
@@ -1691,8 +1693,6 @@ void Renderer::drawStill(const Scene& scene, double seconds, int width, int heig
     r.live.sizeFor(width, height, lw, lh);
     r.cacheSky = r.live.pixelBudget > 0 && r.prepareSky(scene, seconds, lw, lh);
     r.beginTarget(r.still.fbo, r.still.w, r.still.h);
-    r.starTargetW = r.still.w;
-    r.starTargetH = r.still.h;
     r.scenePasses(scene, seconds, stats_, false, true);
     r.cacheSky = false;
     r.stillReady = true;
